@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package the project needs to build, run and test.
+set -euo pipefail
+packages=(
+  build-essential cmake ninja-build ccache pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
+  libgl-dev libxkbcommon-dev
+  libsqlite3-dev sqlite3
+  libzip-dev zlib1g-dev
+  libcurl4-openssl-dev
+  nlohmann-json3-dev
+  libstb-dev
+  qtkeychain-qt6-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  yt-dlp ffmpeg
+  xvfb xauth
+  shared-mime-info desktop-file-utils
+  python3 procps
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

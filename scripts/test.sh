@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs everything, builds with warnings as errors and runs every test through ctest:
+# once in a normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+jobs="$(nproc)"
+
+scripts/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVAN_WERROR=ON
+(cd build-test && ctest -j"$jobs" --output-on-failure --timeout 600)
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DNORVAN_WERROR=ON -DNORVAN_SANITIZE=ON -DNORVAN_BUILD_BENCH=OFF
+(cd build-asan && ctest -j"$jobs" --output-on-failure --timeout 900)
+echo "All tests passed."

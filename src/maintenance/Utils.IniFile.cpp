@@ -1,0 +1,205 @@
+#include "Utils.IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <type_traits>
+
+namespace {
+
+bool SameName(const QString& A, const QString& B)
+{
+    return A.compare(B, Qt::CaseInsensitive) == 0;
+}
+
+// A value may not break the line structure of the file.
+QString SingleLine(QString Value)
+{
+    Value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    Value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return Value;
+}
+
+QString NativeLineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+} // namespace
+
+TIniFile::TIniFile(const QString& FilePath)
+    : FFilePath(FilePath)
+    , FLineEnd(NativeLineEnd())
+{
+}
+
+bool TIniFile::Load(QString* ErrorMsg)
+{
+    FSections.clear();
+    FHasBom = false;
+    FLineEnd = NativeLineEnd();
+    FSections.push_back(TSection{});
+
+    QFile file(FFilePath);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (ErrorMsg)
+            *ErrorMsg = file.errorString();
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        FHasBom = true;
+        bytes.remove(0, 3);
+    }
+    if (bytes.contains("\r\n"))
+        FLineEnd = QStringLiteral("\r\n");
+    QString text = QString::fromUtf8(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+
+    for (const QString& raw : lines) {
+        const QString trimmed = raw.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            FSections.push_back(TSection{trimmed.mid(1, trimmed.size() - 2).trimmed(), raw, {}});
+            continue;
+        }
+        TLine line{raw, QString(), QString()};
+        const qsizetype eq = raw.indexOf(QLatin1Char('='));
+        if (eq > 0 && !trimmed.startsWith(QLatin1Char(';')) && !trimmed.startsWith(QLatin1Char('#'))) {
+            line.Key = raw.left(eq).trimmed();
+            line.Value = raw.mid(eq + 1).trimmed();
+        }
+        FSections.back().Lines.push_back(line);
+    }
+    return true;
+}
+
+template <typename Self> auto* TIniFile::FindSection(Self& Ini, const QString& Name)
+{
+    using Section = std::remove_reference_t<decltype(Ini.FSections.front())>;
+    for (Section& section : Ini.FSections)
+        if (!section.Header.isEmpty() && SameName(section.Name, Name))
+            return &section;
+    return static_cast<Section*>(nullptr);
+}
+
+template <typename Self> auto* TIniFile::FindLine(Self& Ini, const QString& Section, const QString& Key)
+{
+    using Line = std::remove_reference_t<decltype(Ini.FSections.front().Lines.front())>;
+    // The first occurrence wins for duplicated sections and keys.
+    for (auto& section : Ini.FSections) {
+        if (section.Header.isEmpty() || !SameName(section.Name, Section))
+            continue;
+        for (Line& line : section.Lines)
+            if (!line.Key.isEmpty() && SameName(line.Key, Key))
+                return &line;
+    }
+    return static_cast<Line*>(nullptr);
+}
+
+bool TIniFile::ValueExists(const QString& Section, const QString& Key) const
+{
+    return FindLine(*this, Section, Key) != nullptr;
+}
+
+QString TIniFile::ReadString(const QString& Section, const QString& Key, const QString& Default) const
+{
+    const TLine* line = FindLine(*this, Section, Key);
+    return line ? line->Value : Default;
+}
+
+int TIniFile::ReadInteger(const QString& Section, const QString& Key, int Default) const
+{
+    const TLine* line = FindLine(*this, Section, Key);
+    if (!line)
+        return Default;
+    bool ok = false;
+    const int value = line->Value.toInt(&ok, 10);
+    return ok ? value : Default;
+}
+
+bool TIniFile::ReadBool(const QString& Section, const QString& Key, bool Default) const
+{
+    return ReadInteger(Section, Key, Default ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(const QString& Section, const QString& Key, const QString& Value)
+{
+    const QString value = SingleLine(Value);
+    if (FSections.empty())
+        FSections.push_back(TSection{});
+    if (TLine* line = FindLine(*this, Section, Key)) {
+        line->Value = value;
+        line->Raw = line->Key + QLatin1Char('=') + value;
+        return;
+    }
+    TSection* target = FindSection(*this, Section);
+    if (!target) {
+        FSections.push_back(TSection{Section, QLatin1Char('[') + Section + QLatin1Char(']'), {}});
+        target = &FSections.back();
+    }
+    // Append after the section's last key, before any blank lines that separate it from the next one.
+    auto insertAt = target->Lines.end();
+    while (insertAt != target->Lines.begin() && std::prev(insertAt)->Raw.trimmed().isEmpty())
+        --insertAt;
+    target->Lines.insert(insertAt, TLine{Key + QLatin1Char('=') + value, Key, value});
+}
+
+void TIniFile::WriteInteger(const QString& Section, const QString& Key, int Value)
+{
+    WriteString(Section, Key, QString::number(Value));
+}
+
+void TIniFile::WriteBool(const QString& Section, const QString& Key, bool Value)
+{
+    WriteString(Section, Key, Value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString TIniFile::Text() const
+{
+    QString text;
+    for (const TSection& section : FSections) {
+        if (!section.Header.isEmpty())
+            text += section.Header + FLineEnd;
+        for (const TLine& line : section.Lines)
+            text += line.Raw + FLineEnd;
+    }
+    return text;
+}
+
+bool TIniFile::Save(QString* ErrorMsg) const
+{
+    const QFileInfo info(FFilePath);
+    if (!QDir().mkpath(info.absolutePath())) {
+        if (ErrorMsg)
+            *ErrorMsg = QStringLiteral("Cannot create folder \"%1\".").arg(info.absolutePath());
+        return false;
+    }
+    QSaveFile file(FFilePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (ErrorMsg)
+            *ErrorMsg = file.errorString();
+        return false;
+    }
+    if (FOwnerOnly)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray bytes = Text().toUtf8();
+    if (FHasBom)
+        bytes.prepend("\xEF\xBB\xBF");
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (ErrorMsg)
+            *ErrorMsg = file.errorString();
+        return false;
+    }
+    return true;
+}

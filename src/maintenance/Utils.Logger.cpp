@@ -1,0 +1,115 @@
+#include "Utils.Logger.h"
+
+#include "Utils.Platform.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace {
+
+QString EscapeField(QString Field)
+{
+    return Field.replace(QLatin1Char('|'), QLatin1Char('-'));
+}
+
+} // namespace
+
+TLogger& TLogger::Instance()
+{
+    static TLogger logger;
+    return logger;
+}
+
+void TLogger::Configure(const QString& AppId, const QString& Folder, const QString& BaseFileName, int RetryCount,
+                        int RetryDelayMs)
+{
+    QMutexLocker lock(&FLock);
+    FAppId = AppId;
+    QString folder = Folder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    FFilePath = folder + BaseFileName + QStringLiteral("_all.nxlog");
+    FRetryCount = RetryCount;
+    FRetryDelayMs = RetryDelayMs;
+}
+
+QString TLogger::FilePath() const
+{
+    QMutexLocker lock(&FLock);
+    return FFilePath;
+}
+
+QString TLogger::FormatEntry(const QString& LevelWord, const QString& Msg, const QString& Category) const
+{
+    const QStringList fields = {
+        EscapeField(FAppId),
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss.zzz")),
+        EscapeField(LevelWord),
+        EscapeField(Msg),
+        QString::number(QCoreApplication::applicationPid()),
+        QString(),
+        EscapeField(Category),
+        QString(),
+        QString::number(CurrentThreadNumericId()),
+    };
+    return fields.join(QLatin1Char('|'));
+}
+
+void TLogger::Write(const QString& LevelWord, const QString& Msg, const QString& Category)
+{
+    QMutexLocker lock(&FLock);
+    if (FFilePath.isEmpty())
+        return;
+    QString entry = FormatEntry(LevelWord, Msg, Category);
+    for (int attempt = 0; attempt <= FRetryCount; ++attempt) {
+        QFile file(FFilePath);
+        QString error;
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            const QByteArray bytes = (entry + QStringLiteral("\r\n")).toUtf8();
+            if (file.write(bytes) == bytes.size() && file.flush())
+                return;
+            error = file.errorString();
+        } else {
+            error = file.errorString();
+        }
+        // The failure travels with the entry, so a later successful attempt records it.
+        entry += QStringLiteral("\r\n   ###logfail: \"") + error + QLatin1Char('"');
+        if (attempt < FRetryCount)
+            QThread::msleep(static_cast<unsigned long>(FRetryDelayMs));
+    }
+}
+
+void Log(const QString& Msg, const QString& Level)
+{
+    QString word;
+    if (Level == QLatin1String("Info"))
+        word = QStringLiteral("info");
+    else if (Level == QLatin1String("Error"))
+        word = QStringLiteral("error");
+    else if (Level == QLatin1String("Warning"))
+        word = QStringLiteral("warn");
+    else
+        return;
+    TLogger::Instance().Write(word, Msg, QString());
+}
+
+void LogException(const QString& Location, const QString& ErrorMessage)
+{
+    try {
+        // No stack trace is available on this platform; the field stays empty.
+        const QString stackTrace;
+        TLogger::Instance().Write(QStringLiteral("exception"),
+                                  Location + QLatin1Char(' ') + ErrorMessage + QLatin1Char(' ') + stackTrace,
+                                  QStringLiteral("none"));
+    } catch (...) {
+        // Logging must never raise into the caller's exception handler.
+    }
+}
+
+void LogException(const QString& Location, const std::exception& E)
+{
+    LogException(Location, QString::fromLocal8Bit(E.what()));
+}

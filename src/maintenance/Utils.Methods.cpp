@@ -1,0 +1,270 @@
+#include "Utils.Methods.h"
+
+#include "Version.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+#ifdef Q_OS_WIN
+#include <QSettings>
+#include <shlobj.h>
+#endif
+
+namespace {
+
+void OpenForReading(QFile& File)
+{
+    if (!File.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(File.fileName(), File.errorString())
+                             .toStdString());
+}
+
+#ifndef Q_OS_WIN
+// Quotes one argument of a desktop entry's Exec key: inside double quotes, the characters
+// " ` $ \ are escaped with a backslash, and the value itself escapes every backslash again.
+QString DesktopExecArgument(const QString& Arg)
+{
+    QString quoted;
+    for (const QChar c : Arg) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString XmlEscaped(const QString& Text)
+{
+    return Text.toHtmlEscaped();
+}
+
+bool WriteTextFile(const QString& Path, const QString& Text)
+{
+    if (!QDir().mkpath(QFileInfo(Path).absolutePath()))
+        return false;
+    QSaveFile file(Path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(Text.toUtf8());
+    return file.commit();
+}
+
+// Sets the default handler in mimeapps.list, keeping every other line of the file.
+void SetDefaultApplication(const QString& MimeType, const QString& DesktopId)
+{
+    const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (configHome.isEmpty())
+        return;
+    const QString path = configHome + QStringLiteral("/mimeapps.list");
+    QStringList lines;
+    QFile in(path);
+    if (in.open(QIODevice::ReadOnly))
+        lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+    in.close();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+
+    const QString section = QStringLiteral("[Default Applications]");
+    const QString entry = MimeType + QLatin1Char('=') + DesktopId + QLatin1Char(';');
+    qsizetype sectionLine = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].trimmed() == section)
+            sectionLine = i;
+    if (sectionLine < 0) {
+        lines << section << entry;
+    } else {
+        qsizetype end = sectionLine + 1;
+        bool replaced = false;
+        for (; end < lines.size() && !lines[end].trimmed().startsWith(QLatin1Char('[')); ++end) {
+            if (lines[end].section(QLatin1Char('='), 0, 0).trimmed() == MimeType) {
+                lines[end] = entry;
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            lines.insert(end, entry);
+    }
+    WriteTextFile(path, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void RunIfPresent(const QString& Program, const QStringList& Args)
+{
+    const QString path = QStandardPaths::findExecutable(Program);
+    if (path.isEmpty())
+        return;
+    QProcess process;
+    process.start(path, Args);
+    if (process.waitForStarted(5000))
+        process.waitForFinished(30000);
+}
+#endif
+
+} // namespace
+
+QString GetFileMD5(const QString& FilePath)
+{
+    QFile file(FilePath);
+    OpenForReading(file);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!hash.addData(&file))
+        throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(FilePath, file.errorString()).toStdString());
+    return QString::fromLatin1(hash.result().toHex().toUpper());
+}
+
+QString RemoveUrlQuery(const QString& Url)
+{
+    const qsizetype pos = Url.indexOf(QLatin1Char('?'));
+    return pos < 0 ? Url : Url.left(pos);
+}
+
+qint64 GetFileSize(const QString& FilePath)
+{
+    QFile file(FilePath);
+    OpenForReading(file);
+    return file.size();
+}
+
+bool RegisterFileType(const QString& Ext, const QString& ClassName, const QString& ExePath,
+                      const QString& Description)
+{
+#ifdef Q_OS_WIN
+    const QString exe = QDir::toNativeSeparators(ExePath);
+    QSettings classes(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"), QSettings::NativeFormat);
+    classes.setValue(QStringLiteral(".") + Ext + QStringLiteral("/."), ClassName);
+    classes.setValue(ClassName + QStringLiteral("/."), Description);
+    classes.setValue(ClassName + QStringLiteral("/DefaultIcon/."), exe);
+    classes.setValue(ClassName + QStringLiteral("/shell/open/command/."),
+                     QLatin1Char('"') + exe + QStringLiteral("\" \"%1\""));
+    classes.sync();
+    SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+#else
+    // The desktop's equivalent of the per-user class registration: a shared-mime-info package
+    // that maps the extension to a type, and a desktop entry that opens that type.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString mimeType = QStringLiteral("application/x-") + ClassName.toLower();
+    const QString desktopId = QStringLiteral("norvan-") + ClassName.toLower() + QStringLiteral(".desktop");
+
+    const QString mimeXml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                       "  <mime-type type=\"%1\">\n"
+                       "    <comment>%2</comment>\n"
+                       "    <glob pattern=\"*.%3\"/>\n"
+                       "  </mime-type>\n"
+                       "</mime-info>\n")
+            .arg(XmlEscaped(mimeType), XmlEscaped(Description), XmlEscaped(Ext.toLower()));
+    WriteTextFile(dataHome + QStringLiteral("/mime/packages/") + ClassName + QStringLiteral(".xml"), mimeXml);
+
+    const QString desktop = QStringLiteral("[Desktop Entry]\n"
+                                           "Type=Application\n"
+                                           "Name=%1\n"
+                                           "Exec=%2 %f\n"
+                                           "MimeType=%3;\n"
+                                           "NoDisplay=true\n"
+                                           "Terminal=false\n")
+                                .arg(Description, DesktopExecArgument(ExePath), mimeType);
+    WriteTextFile(dataHome + QStringLiteral("/applications/") + desktopId, desktop);
+    SetDefaultApplication(mimeType, desktopId);
+
+    RunIfPresent(QStringLiteral("update-mime-database"), {dataHome + QStringLiteral("/mime")});
+    RunIfPresent(QStringLiteral("update-desktop-database"), {dataHome + QStringLiteral("/applications")});
+#endif
+    return true;
+}
+
+QString FormatFileSize(qint64 Bytes)
+{
+    struct Unit {
+        int Shift;
+        const char* Name;
+    };
+    static constexpr Unit units[] = {{60, "EB"}, {50, "PB"}, {40, "TB"}, {30, "GB"}, {20, "MB"}, {10, "KB"}};
+    for (const Unit& unit : units) {
+        const qint64 threshold = qint64(1) << unit.Shift;
+        if (Bytes > threshold) {
+            const double value = static_cast<double>(Bytes) / static_cast<double>(threshold);
+            // No digit grouping, only the user's decimal separator.
+            QString text = QString::number(value, 'f', 2);
+            text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+            return text + QLatin1Char(' ') + QLatin1String(unit.Name);
+        }
+    }
+    return QString::number(Bytes) + QStringLiteral(" Byte");
+}
+
+QString GetFileBuildNumber(const QString& FilePath)
+{
+    // The version is compiled in; only the running program file carries it.
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    const QString asked = QFileInfo(FilePath).canonicalFilePath();
+    if (self.isEmpty() || asked != self)
+        return QString();
+    return QStringLiteral(NORVAN_BUILD_NUMBER);
+}
+
+QString MakeValidFileName(const QString& Text)
+{
+    static const QString invalid = QStringLiteral("\"*/:<>?\\|");
+    QString result = Text;
+    for (QChar& c : result)
+        if (invalid.contains(c))
+            c = QLatin1Char('_');
+    return result;
+}
+
+QString SecondsToTimeStr(qint64 Seconds)
+{
+    if (Seconds <= 0)
+        return QStringLiteral("00:00:00");
+    const qint64 hours = Seconds / 3600;
+    const qint64 minutes = Seconds / 60 - 60 * hours;
+    const qint64 seconds = Seconds % 60;
+    const auto two = [](qint64 n) { return n < 10 ? QLatin1Char('0') + QString::number(n) : QString::number(n); };
+    return two(hours) + QLatin1Char(':') + two(minutes) + QLatin1Char(':') + two(seconds);
+}
+
+bool IsLink(const QString& Text)
+{
+    return Text.startsWith(QLatin1String("https://")) || Text.startsWith(QLatin1String("http://")) ||
+           Text.startsWith(QLatin1String("www"));
+}
+
+QString GetTimeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH_mm_ss"));
+}
+
+TFileType StrToFileType(const QString& Text)
+{
+    if (Text == QLatin1String("0"))
+        return ftAudio;
+    if (Text == QLatin1String("1"))
+        return ftVideo;
+    if (Text == QLatin1String("2"))
+        return ftVideoAudio;
+    return ftUnknown;
+}
+
+TTempOutputFormat StrToTempOutputFormat(const QString& Text)
+{
+    static constexpr TTempOutputFormat values[] = {tofMp4, tofWebm, tofM4a, tofOpus, tof3gp};
+    if (Text.size() == 1 && Text[0] >= QLatin1Char('0') && Text[0] <= QLatin1Char('4'))
+        return values[Text[0].unicode() - u'0'];
+    return tofNone;
+}
+
+QString CreateGuidStr()
+{
+    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Types.Enums.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+// Raised by the file helpers when a file cannot be opened; callers catch it and log it.
+class EFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// MD5 of the whole file as 32 upper-case hexadecimal digits. Throws EFileError.
+QString GetFileMD5(const QString& FilePath);
+// The text before the first "?", or the whole text.
+QString RemoveUrlQuery(const QString& Url);
+// Size in bytes. Throws EFileError.
+qint64 GetFileSize(const QString& FilePath);
+// Registers the export-file type for the current user so the desktop opens such files with
+// the program. Keys or files that cannot be written are skipped; always returns true.
+bool RegisterFileType(const QString& Ext, const QString& ClassName, const QString& ExePath,
+                      const QString& Description);
+QString FormatFileSize(qint64 Bytes);
+// The fourth number of the program version for the running program file; empty for other files.
+QString GetFileBuildNumber(const QString& FilePath);
+// The nine characters " * / : < > ? \ | become "_".
+QString MakeValidFileName(const QString& Text);
+// hh:mm:ss, hours unbounded; "00:00:00" for zero or less.
+QString SecondsToTimeStr(qint64 Seconds);
+// Case-sensitive prefix test for "https://", "http://" or "www".
+bool IsLink(const QString& Text);
+// Local time as yyyy_mm_dd_hh_nn_ss.
+QString GetTimeStamp();
+TFileType StrToFileType(const QString& Text);
+TTempOutputFormat StrToTempOutputFormat(const QString& Text);
+// A new random GUID, upper case, in braces: 38 characters.
+QString CreateGuidStr();

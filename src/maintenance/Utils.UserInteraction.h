@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Everything that asks the user or hands something to the desktop goes through this seam,
+// so tests can answer dialogs without a real window.
+class IUserInteraction {
+public:
+    enum class TIcon { Information, Warning, Error, Question };
+    enum class TButtons { Ok, YesNo };
+    enum class TAnswer { Ok, Yes, No };
+
+    virtual ~IUserInteraction() = default;
+
+    virtual TAnswer MessageBox(const QString& Text, const QString& Caption, TIcon Icon, TButtons Buttons) = 0;
+    // False when the user cancelled; Value holds the reply otherwise.
+    virtual bool InputBox(const QString& Caption, const QString& Prompt, QString& Value) = 0;
+    // Empty when cancelled.
+    virtual QString OpenFileName(const QString& Caption, const QString& Filter) = 0;
+    virtual QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultSuffix) = 0;
+    // Opens a link, folder or file with the desktop's default handler.
+    virtual bool OpenUrl(const QString& UrlOrPath) = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Types.IntefaceFormat.h"
+#include "Types.SubtitleItem.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+using TInterfaceFormatList = std::vector<std::unique_ptr<TInterfaceFormat>>;
+
+// Everything known about one video. Owns its per-video format entries and its subtitle list,
+// never the catalogue objects those entries refer to.
+class TVideoInfo {
+public:
+    const QString& Url() const { return FUrl; }
+    void SetUrl(const QString& Value) { FUrl = Value; }
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& Value) { FTitle = Value; }
+    const TInterfaceFormatList& InterfaceFormats() const { return FInterfaceFormats; }
+    TInterfaceFormatList& InterfaceFormats() { return FInterfaceFormats; }
+    qint32 SelectedFormatIndex() const { return FSelectedFormatIndex; }
+    void SetSelectedFormatIndex(qint32 Value) { FSelectedFormatIndex = Value; }
+    const QString& ImagePath() const { return FImagePath; }
+    void SetImagePath(const QString& Value) { FImagePath = Value; }
+    const QList<TSubtitleItem>& Subtitles() const { return FSubtitles; }
+    QList<TSubtitleItem>& Subtitles() { return FSubtitles; }
+    qint32 SelectedSubtitleIndex() const { return FSelectedSubtitleIndex; }
+    void SetSelectedSubtitleIndex(qint32 Value) { FSelectedSubtitleIndex = Value; }
+    qint64 Duration() const { return FDuration; }
+    void SetDuration(qint64 Value) { FDuration = Value; }
+
+    // The per-video entry at SelectedFormatIndex, or null when the index is out of range.
+    TInterfaceFormat* SelectedFormat() const;
+    // Asked only for a video that has a selected format; audio-only files carry no subtitles.
+    bool DoesSelectedFormatSupportSubtitles() const;
+    // Copies the selected subtitle into Item; leaves Item unchanged when the index is out of range.
+    void SelectedSubtite(TSubtitleItem& Item) const;
+
+private:
+    QString FUrl;
+    QString FTitle;
+    TInterfaceFormatList FInterfaceFormats;
+    qint32 FSelectedFormatIndex = 0;
+    QString FImagePath;
+    QList<TSubtitleItem> FSubtitles;
+    qint32 FSelectedSubtitleIndex = 0;
+    qint64 FDuration = 0;
+};

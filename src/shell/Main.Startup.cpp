@@ -1,0 +1,266 @@
+#include "Main.Startup.h"
+
+#include "Utils.Logger.h"
+#include "Utils.Methods.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <system_error>
+
+const QString TStartup::kAppId = QStringLiteral("NorvanVideoDownloader");
+
+namespace {
+
+QString WithSlash(const QString& Folder)
+{
+    return Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
+}
+
+// Copies Source over Target through a temporary file and a rename, so a failure never leaves
+// a half-written Target. Throws EFileError.
+void CopyReplacing(const QString& Source, const QString& Target)
+{
+    const QString temp = Target + QStringLiteral(".copying");
+    QFile::remove(temp);
+    QFile source(Source);
+    if (!source.copy(temp))
+        throw EFileError(QStringLiteral("Cannot copy \"%1\" to \"%2\". %3").arg(Source, temp, source.errorString())
+                             .toStdString());
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(temp.toStdU16String()),
+                            std::filesystem::path(Target.toStdU16String()), error);
+    if (error) {
+        QFile::remove(temp);
+        throw EFileError(QStringLiteral("Cannot replace \"%1\". %2")
+                             .arg(Target, QString::fromLocal8Bit(error.message().c_str()))
+                             .toStdString());
+    }
+}
+
+void CopyNew(const QString& Source, const QString& Target)
+{
+    if (QFileInfo::exists(Target))
+        throw EFileError(QStringLiteral("Cannot copy \"%1\": \"%2\" exists.").arg(Source, Target).toStdString());
+    CopyReplacing(Source, Target);
+}
+
+// Engine: the per-user copy wins; else the copy of the one in Tools; else the one on PATH.
+QString ResolveEngine(const TAppFolders& Folders, const QString& Name, const QString& NotFoundText)
+{
+    const QString userCopy = Folders.AppDataFolder + Name;
+    if (QFileInfo::exists(userCopy))
+        return userCopy;
+    const QString installed = Folders.ToolsFolder + Name;
+    if (QFileInfo::exists(installed)) {
+        try {
+            CopyNew(installed, userCopy);
+            return userCopy;
+        } catch (const std::exception& e) {
+            LogException(QStringLiteral("TMainForm.CopyBackendsToAppData"), e);
+            return installed;
+        }
+    }
+    Log(NotFoundText, QStringLiteral("Error"));
+    const QString onPath = QStandardPaths::findExecutable(Name);
+    return onPath.isEmpty() ? installed : onPath;
+}
+
+qint64 DaysSince(const QDateTime& Then)
+{
+    return Then.secsTo(QDateTime::currentDateTime()) / 86400;
+}
+
+// Creation time where the file system keeps one; a modification time older than it (a copy
+// that kept its time stamps) counts as the earlier creation.
+QDateTime CreationTime(const QFileInfo& Info)
+{
+    const QDateTime birth = Info.birthTime();
+    const QDateTime modified = Info.lastModified();
+    if (!birth.isValid())
+        return modified;
+    return modified.isValid() && modified < birth ? modified : birth;
+}
+
+} // namespace
+
+TAppFolders TAppFolders::Resolve(const QString& InstallFolder)
+{
+    TAppFolders folders;
+    folders.InstallFolder = WithSlash(InstallFolder);
+    folders.TempFolder = QDir::tempPath() + QLatin1Char('/') + TStartup::kAppId;
+    folders.AppDataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + TStartup::kAppId +
+        QLatin1Char('/');
+    folders.BackendOutputFolder = folders.AppDataFolder + QStringLiteral("BackendOutputs/");
+    folders.ToolsFolder = folders.InstallFolder + QStringLiteral("Tools/");
+    return folders;
+}
+
+QString TStartup::ExeName(const QString& BaseName)
+{
+#ifdef Q_OS_WIN
+    return BaseName + QStringLiteral(".exe");
+#else
+    return BaseName;
+#endif
+}
+
+bool TStartup::ParseLangLine(const QString& Line, TLangCode& LangCode)
+{
+    // Blanks and control characters both go, as they do for any text trimmed here.
+    qsizetype begin = 0;
+    qsizetype end = Line.size();
+    while (begin < end && Line[begin].unicode() <= u' ')
+        ++begin;
+    while (end > begin && Line[end - 1].unicode() <= u' ')
+        --end;
+    const QStringList parts = Line.mid(begin, end - begin).split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return false;
+    LangCode = TLangCode{parts[0], parts[1]};
+    return true;
+}
+
+QList<TLangCode> TStartup::LoadKnownLangCodes(const QString& FilePath, QString& ErrorMsg)
+{
+    ErrorMsg.clear();
+    QList<TLangCode> codes;
+    QFile file(FilePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ErrorMsg = QStringLiteral("Cannot read \"%1\". %2").arg(FilePath, file.errorString());
+        return codes;
+    }
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        TLangCode code;
+        if (ParseLangLine(line, code))
+            codes.append(code);
+    }
+    return codes;
+}
+
+bool TStartup::ForceFolder(const QString& Folder)
+{
+    return QDir().mkpath(Folder) && QFileInfo(Folder).isWritable();
+}
+
+TToolPaths TStartup::InstalledToolPaths(const TAppFolders& Folders)
+{
+    TToolPaths paths;
+    paths.YoutubeDlPath = Folders.ToolsFolder + ExeName(QStringLiteral("youtube-dl"));
+    paths.YTDlpPath = Folders.ToolsFolder + ExeName(QStringLiteral("yt-dlp"));
+    paths.FFMpegPath = Folders.ToolsFolder + ExeName(QStringLiteral("ffmpeg"));
+    paths.DbFilePath = Folders.InstallFolder + QStringLiteral("Data/data.db");
+    return paths;
+}
+
+void TStartup::CopyBackendsToAppData(const TAppFolders& Folders, TToolPaths& Paths)
+{
+    const QString location = QStringLiteral("TMainForm.CopyBackendsToAppData");
+    Paths.YoutubeDlPath = ResolveEngine(Folders, ExeName(QStringLiteral("youtube-dl")),
+                                        QStringLiteral("TMainForm.CopyBackendsToAppData youtube-dl not found under tools"));
+    Paths.YTDlpPath = ResolveEngine(Folders, ExeName(QStringLiteral("yt-dlp")),
+                                    QStringLiteral("TMainForm.CopyBackendsToAppData yt-dlp not found under tools"));
+
+    // The per-user database is replaced by the installed one whenever the two differ.
+    const QString installedDb = Folders.InstallFolder + QStringLiteral("Data/data.db");
+    const QString userDb = Folders.AppDataFolder + QStringLiteral("data.db");
+    if (QFileInfo::exists(userDb)) {
+        try {
+            if (!QFileInfo::exists(installedDb)) {
+                // Nothing to compare with: keep the user's copy rather than lose the catalogue.
+                Log(QStringLiteral("TMainForm.CopyBackendsToAppData FInterfaceFormatsFilePath not found"),
+                    QStringLiteral("Error"));
+                Paths.DbFilePath = userDb;
+            } else if (GetFileMD5(userDb) == GetFileMD5(installedDb)) {
+                Paths.DbFilePath = userDb;
+            } else {
+                CopyReplacing(installedDb, userDb);
+                Paths.DbFilePath = userDb;
+            }
+        } catch (const std::exception& e) {
+            LogException(location, e);
+        }
+    } else if (QFileInfo::exists(installedDb)) {
+        try {
+            CopyNew(installedDb, userDb);
+            Paths.DbFilePath = userDb;
+        } catch (const std::exception& e) {
+            LogException(location, e);
+        }
+    } else {
+        Log(QStringLiteral("TMainForm.CopyBackendsToAppData FInterfaceFormatsFilePath not found"),
+            QStringLiteral("Error"));
+    }
+
+    // ffmpeg steps run the installed program; the per-user copy only lies beside the engines.
+    const QString ffmpegName = ExeName(QStringLiteral("ffmpeg"));
+    const QString installedFfmpeg = Folders.ToolsFolder + ffmpegName;
+    const QString userFfmpeg = Folders.AppDataFolder + ffmpegName;
+    if (QFileInfo::exists(installedFfmpeg)) {
+        try {
+            if (!QFileInfo::exists(userFfmpeg) || GetFileSize(userFfmpeg) != GetFileSize(installedFfmpeg))
+                CopyReplacing(installedFfmpeg, userFfmpeg);
+        } catch (const std::exception& e) {
+            LogException(location, e);
+        }
+    } else {
+        Log(QStringLiteral("TMainForm.CopyBackendsToAppData ffmpeg not found under tools"), QStringLiteral("Error"));
+        const QString onPath = QStandardPaths::findExecutable(ffmpegName);
+        if (!onPath.isEmpty())
+            Paths.FFMpegPath = onPath;
+    }
+}
+
+QString TStartup::CheckParamProjectFile(const QString& Path)
+{
+    const QFileInfo info(Path);
+    if (Path.isEmpty() || !info.isFile())
+        return QString();
+    return info.fileName().toLower().endsWith(QLatin1String(".nvf")) ? Path : QString();
+}
+
+TStartup::TClearResult TStartup::ClearFolderFiles(const QString& Folder, const QString& Location)
+{
+    TClearResult result;
+    QDirIterator it(Folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.remove()) {
+            ++result.Deleted;
+        } else {
+            ++result.Failed;
+            LogException(Location, QStringLiteral("Cannot delete \"%1\". %2").arg(path, file.errorString()));
+        }
+    }
+    return result;
+}
+
+void TStartup::ClearOldFiles(const QString& Folder, const QString& NameFilter, const QString& Location,
+                             const std::function<void()>& PerFile)
+{
+    QDirIterator it(Folder, {NameFilter}, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (DaysSince(CreationTime(info)) > 0) {
+            QFile file(info.absoluteFilePath());
+            if (!file.remove())
+                LogException(Location,
+                             QStringLiteral("Cannot delete \"%1\". %2").arg(info.absoluteFilePath(), file.errorString()));
+        }
+        if (PerFile)
+            PerFile();
+    }
+}

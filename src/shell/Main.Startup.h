@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Types.LangCode.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The folders and file paths every part of the program uses. Folders carry a trailing "/",
+// except TempFolder.
+struct TAppFolders {
+    QString InstallFolder;
+    QString TempFolder;
+    QString AppDataFolder;
+    QString BackendOutputFolder;
+    QString ToolsFolder;
+
+    // Per-user data folder (honours XDG_DATA_HOME), temp folder (honours TMPDIR) and the
+    // folder of the running program.
+    static TAppFolders Resolve(const QString& InstallFolder);
+};
+
+// Paths of the programs and of the database that a run uses.
+struct TToolPaths {
+    QString YoutubeDlPath;
+    QString YTDlpPath;
+    QString FFMpegPath;
+    QString DbFilePath;
+};
+
+// Start-up file work of the main window, free of widgets.
+class TStartup {
+public:
+    static const QString kAppId;
+    // "" on Linux, ".exe" on Windows.
+    static QString ExeName(const QString& BaseName);
+
+    // One language per line: code, comma, name. Lines are trimmed; a line that does not split
+    // into exactly two parts at "," is ignored. ErrorMsg is set when the file cannot be read.
+    static QList<TLangCode> LoadKnownLangCodes(const QString& FilePath, QString& ErrorMsg);
+    static bool ParseLangLine(const QString& Line, TLangCode& LangCode);
+
+    static bool ForceFolder(const QString& Folder);
+
+    // The programs and the database as the Tools and Data folders hold them, before any copy.
+    static TToolPaths InstalledToolPaths(const TAppFolders& Folders);
+    // Copies the engines and the database into the per-user folder and points the paths at the
+    // copies. Programs found in neither place are taken from PATH. Every failure is logged.
+    static void CopyBackendsToAppData(const TAppFolders& Folders, TToolPaths& Paths);
+
+    // The path when it names an existing ".nvf" file (extension compared lower-cased), else empty.
+    static QString CheckParamProjectFile(const QString& Path);
+
+    struct TClearResult {
+        int Deleted = 0;
+        int Failed = 0;
+    };
+    // Deletes every file directly in Folder; sub-folders are left alone.
+    static TClearResult ClearFolderFiles(const QString& Folder, const QString& Location);
+    // Deletes the files matching NameFilter directly in Folder that were created one whole day
+    // or more ago. PerFile runs once for every matching file (the caller serves its events).
+    static void ClearOldFiles(const QString& Folder, const QString& NameFilter, const QString& Location,
+                              const std::function<void()>& PerFile = {});
+};

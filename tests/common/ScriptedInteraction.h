@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Utils.UserInteraction.h"
+
+#include <QList>
+#include <QStringList>
+
+// Answers dialogs from a script and records what was shown.
+class TScriptedInteraction : public IUserInteraction {
+public:
+    struct TShownMessage {
+        QString Text;
+        QString Caption;
+        TIcon Icon;
+        TButtons Buttons;
+    };
+
+    QList<TShownMessage> Messages;
+    QList<TAnswer> Answers;      // consumed in order; Yes/Ok when empty
+    QStringList InputReplies;    // consumed in order; cancelled when empty
+    QStringList FileNames;       // consumed in order by both file dialogs; cancelled when empty
+    QStringList OpenedUrls;
+
+    TAnswer MessageBox(const QString& Text, const QString& Caption, TIcon Icon, TButtons Buttons) override;
+    bool InputBox(const QString& Caption, const QString& Prompt, QString& Value) override;
+    QString OpenFileName(const QString& Caption, const QString& Filter) override;
+    QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultSuffix) override;
+    bool OpenUrl(const QString& UrlOrPath) override;
+};

@@ -1,0 +1,74 @@
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <utime.h>
+
+namespace {
+QString gRoot;
+}
+
+TTestEnvironment::TTestEnvironment()
+{
+    const char* base = std::getenv("TMPDIR");
+    QString root = QString::fromLocal8Bit(base && *base ? base : "/tmp") + QStringLiteral("/norvan-test-") +
+                   QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QDir().mkpath(root);
+    gRoot = QFileInfo(root).canonicalFilePath();
+    FRoot = gRoot.toLocal8Bit();
+    for (const char* sub : {"home", "data", "config", "tmp"})
+        QDir().mkpath(gRoot + QLatin1Char('/') + QLatin1String(sub));
+    qputenv("HOME", FRoot + "/home");
+    qputenv("XDG_DATA_HOME", FRoot + "/data");
+    qputenv("XDG_CONFIG_HOME", FRoot + "/config");
+    qputenv("TMPDIR", FRoot + "/tmp");
+}
+
+TTestEnvironment::~TTestEnvironment()
+{
+    if (!qEnvironmentVariableIsSet("NORVAN_KEEP_TEST_FILES"))
+        QDir(gRoot).removeRecursively();
+}
+
+QString TTestEnvironment::Root()
+{
+    return gRoot;
+}
+
+QString TTestEnvironment::NewFolder(const QString& Name)
+{
+    const QString path =
+        gRoot + QLatin1Char('/') + Name + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    QDir().mkpath(path);
+    return path;
+}
+
+void WriteFile(const QString& Path, const QByteArray& Content)
+{
+    QDir().mkpath(QFileInfo(Path).absolutePath());
+    QFile file(Path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << Path.toStdString();
+    ASSERT_EQ(file.write(Content), Content.size());
+}
+
+QByteArray ReadFile(const QString& Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void SetFileTime(const QString& Path, const QDateTime& Time)
+{
+    utimbuf times{};
+    times.actime = Time.toSecsSinceEpoch();
+    times.modtime = Time.toSecsSinceEpoch();
+    ASSERT_EQ(utime(QFile::encodeName(Path).constData(), &times), 0) << Path.toStdString();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// Points HOME, XDG_DATA_HOME, XDG_CONFIG_HOME and TMPDIR at a fresh folder for the lifetime of
+// the test process, so no test touches the user's real files and parallel tests never meet.
+class TTestEnvironment {
+public:
+    TTestEnvironment();
+    ~TTestEnvironment();
+
+    static QString Root();
+    // A new empty folder under the sandbox.
+    static QString NewFolder(const QString& Name);
+
+private:
+    QByteArray FRoot;
+};
+
+void WriteFile(const QString& Path, const QByteArray& Content);
+QByteArray ReadFile(const QString& Path);
+// Sets the modification and access time of a file.
+void SetFileTime(const QString& Path, const QDateTime& Time);
