@@ -13,7 +13,8 @@ namespace {
 
 void RunOnce(benchmark::State& State, bool FreshUser, QTemporaryDir& Sandbox, int Iteration)
 {
-    const QString root = Sandbox.path() + (FreshUser ? QStringLiteral("/run%1").arg(Iteration) : QStringLiteral("/same"));
+    const QString root =
+        Sandbox.path() + (FreshUser ? QStringLiteral("/run%1").arg(Iteration) : QStringLiteral("/same"));
     QDir().mkpath(root + QStringLiteral("/data"));
     QDir().mkpath(root + QStringLiteral("/tmp"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -53,9 +54,17 @@ void BM_ColdStartReturningUser(benchmark::State& State)
 
 } // namespace
 
-BENCHMARK(BM_ColdStartNewUser)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)
+BENCHMARK(BM_ColdStartNewUser)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ColdStartReturningUser)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)
+BENCHMARK(BM_ColdStartReturningUser)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)

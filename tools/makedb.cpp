@@ -32,8 +32,8 @@ int main(int argc, char** argv)
     char* error = nullptr;
     // One transaction into a fresh file keeps the result byte-identical from build to build,
     // which matters because start-up compares the per-user copy with it by MD5.
-    const int rc = sqlite3_exec(db, ("PRAGMA journal_mode=DELETE; BEGIN;\n" + sql.str() + "\nCOMMIT;").c_str(),
-                                nullptr, nullptr, &error);
+    const int rc = sqlite3_exec(db, ("PRAGMA journal_mode=DELETE; BEGIN;\n" + sql.str() + "\nCOMMIT;").c_str(), nullptr,
+                                nullptr, &error);
     if (rc != SQLITE_OK) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error ? error : "unknown error");
         sqlite3_free(error);

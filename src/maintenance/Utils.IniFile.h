@@ -37,12 +37,12 @@ public:
 
 private:
     struct TLine {
-        QString Raw;   // the line as read, used for lines that are not key=value
-        QString Key;   // empty for other lines
+        QString Raw; // the line as read, used for lines that are not key=value
+        QString Key; // empty for other lines
         QString Value;
     };
     struct TSection {
-        QString Name;  // empty for the lines before the first header
+        QString Name; // empty for the lines before the first header
         QString Header;
         std::vector<TLine> Lines;
     };

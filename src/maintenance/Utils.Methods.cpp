@@ -24,8 +24,8 @@ namespace {
 void OpenForReading(QFile& File)
 {
     if (!File.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(File.fileName(), File.errorString())
-                             .toStdString());
+        throw EFileError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(File.fileName(), File.errorString()).toStdString());
 }
 
 #ifndef Q_OS_WIN
@@ -135,8 +135,7 @@ qint64 GetFileSize(const QString& FilePath)
     return file.size();
 }
 
-bool RegisterFileType(const QString& Ext, const QString& ClassName, const QString& ExePath,
-                      const QString& Description)
+bool RegisterFileType(const QString& Ext, const QString& ClassName, const QString& ExePath, const QString& Description)
 {
 #ifdef Q_OS_WIN
     const QString exe = QDir::toNativeSeparators(ExePath);

@@ -20,8 +20,7 @@ QString RemoveUrlQuery(const QString& Url);
 qint64 GetFileSize(const QString& FilePath);
 // Registers the export-file type for the current user so the desktop opens such files with
 // the program. Keys or files that cannot be written are skipped; always returns true.
-bool RegisterFileType(const QString& Ext, const QString& ClassName, const QString& ExePath,
-                      const QString& Description);
+bool RegisterFileType(const QString& Ext, const QString& ClassName, const QString& ExePath, const QString& Description);
 QString FormatFileSize(qint64 Bytes);
 // The fourth number of the program version for the running program file; empty for other files.
 QString GetFileBuildNumber(const QString& FilePath);

@@ -10,8 +10,7 @@ void TWaitLoop::ServeAndSleep(int IntervalMs)
         QThread::msleep(static_cast<unsigned long>(IntervalMs));
 }
 
-bool TWaitLoop::WaitWhile(const std::function<bool()>& KeepWaiting, int IntervalMs,
-                          const std::function<bool()>& Abort)
+bool TWaitLoop::WaitWhile(const std::function<bool()>& KeepWaiting, int IntervalMs, const std::function<bool()>& Abort)
 {
     while (KeepWaiting()) {
         if (Abort && Abort())

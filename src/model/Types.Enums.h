@@ -17,14 +17,7 @@ enum TStateImg : std::uint8_t { siIdle = 0, siDownloading = 1, siSuccess = 2, si
 
 enum TFileType : std::uint8_t { ftAudio = 0, ftVideo = 1, ftVideoAudio = 2, ftUnknown = 255 };
 
-enum TTempOutputFormat : std::uint8_t {
-    tofMp4 = 0,
-    tofWebm = 1,
-    tofM4a = 2,
-    tofOpus = 3,
-    tof3gp = 4,
-    tofNone = 255
-};
+enum TTempOutputFormat : std::uint8_t { tofMp4 = 0, tofWebm = 1, tofM4a = 2, tofOpus = 3, tof3gp = 4, tofNone = 255 };
 
 enum TInterfaceFormatType : std::uint8_t { iftAudio = 0, iftVideo = 1, iftAny = 255 };
 

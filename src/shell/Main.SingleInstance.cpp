@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
@@ -22,7 +23,17 @@ TSingleInstance::TSingleInstance(const QString& Key, QObject* Parent)
     : QObject(Parent)
 {
     const QByteArray hash = QCryptographicHash::hash(Key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    FServerName = QStringLiteral("norvan-video-downloader-") + QString::fromLatin1(hash);
+    const QString name = QStringLiteral("norvan-video-downloader-") + QString::fromLatin1(hash);
+#ifdef Q_OS_WIN
+    FServerName = name;
+    FLockPath = QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral(".lock");
+#else
+    // A socket path must fit into the 108 bytes of a socket address; a long TMPDIR would not.
+    FServerName = QDir::tempPath() + QLatin1Char('/') + name;
+    if (QFile::encodeName(FServerName).size() > 100)
+        FServerName = QStringLiteral("/tmp/") + name;
+    FLockPath = FServerName + QStringLiteral(".lock");
+#endif
 }
 
 TSingleInstance::~TSingleInstance()
@@ -33,7 +44,7 @@ TSingleInstance::~TSingleInstance()
 
 bool TSingleInstance::Start(const QStringList& Args)
 {
-    FLock = std::make_unique<QLockFile>(QDir::tempPath() + QLatin1Char('/') + FServerName + QStringLiteral(".lock"));
+    FLock = std::make_unique<QLockFile>(FLockPath);
     // A lock left by a crashed instance is recognised by its dead process, not by its age.
     FLock->setStaleLockTime(0);
     if (!FLock->tryLock(0)) {

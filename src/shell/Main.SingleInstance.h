@@ -30,6 +30,7 @@ private:
     bool HandOver(const QStringList& Args);
 
     QString FServerName;
+    QString FLockPath;
     std::unique_ptr<QLockFile> FLock;
     std::unique_ptr<QLocalServer> FServer;
 };

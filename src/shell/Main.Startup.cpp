@@ -31,8 +31,8 @@ void CopyReplacing(const QString& Source, const QString& Target)
     QFile::remove(temp);
     QFile source(Source);
     if (!source.copy(temp))
-        throw EFileError(QStringLiteral("Cannot copy \"%1\" to \"%2\". %3").arg(Source, temp, source.errorString())
-                             .toStdString());
+        throw EFileError(
+            QStringLiteral("Cannot copy \"%1\" to \"%2\". %3").arg(Source, temp, source.errorString()).toStdString());
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(temp.toStdU16String()),
                             std::filesystem::path(Target.toStdU16String()), error);
@@ -95,9 +95,8 @@ TAppFolders TAppFolders::Resolve(const QString& InstallFolder)
     TAppFolders folders;
     folders.InstallFolder = WithSlash(InstallFolder);
     folders.TempFolder = QDir::tempPath() + QLatin1Char('/') + TStartup::kAppId;
-    folders.AppDataFolder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + TStartup::kAppId +
-        QLatin1Char('/');
+    folders.AppDataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +
+                            TStartup::kAppId + QLatin1Char('/');
     folders.BackendOutputFolder = folders.AppDataFolder + QStringLiteral("BackendOutputs/");
     folders.ToolsFolder = folders.InstallFolder + QStringLiteral("Tools/");
     return folders;
@@ -167,8 +166,9 @@ TToolPaths TStartup::InstalledToolPaths(const TAppFolders& Folders)
 void TStartup::CopyBackendsToAppData(const TAppFolders& Folders, TToolPaths& Paths)
 {
     const QString location = QStringLiteral("TMainForm.CopyBackendsToAppData");
-    Paths.YoutubeDlPath = ResolveEngine(Folders, ExeName(QStringLiteral("youtube-dl")),
-                                        QStringLiteral("TMainForm.CopyBackendsToAppData youtube-dl not found under tools"));
+    Paths.YoutubeDlPath =
+        ResolveEngine(Folders, ExeName(QStringLiteral("youtube-dl")),
+                      QStringLiteral("TMainForm.CopyBackendsToAppData youtube-dl not found under tools"));
     Paths.YTDlpPath = ResolveEngine(Folders, ExeName(QStringLiteral("yt-dlp")),
                                     QStringLiteral("TMainForm.CopyBackendsToAppData yt-dlp not found under tools"));
 
@@ -257,8 +257,9 @@ void TStartup::ClearOldFiles(const QString& Folder, const QString& NameFilter, c
         if (DaysSince(CreationTime(info)) > 0) {
             QFile file(info.absoluteFilePath());
             if (!file.remove())
-                LogException(Location,
-                             QStringLiteral("Cannot delete \"%1\". %2").arg(info.absoluteFilePath(), file.errorString()));
+                LogException(
+                    Location,
+                    QStringLiteral("Cannot delete \"%1\". %2").arg(info.absoluteFilePath(), file.errorString()));
         }
         if (PerFile)
             PerFile();

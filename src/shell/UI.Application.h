@@ -7,6 +7,7 @@ class IUserInteraction;
 // The application object; an exception that escapes an event handler is shown in a message
 // box and the program goes on.
 class TApplication : public QApplication {
+    Q_OBJECT
 public:
     TApplication(int& Argc, char** Argv);
 

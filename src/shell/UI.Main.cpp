@@ -306,8 +306,8 @@ void TMainForm::BuildLayout()
     FTopToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     FTopToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
     AddToolButton(QStringLiteral("PasteBtn"), QStringLiteral("Paste Link"), QStyle::SP_FileDialogContentsView);
-    QToolButton* addLink = AddToolButton(QStringLiteral("AddLinkBtn"), QStringLiteral("Add Link"),
-                                         QStyle::SP_FileDialogNewFolder);
+    QToolButton* addLink =
+        AddToolButton(QStringLiteral("AddLinkBtn"), QStringLiteral("Add Link"), QStyle::SP_FileDialogNewFolder);
     addLink->setMenu(FAddLinkMenu);
     addLink->setPopupMode(QToolButton::InstantPopup);
     auto* spacer = new QWidget(FTopToolBar);
@@ -316,8 +316,8 @@ void TMainForm::BuildLayout()
     AddToolButton(QStringLiteral("OpenOutputFolderBtn"), QStringLiteral("Download Folder"), QStyle::SP_DirOpenIcon);
     AddToolButton(QStringLiteral("DonateBtn"), QStringLiteral("Donate"), QStyle::SP_DialogHelpButton);
     AddToolButton(QStringLiteral("SettingsBtn"), QStringLiteral("Settings"), QStyle::SP_FileDialogDetailedView);
-    FDownloadAllBtn = AddToolButton(QStringLiteral("DownloadAllBtn"), QStringLiteral("Download All"),
-                                    QStyle::SP_ArrowDown);
+    FDownloadAllBtn =
+        AddToolButton(QStringLiteral("DownloadAllBtn"), QStringLiteral("Download All"), QStyle::SP_ArrowDown);
     FStopAllBtn = AddToolButton(QStringLiteral("StopAllBtn"), QStringLiteral("Stop All"), QStyle::SP_BrowserStop);
     findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(false);
 

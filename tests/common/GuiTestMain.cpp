@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include <QApplication>
+#include "UI.Application.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@ int main(int argc, char** argv)
 {
     TTestEnvironment environment;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's own application object, so its exception handling is under test too.
+    TApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,9 +16,9 @@ public:
     };
 
     QList<TShownMessage> Messages;
-    QList<TAnswer> Answers;      // consumed in order; Yes/Ok when empty
-    QStringList InputReplies;    // consumed in order; cancelled when empty
-    QStringList FileNames;       // consumed in order by both file dialogs; cancelled when empty
+    QList<TAnswer> Answers;   // consumed in order; Yes/Ok when empty
+    QStringList InputReplies; // consumed in order; cancelled when empty
+    QStringList FileNames;    // consumed in order by both file dialogs; cancelled when empty
     QStringList OpenedUrls;
 
     TAnswer MessageBox(const QString& Text, const QString& Caption, TIcon Icon, TButtons Buttons) override;

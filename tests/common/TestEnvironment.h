@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <ostream>
+
 // Points HOME, XDG_DATA_HOME, XDG_CONFIG_HOME and TMPDIR at a fresh folder for the lifetime of
 // the test process, so no test touches the user's real files and parallel tests never meet.
 class TTestEnvironment {
@@ -23,3 +25,9 @@ void WriteFile(const QString& Path, const QByteArray& Content);
 QByteArray ReadFile(const QString& Path);
 // Sets the modification and access time of a file.
 void SetFileTime(const QString& Path, const QDateTime& Time);
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& Text, std::ostream* Stream)
+{
+    *Stream << '"' << Text.toStdString() << '"';
+}

@@ -1,0 +1,177 @@
+#include "TestEnvironment.h"
+#include "Utils.IniFile.h"
+#include "Utils.Methods.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+TEST(Methods, FormatFileSize)
+{
+    const struct {
+        qint64 Bytes;
+        const char* Text;
+    } cases[] = {
+        {0, "0 Byte"},
+        {1024, "1024 Byte"},
+        {1025, "1.00 KB"},
+        {1048576, "1024.00 KB"},
+        {1048577, "1.00 MB"},
+        {1073741825, "1.00 GB"},
+        {5368709120, "5.00 GB"},
+        {(qint64(1) << 40) + 1, "1.00 TB"},
+        {(qint64(3) << 39), "1.50 TB"},
+        {(qint64(1) << 50), "1024.00 TB"},
+        {(qint64(1) << 50) + 1, "1.00 PB"},
+        {(qint64(1) << 60) + 1, "1.00 EB"},
+        {-5, "-5 Byte"},
+    };
+    QLocale::setDefault(QLocale::c());
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFileSize(c.Bytes), QLatin1String(c.Text)) << c.Bytes;
+    // The user's decimal separator, without digit grouping.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(FormatFileSize(1536 * 1024), QStringLiteral("1,50 MB"));
+    EXPECT_EQ(FormatFileSize(1048576), QStringLiteral("1024,00 KB"));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(Methods, SecondsToTimeStr)
+{
+    const struct {
+        qint64 Seconds;
+        const char* Text;
+    } cases[] = {{-5, "00:00:00"},   {0, "00:00:00"},     {59, "00:00:59"},      {60, "00:01:00"},
+                 {3661, "01:01:01"}, {86400, "24:00:00"}, {360000, "100:00:00"}, {35999, "09:59:59"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SecondsToTimeStr(c.Seconds), QLatin1String(c.Text)) << c.Seconds;
+}
+
+TEST(Methods, MakeValidFileNameReplacesExactlyNineCharacters)
+{
+    EXPECT_EQ(MakeValidFileName(QStringLiteral("a/b:c?")), QStringLiteral("a_b_c_"));
+    EXPECT_EQ(MakeValidFileName(QStringLiteral("\"*/:<>?\\|")), QStringLiteral("_________"));
+    EXPECT_EQ(MakeValidFileName(QStringLiteral("tab\there.mp4")), QStringLiteral("tab\there.mp4"));
+    EXPECT_EQ(MakeValidFileName(QStringLiteral("Ünïcödé — 日本 'x' (1)")), QStringLiteral("Ünïcödé — 日本 'x' (1)"));
+}
+
+TEST(Methods, IsLinkIsACaseSensitivePrefixTest)
+{
+    const struct {
+        const char* Text;
+        bool Link;
+    } cases[] = {{"https://example.com", true},
+                 {"http://example.com", true},
+                 {"www", true},
+                 {"wwwhatever", true},
+                 {"HTTPS://example.com", false},
+                 {" https://example.com", false},
+                 {"ftp://example.com", false},
+                 {"", false},
+                 {"Www.example.com", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLink(QString::fromUtf8(c.Text)), c.Link) << c.Text;
+}
+
+TEST(Methods, RemoveUrlQuery)
+{
+    EXPECT_EQ(RemoveUrlQuery(QStringLiteral("a?b?c")), QStringLiteral("a"));
+    EXPECT_EQ(RemoveUrlQuery(QStringLiteral("abc")), QStringLiteral("abc"));
+    EXPECT_EQ(RemoveUrlQuery(QStringLiteral("https://i.example/vi/x/hq.jpg?sqp=1")),
+              QStringLiteral("https://i.example/vi/x/hq.jpg"));
+}
+
+TEST(Methods, TextToCodeParsersCompareTheWholeText)
+{
+    const struct {
+        const char* Text;
+        TFileType FileType;
+        TTempOutputFormat TempFormat;
+    } cases[] = {{"0", ftAudio, tofMp4},     {"1", ftVideo, tofWebm},    {"2", ftVideoAudio, tofM4a},
+                 {"3", ftUnknown, tofOpus},  {"4", ftUnknown, tof3gp},   {"5", ftUnknown, tofNone},
+                 {" 1", ftUnknown, tofNone}, {"01", ftUnknown, tofNone}, {"", ftUnknown, tofNone},
+                 {"-1", ftUnknown, tofNone}, {"1 ", ftUnknown, tofNone}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(StrToFileType(QLatin1String(c.Text)), c.FileType) << c.Text;
+        EXPECT_EQ(StrToTempOutputFormat(QLatin1String(c.Text)), c.TempFormat) << c.Text;
+    }
+}
+
+TEST(Methods, GuidAndTimeStampShapes)
+{
+    const QRegularExpression guid(
+        QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
+    QSet<QString> guids;
+    for (int i = 0; i < 100; ++i) {
+        const QString g = CreateGuidStr();
+        EXPECT_TRUE(guid.match(g).hasMatch()) << g.toStdString();
+        guids.insert(g);
+    }
+    EXPECT_EQ(guids.size(), 100);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d$"))
+                    .match(GetTimeStamp())
+                    .hasMatch());
+}
+
+TEST(Methods, FileHashAndSize)
+{
+    const QString folder = TTestEnvironment::NewFolder(QStringLiteral("files"));
+    WriteFile(folder + QStringLiteral("/abc"), "abc");
+    WriteFile(folder + QStringLiteral("/empty"), "");
+    EXPECT_EQ(GetFileMD5(folder + QStringLiteral("/abc")), QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
+    EXPECT_EQ(GetFileMD5(folder + QStringLiteral("/empty")), QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));
+    EXPECT_EQ(GetFileSize(folder + QStringLiteral("/abc")), 3);
+    EXPECT_THROW(GetFileMD5(folder + QStringLiteral("/missing")), EFileError);
+    EXPECT_THROW(GetFileSize(folder + QStringLiteral("/missing")), EFileError);
+}
+
+TEST(Methods, BuildNumberOnlyForTheRunningProgram)
+{
+    EXPECT_FALSE(GetFileBuildNumber(QCoreApplication::applicationFilePath()).isEmpty());
+    EXPECT_TRUE(GetFileBuildNumber(QStringLiteral(NORVAN_OUTPUT_DIR "/langs.txt")).isEmpty());
+    EXPECT_TRUE(GetFileBuildNumber(QStringLiteral("/no/such/file")).isEmpty());
+}
+
+TEST(Methods, RegisterFileTypeWritesAMimePackageAndADesktopEntry)
+{
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // The user's other associations stay.
+    WriteFile(config + QStringLiteral("/mimeapps.list"),
+              "[Added Associations]\ntext/plain=editor.desktop;\n[Default Applications]\nimage/png=viewer.desktop;\n");
+    const QString exe = QStringLiteral("/opt/My \"Apps\"/norvan $HOME/run`x`");
+    EXPECT_TRUE(RegisterFileType(QStringLiteral("nvf"), QStringLiteral("NYDFile"), exe,
+                                 QStringLiteral("NorvanYoutubeDownload Export File")));
+
+    const QString mime = QString::fromUtf8(ReadFile(data + QStringLiteral("/mime/packages/NYDFile.xml")));
+    EXPECT_TRUE(mime.contains(QStringLiteral("<mime-type type=\"application/x-nydfile\">")));
+    EXPECT_TRUE(mime.contains(QStringLiteral("<glob pattern=\"*.nvf\"/>")));
+    EXPECT_TRUE(mime.contains(QStringLiteral("<comment>NorvanYoutubeDownload Export File</comment>")));
+
+    const QString desktop = QString::fromUtf8(ReadFile(data + QStringLiteral("/applications/norvan-nydfile.desktop")));
+    EXPECT_TRUE(desktop.contains(QStringLiteral("MimeType=application/x-nydfile;\n")));
+    // Quoted, with the shell's special characters escaped (and the backslashes doubled again for the value).
+    EXPECT_TRUE(
+        desktop.contains(QStringLiteral("Exec=\"/opt/My \\\\\"Apps\\\\\"/norvan \\\\$HOME/run\\\\`x\\\\`\" %f\n")))
+        << desktop.toStdString();
+
+    TIniFile apps(config + QStringLiteral("/mimeapps.list"));
+    ASSERT_TRUE(apps.Load());
+    EXPECT_EQ(apps.ReadString(QStringLiteral("Default Applications"), QStringLiteral("application/x-nydfile"), {}),
+              QStringLiteral("norvan-nydfile.desktop;"));
+    EXPECT_EQ(apps.ReadString(QStringLiteral("Default Applications"), QStringLiteral("image/png"), {}),
+              QStringLiteral("viewer.desktop;"));
+    EXPECT_EQ(apps.ReadString(QStringLiteral("Added Associations"), QStringLiteral("text/plain"), {}),
+              QStringLiteral("editor.desktop;"));
+
+    // Registering again replaces the entry instead of adding a second one.
+    RegisterFileType(QStringLiteral("nvf"), QStringLiteral("NYDFile"), QStringLiteral("/usr/bin/x"),
+                     QStringLiteral("NorvanYoutubeDownload Export File"));
+    EXPECT_EQ(QString::fromUtf8(ReadFile(config + QStringLiteral("/mimeapps.list"))).count(QStringLiteral("x-nydfile")),
+              1);
+}
