@@ -1,9 +1,12 @@
 #include "Utils.IniFile.h"
 
+#include "Utils.Methods.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <type_traits>
 
@@ -61,25 +64,34 @@ bool TIniFile::Load(QString* ErrorMsg)
     }
     if (bytes.contains("\r\n"))
         FLineEnd = QStringLiteral("\r\n");
-    QString text = QString::fromUtf8(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
+    QList<QByteArray> lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
 
-    for (const QString& raw : lines) {
+    for (QByteArray& lineBytes : lines) {
+        if (lineBytes.endsWith('\r'))
+            lineBytes.chop(1);
+        // A line that is not UTF-8 (typed in another editor) reads as Latin-1 and is written back
+        // byte for byte unless its value changes.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString raw = utf8(lineBytes);
+        QByteArray original;
+        if (utf8.hasError()) {
+            raw = QString::fromLatin1(lineBytes);
+            original = lineBytes;
+        }
         const QString trimmed = raw.trimmed();
         if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
-            FSections.push_back(TSection{trimmed.mid(1, trimmed.size() - 2).trimmed(), raw, {}});
+            FSections.push_back(TSection{trimmed.mid(1, trimmed.size() - 2).trimmed(), raw, original, {}});
             continue;
         }
-        TLine line{raw, QString(), QString()};
+        TLine line{raw, original, QString(), QString()};
         const qsizetype eq = raw.indexOf(QLatin1Char('='));
         if (eq > 0 && !trimmed.startsWith(QLatin1Char(';')) && !trimmed.startsWith(QLatin1Char('#'))) {
             line.Key = raw.left(eq).trimmed();
             line.Value = raw.mid(eq + 1).trimmed();
         }
-        FSections.back().Lines.push_back(line);
+        FSections.back().Lines.push_back(std::move(line));
     }
     return true;
 }
@@ -123,9 +135,8 @@ int TIniFile::ReadInteger(const QString& Section, const QString& Key, int Defaul
     const TLine* line = FindLine(*this, Section, Key);
     if (!line)
         return Default;
-    bool ok = false;
-    const int value = line->Value.toInt(&ok, 10);
-    return ok ? value : Default;
+    qint32 value = 0;
+    return TryStrToInt(line->Value, value) ? value : Default;
 }
 
 bool TIniFile::ReadBool(const QString& Section, const QString& Key, bool Default) const
@@ -141,18 +152,19 @@ void TIniFile::WriteString(const QString& Section, const QString& Key, const QSt
     if (TLine* line = FindLine(*this, Section, Key)) {
         line->Value = value;
         line->Raw = line->Key + QLatin1Char('=') + value;
+        line->Original.clear();
         return;
     }
     TSection* target = FindSection(*this, Section);
     if (!target) {
-        FSections.push_back(TSection{Section, QLatin1Char('[') + Section + QLatin1Char(']'), {}});
+        FSections.push_back(TSection{Section, QLatin1Char('[') + Section + QLatin1Char(']'), {}, {}});
         target = &FSections.back();
     }
     // Append after the section's last key, before any blank lines that separate it from the next one.
     auto insertAt = target->Lines.end();
     while (insertAt != target->Lines.begin() && std::prev(insertAt)->Raw.trimmed().isEmpty())
         --insertAt;
-    target->Lines.insert(insertAt, TLine{Key + QLatin1Char('=') + value, Key, value});
+    target->Lines.insert(insertAt, TLine{Key + QLatin1Char('=') + value, {}, Key, value});
 }
 
 void TIniFile::WriteInteger(const QString& Section, const QString& Key, int Value)
@@ -165,16 +177,34 @@ void TIniFile::WriteBool(const QString& Section, const QString& Key, bool Value)
     WriteString(Section, Key, Value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+template <typename F> void TIniFile::ForEachLine(F&& Visit) const
+{
+    for (const TSection& section : FSections) {
+        if (!section.Header.isEmpty())
+            Visit(section.Header, section.HeaderOriginal);
+        for (const TLine& line : section.Lines)
+            Visit(line.Raw, line.Original);
+    }
+}
+
 QString TIniFile::Text() const
 {
     QString text;
-    for (const TSection& section : FSections) {
-        if (!section.Header.isEmpty())
-            text += section.Header + FLineEnd;
-        for (const TLine& line : section.Lines)
-            text += line.Raw + FLineEnd;
-    }
+    ForEachLine([&](const QString& Raw, const QByteArray&) { text += Raw + FLineEnd; });
     return text;
+}
+
+QByteArray TIniFile::Content() const
+{
+    const QByteArray lineEnd = FLineEnd.toLatin1();
+    QByteArray bytes;
+    if (FHasBom)
+        bytes += "\xEF\xBB\xBF";
+    ForEachLine([&](const QString& Raw, const QByteArray& Original) {
+        bytes += Original.isEmpty() ? Raw.toUtf8() : Original;
+        bytes += lineEnd;
+    });
+    return bytes;
 }
 
 bool TIniFile::Save(QString* ErrorMsg) const
@@ -193,9 +223,7 @@ bool TIniFile::Save(QString* ErrorMsg) const
     }
     if (FOwnerOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QByteArray bytes = Text().toUtf8();
-    if (FHasBom)
-        bytes.prepend("\xEF\xBB\xBF");
+    const QByteArray bytes = Content();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         if (ErrorMsg)
             *ErrorMsg = file.errorString();

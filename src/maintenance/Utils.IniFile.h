@@ -24,7 +24,7 @@ public:
 
     bool ValueExists(const QString& Section, const QString& Key) const;
     QString ReadString(const QString& Section, const QString& Key, const QString& Default) const;
-    // A value that is not a decimal integer gives the default.
+    // A value that is not an integer (decimal, or hexadecimal after "$" or "0x") gives the default.
     int ReadInteger(const QString& Section, const QString& Key, int Default) const;
     // Any integer other than 0 is true; anything else gives the default.
     bool ReadBool(const QString& Section, const QString& Key, bool Default) const;
@@ -37,15 +37,21 @@ public:
 
 private:
     struct TLine {
-        QString Raw; // the line as read, used for lines that are not key=value
-        QString Key; // empty for other lines
+        QString Raw;         // the line as read, used for lines that are not key=value
+        QByteArray Original; // the bytes as read, when they were not UTF-8; written back unchanged
+        QString Key;         // empty for other lines
         QString Value;
     };
     struct TSection {
         QString Name; // empty for the lines before the first header
         QString Header;
+        QByteArray HeaderOriginal;
         std::vector<TLine> Lines;
     };
+
+    // The file's bytes: the kept byte-order mark, then every line with the file's line end.
+    QByteArray Content() const;
+    template <typename F> void ForEachLine(F&& Visit) const;
 
     template <typename Self> static auto* FindSection(Self& Ini, const QString& Name);
     template <typename Self> static auto* FindLine(Self& Ini, const QString& Section, const QString& Key);

@@ -263,6 +263,60 @@ TTempOutputFormat StrToTempOutputFormat(const QString& Text)
     return tofNone;
 }
 
+namespace {
+
+int DigitValue(QChar C)
+{
+    const char16_t c = C.unicode();
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+bool TryStrToInt(const QString& Text, qint32& Value)
+{
+    qsizetype i = 0;
+    const qsizetype size = Text.size();
+    while (i < size && Text[i] == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < size && (Text[i] == QLatin1Char('-') || Text[i] == QLatin1Char('+'))) {
+        negative = Text[i] == QLatin1Char('-');
+        ++i;
+    }
+    int base = 10;
+    if (i < size && Text[i] == QLatin1Char('$')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < size && Text[i] == QLatin1Char('0') &&
+               (Text[i + 1] == QLatin1Char('x') || Text[i + 1] == QLatin1Char('X'))) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= size)
+        return false;
+    // Hexadecimal texts cover the whole 32-bit pattern ($FFFFFFFF is -1); decimal ones the signed range.
+    const quint64 limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    quint64 magnitude = 0;
+    for (; i < size; ++i) {
+        const int digit = DigitValue(Text[i]);
+        if (digit < 0 || digit >= base)
+            return false;
+        magnitude = magnitude * static_cast<quint64>(base) + static_cast<quint64>(digit);
+        if (magnitude > limit)
+            return false;
+    }
+    const auto bits = static_cast<quint32>(magnitude);
+    Value = static_cast<qint32>(negative ? 0u - bits : bits);
+    return true;
+}
+
 QString CreateGuidStr()
 {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();

@@ -34,5 +34,8 @@ bool IsLink(const QString& Text);
 QString GetTimeStamp();
 TFileType StrToFileType(const QString& Text);
 TTempOutputFormat StrToTempOutputFormat(const QString& Text);
+// Text to a 32-bit integer as the program's stored files write it: leading blanks, an optional
+// sign, decimal digits or hexadecimal ones after "$" or "0x". Nothing may follow the digits.
+bool TryStrToInt(const QString& Text, qint32& Value);
 // A new random GUID, upper case, in braces: 38 characters.
 QString CreateGuidStr();
