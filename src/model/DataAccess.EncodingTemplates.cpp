@@ -1,0 +1,53 @@
+#include "DataAccess.EncodingTemplates.h"
+
+#include "DataAccess.SqliteQuery.h"
+#include "DataAccess.Stage.h"
+
+TEncodingTemplateDataAccess::TEncodingTemplateDataAccess(const QString& DbFilePath)
+    : FDbPath(DbFilePath)
+{
+}
+
+TEncodingTemplateDataAccess::~TEncodingTemplateDataAccess() = default;
+
+void TEncodingTemplateDataAccess::LoadData()
+{
+    if (!FTemplates.empty())
+        FEarlierLoads.push_back(std::move(FTemplates));
+    FTemplates = TEncodingTemplateList();
+    FErrorMsg.clear();
+
+    TSqliteConnection connection;
+    TSqliteQuery query(connection);
+    RunStage(FErrorMsg, [&] {
+        OpenConnection(connection, FDbPath);
+        query.Open(QStringLiteral("select * from EncodingTemplates where IsActive = 1 order by OrderNo ASC"));
+        // Only once the query runs: a database that cannot be read gives an empty list.
+        FTemplates.push_back(TEncodingTemplate::CreateDoNotConvert());
+        for (; !query.Eof(); query.Next()) {
+            ReadRow([&] {
+                auto entry = std::make_unique<TEncodingTemplate>();
+                entry->SetId(query.FieldAsInteger(QStringLiteral("Id")));
+                entry->SetTitle(query.FieldAsString(QStringLiteral("Title")));
+                entry->SetCommandLine(query.FieldAsString(QStringLiteral("Commandline")));
+                entry->SetInterfaceFormatType(
+                    static_cast<TInterfaceFormatType>(FieldAsByte(query, QStringLiteral("TypeId"))));
+                entry->SetOutputExtension(query.FieldAsString(QStringLiteral("OutputExtension")));
+                FTemplates.push_back(std::move(entry));
+            });
+        }
+        query.Close();
+    });
+}
+
+std::vector<const TEncodingTemplate*>
+TEncodingTemplateDataAccess::OfferedTemplates(TInterfaceFormatType FormatType) const
+{
+    std::vector<const TEncodingTemplate*> offered;
+    for (const auto& entry : FTemplates) {
+        const TInterfaceFormatType type = entry->InterfaceFormatType();
+        if (FormatType == iftVideo || (FormatType == iftAudio && (type == iftAudio || !entry->IsConversion())))
+            offered.push_back(entry.get());
+    }
+    return offered;
+}
