@@ -1,0 +1,188 @@
+#include "Manager.Settings.h"
+
+#include "Utils.IniFile.h"
+#include "Utils.KeychainStore.h"
+#include "Utils.Logger.h"
+#include "Utils.Methods.h"
+
+#include <QStandardPaths>
+#include <QThread>
+
+#include <variant>
+
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+const QString kUser = QStringLiteral("User");
+const QString kPasswordKey = QStringLiteral("Password");
+const QString kSecretService = QStringLiteral("NorvanVideoDownloader");
+const QString kSecretKey = QStringLiteral("User/Password");
+
+struct TSettingKey {
+    QString Section;
+    QString Key;
+    std::variant<QString TSettings::*, int TSettings::*, bool TSettings::*> Field;
+};
+
+// The keys in the order in which they are read and written.
+const TSettingKey kKeys[] = {
+    {kGeneral, QStringLiteral("OutputFolderPath"), &TSettings::OutputFolderPath},
+    {kGeneral, QStringLiteral("ProcessCount"), &TSettings::ProcessCount},
+    {kGeneral, QStringLiteral("CheckUpdateAtStart"), &TSettings::CheckUpdateAtStart},
+    {kGeneral, QStringLiteral("CheckBackendAtStart"), &TSettings::CheckBackendAtStart},
+    {kGeneral, QStringLiteral("PreferedSubLang"), &TSettings::PreferedSubLang},
+    {kGeneral, QStringLiteral("PreferedFormatCode"), &TSettings::PreferedFormatCode},
+    {kGeneral, QStringLiteral("ShowImage"), &TSettings::ShowImage},
+    {kGeneral, QStringLiteral("Overwrite"), &TSettings::Overwrite},
+    {kGeneral, QStringLiteral("SpeedLimit"), &TSettings::SpeedLimit},
+    {kUser, QStringLiteral("UseUserName"), &TSettings::UseUserName},
+    {kUser, QStringLiteral("UserName"), &TSettings::UserName},
+    {kUser, kPasswordKey, &TSettings::Password},
+    {kGeneral, QStringLiteral("Proxy"), &TSettings::Proxy},
+    {kGeneral, QStringLiteral("UseYoutubeDl2"), &TSettings::UseYoutubeDl},
+    {kGeneral, QStringLiteral("SkinIndex"), &TSettings::SkinIndex},
+};
+
+struct TReadKey {
+    const TIniFile& Ini;
+    const TSettingKey& Key;
+    const TSettings& Defaults;
+    TSettings& Target;
+
+    void operator()(QString TSettings::*Field) const
+    {
+        Target.*Field = Ini.ReadString(Key.Section, Key.Key, Defaults.*Field);
+    }
+    void operator()(int TSettings::*Field) const
+    {
+        Target.*Field = Ini.ReadInteger(Key.Section, Key.Key, Defaults.*Field);
+    }
+    void operator()(bool TSettings::*Field) const
+    {
+        Target.*Field = Ini.ReadBool(Key.Section, Key.Key, Defaults.*Field);
+    }
+};
+
+struct TWriteKey {
+    TIniFile& Ini;
+    const TSettingKey& Key;
+    const TSettings& Source;
+
+    void operator()(QString TSettings::*Field) const { Ini.WriteString(Key.Section, Key.Key, Source.*Field); }
+    void operator()(int TSettings::*Field) const { Ini.WriteInteger(Key.Section, Key.Key, Source.*Field); }
+    void operator()(bool TSettings::*Field) const { Ini.WriteBool(Key.Section, Key.Key, Source.*Field); }
+};
+
+} // namespace
+
+TSettingsManager::TSettingsManager(const QString& SettingsFilePath, std::unique_ptr<TSettings> DefaultSettings,
+                                   std::unique_ptr<ISecretStore> SecretStore)
+    : FSettingsFilePath(SettingsFilePath)
+    , FSettings(std::make_unique<TSettings>())
+    , FDefaultSettings(DefaultSettings ? std::move(DefaultSettings) : CreateDefaultSettings())
+    , FSecretStore(std::move(SecretStore))
+{
+}
+
+TSettingsManager::~TSettingsManager() = default;
+
+std::unique_ptr<TSettings> TSettingsManager::CreateDefaultSettings()
+{
+    auto defaults = std::make_unique<TSettings>();
+    defaults->OutputFolderPath =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/NorvanVideoDownloader");
+    defaults->ProcessCount = QThread::idealThreadCount();
+    defaults->CheckUpdateAtStart = true;
+    defaults->CheckBackendAtStart = true;
+    defaults->PreferedSubLang = QStringLiteral("en");
+    defaults->PreferedFormatCode = QStringLiteral("140");
+    defaults->ShowImage = true;
+    defaults->Overwrite = 0;
+    defaults->SpeedLimit = 0;
+    defaults->UseUserName = false;
+    defaults->UseYoutubeDl = false;
+    defaults->SkinIndex = 0;
+    return defaults;
+}
+
+std::unique_ptr<ISecretStore> TSettingsManager::CreateSecretStore()
+{
+    return std::make_unique<TKeychainSecretStore>(kSecretService);
+}
+
+void TSettingsManager::Load()
+{
+    TIniFile ini(FSettingsFilePath);
+    QString error;
+    if (!ini.Load(&error))
+        Log(QStringLiteral("TSettingsManager.Load ") + error, QStringLiteral("Error"));
+    for (const TSettingKey& key : kKeys)
+        std::visit(TReadKey{ini, key, *FDefaultSettings, *FSettings}, key.Field);
+    FSettings->Password = LoadPassword(ini);
+}
+
+QString TSettingsManager::LoadPassword(const TIniFile& Ini)
+{
+    const QString fileValue = Ini.ReadString(kUser, kPasswordKey, FDefaultSettings->Password);
+    // A password in the file was written there because the store was missing; it is the newer one.
+    if (!FSecretStore || !fileValue.isEmpty())
+        return fileValue;
+    if (!FStoredPasswordKnown) {
+        QString value;
+        QString error;
+        switch (FSecretStore->Read(kSecretKey, value, error)) {
+        case ISecretStore::TResult::Done:
+            FStoredPassword = value;
+            FStoredPasswordKnown = true;
+            break;
+        case ISecretStore::TResult::NotFound:
+            FStoredPassword.clear();
+            FStoredPasswordKnown = true;
+            break;
+        case ISecretStore::TResult::Unavailable: return fileValue;
+        }
+    }
+    return FStoredPasswordKnown && !FStoredPassword.isEmpty() ? FStoredPassword : fileValue;
+}
+
+bool TSettingsManager::SavePassword(const QString& Password)
+{
+    if (!FSecretStore)
+        return false;
+    if (FStoredPasswordKnown && FStoredPassword == Password)
+        return true;
+    QString error;
+    const ISecretStore::TResult result =
+        Password.isEmpty() ? FSecretStore->Remove(kSecretKey, error) : FSecretStore->Write(kSecretKey, Password, error);
+    if (result == ISecretStore::TResult::Unavailable) {
+        Log(QStringLiteral("TSettingsManager.Save no credential store, the password is kept in the settings file "
+                           "readable by its owner only. ") +
+                error,
+            QStringLiteral("Warning"));
+        return false;
+    }
+    FStoredPassword = Password;
+    FStoredPasswordKnown = true;
+    return true;
+}
+
+void TSettingsManager::Save()
+{
+    TIniFile ini(FSettingsFilePath);
+    QString error;
+    // Replacing a file that could not be read would lose the user's other lines.
+    if (!ini.Load(&error))
+        throw EFileError(
+            QStringLiteral("Cannot read settings file \"%1\". %2").arg(FSettingsFilePath, error).toStdString());
+    const bool passwordInStore = SavePassword(FSettings->Password);
+    for (const TSettingKey& key : kKeys) {
+        if (key.Key == kPasswordKey)
+            ini.WriteString(key.Section, key.Key, passwordInStore ? QString() : FSettings->Password);
+        else
+            std::visit(TWriteKey{ini, key, *FSettings}, key.Field);
+    }
+    ini.SetOwnerOnly(!passwordInStore);
+    if (!ini.Save(&error))
+        throw EFileError(
+            QStringLiteral("Cannot write settings file \"%1\". %2").arg(FSettingsFilePath, error).toStdString());
+}

@@ -1,0 +1,461 @@
+#include "Manager.Settings.h"
+#include "TestEnvironment.h"
+#include "Utils.KeychainStore.h"
+#include "Utils.Methods.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A credential store in memory; Running false stands for a desktop without one.
+class TMemorySecretStore : public ISecretStore {
+public:
+    QMap<QString, QString> Secrets;
+    bool Running = true;
+    int Calls = 0;
+
+    TResult Read(const QString& Key, QString& Value, QString& ErrorMsg) override
+    {
+        if (!Start(ErrorMsg))
+            return TResult::Unavailable;
+        if (!Secrets.contains(Key))
+            return TResult::NotFound;
+        Value = Secrets.value(Key);
+        return TResult::Done;
+    }
+    TResult Write(const QString& Key, const QString& Value, QString& ErrorMsg) override
+    {
+        if (!Start(ErrorMsg))
+            return TResult::Unavailable;
+        Secrets.insert(Key, Value);
+        return TResult::Done;
+    }
+    TResult Remove(const QString& Key, QString& ErrorMsg) override
+    {
+        if (!Start(ErrorMsg))
+            return TResult::Unavailable;
+        return Secrets.remove(Key) ? TResult::Done : TResult::NotFound;
+    }
+
+private:
+    bool Start(QString& ErrorMsg)
+    {
+        ++Calls;
+        if (!Running)
+            ErrorMsg = QStringLiteral("no store");
+        return Running;
+    }
+};
+
+const QByteArray kDefaultsFile = "[General]\n"
+                                 "OutputFolderPath=/docs/NorvanVideoDownloader\n"
+                                 "ProcessCount=8\n"
+                                 "CheckUpdateAtStart=1\n"
+                                 "CheckBackendAtStart=1\n"
+                                 "PreferedSubLang=en\n"
+                                 "PreferedFormatCode=140\n"
+                                 "ShowImage=1\n"
+                                 "Overwrite=0\n"
+                                 "SpeedLimit=0\n"
+                                 "Proxy=\n"
+                                 "UseYoutubeDl2=0\n"
+                                 "SkinIndex=0\n"
+                                 "[User]\n"
+                                 "UseUserName=0\n"
+                                 "UserName=\n"
+                                 "Password=\n";
+
+class SettingsStore : public ::testing::Test {
+protected:
+    void SetUp() override { FPath = TTestEnvironment::NewFolder(QStringLiteral("settings")) + "/settings.ini"; }
+
+    // Fixed defaults, so the file texts below do not depend on the machine.
+    static std::unique_ptr<TSettings> Defaults()
+    {
+        auto defaults = TSettingsManager::CreateDefaultSettings();
+        defaults->OutputFolderPath = QStringLiteral("/docs/NorvanVideoDownloader");
+        defaults->ProcessCount = 8;
+        return defaults;
+    }
+
+    std::unique_ptr<TSettingsManager> Manager(std::unique_ptr<ISecretStore> Store = nullptr) const
+    {
+        return std::make_unique<TSettingsManager>(FPath, Defaults(), std::move(Store));
+    }
+
+    TSettings LoadFrom(const QByteArray& Content) const
+    {
+        WriteFile(FPath, Content);
+        auto manager = Manager();
+        manager->Load();
+        return manager->Settings();
+    }
+
+    QString FPath;
+};
+
+TEST(SettingsDefaults, AreTheFirstStartValues)
+{
+    const auto defaults = TSettingsManager::CreateDefaultSettings();
+    EXPECT_EQ(defaults->OutputFolderPath,
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/NorvanVideoDownloader");
+    EXPECT_TRUE(defaults->OutputFolderPath.startsWith(TTestEnvironment::Root())) << "the documents folder of HOME";
+    EXPECT_EQ(defaults->ProcessCount, QThread::idealThreadCount());
+    EXPECT_TRUE(defaults->CheckUpdateAtStart);
+    EXPECT_TRUE(defaults->CheckBackendAtStart);
+    EXPECT_EQ(defaults->PreferedSubLang, QStringLiteral("en"));
+    EXPECT_EQ(defaults->PreferedFormatCode, QStringLiteral("140"));
+    EXPECT_TRUE(defaults->ShowImage);
+    EXPECT_EQ(defaults->Overwrite, 0);
+    EXPECT_EQ(defaults->SpeedLimit, 0);
+    EXPECT_FALSE(defaults->UseUserName);
+    EXPECT_EQ(defaults->UserName, QString());
+    EXPECT_EQ(defaults->Password, QString());
+    EXPECT_EQ(defaults->Proxy, QString());
+    EXPECT_FALSE(defaults->UseYoutubeDl);
+    EXPECT_EQ(defaults->SkinIndex, 0);
+}
+
+TEST_F(SettingsStore, NoFileGivesTheDefaultsAndCreatesNothing)
+{
+    auto manager = Manager();
+    manager->Settings().Proxy = QStringLiteral("left over");
+    manager->Load();
+    EXPECT_EQ(manager->Settings(), *Defaults());
+    EXPECT_FALSE(QFileInfo::exists(FPath));
+}
+
+TEST_F(SettingsStore, SavingTheDefaultsWritesTheKeysInTheirOrderAndSections)
+{
+    auto manager = Manager();
+    manager->Load();
+    manager->Save();
+    EXPECT_EQ(ReadFile(FPath), kDefaultsFile);
+}
+
+TEST_F(SettingsStore, EverySettingSurvivesASaveAndALoad)
+{
+    auto manager = Manager();
+    TSettings& s = manager->Settings();
+    s.OutputFolderPath = QStringLiteral("/data/Vidéos ümlaut 日本語 😀/out");
+    s.ProcessCount = 0;
+    s.CheckUpdateAtStart = false;
+    s.CheckBackendAtStart = false;
+    s.PreferedSubLang = QStringLiteral("de");
+    s.PreferedFormatCode = QStringLiteral("251");
+    s.ShowImage = false;
+    s.Overwrite = 2;
+    s.SpeedLimit = -5;
+    s.UseUserName = true;
+    s.UserName = QStringLiteral("jörg");
+    s.Password = QStringLiteral("p=ss;wörd#1");
+    s.Proxy = QStringLiteral("socks5://u:p@host:1080");
+    s.UseYoutubeDl = true;
+    s.SkinIndex = 3;
+    manager->Save();
+
+    auto reader = Manager();
+    reader->Load();
+    EXPECT_EQ(reader->Settings(), s);
+}
+
+TEST_F(SettingsStore, PathsWithAnyCharactersKeepTheirFolderAndFile)
+{
+    FPath = TTestEnvironment::NewFolder(QStringLiteral("Ünïcödé 日本語 😀 folder")) + "/sub dir/settings.ini";
+    auto manager = Manager();
+    manager->Settings().OutputFolderPath = QStringLiteral("C:\\Users\\Ōno\\Видео");
+    manager->Save();
+    auto reader = Manager();
+    reader->Load();
+    EXPECT_EQ(reader->Settings().OutputFolderPath, QStringLiteral("C:\\Users\\Ōno\\Видео"));
+}
+
+TEST_F(SettingsStore, BooleansReadAnyNonZeroIntegerAsTrueAndOtherTextsAsTheDefault)
+{
+    struct TCase {
+        const char* Value;
+        bool ShowImage;   // default true
+        bool UseUserName; // default false
+    };
+    const TCase cases[] = {
+        {"1", true, true},     {"0", false, false},   {"2", true, true},    {"-1", true, true},
+        {"yes", true, false},  {"true", true, false}, {"", true, false},    {" 0 ", false, false},
+        {"0x0", false, false}, {"$1", true, true},    {"1.0", true, false},
+    };
+    for (const TCase& c : cases) {
+        const TSettings s =
+            LoadFrom(QByteArray("[General]\nShowImage=") + c.Value + "\n[User]\nUseUserName=" + c.Value + "\n");
+        EXPECT_EQ(s.ShowImage, c.ShowImage) << "'" << c.Value << "'";
+        EXPECT_EQ(s.UseUserName, c.UseUserName) << "'" << c.Value << "'";
+    }
+}
+
+TEST_F(SettingsStore, IntegersThatAreNotNumbersGiveTheDefault)
+{
+    struct TCase {
+        const char* Value;
+        int Expected;
+    };
+    const TCase cases[] = {
+        {"12", 12}, {"0", 0}, {"-3", -3}, {"abc", 8}, {"", 8}, {"1.5", 8}, {"99999999999", 8}, {"12abc", 8},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(LoadFrom(QByteArray("[General]\nProcessCount=") + c.Value + "\n").ProcessCount, c.Expected)
+            << "'" << c.Value << "'";
+}
+
+TEST_F(SettingsStore, AnEmptyValueIsEmptyAndAMissingKeyIsTheDefault)
+{
+    auto defaults = Defaults();
+    const TSettings s = LoadFrom("[General]\nProxy=\nPreferedSubLang=\n");
+    EXPECT_EQ(s.Proxy, QString());
+    EXPECT_EQ(s.PreferedSubLang, QString()) << "present but empty is not the default";
+    EXPECT_EQ(s.PreferedFormatCode, QStringLiteral("140"));
+}
+
+TEST_F(SettingsStore, TheEngineKeyIsUseYoutubeDl2)
+{
+    EXPECT_FALSE(LoadFrom("[General]\nUseYoutubeDl=1\n").UseYoutubeDl);
+    EXPECT_TRUE(LoadFrom("[General]\nUseYoutubeDl2=1\n").UseYoutubeDl);
+}
+
+TEST_F(SettingsStore, SectionsAndKeysAreFoundInAnyLetterCase)
+{
+    const QByteArray content = "[general]\nproxy=http://h:1\nSKININDEX=1\n[USER]\nusername=me\n";
+    const TSettings s = LoadFrom(content);
+    EXPECT_EQ(s.Proxy, QStringLiteral("http://h:1"));
+    EXPECT_EQ(s.SkinIndex, 1);
+    EXPECT_EQ(s.UserName, QStringLiteral("me"));
+
+    // Saving changes the existing lines in place instead of adding a second key.
+    auto manager = Manager();
+    manager->Load();
+    manager->Settings().Proxy = QStringLiteral("http://other:2");
+    manager->Save();
+    const QString text = QString::fromUtf8(ReadFile(FPath));
+    EXPECT_TRUE(text.startsWith("[general]\nproxy=http://other:2\nSKININDEX=1\nOutputFolderPath="))
+        << text.toStdString();
+    EXPECT_EQ(text.count("proxy", Qt::CaseInsensitive), 1);
+    EXPECT_EQ(text.count("[user]", Qt::CaseInsensitive), 1);
+}
+
+TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
+{
+    const QByteArray content = "; written by hand\n"
+                               "[Other]\n"
+                               "Keep=this\n"
+                               "\n"
+                               "[General]\n"
+                               "SpeedLimit=50\n"
+                               "garbage line without equals\n"
+                               "ProcessCount=lots\n"
+                               "Custom=1\n"
+                               "ProcessCount=4\n"
+                               "\n"
+                               "[User]\n"
+                               "UserName=me\n";
+    WriteFile(FPath, content);
+    auto manager = Manager();
+    manager->Load();
+    EXPECT_EQ(manager->Settings().SpeedLimit, 50);
+    EXPECT_EQ(manager->Settings().ProcessCount, 8) << "the first of duplicated keys counts";
+    manager->Save();
+
+    const QByteArray expected = "; written by hand\n"
+                                "[Other]\n"
+                                "Keep=this\n"
+                                "\n"
+                                "[General]\n"
+                                "SpeedLimit=50\n"
+                                "garbage line without equals\n"
+                                "ProcessCount=8\n"
+                                "Custom=1\n"
+                                "ProcessCount=4\n"
+                                "OutputFolderPath=/docs/NorvanVideoDownloader\n"
+                                "CheckUpdateAtStart=1\n"
+                                "CheckBackendAtStart=1\n"
+                                "PreferedSubLang=en\n"
+                                "PreferedFormatCode=140\n"
+                                "ShowImage=1\n"
+                                "Overwrite=0\n"
+                                "Proxy=\n"
+                                "UseYoutubeDl2=0\n"
+                                "SkinIndex=0\n"
+                                "\n"
+                                "[User]\n"
+                                "UserName=me\n"
+                                "UseUserName=0\n"
+                                "Password=\n";
+    EXPECT_EQ(ReadFile(FPath), expected);
+}
+
+TEST_F(SettingsStore, ByteOrderMarkLineEndsAndAMissingLastNewlineAreKept)
+{
+    WriteFile(FPath, "\xEF\xBB\xBF[General]\r\nProxy=http://h:1\r\nSkinIndex=1");
+    auto manager = Manager();
+    manager->Load();
+    EXPECT_EQ(manager->Settings().Proxy, QStringLiteral("http://h:1"));
+    EXPECT_EQ(manager->Settings().SkinIndex, 1) << "the last line counts without its newline";
+    manager->Save();
+    const QByteArray saved = ReadFile(FPath);
+    EXPECT_TRUE(saved.startsWith("\xEF\xBB\xBF[General]\r\nProxy=http://h:1\r\nSkinIndex=1\r\nOutputFolderPath="));
+    EXPECT_EQ(saved.count("\r\n"), saved.count("\n"));
+}
+
+TEST_F(SettingsStore, LinesInAnotherEncodingAreReadAsLatin1AndWrittenBackUnchanged)
+{
+    const QByteArray latin1Line = "Note=caf\xE9 cr\xE8me";
+    WriteFile(FPath, "[General]\n" + latin1Line + "\nOutputFolderPath=/m\xFCsik\n");
+    auto manager = Manager();
+    manager->Load();
+    EXPECT_EQ(manager->Settings().OutputFolderPath, QStringLiteral("/müsik"));
+    manager->Settings().SkinIndex = 1;
+    manager->Save();
+    const QByteArray saved = ReadFile(FPath);
+    EXPECT_TRUE(saved.contains("\n" + latin1Line + "\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("OutputFolderPath=/m\xC3\xBCsik\n")) << "a rewritten value is UTF-8";
+}
+
+TEST_F(SettingsStore, AHugeFileIsReadAndRewrittenWhole)
+{
+    QByteArray content = "[Junk]\n";
+    for (int i = 0; i < 100000; ++i)
+        content += "Key" + QByteArray::number(i) + "=some value that fills the line " + QByteArray::number(i) + "\n";
+    content += "[General]\nProxy=http://h:1\n";
+    WriteFile(FPath, content);
+    auto manager = Manager();
+    manager->Load();
+    EXPECT_EQ(manager->Settings().Proxy, QStringLiteral("http://h:1"));
+    manager->Save();
+    const QByteArray saved = ReadFile(FPath);
+    EXPECT_TRUE(saved.startsWith(content)) << "every line before the new keys stays";
+    EXPECT_TRUE(saved.endsWith("Password=\n"));
+}
+
+TEST_F(SettingsStore, AFileThatCannotBeReadGivesTheDefaultsAndIsNotReplaced)
+{
+    QDir().mkpath(FPath); // a folder where the file should be
+    auto manager = Manager();
+    manager->Load();
+    EXPECT_EQ(manager->Settings(), *Defaults());
+    EXPECT_THROW(manager->Save(), EFileError);
+    EXPECT_TRUE(QFileInfo(FPath).isDir());
+
+    FPath = QFileInfo(FPath).absolutePath() + "/file/settings.ini";
+    WriteFile(QFileInfo(FPath).absolutePath(), "a file where the folder should be");
+    auto unwritable = Manager();
+    EXPECT_THROW(unwritable->Save(), EFileError);
+}
+
+TEST_F(SettingsStore, WithoutACredentialStoreThePasswordGoesToAnOwnerOnlyFile)
+{
+    for (bool storeObjectPresent : {false, true}) {
+        QFile::remove(FPath);
+        auto store = std::make_unique<TMemorySecretStore>();
+        store->Running = false;
+        auto manager = storeObjectPresent ? Manager(std::move(store)) : Manager();
+        manager->Settings().UseUserName = true;
+        manager->Settings().Password = QStringLiteral("s3cret");
+        manager->Save();
+        EXPECT_TRUE(ReadFile(FPath).endsWith("Password=s3cret\n"));
+        EXPECT_EQ(QFile::permissions(FPath) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser)
+            << "only the owner may read a file with a password";
+        auto reader = Manager();
+        reader->Load();
+        EXPECT_EQ(reader->Settings().Password, QStringLiteral("s3cret"));
+    }
+}
+
+TEST_F(SettingsStore, WithACredentialStoreTheFileKeepsAnEmptyPasswordKey)
+{
+    auto owned = std::make_unique<TMemorySecretStore>();
+    TMemorySecretStore& store = *owned;
+    auto manager = Manager(std::move(owned));
+    manager->Settings().Password = QStringLiteral("s3cret");
+    manager->Save();
+    EXPECT_TRUE(ReadFile(FPath).endsWith("Password=\n"));
+    EXPECT_FALSE(ReadFile(FPath).contains("s3cret"));
+    EXPECT_EQ(store.Secrets.value(QStringLiteral("User/Password")), QStringLiteral("s3cret"));
+
+    manager->Settings().Password.clear();
+    manager->Load();
+    EXPECT_EQ(manager->Settings().Password, QStringLiteral("s3cret"));
+
+    // The store is asked once; later loads use what it answered.
+    const int calls = store.Calls;
+    manager->Load();
+    manager->Load();
+    EXPECT_EQ(store.Calls, calls);
+
+    // An emptied password leaves the store.
+    manager->Settings().Password.clear();
+    manager->Save();
+    EXPECT_FALSE(store.Secrets.contains(QStringLiteral("User/Password")));
+    manager->Load();
+    EXPECT_EQ(manager->Settings().Password, QString());
+}
+
+TEST_F(SettingsStore, APasswordLeftInTheFileMovesIntoTheStoreAtTheNextSave)
+{
+    WriteFile(FPath, "[User]\nPassword=from file\n");
+    auto owned = std::make_unique<TMemorySecretStore>();
+    TMemorySecretStore& store = *owned;
+    store.Secrets.insert(QStringLiteral("User/Password"), QStringLiteral("older"));
+    auto manager = Manager(std::move(owned));
+    manager->Load();
+    EXPECT_EQ(manager->Settings().Password, QStringLiteral("from file")) << "the file holds the newer one";
+    manager->Save();
+    EXPECT_EQ(ReadFile(FPath), QByteArray("[User]\nPassword=\nUseUserName=0\nUserName=\n[General]\n") +
+                                   kDefaultsFile.mid(10, kDefaultsFile.indexOf("[User]") - 10));
+    EXPECT_EQ(store.Secrets.value(QStringLiteral("User/Password")), QStringLiteral("from file"));
+}
+
+// Restores the session-bus variables when the test ends.
+class TBusEnvironment {
+public:
+    TBusEnvironment()
+        : FBus(qgetenv("DBUS_SESSION_BUS_ADDRESS"))
+        , FRuntime(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        qputenv("XDG_RUNTIME_DIR", TTestEnvironment::NewFolder(QStringLiteral("runtime")).toLocal8Bit());
+    }
+    ~TBusEnvironment()
+    {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", FBus);
+        qputenv("XDG_RUNTIME_DIR", FRuntime);
+    }
+
+private:
+    QByteArray FBus;
+    QByteArray FRuntime;
+};
+
+TEST(KeychainStore, WithoutAReachableStoreAnswersUnavailable)
+{
+    TBusEnvironment environment;
+    const QByteArray busAddresses[] = {
+        QByteArray(),
+        "unix:path=" + QFile::encodeName(TTestEnvironment::NewFolder(QStringLiteral("nobus"))) + "/bus",
+    };
+    for (const QByteArray& address : busAddresses) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        TKeychainSecretStore store(QStringLiteral("NorvanVideoDownloaderTest"), 2000);
+        QString value;
+        QString error;
+        EXPECT_EQ(store.Read(QStringLiteral("k"), value, error), ISecretStore::TResult::Unavailable)
+            << address.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+        error.clear();
+        EXPECT_EQ(store.Write(QStringLiteral("k"), QStringLiteral("v"), error), ISecretStore::TResult::Unavailable);
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+} // namespace
