@@ -1,5 +1,10 @@
 #include "UI.Main.h"
 
+#include "DataAccess.EncodingTemplates.h"
+#include "DataAccess.Formats.h"
+#include "Manager.PreferedFormat.h"
+#include "Manager.Settings.h"
+#include "UI.Skin.h"
 #include "Utils.IniFile.h"
 #include "Utils.Logger.h"
 #include "Utils.Methods.h"
@@ -46,7 +51,11 @@ TMainForm::~TMainForm()
     // they refer to last.
     FKnownLangCodes.clear();
     FLogs.clear();
+    FSettingsManager.reset();
     FTempFormats.clear();
+    FPreferedFormatManager.reset();
+    FFormatDataAccess.reset();
+    FEncodingTemplateDataAccess.reset();
 }
 
 void TMainForm::FormCreate(const QStringList& Args)
@@ -89,6 +98,9 @@ void TMainForm::FormCreate(const QStringList& Args)
     // 11: window placement.
     RestorePlacement();
 
+    // 12-16: preferred order, settings, skin, output folder, catalogue and templates.
+    LoadStores();
+
     // 17: command line.
     if (!Args.isEmpty()) {
         if (Args.first() == QLatin1String("/fileasc")) {
@@ -99,6 +111,58 @@ void TMainForm::FormCreate(const QStringList& Args)
             CheckParamProjectFile(Args.first());
         }
     }
+}
+
+void TMainForm::LoadStores()
+{
+    FPreferedFormatManager =
+        std::make_unique<TPreferedFormatManager>(FFolders.AppDataFolder + QStringLiteral("pref.dat"));
+    try {
+        FPreferedFormatManager->Load(FTempFormats);
+    } catch (const std::exception& e) {
+        ReportException(QStringLiteral("TMainForm.FormCreate"), e);
+    }
+
+    FSettingsManager = std::make_unique<TSettingsManager>(FFolders.AppDataFolder + QStringLiteral("settings.ini"),
+                                                          TSettingsManager::CreateDefaultSettings(),
+                                                          TSettingsManager::CreateSecretStore());
+    FSettingsManager->Load();
+
+    FSkinName = TSkin::Apply(FSettingsManager->Settings().SkinIndex);
+
+    const QString outputFolder = FSettingsManager->Settings().OutputFolderPath;
+    if (!QFileInfo(outputFolder).isDir() && !QDir().mkpath(outputFolder))
+        Log(QStringLiteral("Unable to create output folder ") + outputFolder, QStringLiteral("Error"));
+
+    // A failed load leaves an empty or partial list; the user is not told, the log says why.
+    FFormatDataAccess = std::make_unique<TFormatDataAccess>(FToolPaths.DbFilePath);
+    FFormatDataAccess->LoadData();
+    if (!FFormatDataAccess->ErrorMsg().isEmpty())
+        Log(QStringLiteral("TMainForm.FormCreate format catalogue: ") + FFormatDataAccess->ErrorMsg(),
+            QStringLiteral("Error"));
+    FEncodingTemplateDataAccess = std::make_unique<TEncodingTemplateDataAccess>(FToolPaths.DbFilePath);
+    FEncodingTemplateDataAccess->LoadData();
+    if (!FEncodingTemplateDataAccess->ErrorMsg().isEmpty())
+        Log(QStringLiteral("TMainForm.FormCreate conversion templates: ") + FEncodingTemplateDataAccess->ErrorMsg(),
+            QStringLiteral("Error"));
+}
+
+void TMainForm::ReportException(const QString& Location, const std::exception& E)
+{
+    LogException(Location, E);
+    FInteraction.MessageBox(QString::fromUtf8(E.what()), QGuiApplication::applicationDisplayName(),
+                            IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
+}
+
+QString TMainForm::DownloadEnginePath() const
+{
+    return FSettingsManager && FSettingsManager->Settings().UseYoutubeDl ? FToolPaths.YoutubeDlPath
+                                                                         : FToolPaths.YTDlpPath;
+}
+
+QString TMainForm::BackendPath(TBackend Backend) const
+{
+    return Backend == bkyoutubedl ? DownloadEnginePath() : FToolPaths.FFMpegPath;
 }
 
 void TMainForm::FatalError(const QString& Text)

@@ -11,7 +11,14 @@
 #include <QSet>
 #include <QStringList>
 
+#include <exception>
+#include <memory>
+
 class IUserInteraction;
+class TEncodingTemplateDataAccess;
+class TFormatDataAccess;
+class TPreferedFormatManager;
+class TSettingsManager;
 class QAction;
 class QLabel;
 class QListView;
@@ -41,6 +48,17 @@ public:
     const QString& YTDlpPath() const { return FToolPaths.YTDlpPath; }
     const QString& FFMpegPath() const { return FToolPaths.FFMpegPath; }
     const QString& DbFilePath() const { return FToolPaths.DbFilePath; }
+    // yt-dlp, or youtube-dl when the settings ask for it.
+    QString DownloadEnginePath() const;
+    // The program that runs a command step of the given kind.
+    QString BackendPath(TBackend Backend) const;
+    // The stores exist from their start-up step on (null before FormCreate).
+    TSettingsManager* SettingsManager() const { return FSettingsManager.get(); }
+    TFormatDataAccess* FormatDataAccess() const { return FFormatDataAccess.get(); }
+    TEncodingTemplateDataAccess* EncodingTemplateDataAccess() const { return FEncodingTemplateDataAccess.get(); }
+    TPreferedFormatManager* PreferedFormatManager() const { return FPreferedFormatManager.get(); }
+    // The look applied at start-up from the setting SkinIndex.
+    const QString& SkinName() const { return FSkinName; }
     const QList<TLangCode>& KnownLangCodes() const { return FKnownLangCodes; }
     const QList<TTempFormat>& TempFormats() const { return FTempFormats; }
     const QList<TLogItem>& Logs() const { return FLogs; }
@@ -67,6 +85,9 @@ private:
     void DisableUnwiredCommands();
 
     void FatalError(const QString& Text);
+    // What the application's exception handler does, for start-up steps that run before the event loop.
+    void ReportException(const QString& Location, const std::exception& E);
+    void LoadStores();
     void LoadKnownLangCodes();
     void CheckParamProjectFile(const QString& Path);
     void RestorePlacement();
@@ -86,6 +107,11 @@ private:
     QList<TLangCode> FKnownLangCodes;
     QString FKnownLangCodesError;
     QList<TTempFormat> FTempFormats;
+    std::unique_ptr<TPreferedFormatManager> FPreferedFormatManager;
+    std::unique_ptr<TSettingsManager> FSettingsManager;
+    std::unique_ptr<TFormatDataAccess> FFormatDataAccess;
+    std::unique_ptr<TEncodingTemplateDataAccess> FEncodingTemplateDataAccess;
+    QString FSkinName;
     QList<TLogItem> FLogs;
     QString FParamProjectFilePath;
     int FUpdateDelayCounter = 0;
