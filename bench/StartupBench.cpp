@@ -1,6 +1,5 @@
 // Cold start of the program, offscreen, from process start to the main window shown, in a
 // fresh per-user folder each time (the first start of a new user: folders, copies, log file).
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -66,12 +65,3 @@ BENCHMARK(BM_ColdStartReturningUser)
     ->Iterations(20)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "DataAccess.Formats.h"
 #include "Manager.Settings.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -63,12 +62,3 @@ void BM_CatalogueLoad(benchmark::State& State)
 BENCHMARK(BM_CatalogueLoad)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

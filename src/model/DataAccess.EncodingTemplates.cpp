@@ -12,31 +12,26 @@ TEncodingTemplateDataAccess::~TEncodingTemplateDataAccess() = default;
 
 void TEncodingTemplateDataAccess::LoadData()
 {
-    if (!FTemplates.empty())
-        FEarlierLoads.push_back(std::move(FTemplates));
-    FTemplates = TEncodingTemplateList();
+    KeepEarlierLoad(FTemplates, FEarlierLoads);
     FErrorMsg.clear();
 
     TSqliteConnection connection;
     TSqliteQuery query(connection);
     RunStage(FErrorMsg, [&] {
-        OpenConnection(connection, FDbPath);
-        query.Open(QStringLiteral("select * from EncodingTemplates where IsActive = 1 order by OrderNo ASC"));
+        OpenQuery(connection, FDbPath, query,
+                  QStringLiteral("select * from EncodingTemplates where IsActive = 1 order by OrderNo ASC"));
         // Only once the query runs: a database that cannot be read gives an empty list.
         FTemplates.push_back(TEncodingTemplate::CreateDoNotConvert());
-        for (; !query.Eof(); query.Next()) {
-            ReadRow([&] {
-                auto entry = std::make_unique<TEncodingTemplate>();
-                entry->SetId(query.FieldAsInteger(QStringLiteral("Id")));
-                entry->SetTitle(query.FieldAsString(QStringLiteral("Title")));
-                entry->SetCommandLine(query.FieldAsString(QStringLiteral("Commandline")));
-                entry->SetInterfaceFormatType(
-                    static_cast<TInterfaceFormatType>(FieldAsByte(query, QStringLiteral("TypeId"))));
-                entry->SetOutputExtension(query.FieldAsString(QStringLiteral("OutputExtension")));
-                FTemplates.push_back(std::move(entry));
-            });
-        }
-        query.Close();
+        ReadRows(query, [&] {
+            auto entry = std::make_unique<TEncodingTemplate>();
+            entry->SetId(query.FieldAsInteger(QStringLiteral("Id")));
+            entry->SetTitle(query.FieldAsString(QStringLiteral("Title")));
+            entry->SetCommandLine(query.FieldAsString(QStringLiteral("Commandline")));
+            entry->SetInterfaceFormatType(
+                static_cast<TInterfaceFormatType>(FieldAsByte(query, QStringLiteral("TypeId"))));
+            entry->SetOutputExtension(query.FieldAsString(QStringLiteral("OutputExtension")));
+            FTemplates.push_back(std::move(entry));
+        });
     });
 }
 

@@ -22,61 +22,52 @@ TFormatDataAccess::~TFormatDataAccess() = default;
 
 void TFormatDataAccess::LoadData()
 {
-    if (!FInterfaceFormats.empty())
-        FEarlierLoads.push_back(std::move(FInterfaceFormats));
-    FInterfaceFormats = TInterfaceFormatList();
+    KeepEarlierLoad(FInterfaceFormats, FEarlierLoads);
     FErrorMsg.clear();
 
     TSqliteConnection connection;
     TSqliteQuery query(connection);
     RunStage(FErrorMsg, [&] {
-        OpenConnection(connection, FDbPath);
-        query.Open(QStringLiteral("select * from InterfaceFormats where IsActive = 1 order by OrderNo ASC"));
-        for (; !query.Eof(); query.Next()) {
-            ReadRow([&] {
-                auto entry = std::make_unique<TInterfaceFormat>();
-                entry->SetIndex(query.FieldAsInteger(QStringLiteral("Id")));
-                entry->SetText(query.FieldAsString(QStringLiteral("Title")));
-                entry->SetInterfaceFormatType(
-                    static_cast<TInterfaceFormatType>(FieldAsByte(query, QStringLiteral("TypeId"))));
-                FInterfaceFormats.push_back(std::move(entry));
-            });
-        }
-        query.Close();
+        OpenQuery(connection, FDbPath, query,
+                  QStringLiteral("select * from InterfaceFormats where IsActive = 1 order by OrderNo ASC"));
+        ReadRows(query, [&] {
+            auto entry = std::make_unique<TInterfaceFormat>();
+            entry->SetIndex(query.FieldAsInteger(QStringLiteral("Id")));
+            entry->SetText(query.FieldAsString(QStringLiteral("Title")));
+            entry->SetInterfaceFormatType(
+                static_cast<TInterfaceFormatType>(FieldAsByte(query, QStringLiteral("TypeId"))));
+            FInterfaceFormats.push_back(std::move(entry));
+        });
     });
     RunStage(FErrorMsg, [&] {
-        OpenConnection(connection, FDbPath);
-        query.Open(QStringLiteral("select * from Formats"));
-        for (; !query.Eof(); query.Next()) {
-            ReadRow([&] {
-                const qint32 interfaceFormatId = query.FieldAsInteger(QStringLiteral("InterfaceFormatId"));
-                TInterfaceFormat* owner = nullptr;
-                for (const auto& entry : FInterfaceFormats) {
-                    if (entry->Index() == interfaceFormatId) {
-                        owner = entry.get();
-                        break;
-                    }
+        OpenQuery(connection, FDbPath, query, QStringLiteral("select * from Formats"));
+        ReadRows(query, [&] {
+            const qint32 interfaceFormatId = query.FieldAsInteger(QStringLiteral("InterfaceFormatId"));
+            TInterfaceFormat* owner = nullptr;
+            for (const auto& entry : FInterfaceFormats) {
+                if (entry->Index() == interfaceFormatId) {
+                    owner = entry.get();
+                    break;
                 }
-                if (!owner)
-                    return;
-                const TFileType fileType = StrToFileType(query.FieldAsString(QStringLiteral("FileType")));
-                const TTempOutputFormat tempFormat =
-                    StrToTempOutputFormat(query.FieldAsString(QStringLiteral("TempFormat")));
-                if (IsInvalidMarker(fileType) || IsInvalidMarker(tempFormat))
-                    return;
-                auto format = std::make_unique<TFormat>();
-                format->SetId(query.FieldAsInteger(QStringLiteral("Id")));
-                format->SetFormatCode(query.FieldAsString(QStringLiteral("FormatCode")));
-                format->SetFormat(query.FieldAsString(QStringLiteral("Format")));
-                format->SetInfo(query.FieldAsString(QStringLiteral("Info")));
-                format->SetTypeStr(query.FieldAsString(QStringLiteral("TypeStr")));
-                format->SetInterfaceFormatId(interfaceFormatId);
-                format->SetFileType(fileType);
-                format->SetTempOutputFormat(tempFormat);
-                owner->MutableAvailableFormats().push_back(std::move(format));
-            });
-        }
-        query.Close();
+            }
+            if (!owner)
+                return;
+            const TFileType fileType = StrToFileType(query.FieldAsString(QStringLiteral("FileType")));
+            const TTempOutputFormat tempFormat =
+                StrToTempOutputFormat(query.FieldAsString(QStringLiteral("TempFormat")));
+            if (IsInvalidMarker(fileType) || IsInvalidMarker(tempFormat))
+                return;
+            auto format = std::make_unique<TFormat>();
+            format->SetId(query.FieldAsInteger(QStringLiteral("Id")));
+            format->SetFormatCode(query.FieldAsString(QStringLiteral("FormatCode")));
+            format->SetFormat(query.FieldAsString(QStringLiteral("Format")));
+            format->SetInfo(query.FieldAsString(QStringLiteral("Info")));
+            format->SetTypeStr(query.FieldAsString(QStringLiteral("TypeStr")));
+            format->SetInterfaceFormatId(interfaceFormatId);
+            format->SetFileType(fileType);
+            format->SetTempOutputFormat(tempFormat);
+            owner->MutableAvailableFormats().push_back(std::move(format));
+        });
     });
 }
 
@@ -102,9 +93,9 @@ void TFormatDataAccess::Move(int ListIndex, int Step, int MaxIndex)
     TSqliteQuery query(connection);
     qint32 currentOrder = 0;
     const bool haveOrder = RunStage(FErrorMsg, [&] {
-        OpenConnection(connection, FDbPath);
-        query.Open(QStringLiteral("select * from InterfaceFormats where Id = ") + Num(movedId) +
-                   QStringLiteral(" LIMIT 1"));
+        OpenQuery(connection, FDbPath, query,
+                  QStringLiteral("select * from InterfaceFormats where Id = ") + Num(movedId) +
+                      QStringLiteral(" LIMIT 1"));
         // The entry was deleted since the load: nothing to move, and no neighbour may take order 0.
         if (query.Eof())
             throw ESqliteError(QStringLiteral("Interface format %1 not found.").arg(movedId).toStdString());
@@ -143,8 +134,8 @@ void TFormatDataAccess::ResetOrder()
     QString batch;
     int rows = 0;
     RunStage(FErrorMsg, [&] {
-        OpenConnection(connection, FDbPath);
-        query.Open(QStringLiteral("select * from InterfaceFormats where IsActive = 1 order by Id ASC"));
+        OpenQuery(connection, FDbPath, query,
+                  QStringLiteral("select * from InterfaceFormats where IsActive = 1 order by Id ASC"));
         for (; !query.Eof(); query.Next()) {
             ReadRow([&] {
                 const QString id = Num(query.FieldAsInteger(QStringLiteral("Id")));

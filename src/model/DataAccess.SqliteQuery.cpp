@@ -34,12 +34,6 @@ void TSqliteQuery::Open(const QString& Sql)
     Step();
 }
 
-void TSqliteQuery::ExecSQL(const QString& Sql)
-{
-    Open(Sql);
-    Close();
-}
-
 void TSqliteQuery::Next()
 {
     if (!FStatement || FEof)

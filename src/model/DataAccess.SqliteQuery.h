@@ -19,8 +19,6 @@ public:
 
     // Runs a statement that returns rows and stands on the first one (or at the end).
     void Open(const QString& Sql);
-    // Runs a statement that returns no rows.
-    void ExecSQL(const QString& Sql);
     bool Active() const { return FStatement != nullptr; }
     bool Eof() const { return FEof; }
     void Next();

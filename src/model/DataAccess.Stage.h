@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <vector>
 
 // The rules the data-access objects share: a failure ends the stage it happens in and leaves
 // its text in the error field; a row that cannot be read is skipped and reading goes on.
@@ -33,11 +34,29 @@ template <typename F> bool ReadRow(F&& Read)
     }
 }
 
-// Every operation opens the connection itself, unless an earlier stage of it already did.
-inline void OpenConnection(TSqliteConnection& Connection, const QString& DbPath)
+// Reads every row of an opened query, then closes it.
+template <typename F> void ReadRows(TSqliteQuery& Query, F&& Read)
+{
+    for (; !Query.Eof(); Query.Next())
+        ReadRow(Read);
+    Query.Close();
+}
+
+// A reload keeps the objects of the earlier one alive: rows of the video list refer to them.
+template <typename List> void KeepEarlierLoad(List& Current, std::vector<List>& Earlier)
+{
+    if (!Current.empty())
+        Earlier.push_back(std::move(Current));
+    Current = List();
+}
+
+// Every operation opens the connection itself, unless an earlier stage of it already did, and
+// runs its query on it.
+inline void OpenQuery(TSqliteConnection& Connection, const QString& DbPath, TSqliteQuery& Query, const QString& Sql)
 {
     if (!Connection.Connected())
         Connection.Open(DbPath);
+    Query.Open(Sql);
 }
 
 // A type code kept in one byte; a value that does not fit makes the row unreadable.
