@@ -504,8 +504,9 @@ TEST_F(StartupTest, TheProgramStartsOffscreenWithEmptyFoldersAndLeavesThePerUser
     while (it.hasNext())
         entries << it.next().mid(data.size());
     entries.sort();
-    ASSERT_EQ(entries.size(), 4) << entries.join(' ').toStdString();
+    ASSERT_EQ(entries.size(), 5) << entries.join(' ').toStdString();
     EXPECT_TRUE(entries.contains(QStringLiteral("BackendOutputs")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("pref.dat")));
     EXPECT_TRUE(entries.contains(QStringLiteral("data.db")));
     EXPECT_TRUE(entries.contains(QStringLiteral("pos1.ini")));
     EXPECT_EQ(entries.filter(QRegularExpression(QStringLiteral("_all\\.nxlog$"))).size(), 1);
