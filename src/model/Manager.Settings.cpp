@@ -125,7 +125,9 @@ QString TSettingsManager::LoadPassword(const TIniFile& Ini)
 {
     const QString fileValue = Ini.ReadString(kUser, kPasswordKey, FDefaultSettings->Password);
     // A password in the file was written there because the store was missing; it is the newer one.
-    if (!FSecretStore || !fileValue.isEmpty())
+    // Without a user name there is no account, and the store is not bothered (it may ask the user
+    // to unlock it).
+    if (!FSecretStore || !fileValue.isEmpty() || FSettings->UserName.trimmed().isEmpty())
         return fileValue;
     if (!FStoredPasswordKnown) {
         QString value;
@@ -149,7 +151,8 @@ bool TSettingsManager::SavePassword(const QString& Password)
 {
     if (!FSecretStore)
         return false;
-    if (FStoredPasswordKnown && FStoredPassword == Password)
+    // Nothing to store, and nothing known to be stored: the store is left alone.
+    if (FStoredPasswordKnown ? FStoredPassword == Password : Password.isEmpty())
         return true;
     QString error;
     const ISecretStore::TResult result =

@@ -378,6 +378,7 @@ TEST_F(SettingsStore, WithACredentialStoreTheFileKeepsAnEmptyPasswordKey)
     auto owned = std::make_unique<TMemorySecretStore>();
     TMemorySecretStore& store = *owned;
     auto manager = Manager(std::move(owned));
+    manager->Settings().UserName = QStringLiteral("me");
     manager->Settings().Password = QStringLiteral("s3cret");
     manager->Save();
     EXPECT_TRUE(ReadFile(FPath).endsWith("Password=\n"));
@@ -399,6 +400,19 @@ TEST_F(SettingsStore, WithACredentialStoreTheFileKeepsAnEmptyPasswordKey)
     manager->Save();
     EXPECT_FALSE(store.Secrets.contains(QStringLiteral("User/Password")));
     manager->Load();
+    EXPECT_EQ(manager->Settings().Password, QString());
+}
+
+TEST_F(SettingsStore, WithoutAnAccountTheCredentialStoreIsNotAsked)
+{
+    auto owned = std::make_unique<TMemorySecretStore>();
+    TMemorySecretStore& store = *owned;
+    store.Secrets.insert(QStringLiteral("User/Password"), QStringLiteral("stale"));
+    auto manager = Manager(std::move(owned));
+    manager->Load();
+    manager->Save();
+    manager->Load();
+    EXPECT_EQ(store.Calls, 0);
     EXPECT_EQ(manager->Settings().Password, QString());
 }
 
