@@ -136,15 +136,12 @@ void TFormatDataAccess::ResetOrder()
     RunStage(FErrorMsg, [&] {
         OpenQuery(connection, FDbPath, query,
                   QStringLiteral("select * from InterfaceFormats where IsActive = 1 order by Id ASC"));
-        for (; !query.Eof(); query.Next()) {
-            ReadRow([&] {
-                const QString id = Num(query.FieldAsInteger(QStringLiteral("Id")));
-                batch += QStringLiteral("UPDATE InterfaceFormats SET OrderNo = ") + id +
-                         QStringLiteral(" WHERE Id = ") + id + QStringLiteral(";\n");
-                ++rows;
-            });
-        }
-        query.Close();
+        ReadRows(query, [&] {
+            const QString id = Num(query.FieldAsInteger(QStringLiteral("Id")));
+            batch += QStringLiteral("UPDATE InterfaceFormats SET OrderNo = ") + id + QStringLiteral(" WHERE Id = ") +
+                     id + QStringLiteral(";\n");
+            ++rows;
+        });
     });
     if (rows > 0)
         RunStage(FErrorMsg, [&] { connection.ExecBatch(batch); });
