@@ -60,20 +60,19 @@ TMainForm::~TMainForm()
 
 void TMainForm::FormCreate(const QStringList& Args)
 {
-    // 1, 2: caption and empty lists.
+    // Caption and empty lists.
     FProgramTitle = QStringLiteral("Norvan Video Downloader");
     setWindowTitle(FProgramTitle);
     FTempFormats.clear();
     FKnownLangCodes.clear();
 
-    // 3: known languages; a failure is logged once the log file is configured.
+    // Known languages; a failure is logged once the log file is configured.
     LoadKnownLangCodes();
 
-    // 4
     FLogs.clear();
     FUpdateDelayCounter = 0;
 
-    // 5-7: folders.
+    // Folders; a fatal failure still lets the remaining steps run.
     if (!TStartup::ForceFolder(FFolders.TempFolder))
         FatalError(QStringLiteral("Unable to access temp folder."));
     const bool appDataReady = TStartup::ForceFolder(FFolders.AppDataFolder);
@@ -82,26 +81,26 @@ void TMainForm::FormCreate(const QStringList& Args)
     if (!TStartup::ForceFolder(FFolders.BackendOutputFolder))
         FatalError(QStringLiteral("Unable to access appdata folder2."));
 
-    // 8: tool paths as installed.
+    // Tool paths as installed.
     FToolPaths = TStartup::InstalledToolPaths(FFolders);
 
-    // 9: from here on every message goes to this start's log file. Without a per-user folder
+    // From here on every message goes to this start's log file. Without a per-user folder
     // there is no place for it, and every entry would only wait through its retries.
     if (appDataReady)
         TLogger::Instance().Configure(TStartup::kAppId, FFolders.AppDataFolder, GetTimeStamp(), 10);
     if (!FKnownLangCodesError.isEmpty())
         Log(QStringLiteral("TMainForm.LoadKnownLangCodes ") + FKnownLangCodesError, QStringLiteral("Error"));
 
-    // 10
+    // Engines and database into the per-user folder.
     TStartup::CopyBackendsToAppData(FFolders, FToolPaths);
 
-    // 11: window placement.
+    // Window placement.
     RestorePlacement();
 
-    // 12-16: preferred order, settings, skin, output folder, catalogue and templates.
+    // Preferred order, settings, skin, output folder, catalogue and templates.
     LoadStores();
 
-    // 17: command line.
+    // Command line.
     if (!Args.isEmpty()) {
         if (Args.first() == QLatin1String("/fileasc")) {
             RegisterFileType(QStringLiteral("nvf"), QStringLiteral("NYDFile"), QCoreApplication::applicationFilePath(),
