@@ -37,3 +37,5 @@ TFileType StrToFileType(const QString& Text);
 TTempOutputFormat StrToTempOutputFormat(const QString& Text);
 // A new random GUID, upper case, in braces: 38 characters.
 QString CreateGuidStr();
+// The text without blanks and control characters (every code up to 32) at either end.
+QStringView TrimBlanks(QStringView Text);
