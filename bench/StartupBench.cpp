@@ -57,12 +57,3 @@ BENCHMARK(BM_ColdStartNewUser)->UseManualTime()->Unit(benchmark::kMillisecond)->
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ColdStartReturningUser)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)
     ->ReportAggregatesOnly(true);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,22 +1,13 @@
 #pragma once
 
-#include "Types.ProgressData.h"
+#include "Parse.OutputParser.h"
 
 #include <QString>
 
 // Reads the progress figures of a download-engine step from its "[download]" console lines.
-class TYoutubedlOutputParser {
+class TYoutubedlOutputParser : public TOutputParser {
 public:
-    TYoutubedlOutputParser() = default;
-
     // Progress in per mille (of Total 1000), speed in bytes per second, the line without its
     // "[download]" tag. Lines without that tag change nothing.
     void Parse(const QString& Output);
-    void Reset() { FProgressData.Reset(); }
-
-    const TProgressData& ProgressData() const { return FProgressData; }
-    TProgressData& ProgressData() { return FProgressData; }
-
-private:
-    TProgressData FProgressData;
 };

@@ -25,6 +25,16 @@ TResponse Body(const QByteArray& Content, int Status = 200)
     return response;
 }
 
+// A body sent in pieces, with or without a Content-Length header.
+TResponse SlowBody(const QByteArray& Content, bool WithLength, int ChunkSize, int ChunkDelayMs)
+{
+    TResponse response = Body(Content);
+    response.SendContentLength = WithLength;
+    response.ChunkSize = ChunkSize;
+    response.ChunkDelayMs = ChunkDelayMs;
+    return response;
+}
+
 class DownloaderTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -100,11 +110,7 @@ TEST_F(DownloaderTest, DownloadToFileReportsProgressWithAndWithoutALength)
     const QByteArray body(256 * 1024, 'e');
     for (const bool withLength : {true, false}) {
         SCOPED_TRACE(withLength ? "with length" : "without length");
-        TResponse response = Body(body);
-        response.SendContentLength = withLength;
-        response.ChunkSize = 32 * 1024;
-        response.ChunkDelayMs = 5;
-        FServer.Route("/engine", response);
+        FServer.Route("/engine", SlowBody(body, withLength, 32 * 1024, 5));
         TDownloader downloader;
         QList<QPair<qint64, qint64>> reports;
         downloader.OnProgress = [&](qint64 Total, qint64 Progress, bool&) { reports.append({Total, Progress}); };
@@ -238,11 +244,7 @@ TEST_F(DownloaderTest, FileDownloadThreadShowsPercentageOnlyWithALength)
     const QByteArray body(512 * 1024, 'p');
     for (const bool withLength : {true, false}) {
         SCOPED_TRACE(withLength ? "with length" : "without length");
-        TResponse response = Body(body);
-        response.SendContentLength = withLength;
-        response.ChunkSize = 64 * 1024;
-        response.ChunkDelayMs = 20;
-        FServer.Route("/engine", response);
+        FServer.Route("/engine", SlowBody(body, withLength, 64 * 1024, 20));
         const QString target = FFolder + QStringLiteral("/engine.tmp");
         TFileDownloadThread thread(FServer.Url(QStringLiteral("/engine")), target);
         EXPECT_TRUE(thread.IsRunning());
@@ -267,10 +269,7 @@ TEST_F(DownloaderTest, FileDownloadThreadShowsPercentageOnlyWithALength)
 
 TEST_F(DownloaderTest, StopEndsAFileDownloadThreadPromptlyWithoutRetrying)
 {
-    TResponse slowBody = Body(QByteArray(4 * 1024 * 1024, 's'));
-    slowBody.ChunkSize = 4096;
-    slowBody.ChunkDelayMs = 20; // about 20 s for the whole body
-    FServer.Route("/slow-body", slowBody);
+    FServer.Route("/slow-body", SlowBody(QByteArray(4 * 1024 * 1024, 's'), true, 4096, 20)); // about 20 s
     TResponse slowStart = Body("late");
     slowStart.DelayMs = 20000; // no byte for 20 s
     FServer.Route("/slow-start", slowStart);
