@@ -1,5 +1,5 @@
-// The entry of the benchmark programs: the Qt application object first, as the measured code
-// runs processes, timers and event loops.
+// The entry point of every benchmark program: the Qt application object first, since the code
+// under measurement uses Qt's event loop and paths.
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>

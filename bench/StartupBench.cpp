@@ -1,6 +1,5 @@
 // Cold start of the program, offscreen, from process start to the main window shown, in a
 // fresh per-user folder each time (the first start of a new user: folders, copies, log file).
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -13,7 +12,8 @@ namespace {
 
 void RunOnce(benchmark::State& State, bool FreshUser, QTemporaryDir& Sandbox, int Iteration)
 {
-    const QString root = Sandbox.path() + (FreshUser ? QStringLiteral("/run%1").arg(Iteration) : QStringLiteral("/same"));
+    const QString root =
+        Sandbox.path() + (FreshUser ? QStringLiteral("/run%1").arg(Iteration) : QStringLiteral("/same"));
     QDir().mkpath(root + QStringLiteral("/data"));
     QDir().mkpath(root + QStringLiteral("/tmp"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -53,7 +53,15 @@ void BM_ColdStartReturningUser(benchmark::State& State)
 
 } // namespace
 
-BENCHMARK(BM_ColdStartNewUser)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)
+BENCHMARK(BM_ColdStartNewUser)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ColdStartReturningUser)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)
+BENCHMARK(BM_ColdStartReturningUser)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
