@@ -321,3 +321,14 @@ QString CreateGuidStr()
 {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
 }
+
+QStringView TrimBlanks(QStringView Text)
+{
+    qsizetype begin = 0;
+    qsizetype end = Text.size();
+    while (begin < end && Text[begin].unicode() <= u' ')
+        ++begin;
+    while (end > begin && Text[end - 1].unicode() <= u' ')
+        --end;
+    return Text.mid(begin, end - begin);
+}

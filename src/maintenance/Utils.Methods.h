@@ -39,3 +39,5 @@ TTempOutputFormat StrToTempOutputFormat(const QString& Text);
 bool TryStrToInt(const QString& Text, qint32& Value);
 // A new random GUID, upper case, in braces: 38 characters.
 QString CreateGuidStr();
+// The text without blanks and control characters (every code up to 32) at either end.
+QStringView TrimBlanks(QStringView Text);

@@ -114,13 +114,7 @@ QString TStartup::ExeName(const QString& BaseName)
 bool TStartup::ParseLangLine(const QString& Line, TLangCode& LangCode)
 {
     // Blanks and control characters both go, as they do for any text trimmed here.
-    qsizetype begin = 0;
-    qsizetype end = Line.size();
-    while (begin < end && Line[begin].unicode() <= u' ')
-        ++begin;
-    while (end > begin && Line[end - 1].unicode() <= u' ')
-        --end;
-    const QStringList parts = Line.mid(begin, end - begin).split(QLatin1Char(','));
+    const QStringList parts = TrimBlanks(Line).toString().split(QLatin1Char(','));
     if (parts.size() != 2)
         return false;
     LangCode = TLangCode{parts[0], parts[1]};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The argument texts of the command steps are single strings ("-o "path" -f 22 "link"").
+// These two functions are the one quoting convention used to write and to read them, so a value
+// can never turn into an extra argument, whatever it contains.
+//
+// The convention is the one Windows programs use to read their command line: a double quote
+// starts or ends a quoted part; inside or outside of it, backslashes are literal unless they
+// stand before a double quote, where 2n backslashes give n and open or close the quoted part,
+// and 2n+1 backslashes give n and a literal double quote. On Windows the text can therefore be
+// handed to the child unchanged and the child reads the same arguments.
+
+// The value in double quotes, escaped as needed; an ordinary value gives exactly "value".
+QString QuoteArgument(const QString& Value);
+
+// Splits an argument text at blanks, tabs and line breaks outside quoted parts.
+// For every value V: SplitArguments(" " + QuoteArgument(V)) == {V}.
+QStringList SplitArguments(const QString& Text);
+
+// Splits a full command line (the program, then its arguments) into the program path and the
+// argument text after it, which keeps its leading blank.
+void SplitCommandLine(const QString& CommandLine, QString& Program, QString& ArgumentText);

@@ -1,0 +1,216 @@
+#include "Utils.Downloader.h"
+
+#include "Utils.Logger.h"
+
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QThread>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+const QByteArray TDownloader::kUserAgent =
+    QByteArrayLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                      "Chrome/78.0.3904.97 Safari/537.36 OPR/65.0.3467.48");
+
+namespace {
+
+constexpr int kAttempts = 3;
+constexpr unsigned long kRetryDelayMs = 50;
+constexpr long kMaxRedirects = 5;
+
+using TCurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+TCurlHandle NewCurl()
+{
+    // Global set-up is not thread-safe in every libcurl build; do it once, whichever thread is first.
+    static std::once_flag initialised;
+    std::call_once(initialised, []() { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return TCurlHandle(curl_easy_init(), &curl_easy_cleanup);
+}
+
+} // namespace
+
+// One GET with its sink for the body; the callbacks of libcurl reach the downloader through it.
+class TDownloaderTransfer {
+public:
+    using TSink = std::function<bool(const char* Data, qsizetype Size)>;
+
+    TDownloaderTransfer(TDownloader& Owner, CURL* Curl)
+        : FOwner(Owner)
+        , FCurl(Curl)
+    {
+    }
+
+    // Empty result on success; otherwise the reason of the failure.
+    QString Perform(const QByteArray& Url, const TSink& Sink, bool FailOnHttpError)
+    {
+        FSink = Sink;
+        FAborted = false;
+        FSinkFailed = false;
+        FOwner.FTotal = 0;
+        FOwner.FProgress = 0;
+        char errorBuffer[CURL_ERROR_SIZE] = {};
+        curl_easy_setopt(FCurl, CURLOPT_URL, Url.constData());
+        curl_easy_setopt(FCurl, CURLOPT_USERAGENT, TDownloader::kUserAgent.constData());
+        curl_easy_setopt(FCurl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(FCurl, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(FCurl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(FCurl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(FCurl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(FCurl, CURLOPT_ERRORBUFFER, errorBuffer);
+        curl_easy_setopt(FCurl, CURLOPT_WRITEFUNCTION, &TDownloaderTransfer::Write);
+        curl_easy_setopt(FCurl, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(FCurl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(FCurl, CURLOPT_XFERINFOFUNCTION, &TDownloaderTransfer::Progress);
+        curl_easy_setopt(FCurl, CURLOPT_XFERINFODATA, this);
+        const CURLcode code = curl_easy_perform(FCurl);
+        curl_easy_setopt(FCurl, CURLOPT_ERRORBUFFER, nullptr);
+        if (FAborted || code == CURLE_ABORTED_BY_CALLBACK)
+            return QStringLiteral("Download aborted.");
+        if (FSinkFailed)
+            return FSinkError;
+        if (code != CURLE_OK)
+            return QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)).trimmed();
+        long status = 0;
+        curl_easy_getinfo(FCurl, CURLINFO_RESPONSE_CODE, &status);
+        if (FailOnHttpError && status >= 400)
+            return QStringLiteral("The server answered with HTTP status %1.").arg(status);
+        return QString();
+    }
+
+    bool Aborted() const { return FAborted; }
+    void SetSinkError(const QString& Error)
+    {
+        FSinkFailed = true;
+        FSinkError = Error;
+    }
+
+private:
+    static size_t Write(char* Data, size_t Size, size_t Count, void* User)
+    {
+        auto* self = static_cast<TDownloaderTransfer*>(User);
+        const size_t bytes = Size * Count;
+        if (!self->FSink(Data, static_cast<qsizetype>(bytes))) {
+            self->FSinkFailed = true;
+            return 0;
+        }
+        curl_off_t length = -1;
+        curl_easy_getinfo(self->FCurl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        self->FOwner.FTotal = length;
+        self->FOwner.FProgress += static_cast<qint64>(bytes);
+        if (self->FOwner.Notify()) {
+            self->FAborted = true;
+            return 0;
+        }
+        return bytes;
+    }
+
+    // Also called while no data flows, so an abort reaches a stalled transfer too.
+    static int Progress(void* User, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        auto* self = static_cast<TDownloaderTransfer*>(User);
+        if (self->FOwner.Notify()) {
+            self->FAborted = true;
+            return 1;
+        }
+        return 0;
+    }
+
+    TDownloader& FOwner;
+    CURL* FCurl;
+    TSink FSink;
+    bool FAborted = false;
+    bool FSinkFailed = false;
+    QString FSinkError;
+};
+
+bool TDownloader::Notify()
+{
+    bool abort = false;
+    if (OnProgress)
+        OnProgress(FTotal, FProgress, abort);
+    return abort || FAbort;
+}
+
+QString TDownloader::DownloadString(const QString& Url)
+{
+    static const QString location = QStringLiteral("TDownloader.DownloadString");
+    FAbort = false;
+    const TCurlHandle curl = NewCurl();
+    if (!curl) {
+        LogException(location, QStringLiteral("The HTTP client cannot be created."));
+        return QString();
+    }
+    TDownloaderTransfer transfer(*this, curl.get());
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        QByteArray body;
+        const QString error = transfer.Perform(
+            Url.toUtf8(),
+            [&body](const char* Data, qsizetype Size) {
+                body.append(Data, Size);
+                return true;
+            },
+            false);
+        if (error.isEmpty()) {
+            const auto encoding = QStringConverter::encodingForData(body);
+            QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
+            return decoder.decode(body);
+        }
+        LogException(location, error);
+        if (transfer.Aborted())
+            break;
+        if (attempt < kAttempts)
+            QThread::msleep(kRetryDelayMs);
+    }
+    return QString();
+}
+
+bool TDownloader::DownloadToFile(const QString& Url, const QString& FilePath, QString& ErrorMsg)
+{
+    static const QString location = QStringLiteral("TDownloader.DownloadToFile");
+    FAbort = false;
+    ErrorMsg.clear();
+    const TCurlHandle curl = NewCurl();
+    if (!curl) {
+        ErrorMsg = QStringLiteral("The HTTP client cannot be created.");
+        LogException(location, ErrorMsg);
+        return false;
+    }
+    TDownloaderTransfer transfer(*this, curl.get());
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        // Written beside the target and renamed over it only when the body is complete.
+        QSaveFile file(FilePath);
+        QString error;
+        if (!file.open(QIODevice::WriteOnly)) {
+            error = QStringLiteral("Cannot create file \"%1\". %2").arg(FilePath, file.errorString());
+        } else {
+            error = transfer.Perform(
+                Url.toUtf8(),
+                [&file, &transfer, &FilePath](const char* Data, qsizetype Size) {
+                    if (file.write(Data, Size) == Size)
+                        return true;
+                    transfer.SetSinkError(
+                        QStringLiteral("Cannot write file \"%1\". %2").arg(FilePath, file.errorString()));
+                    return false;
+                },
+                true);
+            if (error.isEmpty() && !file.commit())
+                error = QStringLiteral("Cannot write file \"%1\". %2").arg(FilePath, file.errorString());
+        }
+        if (error.isEmpty()) {
+            ErrorMsg.clear();
+            return true;
+        }
+        file.cancelWriting();
+        ErrorMsg = error;
+        LogException(location, error);
+        if (transfer.Aborted())
+            break;
+        if (attempt < kAttempts)
+            QThread::msleep(kRetryDelayMs);
+    }
+    return false;
+}

@@ -1,0 +1,115 @@
+#include "Process.ConsoleRunner.h"
+
+#include "Process.ChildProcess.h"
+
+#include <QProcess>
+
+namespace {
+
+// How long the destructor waits for a killed child to be reaped.
+constexpr int kReapTimeoutMs = 5000;
+
+} // namespace
+
+TConsoleRunner::TConsoleRunner()
+    : FDecoder(QStringConverter::System)
+{
+    FReport = [this](const QString& Line, bool StartsOnNewLine) {
+        if (!OnRead)
+            return true;
+        const std::shared_ptr<bool> alive = FAlive;
+        // A copy: the handler may destroy the runner and with it OnRead.
+        const TReadEvent handler = OnRead;
+        handler(Line, StartsOnNewLine);
+        return *alive;
+    };
+}
+
+TConsoleRunner::~TConsoleRunner()
+{
+    *FAlive = false;
+    ReleaseProcess();
+}
+
+void TConsoleRunner::ReleaseProcess()
+{
+    if (!FProcess)
+        return;
+    FProcess->disconnect();
+    if (FProcess->state() != QProcess::NotRunning) {
+        TChildProcess::KillTree(*FProcess);
+        FProcess->waitForFinished(kReapTimeoutMs);
+    }
+    // Inside one of its own signals the process object must outlive the emission.
+    if (FHandlerDepth > 0)
+        FProcess.release()->deleteLater();
+    else
+        FProcess.reset();
+    FRunning = false;
+}
+
+void TConsoleRunner::Run()
+{
+    if (FRunning)
+        throw EProcessStartError("The previous process is still running.");
+    ReleaseProcess();
+    FProcess = std::make_unique<QProcess>();
+    FProcess->setProcessChannelMode(QProcess::MergedChannels);
+    TChildProcess::Prepare(*FProcess, FApplicationName, FCommandLine, true);
+    FDecoder = QStringDecoder(QStringConverter::System);
+    FTerminated = false;
+    QObject::connect(FProcess.get(), &QProcess::readyReadStandardOutput, [this]() { ReadOutput(); });
+    QObject::connect(FProcess.get(), &QProcess::finished, [this](int ExitCode, QProcess::ExitStatus Status) {
+        Finished(ExitCode, Status == QProcess::CrashExit);
+    });
+    FProcess->start(QIODevice::ReadOnly);
+    if (!FProcess->waitForStarted(-1)) {
+        const QString reason = FProcess->errorString();
+        ReleaseProcess();
+        throw EProcessStartError(QStringLiteral("Cannot start \"%1\". %2").arg(FApplicationName, reason).toStdString());
+    }
+    FRunning = true;
+}
+
+void TConsoleRunner::Terminate()
+{
+    if (!FRunning || !FProcess)
+        return;
+    FTerminated = true;
+    TChildProcess::KillTree(*FProcess);
+}
+
+bool TConsoleRunner::Decode(const QByteArray& Bytes)
+{
+    if (Bytes.isEmpty())
+        return true;
+    const QString text = FDecoder.decode(Bytes);
+    return FTranscript.Append(text, FReport) && FTranscript.ReportPending(FReport);
+}
+
+void TConsoleRunner::ReadOutput()
+{
+    const std::shared_ptr<bool> alive = FAlive;
+    ++FHandlerDepth;
+    Decode(FProcess->readAllStandardOutput());
+    if (*alive)
+        --FHandlerDepth;
+}
+
+void TConsoleRunner::Finished(int ExitCode, bool Crashed)
+{
+    const std::shared_ptr<bool> alive = FAlive;
+    ++FHandlerDepth;
+    if (!Decode(FProcess->readAllStandardOutput()) || !FTranscript.Finish(FReport))
+        return;
+    FRunning = false;
+    int code = ExitCode;
+    if (Crashed)
+        code = FTerminated ? 0 : 128 + ExitCode; // a signal, reported the way shells do
+    if (OnTerminate) {
+        const TTerminateEvent handler = OnTerminate;
+        handler(code);
+    }
+    if (*alive)
+        --FHandlerDepth;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Process.ConsoleTranscript.h"
+
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class QProcess;
+
+// Raised by Run when the child cannot be started; carries the operating system's reason.
+class EProcessStartError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs one console program at a time in the background and reports its output line by line on
+// the thread that owns the runner (the main thread). Standard output and standard error share
+// one stream. The child runs at idle priority in a process group of its own, so a stop reaches
+// everything it started.
+//
+// Events, in order: OnRead at every line end and after every read with the line as far as it
+// has arrived; OnTerminate once, after all output has been reported. IsRunning is already false
+// inside OnTerminate. A handler may destroy the runner; nothing is reported after that.
+class TConsoleRunner {
+public:
+    using TReadEvent = std::function<void(const QString& Line, bool StartsOnNewLine)>;
+    using TTerminateEvent = std::function<void(int ExitCode)>;
+
+    TConsoleRunner();
+    // Kills a running child with everything it started; no event follows.
+    ~TConsoleRunner();
+    TConsoleRunner(const TConsoleRunner&) = delete;
+    TConsoleRunner& operator=(const TConsoleRunner&) = delete;
+
+    TReadEvent OnRead;
+    TTerminateEvent OnTerminate;
+
+    // Full path of the executable.
+    const QString& ApplicationName() const { return FApplicationName; }
+    void SetApplicationName(const QString& Value) { FApplicationName = Value; }
+    // The argument text alone, beginning with a blank; split by SplitArguments.
+    const QString& CommandLine() const { return FCommandLine; }
+    void SetCommandLine(const QString& Value) { FCommandLine = Value; }
+
+    // Starts the child and returns once it runs. Throws EProcessStartError when it cannot be
+    // started (or when a child of this runner still runs); no event follows then.
+    void Run();
+    bool IsRunning() const { return FRunning; }
+    // Kills the child together with every process it started. The termination event still
+    // follows and reports exit code 0.
+    void Terminate();
+
+    // Every line the child printed, the unfinished one included; kept until cleared.
+    const QStringList& ConsoleOutput() const { return FTranscript.Lines(); }
+    void ClearConsoleOutput() { FTranscript.Clear(); }
+
+private:
+    // Disconnects and frees the process object, killing a child that still runs.
+    void ReleaseProcess();
+    void ReadOutput();
+    void Finished(int ExitCode, bool Crashed);
+    bool Decode(const QByteArray& Bytes);
+
+    QString FApplicationName;
+    QString FCommandLine;
+    std::unique_ptr<QProcess> FProcess;
+    QStringDecoder FDecoder;
+    TConsoleTranscript FTranscript;
+    TConsoleTranscript::TReport FReport;
+    bool FRunning = false;
+    bool FTerminated = false;
+    // Cleared by the destructor; a handler that destroyed the runner leaves it false behind.
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+    int FHandlerDepth = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Turns decoded console text into lines the way a console shows them: a carriage return goes
+// back to the start of the line and later text overwrites, a backspace steps back, a tab becomes
+// 8 blanks, NUL and BEL become blanks, a line feed ends the line. Keeps every line (the
+// transcript) and reports each one as it grows.
+//
+// The work per piece of text is proportional to the piece, never to the transcript; a very long
+// line without a line end is reported once it ends, not after every piece.
+class TConsoleTranscript {
+public:
+    // Line: the line as far as it has arrived; StartsOnNewLine: false when this report continues
+    // the line of the previous report. Returns false when the receiver is gone and nothing more
+    // may be reported.
+    using TReport = std::function<bool(const QString& Line, bool StartsOnNewLine)>;
+
+    // Lines that grow past this length are no longer reported before their end.
+    static constexpr qsizetype kMaxPartialReportLength = 64 * 1024;
+
+    // Adds text and reports every line that ends in it. Returns false when a report said stop.
+    bool Append(QStringView Text, const TReport& Report);
+    // At the end of a read: reports the unfinished line when it changed since its last report.
+    bool ReportPending(const TReport& Report);
+    // At the end of the output: reports the unfinished line when it changed, however long, and
+    // closes it, so the output of a next run starts on a line of its own.
+    bool Finish(const TReport& Report);
+
+    const QStringList& Lines() const { return FLines; }
+    void Clear();
+
+private:
+    bool EndLine(const TReport& Report, bool OnlyWhenChanged);
+    // Puts Line into the transcript; true when it starts a new entry.
+    bool Store(const QString& Line);
+    void Write(QStringView Run);
+
+    QStringList FLines;
+    QString FLine;
+    qsizetype FColumn = 0;
+    bool FLineReported = false; // the last entry of FLines holds FLine as reported so far
+    bool FChanged = false;
+};

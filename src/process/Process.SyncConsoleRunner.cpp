@@ -1,0 +1,64 @@
+#include "Process.SyncConsoleRunner.h"
+
+#include "Commandline.Arguments.h"
+#include "Process.ChildProcess.h"
+
+#include <QProcess>
+#include <QStringDecoder>
+
+namespace {
+
+// How often the abort flag is looked at while the child runs.
+constexpr int kPollIntervalMs = 20;
+
+void Deliver(QStringDecoder& Decoder, const QByteArray& Bytes, const TSyncConsoleRunner::TTextHandler& Handler)
+{
+    if (Bytes.isEmpty())
+        return;
+    const QString text = Decoder.decode(Bytes);
+    if (Handler && !text.isEmpty())
+        Handler(text);
+}
+
+} // namespace
+
+int TSyncConsoleRunner::Execute(const QString& CommandLine, const TTextHandler& OutputHandler,
+                                const TTextHandler& ErrorHandler, std::atomic<bool>* Abort)
+{
+    if (Abort)
+        *Abort = false;
+    QString program;
+    QString argumentText;
+    SplitCommandLine(CommandLine, program, argumentText);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    TChildProcess::Prepare(process, program, argumentText, false);
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1)) {
+        if (ErrorHandler)
+            ErrorHandler(QStringLiteral("Cannot start \"%1\". %2").arg(program, process.errorString()));
+        return kStartFailedExitCode;
+    }
+    QStringDecoder outDecoder(QStringConverter::System);
+    QStringDecoder errDecoder(QStringConverter::System);
+    bool aborted = false;
+    for (;;) {
+        // Waiting for the end also drains both pipes, so a chatty child never blocks.
+        const bool finished = process.waitForFinished(kPollIntervalMs);
+        Deliver(outDecoder, process.readAllStandardOutput(), OutputHandler);
+        Deliver(errDecoder, process.readAllStandardError(), ErrorHandler);
+        if (finished || process.state() == QProcess::NotRunning)
+            break;
+        if (Abort && *Abort) {
+            aborted = true;
+            TChildProcess::KillTree(process);
+            process.waitForFinished(-1);
+            break;
+        }
+    }
+    if (aborted)
+        return kAbortedExitCode;
+    if (process.exitStatus() == QProcess::CrashExit)
+        return 128 + process.exitCode();
+    return process.exitCode();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+// Runs a console program to its end on the calling thread, handing the text of standard output
+// and standard error to two handlers piece by piece as it is read (not line by line). The child
+// runs at normal priority in a process group of its own.
+class TSyncConsoleRunner {
+public:
+    using TTextHandler = std::function<void(const QString& Text)>;
+
+    // Exit code reported when the run was aborted through the abort flag.
+    static constexpr int kAbortedExitCode = 1223;
+    // Exit code reported when the program could not be started; the reason goes to ErrorHandler.
+    static constexpr int kStartFailedExitCode = 127;
+
+    // CommandLine: the quoted executable path, then the arguments (SplitArguments convention).
+    // Abort may be null; it is reset to false at the start, and when it becomes true the child is
+    // killed with everything it started and kAbortedExitCode is returned.
+    static int Execute(const QString& CommandLine, const TTextHandler& OutputHandler, const TTextHandler& ErrorHandler,
+                       std::atomic<bool>* Abort);
+};

@@ -1,0 +1,56 @@
+#include "Utils.VttToStr.h"
+
+#include "Utils.Methods.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+TVttToStr::TVttToStr(const QString& SrcPath, const QString& DestPath)
+    : FSrcPath(SrcPath)
+    , FDestPath(DestPath)
+{
+}
+
+void TVttToStr::Convert()
+{
+    QFile source(FSrcPath);
+    if (!source.open(QIODevice::ReadOnly))
+        throw EFileError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(FSrcPath, source.errorString()).toStdString());
+    QStringDecoder decoder(QStringConverter::Utf8); // drops a byte-order mark
+    const QString text = decoder.decode(source.readAll());
+    if (source.error() != QFileDevice::NoError)
+        throw EFileError(
+            QStringLiteral("Cannot read file \"%1\". %2").arg(FSrcPath, source.errorString()).toStdString());
+
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = text.split(lineBreak);
+    // A line break at the very end closes the last line; it does not open an empty one.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+
+    qsizetype first = 0;
+    while (first < lines.size() && !lines[first].startsWith(QLatin1String("Language")))
+        ++first;
+    if (first == lines.size())
+        return;
+
+    QString output;
+    int cueNumber = 0;
+    for (qsizetype i = first + 1; i < lines.size(); ++i) {
+        const QStringView line = TrimBlanks(lines[i]);
+        if (line.isEmpty())
+            output += QString::number(++cueNumber);
+        else
+            output += line;
+        output += QLatin1String("\r\n");
+    }
+
+    QSaveFile destination(FDestPath);
+    if (!destination.open(QIODevice::WriteOnly) || destination.write("\xEF\xBB\xBF") != 3 ||
+        destination.write(output.toUtf8()) < 0 || !destination.commit())
+        throw EFileError(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(FDestPath, destination.errorString()).toStdString());
+}

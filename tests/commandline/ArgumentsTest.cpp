@@ -1,0 +1,130 @@
+#include "Commandline.Arguments.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Values that would break a naive quoting: quotes, backslashes before quotes and at the end,
+// blanks, line breaks, and text that looks like options.
+const QStringList kHardValues = {
+    QString(),
+    QStringLiteral("plain"),
+    QStringLiteral("two words"),
+    QStringLiteral("say \"hi\""),
+    QStringLiteral("\""),
+    QStringLiteral("\"\""),
+    QStringLiteral("ends with backslash\\"),
+    QStringLiteral("\\\\server\\share\\"),
+    QStringLiteral("C:\\Temp\\{0F8B}.m4a"),
+    QStringLiteral("a\\\"b"),
+    QStringLiteral("a\\\\\"b"),
+    QStringLiteral("line\nbreak\r\n"),
+    QStringLiteral("tab\there"),
+    QStringLiteral("  leading and trailing  "),
+    QStringLiteral("pass\" --exec \"rm -rf ~"),
+    QStringLiteral("https://example.com/watch?v=x&list=y#t=1"),
+    QStringLiteral("Grüße – 日本語 – 🎬"),
+};
+
+TEST(QuoteArgument, OrdinaryValuesGivePlainQuotedText)
+{
+    EXPECT_EQ(QuoteArgument(QStringLiteral("https://www.youtube.com/watch?v=abc")),
+              QStringLiteral("\"https://www.youtube.com/watch?v=abc\""));
+    EXPECT_EQ(QuoteArgument(QStringLiteral("/tmp/NorvanVideoDownloader/{6F9619FF-8B86-D011-B42D-00C04FC964FF}.m4a")),
+              QStringLiteral("\"/tmp/NorvanVideoDownloader/{6F9619FF-8B86-D011-B42D-00C04FC964FF}.m4a\""));
+    EXPECT_EQ(QuoteArgument(QStringLiteral("C:\\Users\\me\\x.mp4")), QStringLiteral("\"C:\\Users\\me\\x.mp4\""));
+    EXPECT_EQ(QuoteArgument(QStringLiteral("secret pass")), QStringLiteral("\"secret pass\""));
+    EXPECT_EQ(QuoteArgument(QString()), QStringLiteral("\"\""));
+}
+
+TEST(QuoteArgument, EveryValueSurvivesTheRoundTripAsOneArgument)
+{
+    for (const QString& value : kHardValues) {
+        SCOPED_TRACE(value.toStdString());
+        EXPECT_EQ(SplitArguments(QLatin1Char(' ') + QuoteArgument(value)), QStringList{value});
+    }
+    // All of them in one text, between fixed options, keep their places.
+    QString text;
+    QStringList expected;
+    for (const QString& value : kHardValues) {
+        text += QStringLiteral(" -x ") + QuoteArgument(value);
+        expected << QStringLiteral("-x") << value;
+    }
+    EXPECT_EQ(SplitArguments(text), expected);
+}
+
+TEST(QuoteArgument, RandomValuesSurviveTheRoundTrip)
+{
+    // Seeded, so a failure repeats.
+    QRandomGenerator random(20240613);
+    const QString alphabet = QStringLiteral("a \"\\\t\nx\u00e9");
+    for (int round = 0; round < 3000; ++round) {
+        QStringList values;
+        const int count = random.bounded(1, 5);
+        for (int v = 0; v < count; ++v) {
+            QString value;
+            const int length = random.bounded(0, 9);
+            for (int i = 0; i < length; ++i)
+                value += alphabet[random.bounded(alphabet.size())];
+            values << value;
+        }
+        QString text;
+        for (const QString& value : values)
+            text += QLatin1Char(' ') + QuoteArgument(value);
+        ASSERT_EQ(SplitArguments(text), values) << text.toStdString();
+    }
+}
+
+TEST(SplitArguments, ReadsTheTextsOfTheCommandSteps)
+{
+    struct TCase {
+        QString Text;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        // A download step without extras: two blanks before -v, three before the link.
+        {QStringLiteral(" -o \"/tmp/N/{G}.m4a\" -i --no-playlist --playlist-start 1 --playlist-end 1 -f 140  -v -c -w "
+                        "  \"https://www.youtube.com/watch?v=abc\""),
+         {"-o", "/tmp/N/{G}.m4a", "-i", "--no-playlist", "--playlist-start", "1", "--playlist-end", "1", "-f", "140",
+          "-v", "-c", "-w", "https://www.youtube.com/watch?v=abc"}},
+        // Speed limit, account with the password quoted and the user name bare, proxy, subtitle.
+        {QStringLiteral(" -o \"/tmp/{G}.mp4\" -f 137 -r 500k  -u joe -p \"p w\"  --proxy http://127.0.0.1:8080  -v "
+                        "-c -w  --write-sub --sub-lang de \"https://x/y\""),
+         {"-o", "/tmp/{G}.mp4", "-f", "137", "-r", "500k", "-u", "joe", "-p", "p w", "--proxy", "http://127.0.0.1:8080",
+          "-v", "-c", "-w", "--write-sub", "--sub-lang", "de", "https://x/y"}},
+        // A mux step.
+        {QStringLiteral(" -y -i \"/t/{G}.mp4\" -i \"/t/{G}.m4a\" -c:v copy -c:a copy -f mp4 \"/t/{G}_muxed.mp4\""),
+         {"-y", "-i", "/t/{G}.mp4", "-i", "/t/{G}.m4a", "-c:v", "copy", "-c:a", "copy", "-f", "mp4",
+          "/t/{G}_muxed.mp4"}},
+        // The version query and the listing of a playlist.
+        {QStringLiteral(" --version"), {"--version"}},
+        {QStringLiteral(" -i -s --skip-download  --get-id \"https://x/playlist?list=PL1\""),
+         {"-i", "-s", "--skip-download", "--get-id", "https://x/playlist?list=PL1"}},
+        // Quoted parts may join bare text; an empty pair is an empty argument.
+        {QStringLiteral(" a\"b c\"d \"\" e"), {"ab cd", "", "e"}},
+        {QString(), {}},
+        {QStringLiteral(" \t \r\n "), {}},
+        // A quote that is never closed runs to the end of the text.
+        {QStringLiteral(" -o \"open end"), {"-o", "open end"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+        EXPECT_EQ(SplitArguments(c.Text), c.Expected);
+    }
+}
+
+TEST(SplitCommandLine, SeparatesTheQuotedProgramFromItsArgumentText)
+{
+    QString program;
+    QString arguments;
+    SplitCommandLine(QStringLiteral("\"/opt/my tools/yt-dlp\" --all-subs -j  \"https://x\""), program, arguments);
+    EXPECT_EQ(program, QStringLiteral("/opt/my tools/yt-dlp"));
+    EXPECT_EQ(arguments, QStringLiteral(" --all-subs -j  \"https://x\""));
+    SplitCommandLine(QStringLiteral("ffmpeg"), program, arguments);
+    EXPECT_EQ(program, QStringLiteral("ffmpeg"));
+    EXPECT_EQ(arguments, QString());
+}
+
+} // namespace

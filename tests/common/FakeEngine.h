@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Drives the fake engine (tests/fixtures/fake-engine) of one test: a fresh folder, the control
+// file named by FAKE_ENGINE_CONTROL for as long as the object lives, and the log of the calls.
+class TFakeEngine {
+public:
+    TFakeEngine();
+    ~TFakeEngine();
+    TFakeEngine(const TFakeEngine&) = delete;
+    TFakeEngine& operator=(const TFakeEngine&) = delete;
+
+    // The engine executable.
+    static QString Path();
+    // A link named "ffmpeg" to it, which makes it answer as ffmpeg.
+    QString FFmpegPath() const;
+    QString Folder() const { return FFolder; }
+
+    // Rules in the control file's format (see the README beside the engine); calls are logged.
+    void SetControl(const QString& Rules);
+    // The arguments of every call so far, in order.
+    QList<QStringList> Calls() const;
+
+private:
+    QString FFolder;
+};

@@ -1,0 +1,72 @@
+#include "FakeEngine.h"
+#include "Process.YoutubedlVersionExtractor.h"
+#include "TestEnvironment.h"
+#include "Utils.WaitLoop.h"
+
+#include <QDeadlineTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The calling order of the engine update: start, then poll every 20 ms.
+void WaitUntilDone(TYoutubedlVersionExtractProcess& Query)
+{
+    QDeadlineTimer deadline(10000);
+    TWaitLoop::WaitWhile([&]() { return Query.IsRunning(); }, 20, [&]() { return deadline.hasExpired(); });
+    ASSERT_FALSE(Query.IsRunning());
+}
+
+TEST(YoutubedlVersionExtractProcess, ReadsTheFirstNonBlankLineOrTheError)
+{
+    struct TCase {
+        QString Rules;
+        QString VersionStr;
+        QString ErrorMsg;
+    };
+    const TCase cases[] = {
+        {QString(), QStringLiteral("2023.03.04"), QString()},
+        {QStringLiteral("style=youtube-dl\nstdout_before=\\n   \\n\nstderr_after=more\\nlines\\n"),
+         QStringLiteral("2021.12.17"), QString()},
+        {QStringLiteral("version=  2022.01.01  \n"), QStringLiteral("2022.01.01"), QString()},
+        {QStringLiteral("exit=2\nstderr_after=ERROR: something broke\\n"), QString(),
+         QStringLiteral("ERROR: something broke")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Rules.toStdString());
+        TFakeEngine engine;
+        engine.SetControl(c.Rules);
+        TYoutubedlVersionExtractProcess query(QString(), TFakeEngine::Path());
+        query.Start();
+        EXPECT_TRUE(query.IsRunning());
+        WaitUntilDone(query);
+        EXPECT_EQ(query.VersionStr(), c.VersionStr);
+        EXPECT_EQ(query.ErrorMsg(), c.ErrorMsg);
+        ASSERT_EQ(engine.Calls().size(), 1);
+        EXPECT_EQ(engine.Calls()[0], QStringList{QStringLiteral("--version")});
+    }
+}
+
+TEST(YoutubedlVersionExtractProcess, AStopLeavesVersionAndErrorAsTheyWere)
+{
+    TFakeEngine engine;
+    engine.SetControl(QStringLiteral("delay=10000\n"));
+    TYoutubedlVersionExtractProcess query(QString(), TFakeEngine::Path());
+    query.Start();
+    TWaitLoop::ServeAndSleep(50);
+    query.Stop();
+    EXPECT_TRUE(query.IsRunning()); // until the termination event arrives
+    WaitUntilDone(query);
+    EXPECT_TRUE(query.VersionStr().isEmpty());
+    EXPECT_TRUE(query.ErrorMsg().isEmpty());
+}
+
+TEST(YoutubedlVersionExtractProcess, AMissingEngineRaisesAndIsNotRunning)
+{
+    TYoutubedlVersionExtractProcess query(QString(), TTestEnvironment::Root() + QStringLiteral("/yt-dlp"));
+    EXPECT_THROW(query.Start(), EProcessStartError);
+    EXPECT_FALSE(query.IsRunning());
+    EXPECT_TRUE(query.VersionStr().isEmpty());
+}
+
+} // namespace
