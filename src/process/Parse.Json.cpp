@@ -1,0 +1,266 @@
+#include "Parse.Json.h"
+
+#include "Utils.Downloader.h"
+#include "Utils.ImageResizer.h"
+#include "Utils.Logger.h"
+#include "Utils.Methods.h"
+
+#include <QElapsedTimer>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using nlohmann::json;
+
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+const QString kError = QStringLiteral("Error");
+const QString kWarning = QStringLiteral("Warning");
+
+[[noreturn]] void Fail(const QString& Reason)
+{
+    throw EJsonReadError(Reason.toStdString());
+}
+
+// The first JSON value of the text; whatever follows it is ignored.
+json ReadFirstValue(const QString& Text)
+{
+    const std::string utf8 = Text.toStdString();
+    json document;
+    try {
+        nlohmann::detail::json_sax_dom_parser<json> builder(document, true);
+        json::sax_parse(utf8, &builder, json::input_format_t::json, false);
+    } catch (const json::exception& E) {
+        Fail(QStringLiteral("The video information cannot be read. ") + QString::fromUtf8(E.what()));
+    }
+    return document;
+}
+
+// The member named Key, or null when it is absent or JSON null.
+const json* Member(const json& Object, const char* Key)
+{
+    const auto found = Object.find(Key);
+    if (found == Object.end() || found->is_null())
+        return nullptr;
+    return &*found;
+}
+
+// Texts are read as they are; a number where a text belongs reads as its digits.
+bool TryText(const json& Value, QString& Text)
+{
+    switch (Value.type()) {
+    case json::value_t::string: Text = QString::fromStdString(Value.get_ref<const std::string&>()); return true;
+    case json::value_t::number_integer: Text = QString::number(Value.get<qint64>()); return true;
+    case json::value_t::number_unsigned: Text = QString::number(Value.get<quint64>()); return true;
+    case json::value_t::number_float: Text = QString::fromStdString(Value.dump()); return true;
+    default: return false;
+    }
+}
+
+QString Text(const json& Value, const char* Key)
+{
+    QString text;
+    if (!TryText(Value, text))
+        Fail(QStringLiteral("\"%1\" is not a text.").arg(QLatin1String(Key)));
+    return text;
+}
+
+// Whole seconds; a fractional length is rounded, a negative one counts as none.
+qint64 Seconds(const json& Value)
+{
+    if (Value.is_number_integer())
+        return std::max<qint64>(0, Value.get<qint64>());
+    double seconds = 0;
+    bool ok = Value.is_number();
+    if (ok)
+        seconds = Value.get<double>();
+    else if (Value.is_string())
+        seconds = QString::fromStdString(Value.get_ref<const std::string&>()).toDouble(&ok);
+    // Beyond 2^62 seconds nothing is a length any more, and the conversion would overflow.
+    if (!ok || !std::isfinite(seconds) || seconds >= 4.6e18)
+        Fail(QStringLiteral("\"duration\" is not a length."));
+    return seconds <= 0 ? 0 : std::llround(seconds);
+}
+
+QString WithTrailingDelimiter(const QString& Folder)
+{
+    return Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
+}
+
+} // namespace
+
+TJsonParser::TJsonParser(const QString& TempDir, const TInterfaceFormatList& Catalogue,
+                         const QList<TLangCode>& KnownLangCodes)
+    : FTempDir(TempDir)
+    , FCatalogue(Catalogue)
+    , FKnownLangCodes(KnownLangCodes)
+{
+}
+
+void TJsonParser::ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo)
+{
+    Log(QStringLiteral("ParseJson invoked."), kInfo);
+    Log(QStringLiteral("ParseJson JsonStr length: ") + QString::number(JsonStr.size()), kInfo);
+    const json document = ReadFirstValue(JsonStr);
+    if (!document.is_object())
+        Fail(QStringLiteral("The video information is not a JSON object."));
+
+    const json* duration = Member(document, "duration");
+    VideoInfo.SetDuration(duration ? Seconds(*duration) : 0);
+
+    if (const json* thumbnail = Member(document, "thumbnail")) {
+        const QString link = Text(*thumbnail, "thumbnail");
+        QString smaller = RemoveUrlQuery(link);
+        smaller.replace(QStringLiteral("maxresdefault"), QStringLiteral("mqdefault"));
+        QString errorMsg;
+        DoDownloadThumbnail({link, smaller}, errorMsg, VideoInfo);
+    } else {
+        Log(QStringLiteral("ParseJson thumb object is null."), kError);
+    }
+
+    const json* uploader = Member(document, "uploader");
+    const json* fullTitle = Member(document, "fulltitle");
+    if (uploader) {
+        if (!fullTitle)
+            Fail(QStringLiteral("\"uploader\" is given without \"fulltitle\"."));
+        VideoInfo.SetTitle(Text(*uploader, "uploader") + QStringLiteral(" - ") + Text(*fullTitle, "fulltitle"));
+    } else if (fullTitle) {
+        VideoInfo.SetTitle(Text(*fullTitle, "fulltitle"));
+    } else {
+        Log(QStringLiteral("Somehow video title is empty"), kWarning);
+        VideoInfo.SetTitle(QString());
+    }
+
+    Log(QStringLiteral("ParseJson listing formats."), kInfo);
+    TInterfaceFormatList& formats = VideoInfo.InterfaceFormats();
+    if (const json* engineFormats = Member(document, "formats")) {
+        if (!engineFormats->is_array())
+            Fail(QStringLiteral("\"formats\" is not a list."));
+        for (const json& element : *engineFormats) {
+            if (!element.is_object())
+                Fail(QStringLiteral("An element of \"formats\" is not an object."));
+            const json* formatId = Member(element, "format_id");
+            std::unique_ptr<TInterfaceFormat> entry = GetFormat(formatId ? Text(*formatId, "format_id") : QString());
+            if (!entry)
+                continue;
+            // One entry per user-facing format: the first engine format that belongs to it wins.
+            const bool listed = std::any_of(formats.begin(), formats.end(), [&entry](const auto& Existing) {
+                return Existing->Text() == entry->Text();
+            });
+            if (!listed)
+                formats.push_back(std::move(entry));
+        }
+    } else {
+        Log(QStringLiteral("ParseJson formats array is null."), kError);
+    }
+    std::stable_sort(formats.begin(), formats.end(),
+                     [](const auto& Left, const auto& Right) { return Left->Index() < Right->Index(); });
+
+    // Subtitles are optional: anything that is not the expected shape offers none.
+    const json* subtitles = Member(document, "subtitles");
+    if (!subtitles || !subtitles->is_object())
+        return;
+    for (const TLangCode& language : FKnownLangCodes) {
+        const auto found = subtitles->find(language.Code.toStdString());
+        if (found == subtitles->end() || !found->is_array())
+            continue;
+        for (const json& element : *found) {
+            if (!element.is_object() || element.empty())
+                continue;
+            const json* ext = Member(element, "ext");
+            QString extText;
+            if (!ext || !TryText(*ext, extText) || extText != QLatin1String("vtt"))
+                continue;
+            TSubtitleItem item;
+            if (GetSubtitle(language.Code, item))
+                VideoInfo.Subtitles().append(item);
+        }
+    }
+}
+
+std::unique_ptr<TInterfaceFormat> TJsonParser::GetFormat(const QString& FormatCode) const
+{
+    Log(QStringLiteral("GetFormat invoked."), kInfo);
+    for (const std::unique_ptr<TInterfaceFormat>& catalogueEntry : FCatalogue) {
+        const TFormatList& available = catalogueEntry->AvailableFormats();
+        for (size_t i = 0; i < available.size(); ++i) {
+            if (available[i]->FormatCode() != FormatCode)
+                continue;
+            auto entry = std::make_unique<TInterfaceFormat>(TInterfaceFormat::CreateReference(*catalogueEntry));
+            entry->SetSelectedFormatIndex(static_cast<qint32>(i));
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+bool TJsonParser::GetSubtitle(const QString& Code, TSubtitleItem& Item) const
+{
+    Log(QStringLiteral("GetSubtitle invoked."), kInfo);
+    if (Code.size() < 2)
+        return false;
+    for (const TLangCode& language : FKnownLangCodes) {
+        if (language.Code == Code) {
+            Item = TSubtitleItem{Code, language.Name, QStringLiteral("vtt")};
+            return true;
+        }
+    }
+    return false;
+}
+
+void TJsonParser::DoDownloadThumbnail(const QStringList& Links, QString& ErrorMsg, TVideoInfo& VideoInfo)
+{
+    Log(QStringLiteral("DoDownloadThumbnail invoked."), kInfo);
+    TDownloader downloader;
+    const QString folder = WithTrailingDelimiter(FTempDir);
+    for (const QString& link : Links) {
+        try {
+            const QString withoutQuery = RemoveUrlQuery(link);
+            Log(QStringLiteral("DoDownloadThumbnail thumb url: ") + withoutQuery, kInfo);
+            QString imagePath;
+            if (withoutQuery.endsWith(QLatin1String(".webp"))) {
+                Log(QStringLiteral("DoDownloadThumbnail thumb is webp."), kInfo);
+                const QString webpPath = folder + CreateGuidStr() + QStringLiteral(".webp");
+                if (DownloadThumbnail(downloader, link, webpPath, ErrorMsg))
+                    imagePath = TImageResizer::ConvertWebpToJpeg(webpPath);
+            } else {
+                Log(QStringLiteral("DoDownloadThumbnail thumb is jpeg."), kInfo);
+                const QString jpegPath = folder + CreateGuidStr() + QStringLiteral(".jpeg");
+                if (DownloadThumbnail(downloader, withoutQuery, jpegPath, ErrorMsg))
+                    imagePath = jpegPath;
+            }
+            if (imagePath.isEmpty())
+                continue;
+            TImageResizer::Resize(imagePath, kThumbnailWidth);
+            VideoInfo.SetImagePath(imagePath);
+            return;
+        } catch (const std::exception& E) {
+            ErrorMsg = QString::fromUtf8(E.what());
+            Log(QStringLiteral("Cannot download ") + link + QLatin1Char(' ') + ErrorMsg, kError);
+        }
+    }
+}
+
+bool TJsonParser::DownloadThumbnail(TDownloader& Downloader, const QString& Url, const QString& FilePath,
+                                    QString& ErrorMsg)
+{
+    // The fetch blocks the window, so a preview that never ends or never stops growing is given up.
+    QElapsedTimer clock;
+    clock.start();
+    QString limit;
+    Downloader.OnProgress = [&clock, &limit](qint64 Total, qint64 Progress, bool& Abort) {
+        if (Total > kMaxThumbnailBytes || Progress > kMaxThumbnailBytes)
+            limit = QStringLiteral("The preview image is larger than %1 bytes.").arg(kMaxThumbnailBytes);
+        else if (clock.elapsed() > kMaxThumbnailSeconds * 1000)
+            limit = QStringLiteral("The preview image took longer than %1 seconds.").arg(kMaxThumbnailSeconds);
+        Abort = !limit.isEmpty();
+    };
+    const bool ok = Downloader.DownloadToFile(Url, FilePath, ErrorMsg);
+    if (!ok && !limit.isEmpty())
+        throw std::runtime_error(limit.toStdString());
+    return ok;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Types.LangCode.h"
+#include "Types.VideoInfo.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <stdexcept>
+
+class TDownloader;
+
+// Raised when the engine's dump cannot be read as a video.
+class EJsonReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Turns the engine's JSON dump of one video into a TVideoInfo: duration, preview image, title,
+// the user-facing formats it offers (matched against the catalogue) and its subtitle languages
+// (matched against the known languages). The catalogue and the language list are read, never
+// changed, and must outlive the parser.
+class TJsonParser {
+public:
+    TJsonParser(const QString& TempDir, const TInterfaceFormatList& Catalogue, const QList<TLangCode>& KnownLangCodes);
+
+    // Fills VideoInfo from the first JSON value of JsonStr (text after it is ignored). Throws
+    // EJsonReadError when the text is not a readable video; a missing preview never fails it.
+    void ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo);
+
+    // Largest preview body fetched, and how long one fetch may take, before it is given up.
+    static constexpr qint64 kMaxThumbnailBytes = 20 * 1024 * 1024;
+    static constexpr int kMaxThumbnailSeconds = 30;
+    // Width of every stored preview.
+    static constexpr int kThumbnailWidth = 84;
+
+private:
+    // A new per-video entry for the first catalogue entry that lists FormatCode, or null.
+    std::unique_ptr<TInterfaceFormat> GetFormat(const QString& FormatCode) const;
+    bool GetSubtitle(const QString& Code, TSubtitleItem& Item) const;
+    // Tries the links in order until one gives a preview; sets ImagePath on success.
+    void DoDownloadThumbnail(const QStringList& Links, QString& ErrorMsg, TVideoInfo& VideoInfo);
+    // Fetches Url into FilePath; throws when the size or time limit of a preview ended the fetch.
+    static bool DownloadThumbnail(TDownloader& Downloader, const QString& Url, const QString& FilePath,
+                                  QString& ErrorMsg);
+
+    QString FTempDir;
+    const TInterfaceFormatList& FCatalogue;
+    const QList<TLangCode>& FKnownLangCodes;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "DataAccess.Formats.h"
+#include "Types.LangCode.h"
+#include "Types.VideoInfo.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+
+// What the video information tests share: catalogues, languages, pictures and the log.
+
+// One user-facing format of a hand-made catalogue with the engine codes that deliver it.
+struct TCatalogueEntry {
+    qint32 Index;
+    QString Text;
+    QStringList Codes;
+};
+// A catalogue in the given order, made of the model's own objects.
+TInterfaceFormatList MakeCatalogue(std::initializer_list<TCatalogueEntry> Entries);
+
+// The catalogue of the shipped data.db and the languages of the shipped langs.txt, as start-up
+// loads them from the program's folder.
+class TShippedCatalogue {
+public:
+    TShippedCatalogue();
+    const TInterfaceFormatList& InterfaceFormats() const { return FFormats.InterfaceFormats(); }
+    const QList<TLangCode>& KnownLangCodes() const { return FLangCodes; }
+
+private:
+    TFormatDataAccess FFormats;
+    QList<TLangCode> FLangCodes;
+};
+
+// A picture of the given size in an image file format ("jpeg", "webp", "png"), with a pattern so
+// that scaling has something to do.
+QByteArray EncodedPicture(const QSize& Size, const char* Format);
+// The pixel size of an image file; an invalid size when it cannot be read.
+QSize PictureSize(const QString& FilePath);
+
+// Sends the log of this test process to a fresh file in Folder.
+void LogInto(const QString& Folder);
+// The log entries written so far as "level|message" (level as the log writes it: info, warn,
+// error, exception).
+QStringList LoggedEntries();
+
+// A video's formats as "Index Text=selected code", in the video's order.
+QStringList FormatChoices(const TVideoInfo& VideoInfo);
+// The subtitle entries as "Code/DisplayName/Format".
+QStringList SubtitleChoices(const TVideoInfo& VideoInfo);

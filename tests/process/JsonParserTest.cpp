@@ -1,0 +1,400 @@
+#include "LoopbackHttpServer.h"
+#include "Parse.Json.h"
+#include "TestEnvironment.h"
+#include "VideoInfoFixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TResponse = TLoopbackHttpServer::TResponse;
+
+TResponse Body(const QByteArray& Content, int Status = 200)
+{
+    TResponse response;
+    response.Status = Status;
+    response.Body = Content;
+    return response;
+}
+
+// A small catalogue whose order differs from the order of its keys; one code is listed twice and
+// two entries share a title.
+TInterfaceFormatList SmallCatalogue()
+{
+    return MakeCatalogue({
+        {29, QStringLiteral("Audio M4A"), {QStringLiteral("140")}},
+        {7, QStringLiteral("1080p MP4"), {QStringLiteral("137"), QStringLiteral("299")}},
+        {13, QStringLiteral("720p MP4 (single file)"), {QStringLiteral("22")}},
+        {8, QStringLiteral("1080p WebM"), {QStringLiteral("248")}},
+        {30, QStringLiteral("Audio Opus"), {QStringLiteral("251"), QStringLiteral("140")}},
+        {40, QStringLiteral("1080p MP4"), {QStringLiteral("399")}},
+    });
+}
+
+const QList<TLangCode> kLanguages = {
+    {QStringLiteral("en"), QStringLiteral("English")},
+    {QStringLiteral("x"), QStringLiteral("One letter")},
+    {QStringLiteral("de"), QStringLiteral("German")},
+    {QStringLiteral("pt-BR"), QStringLiteral("Portuguese (Brazil)")},
+};
+
+class JsonParserTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FTempDir = TTestEnvironment::NewFolder(QStringLiteral("previews"));
+        LogInto(TTestEnvironment::NewFolder(QStringLiteral("log")));
+    }
+
+    // A video as the extraction hands it over: the link and the "No subtitles" entry.
+    static TVideoInfo NewVideo()
+    {
+        TVideoInfo video;
+        video.Subtitles().append(TSubtitleItem{QString(), QStringLiteral("No subtitles"), QString()});
+        return video;
+    }
+
+    TVideoInfo Read(const QString& Json)
+    {
+        TVideoInfo video = NewVideo();
+        TJsonParser parser(FTempDir, FCatalogue, kLanguages);
+        parser.ParseJson(Json, video);
+        return video;
+    }
+
+    // A dump with a title and the given preview link.
+    TVideoInfo ReadWithThumbnail(const QString& Link)
+    {
+        return Read(QStringLiteral("{\"fulltitle\":\"Clip\",\"thumbnail\":\"%1\",\"formats\":[{\"format_id\":\"22\"}]}")
+                        .arg(Link));
+    }
+
+    QString FTempDir;
+    TInterfaceFormatList FCatalogue = SmallCatalogue();
+    TLoopbackHttpServer FServer;
+};
+
+TEST_F(JsonParserTest, ReadsTheShippedCatalogueAndLanguagesFromARealDump)
+{
+    FServer.Route("/vi/fakevideo1/maxresdefault.jpg", Body(EncodedPicture(QSize(1280, 720), "jpeg")));
+    QJsonObject dump =
+        QJsonDocument::fromJson(ReadFile(QStringLiteral(NORVAN_FIXTURES_DIR "/json/fakevideo1.json"))).object();
+    dump[QStringLiteral("thumbnail")] = FServer.Url(QStringLiteral("/vi/fakevideo1/maxresdefault.jpg?sqp=abc"));
+    const TShippedCatalogue shipped;
+    TVideoInfo video = NewVideo();
+    TJsonParser parser(FTempDir, shipped.InterfaceFormats(), shipped.KnownLangCodes());
+    parser.ParseJson(QString::fromUtf8(QJsonDocument(dump).toJson(QJsonDocument::Compact)), video);
+
+    EXPECT_EQ(video.Title(), QStringLiteral("Test Channel - A Short Test Clip"));
+    EXPECT_EQ(video.Duration(), 65);
+    // Ascending by catalogue key, whatever order the engine listed them in.
+    EXPECT_EQ(FormatChoices(video), (QStringList{
+                                        QStringLiteral("7 1080p MP4=137"),
+                                        QStringLiteral("8 1080p WebM=248"),
+                                        QStringLiteral("13 720p MP4 (single file)=22"),
+                                        QStringLiteral("20 360p MP4 (single file)=18"),
+                                        QStringLiteral("25 144p MP4=160"),
+                                        QStringLiteral("29 Audio M4A 128 kbps=140"),
+                                        QStringLiteral("30 Audio WebM Opus 160 kbps=251"),
+                                        QStringLiteral("32 Audio WebM Opus 50 kbps=249"),
+                                    }));
+    // Known languages in the list's order; the unknown one and the non-WebVTT element are left out.
+    EXPECT_EQ(SubtitleChoices(video), (QStringList{QStringLiteral("/No subtitles/"), QStringLiteral("en/English/vtt"),
+                                                   QStringLiteral("de/German/vtt")}));
+    EXPECT_EQ(QFileInfo(video.ImagePath()).absolutePath(), FTempDir);
+    EXPECT_EQ(PictureSize(video.ImagePath()), QSize(84, 47));
+}
+
+TEST_F(JsonParserTest, EachUserFacingFormatOnceWithTheFirstEngineFormatThatBelongsToIt)
+{
+    struct TCase {
+        const char* FormatsJson;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        // 299 and 137 belong to one entry: listed once, with the engine's first (299) selected.
+        {R"([{"format_id":"299"},{"format_id":"248"},{"format_id":"137"}])",
+         {QStringLiteral("7 1080p MP4=299"), QStringLiteral("8 1080p WebM=248")}},
+        // A code in no entry is ignored.
+        {R"([{"format_id":"999"},{"format_id":"22"}])", {QStringLiteral("13 720p MP4 (single file)=22")}},
+        // Two entries with the same title: the first one matched stays.
+        {R"([{"format_id":"399"},{"format_id":"137"}])", {QStringLiteral("40 1080p MP4=399")}},
+        // 140 is listed under two entries and goes to the first in catalogue order.
+        {R"([{"format_id":"251"},{"format_id":"140"}])",
+         {QStringLiteral("29 Audio M4A=140"), QStringLiteral("30 Audio Opus=251")}},
+        // A number where the text belongs reads as its digits; a missing or null id matches nothing.
+        {R"([{"format_id":140},{"format_id":null},{"ext":"mp4"}])", {QStringLiteral("29 Audio M4A=140")}},
+        {R"([])", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FormatsJson);
+        const TVideoInfo video =
+            Read(QStringLiteral("{\"fulltitle\":\"T\",\"formats\":%1}").arg(QString::fromUtf8(c.FormatsJson)));
+        EXPECT_EQ(FormatChoices(video), c.Expected);
+    }
+}
+
+TEST_F(JsonParserTest, PerVideoEntriesShareTheCatalogueListsAndSurviveTheVideo)
+{
+    {
+        const TVideoInfo video = Read(QStringLiteral(R"({"fulltitle":"T","formats":[{"format_id":"299"}]})"));
+        ASSERT_EQ(video.InterfaceFormats().size(), 1u);
+        EXPECT_EQ(&video.InterfaceFormats()[0]->AvailableFormats(), &FCatalogue[1]->AvailableFormats());
+    }
+    ASSERT_EQ(FCatalogue[1]->AvailableFormats().size(), 2u);
+    EXPECT_EQ(FCatalogue[1]->AvailableFormats()[1]->FormatCode(), QStringLiteral("299"));
+}
+
+TEST_F(JsonParserTest, ThousandsOfFormatsGiveAtMostOneEntryPerCatalogueFormat)
+{
+    const QStringList codes = {QStringLiteral("999"), QStringLiteral("22"),  QStringLiteral("248"),
+                               QStringLiteral("137"), QStringLiteral("140"), QStringLiteral("399")};
+    QString formats;
+    for (int i = 0; i < 5000; ++i)
+        formats += QStringLiteral("%1{\"format_id\":\"%2\",\"url\":\"https://example.invalid/%3\"}")
+                       .arg(i ? QStringLiteral(",") : QString(), codes[i % codes.size()])
+                       .arg(i);
+    const TVideoInfo video = Read(QStringLiteral("{\"fulltitle\":\"T\",\"formats\":[%1]}").arg(formats));
+    EXPECT_EQ(FormatChoices(video),
+              (QStringList{QStringLiteral("7 1080p MP4=137"), QStringLiteral("8 1080p WebM=248"),
+                           QStringLiteral("13 720p MP4 (single file)=22"), QStringLiteral("29 Audio M4A=140")}));
+}
+
+TEST_F(JsonParserTest, SubtitlesOfKnownLanguagesInTheirOrderAndOnlyWebVtt)
+{
+    struct TCase {
+        const char* SubtitlesJson;
+        QStringList Expected;
+    };
+    const QString none = QStringLiteral("/No subtitles/");
+    const TCase cases[] = {
+        {R"({"de":[{"ext":"vtt"}],"en":[{"ext":"vtt"},{"ext":"srv1"},{"ext":"vtt"}],"fr":[{"ext":"vtt"}],
+            "x":[{"ext":"vtt"}],"pt-BR":[{"ext":"ttml"}]})",
+         {none, QStringLiteral("en/English/vtt"), QStringLiteral("en/English/vtt"), QStringLiteral("de/German/vtt")}},
+        // Elements that are not objects, empty ones and members that are not lists are passed over.
+        {R"({"en":"vtt","de":[5,{},null,{"ext":"vtt"}],"pt-BR":[{"ext":"vtt","url":"u"}]})",
+         {none, QStringLiteral("de/German/vtt"), QStringLiteral("pt-BR/Portuguese (Brazil)/vtt")}},
+        // The extension is compared exactly.
+        {R"({"en":[{"ext":"VTT"},{"ext":" vtt"},{"url":"no ext"}]})", {none}},
+        // youtube-dl reports none for manifests; some dumps carry an empty list instead of an object.
+        {R"({})", {none}},
+        {R"([])", {none}},
+        {R"(null)", {none}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.SubtitlesJson);
+        const TVideoInfo video =
+            Read(QStringLiteral("{\"fulltitle\":\"T\",\"subtitles\":%1}").arg(QString::fromUtf8(c.SubtitlesJson)));
+        EXPECT_EQ(SubtitleChoices(video), c.Expected);
+    }
+}
+
+TEST_F(JsonParserTest, DurationInWholeSeconds)
+{
+    struct TCase {
+        const char* Value;
+        qint64 Expected;
+    };
+    const TCase cases[] = {
+        {"65", 65},
+        {"3.0", 3},
+        {"2.5", 3},
+        {"2.49", 2},
+        {"null", 0},
+        {"-5", 0},
+        {"-2.5", 0},
+        {"\"65\"", 65},
+        {"\"7.6\"", 8},
+        {"0", 0},
+        {"86400000", 86400000},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Value);
+        EXPECT_EQ(Read(QStringLiteral("{\"fulltitle\":\"T\",\"duration\":%1}").arg(QLatin1String(c.Value))).Duration(),
+                  c.Expected);
+    }
+    EXPECT_EQ(Read(QStringLiteral("{\"fulltitle\":\"T\"}")).Duration(), 0);
+}
+
+TEST_F(JsonParserTest, TitleFromUploaderAndFullTitle)
+{
+    struct TCase {
+        const char* Json;
+        QString Expected;
+    };
+    const TCase cases[] = {
+        {R"({"uploader":"Channel","fulltitle":"Clip","title":"ignored"})", QStringLiteral("Channel - Clip")},
+        {R"({"fulltitle":"Clip"})", QStringLiteral("Clip")},
+        {R"({"uploader":null,"fulltitle":"Clip"})", QStringLiteral("Clip")},
+        {R"({"title":"only title"})", QString()},
+        {R"({"uploader":2023,"fulltitle":1.5})", QStringLiteral("2023 - 1.5")},
+        // Unicode, escapes and control characters come through unchanged.
+        {R"({"fulltitle":"Gr\u00fc\u00dfe \u65e5\u672c \ud83c\udfac \u202e|tab\there\nnew\u0000nul\u001f"})",
+         QString::fromUtf8("Grüße 日本 🎬 \u202e|tab\there\nnew") + QChar(0) + QStringLiteral("nul") + QChar(0x1f)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Json);
+        EXPECT_EQ(Read(QString::fromUtf8(c.Json)).Title(), c.Expected);
+    }
+}
+
+TEST_F(JsonParserTest, TextThatIsNotAReadableVideoFails)
+{
+    const char* cases[] = {
+        "",
+        "   ",
+        "[]",
+        "\"text\"",
+        "42",
+        "{\"fulltitle\": \"trunc",
+        "{\"fulltitle\": \"T\", \"formats\": [{\"format_id\": \"22\"}",
+        "{\"fulltitle\":\"T\",\"formats\":[{\"format_id\":\"22\"},1]}",
+        "{\"fulltitle\":\"T\",\"formats\":[\"22\"]}",
+        "{\"fulltitle\":\"T\",\"formats\":{\"format_id\":\"22\"}}",
+        "{\"fulltitle\":\"T\",\"formats\":[{\"format_id\":[22]}]}",
+        "{\"uploader\":\"Channel\"}",
+        "{\"fulltitle\":{\"text\":\"T\"}}",
+        "{\"fulltitle\":true}",
+        "{\"fulltitle\":\"T\",\"duration\":\"three\"}",
+        "{\"fulltitle\":\"T\",\"duration\":true}",
+        "{\"fulltitle\":\"T\",\"duration\":1e300}",
+        "{\"fulltitle\":\"T\",\"thumbnail\":[\"x\"]}",
+        "{'fulltitle':'T'}",
+        "{\"fulltitle\":\"\\ud800 broken\\x\"}",
+    };
+    for (const char* json : cases) {
+        SCOPED_TRACE(json);
+        EXPECT_THROW(Read(QString::fromUtf8(json)), EJsonReadError);
+    }
+}
+
+TEST_F(JsonParserTest, OnlyTheFirstJsonValueIsRead)
+{
+    EXPECT_EQ(Read(QStringLiteral("  {\"fulltitle\":\"A\"} {\"fulltitle\":\"B\"}")).Title(), QStringLiteral("A"));
+    EXPECT_EQ(Read(QStringLiteral("{\"fulltitle\":\"A\"}\ngarbage ] } {")).Title(), QStringLiteral("A"));
+    // Deep nesting in a member nobody reads neither crashes nor hangs.
+    const QString deep = QString(100000, QLatin1Char('[')) + QString(100000, QLatin1Char(']'));
+    EXPECT_EQ(Read(QStringLiteral("{\"fulltitle\":\"A\",\"x\":%1}").arg(deep)).Title(), QStringLiteral("A"));
+}
+
+TEST_F(JsonParserTest, AFiftyMegabyteDumpIsRead)
+{
+    QString json = QStringLiteral("{\"fulltitle\":\"Big\",\"description\":\"");
+    json += QString(50 * 1024 * 1024, QLatin1Char('a'));
+    json += QStringLiteral("\",\"formats\":[{\"format_id\":\"22\"}]}");
+    const TVideoInfo video = Read(json);
+    EXPECT_EQ(video.Title(), QStringLiteral("Big"));
+    EXPECT_EQ(FormatChoices(video), QStringList{QStringLiteral("13 720p MP4 (single file)=22")});
+}
+
+TEST_F(JsonParserTest, WritesItsLogLines)
+{
+    Read(QStringLiteral(
+        R"({"fulltitle":"T","formats":[{"format_id":"22"},{"format_id":"1"}],"subtitles":{"en":[{"ext":"vtt"}]}})"));
+    EXPECT_EQ(LoggedEntries(), (QStringList{
+                                   QStringLiteral("info|ParseJson invoked."),
+                                   QStringLiteral("info|ParseJson JsonStr length: 101"),
+                                   QStringLiteral("error|ParseJson thumb object is null."),
+                                   QStringLiteral("info|ParseJson listing formats."),
+                                   QStringLiteral("info|GetFormat invoked."),
+                                   QStringLiteral("info|GetFormat invoked."),
+                                   QStringLiteral("info|GetSubtitle invoked."),
+                               }));
+    LogInto(TTestEnvironment::NewFolder(QStringLiteral("log")));
+    Read(QStringLiteral("{\"duration\":1}"));
+    EXPECT_EQ(LoggedEntries(), (QStringList{
+                                   QStringLiteral("info|ParseJson invoked."),
+                                   QStringLiteral("info|ParseJson JsonStr length: 14"),
+                                   QStringLiteral("error|ParseJson thumb object is null."),
+                                   QStringLiteral("warn|Somehow video title is empty"),
+                                   QStringLiteral("info|ParseJson listing formats."),
+                                   QStringLiteral("error|ParseJson formats array is null."),
+                               }));
+}
+
+TEST_F(JsonParserTest, PreviewIsFetchedWithoutQueryAndScaledTo84PixelsWide)
+{
+    struct TCase {
+        QSize Size;
+        QSize Expected;
+    };
+    const TCase cases[] = {{{1280, 720}, {84, 47}}, {{480, 360}, {84, 63}}, {{40, 30}, {84, 63}}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Size.width());
+        const QByteArray target = "/vi/" + QByteArray::number(c.Size.width()) + "/hqdefault.jpg";
+        FServer.Route(target, Body(EncodedPicture(c.Size, "jpeg")));
+        const TVideoInfo video = ReadWithThumbnail(FServer.Url(QString::fromLatin1(target) + QStringLiteral("?x=1")));
+        EXPECT_EQ(PictureSize(video.ImagePath()), c.Expected);
+        EXPECT_TRUE(video.ImagePath().endsWith(QStringLiteral(".jpeg")));
+        EXPECT_EQ(ReadFile(video.ImagePath()).left(3), QByteArray("\xFF\xD8\xFF"));
+        EXPECT_EQ(FServer.RequestCount(target), 1);
+    }
+}
+
+TEST_F(JsonParserTest, TheSecondCandidateHasNoQueryAndTheSmallerPicture)
+{
+    FServer.Route("/vi/abc/mqdefault.jpg", Body(EncodedPicture(QSize(320, 180), "jpeg")));
+    const TVideoInfo video = ReadWithThumbnail(FServer.Url(QStringLiteral("/vi/abc/maxresdefault.jpg?sqp=-oaymwE")));
+    EXPECT_EQ(PictureSize(video.ImagePath()), QSize(84, 47));
+    QList<QByteArray> targets;
+    for (const TLoopbackHttpServer::TRequest& request : FServer.Requests())
+        targets << request.Target;
+    // Three attempts at the first candidate (not found), then the second one.
+    EXPECT_EQ(targets, (QList<QByteArray>{"/vi/abc/maxresdefault.jpg", "/vi/abc/maxresdefault.jpg",
+                                          "/vi/abc/maxresdefault.jpg", "/vi/abc/mqdefault.jpg"}));
+}
+
+TEST_F(JsonParserTest, AWebpPreviewIsFetchedWithItsQueryAndKeptAsJpegBesideIt)
+{
+    FServer.Route("/vi_webp/abc/maxresdefault.webp?v=5", Body(EncodedPicture(QSize(1280, 720), "webp")));
+    const TVideoInfo video = ReadWithThumbnail(FServer.Url(QStringLiteral("/vi_webp/abc/maxresdefault.webp?v=5")));
+    const QFileInfo jpeg(video.ImagePath());
+    EXPECT_EQ(jpeg.suffix(), QStringLiteral("jpeg"));
+    EXPECT_EQ(jpeg.absolutePath(), FTempDir);
+    EXPECT_TRUE(QFileInfo::exists(FTempDir + QLatin1Char('/') + jpeg.completeBaseName() + QStringLiteral(".webp")));
+    EXPECT_EQ(PictureSize(video.ImagePath()), QSize(84, 47));
+    EXPECT_EQ(ReadFile(video.ImagePath()).left(3), QByteArray("\xFF\xD8\xFF"));
+    EXPECT_TRUE(LoggedEntries().contains(QStringLiteral("info|DoDownloadThumbnail thumb is webp.")));
+}
+
+TEST_F(JsonParserTest, APreviewThatCannotBeHadLeavesTheVideoWithoutPicture)
+{
+    // A JPEG whose header claims 60000 x 60000 pixels.
+    QByteArray bomb = EncodedPicture(QSize(16, 16), "jpeg");
+    const qsizetype frame = bomb.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    bomb[frame + 5] = char(0xEA);
+    bomb[frame + 6] = char(0x60);
+    bomb[frame + 7] = char(0xEA);
+    bomb[frame + 8] = char(0x60);
+    FServer.Route("/bomb.jpg", Body(bomb));
+    FServer.Route("/page.jpg", Body("<html><body>Not here</body></html>"));
+    FServer.Route("/empty.jpg", Body(QByteArray()));
+    FServer.Route("/tall.jpg", Body(EncodedPicture(QSize(10, 1000), "jpeg")));
+    FServer.Route("/huge.jpg", Body(QByteArray(TJsonParser::kMaxThumbnailBytes + 1024 * 1024, 'x')));
+    FServer.Route("/broken.webp", Body("RIFF....WEBPVP8 nonsense"));
+    FServer.Redirect("/loop.jpg", FServer.Url(QStringLiteral("/loop.jpg")));
+    const char* links[] = {"/missing.jpg", "/loop.jpg", "/page.jpg", "/empty.jpg",
+                           "/bomb.jpg",    "/tall.jpg", "/huge.jpg", "/broken.webp"};
+    for (const char* link : links) {
+        SCOPED_TRACE(link);
+        const TVideoInfo video = ReadWithThumbnail(FServer.Url(QString::fromLatin1(link)));
+        EXPECT_TRUE(video.ImagePath().isEmpty());
+        EXPECT_EQ(video.Title(), QStringLiteral("Clip"));
+        EXPECT_EQ(video.InterfaceFormats().size(), 1u);
+    }
+    const QStringList entries = LoggedEntries();
+    const QString notAnImage = QStringLiteral("error|Cannot download ") + FServer.Url(QStringLiteral("/page.jpg")) +
+                               QStringLiteral(" Cannot read image");
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                            [&notAnImage](const QString& Entry) { return Entry.startsWith(notAnImage); }));
+    EXPECT_TRUE(entries.contains(QStringLiteral("error|Cannot download ") + FServer.Url(QStringLiteral("/huge.jpg")) +
+                                 QStringLiteral(" The preview image is larger than 20971520 bytes.")));
+}
+
+} // namespace
