@@ -1,5 +1,8 @@
 #include "Commandline.Arguments.h"
 
+#include "Types.Settings.h"
+#include "Utils.Methods.h"
+
 namespace {
 
 bool IsSeparator(QChar C)
@@ -97,4 +100,29 @@ void SplitCommandLine(const QString& CommandLine, QString& Program, QString& Arg
     Program.clear();
     ReadArgument(CommandLine, pos, Program);
     ArgumentText = CommandLine.mid(pos);
+}
+
+QString PlainOrQuotedArgument(const QString& Value)
+{
+    const QStringList arguments = SplitArguments(Value);
+    if (arguments.size() == 1 && arguments.first() == Value.trimmed())
+        return Value;
+    return QuoteArgument(Value);
+}
+
+QString AccountArguments(const TSettings& Settings)
+{
+    const QString userName = TrimBlanks(Settings.UserName).toString();
+    const QString password = TrimBlanks(Settings.Password).toString();
+    if (!Settings.UseUserName || userName.isEmpty() || password.isEmpty())
+        return QString();
+    return QStringLiteral(" -u ") + PlainOrQuotedArgument(userName) + QStringLiteral(" -p ") + QuoteArgument(password) +
+           QLatin1Char(' ');
+}
+
+QString ProxyArguments(const TSettings& Settings)
+{
+    if (Settings.Proxy.isEmpty())
+        return QString();
+    return QStringLiteral(" --proxy ") + PlainOrQuotedArgument(Settings.Proxy) + QLatin1Char(' ');
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class TSettings;
+
 // The argument texts of the command steps are single strings ("-o "path" -f 22 "link"").
 // These two functions are the one quoting convention used to write and to read them, so a value
 // can never turn into an extra argument, whatever it contains.
@@ -23,3 +25,13 @@ QStringList SplitArguments(const QString& Text);
 // Splits a full command line (the program, then its arguments) into the program path and the
 // argument text after it, which keeps its leading blank.
 void SplitCommandLine(const QString& CommandLine, QString& Program, QString& ArgumentText);
+
+// The value unchanged when it reads back as one argument (blanks around it only separate), else
+// quoted; so an ordinary user name or proxy keeps its plain text and no value can split in two.
+QString PlainOrQuotedArgument(const QString& Value);
+
+// The engine's account part: " -u ", the user name, " -p ", the quoted password and a blank, when
+// the settings ask for the account and both texts are non-blank; else empty.
+QString AccountArguments(const TSettings& Settings);
+// The engine's proxy part: " --proxy ", the proxy as stored and a blank, when one is set; else empty.
+QString ProxyArguments(const TSettings& Settings);
