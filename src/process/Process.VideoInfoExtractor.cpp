@@ -1,0 +1,122 @@
+#include "Process.VideoInfoExtractor.h"
+
+#include "Commandline.Arguments.h"
+#include "Parse.Json.h"
+#include "Threads.VideoExtractionProcess.h"
+#include "Types.Settings.h"
+#include "Utils.Logger.h"
+#include "Utils.Methods.h"
+
+namespace {
+
+const QString kLocation = QStringLiteral("TVideoInfoExtractProcess.ProcessTerminate");
+
+} // namespace
+
+TVideoInfoExtractProcess::TVideoInfoExtractProcess(const QString& VideoLink, const QString& BackendPath,
+                                                   const QString& TempDir, const TSettings& Settings,
+                                                   const TInterfaceFormatList& Catalogue,
+                                                   const QList<TLangCode>& KnownLangCodes)
+    : FVideoLink(VideoLink)
+    , FBackendPath(BackendPath)
+    , FTempDir(TempDir)
+    , FSettings(Settings)
+    , FCatalogue(Catalogue)
+    , FKnownLangCodes(KnownLangCodes)
+{
+    FProcess.SetApplicationName(FBackendPath);
+    FProcess.OnTerminate = [this](int ExitCode) { ProcessTerminate(ExitCode); };
+    ResetVideoInfo();
+}
+
+TVideoInfoExtractProcess::~TVideoInfoExtractProcess()
+{
+    FFreed = true;
+}
+
+void TVideoInfoExtractProcess::ResetVideoInfo()
+{
+    FVideoInfo = std::make_unique<TVideoInfo>();
+    FVideoInfo->SetUrl(FVideoLink);
+    FVideoInfo->Subtitles().append(TSubtitleItem{QString(), QStringLiteral("No subtitles"), QString()});
+}
+
+void TVideoInfoExtractProcess::Start()
+{
+    // Every outside value stays one argument: ordinary values give the engine's usual text.
+    FCmd = QStringLiteral(" --all-subs -j --no-playlist --playlist-start 1 --playlist-end 1 ") +
+           AccountArguments(FSettings) + ProxyArguments(FSettings) + QLatin1Char(' ') + QuoteArgument(FVideoLink);
+    FStoppedByUser = false;
+    FIsRunning = true;
+    FProcess.SetCommandLine(FCmd);
+    try {
+        FProcess.Run();
+    } catch (...) {
+        FIsRunning = false;
+        throw;
+    }
+}
+
+void TVideoInfoExtractProcess::Stop()
+{
+    if (!FProcess.IsRunning())
+        return;
+    FStoppedByUser = true;
+    FProcess.Terminate();
+}
+
+void TVideoInfoExtractProcess::ProcessTerminate(int ExitCode)
+{
+    if (FStoppedByUser || FFreed) {
+        FIsRunning = false;
+        return;
+    }
+    // Runs inside the runner's event: nothing may escape into the event loop.
+    try {
+        if (!ParseConsoleOutput(ExitCode, FProcess.ConsoleOutput())) {
+            Log(QStringLiteral("ProcessTerminate ParseConsoleOutput failed, trying thread."), QStringLiteral("Error"));
+            TVideoExtractionProcessThread thread(QuoteArgument(FBackendPath) + QLatin1Char(' ') + FCmd);
+            // Run on this thread, never started: it has ended when Execute returns.
+            thread.Execute();
+            ParseConsoleOutput(thread.ExitCode(), thread.ConsoleOutput());
+        }
+    } catch (const std::exception& E) {
+        LogException(kLocation, E);
+        if (FErrorMsg.isEmpty())
+            FErrorMsg = QString::fromUtf8(E.what());
+    }
+    FIsRunning = false;
+}
+
+bool TVideoInfoExtractProcess::ParseConsoleOutput(int ExitCode, const QStringList& Lines)
+{
+    Log(QStringLiteral("ParseConsoleOutput invoked."), QStringLiteral("Info"));
+    Log(QStringLiteral("ParseConsoleOutput exit code: ") + QString::number(static_cast<quint32>(ExitCode)),
+        QStringLiteral("Info"));
+    QString errorMsg;
+    if (ExitCode == 0) {
+        try {
+            // A second reading must not add to what a first one left behind.
+            ResetVideoInfo();
+            TJsonParser parser(FTempDir, FCatalogue, FKnownLangCodes);
+            QString jsonStr;
+            for (const QString& line : Lines) {
+                const QStringView trimmed = TrimBlanks(line);
+                if (trimmed.startsWith(QLatin1Char('{'))) {
+                    jsonStr = trimmed.toString();
+                    break;
+                }
+            }
+            parser.ParseJson(jsonStr, *FVideoInfo);
+            if (FVideoInfo->Title().isEmpty())
+                errorMsg = QStringLiteral("Unable to get video title");
+        } catch (const std::exception& E) {
+            errorMsg = QStringLiteral("Error when getting video title.");
+            LogException(kLocation, E);
+        }
+    } else if (!Lines.isEmpty()) {
+        errorMsg = Lines.last();
+    }
+    FErrorMsg = errorMsg;
+    return errorMsg.isEmpty();
+}

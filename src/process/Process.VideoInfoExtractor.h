@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Process.ConsoleRunner.h"
+#include "Types.LangCode.h"
+#include "Types.VideoInfo.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TSettings;
+
+// Runs the download engine in JSON mode for one link and turns its dump into a TVideoInfo.
+// When the run gives nothing usable, the engine runs once more, synchronously, and its output is
+// read again. Calling order: Start, poll IsRunning while serving events (Stop on abort), then
+// read ErrorMsg and take the VideoInfo. One object serves one run.
+//
+// Settings, the catalogue and the known languages are read, not owned, and must outlive the run.
+class TVideoInfoExtractProcess {
+public:
+    TVideoInfoExtractProcess(const QString& VideoLink, const QString& BackendPath, const QString& TempDir,
+                             const TSettings& Settings, const TInterfaceFormatList& Catalogue,
+                             const QList<TLangCode>& KnownLangCodes);
+    // Kills an engine that still runs; nothing is reported after that.
+    ~TVideoInfoExtractProcess();
+    TVideoInfoExtractProcess(const TVideoInfoExtractProcess&) = delete;
+    TVideoInfoExtractProcess& operator=(const TVideoInfoExtractProcess&) = delete;
+
+    // Throws EProcessStartError when the engine cannot be started; IsRunning is false then.
+    void Start();
+    // Only while the engine runs: kills it. No error text results and nothing is read.
+    void Stop();
+
+    bool IsRunning() const { return FIsRunning; }
+    // Empty after a successful run (and after a stop).
+    const QString& ErrorMsg() const { return FErrorMsg; }
+    // The video; null once taken.
+    TVideoInfo* VideoInfo() const { return FVideoInfo.get(); }
+    std::unique_ptr<TVideoInfo> TakeVideoInfo() { return std::move(FVideoInfo); }
+    // The argument text of the last start.
+    const QString& Cmd() const { return FCmd; }
+
+private:
+    void ProcessTerminate(int ExitCode);
+    // Reads the engine's output into the video; true when no error text results.
+    bool ParseConsoleOutput(int ExitCode, const QStringList& Lines);
+    // A video with the link and only the "No subtitles" entry, as every reading starts from.
+    void ResetVideoInfo();
+
+    QString FVideoLink;
+    QString FBackendPath;
+    bool FIsRunning = false;
+    bool FStoppedByUser = false;
+    QString FErrorMsg;
+    bool FFreed = false;
+    std::unique_ptr<TVideoInfo> FVideoInfo;
+    QString FTempDir;
+    const TSettings& FSettings;
+    const TInterfaceFormatList& FCatalogue;
+    const QList<TLangCode>& FKnownLangCodes;
+    QString FCmd;
+    // Last, so it goes first: a running engine is killed before anything its events touch.
+    TConsoleRunner FProcess;
+};

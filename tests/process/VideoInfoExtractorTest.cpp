@@ -1,0 +1,305 @@
+#include "FakeEngine.h"
+#include "Process.VideoInfoExtractor.h"
+#include "TestEnvironment.h"
+#include "Types.Settings.h"
+#include "Utils.WaitLoop.h"
+#include "VideoInfoFixtures.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+const QString kLink = QStringLiteral("https://www.example.com/watch?v=clip1");
+const QStringList kFixedArguments = {
+    QStringLiteral("--all-subs"),
+    QStringLiteral("-j"),
+    QStringLiteral("--no-playlist"),
+    QStringLiteral("--playlist-start"),
+    QStringLiteral("1"),
+    QStringLiteral("--playlist-end"),
+    QStringLiteral("1"),
+};
+
+// A dump as the engine prints it for a page with two formats and two subtitle languages.
+QJsonObject Dump(const QString& Title = QStringLiteral("A Clip"))
+{
+    QJsonObject dump{
+        {QStringLiteral("id"), QStringLiteral("clip1")},
+        {QStringLiteral("duration"), 3.0},
+        {QStringLiteral("extractor"), QStringLiteral("generic")},
+        {QStringLiteral("formats"), QJsonArray{QJsonObject{{QStringLiteral("format_id"), QStringLiteral("140")}},
+                                               QJsonObject{{QStringLiteral("format_id"), QStringLiteral("137")}}}},
+        {QStringLiteral("subtitles"),
+         QJsonObject{{QStringLiteral("en"), QJsonArray{QJsonObject{{QStringLiteral("ext"), QStringLiteral("vtt")}}}},
+                     {QStringLiteral("de"), QJsonArray{QJsonObject{{QStringLiteral("ext"), QStringLiteral("vtt")}}}}}},
+    };
+    if (!Title.isEmpty())
+        dump[QStringLiteral("fulltitle")] = Title;
+    return dump;
+}
+
+class VideoInfoExtractorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FTempDir = TTestEnvironment::NewFolder(QStringLiteral("temp"));
+        LogInto(TTestEnvironment::NewFolder(QStringLiteral("log")));
+    }
+
+    // Writes a dump file for the engine; Prefix goes before the JSON text on its line.
+    QString WriteDump(const QString& Name, const QJsonObject& Dump, const QByteArray& Prefix = QByteArray())
+    {
+        const QString path = FEngine.Folder() + QLatin1Char('/') + Name;
+        WriteFile(path, Prefix + QJsonDocument(Dump).toJson(QJsonDocument::Compact));
+        return path;
+    }
+
+    std::unique_ptr<TVideoInfoExtractProcess> NewExtraction(const QString& Link = kLink)
+    {
+        return std::make_unique<TVideoInfoExtractProcess>(Link, TFakeEngine::Path(), FTempDir, FSettings,
+                                                          FCatalogue.InterfaceFormats(), FCatalogue.KnownLangCodes());
+    }
+
+    // The main window's calling order: start, then poll while serving events.
+    static void Run(TVideoInfoExtractProcess& Extraction)
+    {
+        Extraction.Start();
+        EXPECT_TRUE(Extraction.IsRunning());
+        WaitUntilDone(Extraction);
+    }
+
+    static void WaitUntilDone(TVideoInfoExtractProcess& Extraction)
+    {
+        QDeadlineTimer deadline(30000);
+        TWaitLoop::WaitWhile([&]() { return Extraction.IsRunning(); }, 20, [&]() { return deadline.hasExpired(); });
+        ASSERT_FALSE(Extraction.IsRunning());
+    }
+
+    QString FTempDir;
+    TSettings FSettings;
+    TShippedCatalogue FCatalogue;
+    TFakeEngine FEngine;
+};
+
+TEST_F(VideoInfoExtractorTest, ArgumentsCarryAccountAndProxyAsOneArgumentEach)
+{
+    struct TCase {
+        bool UseUserName;
+        QString UserName;
+        QString Password;
+        QString Proxy;
+        QString Link;
+        QString Cmd; // empty: not compared
+        QStringList Options;
+    };
+    const QString start = QStringLiteral(" --all-subs -j --no-playlist --playlist-start 1 --playlist-end 1 ");
+    const QString hostileLink = QStringLiteral("https://e.example/watch?v=a\" --exec \"touch x");
+    const TCase cases[] = {
+        {false, {}, {}, {}, kLink, start + QStringLiteral(" \"") + kLink + QLatin1Char('"'), {}},
+        {true,
+         QStringLiteral("  me  "),
+         QStringLiteral(" s3cret "),
+         {},
+         kLink,
+         start + QStringLiteral(" -u me -p \"s3cret\"  \"") + kLink + QLatin1Char('"'),
+         {QStringLiteral("-u"), QStringLiteral("me"), QStringLiteral("-p"), QStringLiteral("s3cret")}},
+        {true,
+         QStringLiteral("me"),
+         QStringLiteral("  \t "),
+         {},
+         kLink,
+         start + QStringLiteral(" \"") + kLink + '"',
+         {}},
+        {true, QStringLiteral("   "), QStringLiteral("pw"), {}, kLink, start + QStringLiteral(" \"") + kLink + '"', {}},
+        {false, QStringLiteral("me"), QStringLiteral("pw"), {}, kLink, start + QStringLiteral(" \"") + kLink + '"', {}},
+        // The proxy as stored, its leading blank included.
+        {false,
+         {},
+         {},
+         QStringLiteral(" socks5://127.0.0.1:1080"),
+         kLink,
+         start + QStringLiteral(" --proxy  socks5://127.0.0.1:1080  \"") + kLink + QLatin1Char('"'),
+         {QStringLiteral("--proxy"), QStringLiteral("socks5://127.0.0.1:1080")}},
+        // Values that would split or close a quote stay one argument each.
+        {true,
+         QStringLiteral("John Smith"),
+         QStringLiteral("x\" --exec \"touch pwned"),
+         QStringLiteral("http://h:1 --exec x"),
+         hostileLink,
+         {},
+         {QStringLiteral("-u"), QStringLiteral("John Smith"), QStringLiteral("-p"),
+          QStringLiteral("x\" --exec \"touch pwned"), QStringLiteral("--proxy"),
+          QStringLiteral("http://h:1 --exec x")}},
+    };
+    FEngine.SetControl(QStringLiteral("json=%1\n").arg(WriteDump(QStringLiteral("clip.json"), Dump())));
+    int calls = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Cmd.toStdString());
+        FSettings.UseUserName = c.UseUserName;
+        FSettings.UserName = c.UserName;
+        FSettings.Password = c.Password;
+        FSettings.Proxy = c.Proxy;
+        const auto extraction = NewExtraction(c.Link);
+        Run(*extraction);
+        EXPECT_EQ(extraction->ErrorMsg(), QString());
+        if (!c.Cmd.isEmpty()) {
+            EXPECT_EQ(extraction->Cmd(), c.Cmd);
+        }
+        const QList<QStringList> engineCalls = FEngine.Calls();
+        ASSERT_EQ(engineCalls.size(), ++calls);
+        EXPECT_EQ(engineCalls.last(), kFixedArguments + c.Options + QStringList{c.Link});
+        EXPECT_EQ(extraction->VideoInfo()->Url(), c.Link);
+    }
+}
+
+TEST_F(VideoInfoExtractorTest, FindsTheIndentedDumpAfterTheEngineWarning)
+{
+    FEngine.SetControl(QStringLiteral("stdout_before=WARNING: Falling back on generic information extractor.\\n\n"
+                                      "json=%1\n")
+                           .arg(WriteDump(QStringLiteral("clip.json"), Dump(), "  ")));
+    const auto extraction = NewExtraction();
+    Run(*extraction);
+    EXPECT_EQ(extraction->ErrorMsg(), QString());
+    const TVideoInfo& video = *extraction->VideoInfo();
+    EXPECT_EQ(video.Title(), QStringLiteral("A Clip"));
+    EXPECT_EQ(video.Duration(), 3);
+    EXPECT_EQ(FormatChoices(video),
+              (QStringList{QStringLiteral("7 1080p MP4=137"), QStringLiteral("29 Audio M4A 128 kbps=140")}));
+    EXPECT_EQ(SubtitleChoices(video), (QStringList{QStringLiteral("/No subtitles/"), QStringLiteral("en/English/vtt"),
+                                                   QStringLiteral("de/German/vtt")}));
+    EXPECT_TRUE(video.ImagePath().isEmpty());
+    EXPECT_EQ(FEngine.Calls().size(), 1);
+    const QStringList log = LoggedEntries();
+    EXPECT_TRUE(log.contains(QStringLiteral("info|ParseConsoleOutput exit code: 0")));
+    EXPECT_FALSE(log.contains(QStringLiteral("error|ProcessTerminate ParseConsoleOutput failed, trying thread.")));
+
+    // The caller takes the video; the extraction can go without it.
+    std::unique_ptr<TVideoInfo> taken = extraction->TakeVideoInfo();
+    EXPECT_EQ(extraction->VideoInfo(), nullptr);
+    EXPECT_EQ(taken->Title(), QStringLiteral("A Clip"));
+}
+
+TEST_F(VideoInfoExtractorTest, AFailedRunIsRepeatedOnceAndTheSecondResultIsFinal)
+{
+    struct TCase {
+        QString Rules;
+        QString ErrorMsg;
+        QString Title;
+        int Calls = 2;
+    };
+    const QString clip = WriteDump(QStringLiteral("clip.json"), Dump());
+    const QString untitled = WriteDump(QStringLiteral("untitled.json"), Dump(QString()));
+    const QString broken = WriteDump(QStringLiteral("broken.json"), {{QStringLiteral("formats"), QJsonArray{1, 2}}});
+    const QString text = FEngine.Folder() + QStringLiteral("/text.txt");
+    WriteFile(text, "[generic] clip1: Requesting header\nno dump here\n");
+    const QString nothing = FEngine.Folder() + QStringLiteral("/nothing.txt");
+    WriteFile(nothing, QByteArray());
+    const TCase cases[] = {
+        // The engine's own error, the second time with other words.
+        {QStringLiteral("json=/missing.json\n[call=1]\nstderr_after=ERROR: first\\n\n[call=2]\n"
+                        "stderr_after=ERROR: second\\n\n"),
+         QStringLiteral("ERROR: second"),
+         {}},
+        // The second run reads well.
+        {QStringLiteral("json=%1\n[call=1]\nexit=1\nstderr_after=ERROR: flaky\\n\n").arg(clip),
+         {},
+         QStringLiteral("A Clip")},
+        // A first reading without title leaves nothing behind for the second.
+        {QStringLiteral("[call=1]\njson=%1\n[call=2]\njson=%2\n").arg(untitled, clip), {}, QStringLiteral("A Clip")},
+        {QStringLiteral("json=%1\n").arg(untitled), QStringLiteral("Unable to get video title"), {}},
+        {QStringLiteral("raw=%1\n").arg(text), QStringLiteral("Error when getting video title."), {}},
+        {QStringLiteral("json=%1\n").arg(broken), QStringLiteral("Error when getting video title."), {}},
+        // A failure without a word is no error text, so no second run: the caller finds no formats.
+        {QStringLiteral("raw=%1\nexit=3\n").arg(nothing), {}, {}, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Rules.toStdString());
+        TFakeEngine engine;
+        engine.SetControl(c.Rules);
+        LogInto(TTestEnvironment::NewFolder(QStringLiteral("log")));
+        const auto extraction = NewExtraction();
+        Run(*extraction);
+        EXPECT_EQ(extraction->ErrorMsg(), c.ErrorMsg);
+        EXPECT_EQ(extraction->VideoInfo()->Title(), c.Title);
+        if (!c.Title.isEmpty()) {
+            EXPECT_EQ(extraction->VideoInfo()->Subtitles().size(), 3);
+        }
+        const QList<QStringList> calls = engine.Calls();
+        ASSERT_EQ(calls.size(), c.Calls);
+        EXPECT_EQ(calls.first(), calls.last());
+        const QStringList log = LoggedEntries();
+        EXPECT_EQ(log.count(QStringLiteral("info|ParseConsoleOutput invoked.")), c.Calls);
+        EXPECT_EQ(log.count(QStringLiteral("error|ProcessTerminate ParseConsoleOutput failed, trying thread.")),
+                  c.Calls - 1);
+    }
+}
+
+TEST_F(VideoInfoExtractorTest, TheSecondRunFindsADumpLongerThanOneRead)
+{
+    QJsonObject dump = Dump();
+    QJsonArray formats;
+    for (int i = 0; i < 4000; ++i)
+        formats.append(
+            QJsonObject{{QStringLiteral("format_id"), QString::number(1000 + i)},
+                        {QStringLiteral("url"), QStringLiteral("https://media.example/") + QString(600, 'u')}});
+    formats.append(QJsonObject{{QStringLiteral("format_id"), QStringLiteral("22")}});
+    dump[QStringLiteral("formats")] = formats;
+    FEngine.SetControl(QStringLiteral("json=%1\n[call=1]\nexit=1\n[call=2]\nstderr_after=WARNING: late words\\n\n")
+                           .arg(WriteDump(QStringLiteral("long.json"), dump)));
+    const auto extraction = NewExtraction();
+    Run(*extraction);
+    EXPECT_EQ(extraction->ErrorMsg(), QString());
+    EXPECT_EQ(FormatChoices(*extraction->VideoInfo()), QStringList{QStringLiteral("13 720p MP4 (single file)=22")});
+    EXPECT_EQ(FEngine.Calls().size(), 2);
+}
+
+TEST_F(VideoInfoExtractorTest, AStopEndsTheRunWithoutReadingOrError)
+{
+    FEngine.SetControl(QStringLiteral("delay=20000\nhang=1\n"));
+    const auto extraction = NewExtraction();
+    extraction->Start();
+    TWaitLoop::ServeAndSleep(100);
+    extraction->Stop();
+    EXPECT_TRUE(extraction->IsRunning()); // until the termination event has been handled
+    WaitUntilDone(*extraction);
+    EXPECT_EQ(extraction->ErrorMsg(), QString());
+    EXPECT_EQ(SubtitleChoices(*extraction->VideoInfo()), QStringList{QStringLiteral("/No subtitles/")});
+    EXPECT_TRUE(extraction->VideoInfo()->InterfaceFormats().empty());
+    EXPECT_EQ(FEngine.Calls().size(), 1);
+    EXPECT_FALSE(LoggedEntries().contains(QStringLiteral("info|ParseConsoleOutput invoked.")));
+    extraction->Stop(); // nothing runs any more
+}
+
+TEST_F(VideoInfoExtractorTest, ReleasingARunningExtractionEndsTheEngine)
+{
+    const QString pidFile = FEngine.Folder() + QStringLiteral("/pid");
+    FEngine.SetControl(QStringLiteral("pidfile=%1\nhang=1\n").arg(pidFile));
+    auto extraction = NewExtraction();
+    extraction->Start();
+    QDeadlineTimer deadline(10000);
+    TWaitLoop::WaitWhile([&]() { return ReadFile(pidFile).trimmed().isEmpty(); }, 20,
+                         [&]() { return deadline.hasExpired(); });
+    const pid_t pid = ReadFile(pidFile).trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    extraction.reset();
+    EXPECT_EQ(::kill(pid, 0), -1);
+    TWaitLoop::ServeAndSleep(50); // no event reaches the released object
+}
+
+TEST_F(VideoInfoExtractorTest, AnEngineThatCannotStartRaises)
+{
+    TVideoInfoExtractProcess extraction(kLink, TTestEnvironment::Root() + QStringLiteral("/no-engine"), FTempDir,
+                                        FSettings, FCatalogue.InterfaceFormats(), FCatalogue.KnownLangCodes());
+    EXPECT_THROW(extraction.Start(), EProcessStartError);
+    EXPECT_FALSE(extraction.IsRunning());
+}
+
+} // namespace
