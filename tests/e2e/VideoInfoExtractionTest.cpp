@@ -1,0 +1,129 @@
+// Adding a video with the real yt-dlp against the loopback site: the engine's JSON dump, the
+// catalogue, the known languages and the preview image together.
+#include "Process.VideoInfoExtractor.h"
+#include "TestEnvironment.h"
+#include "Types.Settings.h"
+#include "Utils.WaitLoop.h"
+#include "VideoInfoFixtures.h"
+#include "VideoSite.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VideoInfoExtraction : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FEngine = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
+        ASSERT_FALSE(FEngine.isEmpty()) << "yt-dlp is not installed";
+        FTempDir = TTestEnvironment::NewFolder(QStringLiteral("temp"));
+        LogInto(TTestEnvironment::NewFolder(QStringLiteral("log")));
+    }
+
+    // What the main window does for one link: start, poll every 200 ms, take the result.
+    std::unique_ptr<TVideoInfoExtractProcess> Extract(const QString& Link)
+    {
+        auto extraction = std::make_unique<TVideoInfoExtractProcess>(
+            Link, FEngine, FTempDir, FSettings, FCatalogue.InterfaceFormats(), FCatalogue.KnownLangCodes());
+        extraction->Start();
+        QDeadlineTimer deadline(120000);
+        TWaitLoop::WaitWhile([&]() { return extraction->IsRunning(); }, 200, [&]() { return deadline.hasExpired(); });
+        EXPECT_FALSE(extraction->IsRunning());
+        return extraction;
+    }
+
+    QString FEngine;
+    QString FTempDir;
+    TSettings FSettings;
+    TShippedCatalogue FCatalogue;
+    TVideoSite FSite;
+};
+
+TEST_F(VideoInfoExtraction, APlayerPageGivesTitleFormatsSubtitlesAndPreview)
+{
+    const auto extraction = Extract(FSite.WatchUrl(QStringLiteral("vid001")));
+    ASSERT_EQ(extraction->ErrorMsg(), QString());
+    const TVideoInfo& video = *extraction->VideoInfo();
+    EXPECT_EQ(video.Url(), FSite.WatchUrl(QStringLiteral("vid001")));
+    EXPECT_EQ(video.Title(), QStringLiteral("Loopback Video One"));
+    EXPECT_EQ(video.Duration(), 4);
+    EXPECT_EQ(FormatChoices(video), (QStringList{
+                                        QStringLiteral("7 1080p MP4=137"),
+                                        QStringLiteral("8 1080p WebM=248"),
+                                        QStringLiteral("13 720p MP4 (single file)=22"),
+                                        QStringLiteral("20 360p MP4 (single file)=18"),
+                                        QStringLiteral("29 Audio M4A 128 kbps=140"),
+                                        QStringLiteral("30 Audio WebM Opus 160 kbps=251"),
+                                    }));
+    EXPECT_EQ(SubtitleChoices(video), (QStringList{QStringLiteral("/No subtitles/"), QStringLiteral("en/English/vtt"),
+                                                   QStringLiteral("de/German/vtt")}));
+    EXPECT_EQ(QFileInfo(video.ImagePath()).absolutePath(), FTempDir);
+    EXPECT_EQ(PictureSize(video.ImagePath()), QSize(84, 63));
+    // The engine's generic-extractor warning did not get in the way.
+    EXPECT_EQ(LoggedEntries().count(QStringLiteral("info|ParseConsoleOutput invoked.")), 1);
+}
+
+TEST_F(VideoInfoExtraction, WebpPreviewsAndUploadersOfOtherPages)
+{
+    TVideoSite::TVideo webp;
+    // The preview link of this page ends in ".webp".
+    webp.Id = QStringLiteral("clip.webp");
+    webp.Title = QStringLiteral("Loopback WebP Clip");
+    webp.Formats = {QStringLiteral("251"), QStringLiteral("22")};
+    webp.SubtitleLangs = {QStringLiteral("de")};
+    webp.WebpThumbnail = true;
+    FSite.AddVideo(webp);
+
+    struct TCase {
+        QString Id;
+        QString Title;
+        QStringList Formats;
+        int Subtitles;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("vid002"),
+         QStringLiteral("Loopback Video Two"),
+         {QStringLiteral("8 1080p WebM=248"), QStringLiteral("29 Audio M4A 128 kbps=140"),
+          QStringLiteral("30 Audio WebM Opus 160 kbps=251")},
+         1},
+        {QStringLiteral("clip.webp"),
+         QStringLiteral("Loopback WebP Clip"),
+         {QStringLiteral("13 720p MP4 (single file)=22"), QStringLiteral("30 Audio WebM Opus 160 kbps=251")},
+         2},
+        {QStringLiteral("vid003"),
+         QStringLiteral("Site Uploader - Loopback Video Three"),
+         {QStringLiteral("7 1080p MP4=137"), QStringLiteral("8 1080p WebM=248"),
+          QStringLiteral("13 720p MP4 (single file)=22"), QStringLiteral("20 360p MP4 (single file)=18"),
+          QStringLiteral("29 Audio M4A 128 kbps=140"), QStringLiteral("30 Audio WebM Opus 160 kbps=251")},
+         1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Id.toStdString());
+        const auto extraction = Extract(FSite.WatchUrl(c.Id));
+        ASSERT_EQ(extraction->ErrorMsg(), QString());
+        const TVideoInfo& video = *extraction->VideoInfo();
+        EXPECT_EQ(video.Title(), c.Title);
+        EXPECT_EQ(FormatChoices(video), c.Formats);
+        EXPECT_EQ(video.Subtitles().size(), c.Subtitles);
+        EXPECT_EQ(QFileInfo(video.ImagePath()).suffix(), QStringLiteral("jpeg"));
+        EXPECT_EQ(PictureSize(video.ImagePath()).width(), 84);
+    }
+    EXPECT_TRUE(LoggedEntries().contains(QStringLiteral("info|DoDownloadThumbnail thumb is webp.")));
+}
+
+TEST_F(VideoInfoExtraction, AMissingVideoGivesTheEngineErrorAfterTheSecondRun)
+{
+    const auto extraction = Extract(FSite.WatchUrl(QStringLiteral("nothing")));
+    EXPECT_TRUE(extraction->ErrorMsg().startsWith(QStringLiteral("ERROR: "))) << extraction->ErrorMsg().toStdString();
+    EXPECT_TRUE(extraction->VideoInfo()->InterfaceFormats().empty());
+    const QStringList log = LoggedEntries();
+    EXPECT_EQ(log.count(QStringLiteral("info|ParseConsoleOutput exit code: 1")), 2);
+    EXPECT_TRUE(log.contains(QStringLiteral("error|ProcessTerminate ParseConsoleOutput failed, trying thread.")));
+}
+
+} // namespace
