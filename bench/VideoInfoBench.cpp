@@ -2,6 +2,7 @@
 // bare engine run it wraps. The dumps are made here, shaped like the engine's dump of a long video
 // on a big site: about 1 MB, 200 formats with long links and headers, 100 subtitle languages and
 // automatic captions. They carry no preview link, so no HTTP fetch is measured.
+#include "Commandline.Arguments.h"
 #include "DataAccess.Formats.h"
 #include "Main.Startup.h"
 #include "Parse.Json.h"
@@ -160,14 +161,7 @@ void BM_AddVideo(benchmark::State& State)
 void BM_EngineAlone(benchmark::State& State)
 {
     qputenv("FAKE_ENGINE_JSON", WriteDump(static_cast<int>(State.range(0)), static_cast<int>(State.range(1))).toUtf8());
-    const QStringList arguments = {QStringLiteral("--all-subs"),
-                                   QStringLiteral("-j"),
-                                   QStringLiteral("--no-playlist"),
-                                   QStringLiteral("--playlist-start"),
-                                   QStringLiteral("1"),
-                                   QStringLiteral("--playlist-end"),
-                                   QStringLiteral("1"),
-                                   kLink};
+    const QStringList arguments = SplitArguments(TVideoInfoExtractProcess::ArgumentText(kLink, TSettings()));
     for (auto _ : State) {
         QProcess engine;
         engine.setProcessChannelMode(QProcess::MergedChannels);
@@ -181,17 +175,16 @@ void BM_EngineAlone(benchmark::State& State)
 
 BENCHMARK(BM_ReadDump)->Args({200, 100})->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-BENCHMARK(BM_AddVideo)
-    ->Args({8, 3})
-    ->Args({200, 100})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_EngineAlone)
-    ->Args({8, 3})
-    ->Args({200, 100})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+// A small dump and a big one, each timed by the wall clock, since the engine runs beside us.
+void EngineRuns(benchmark::internal::Benchmark* Benchmark)
+{
+    Benchmark->Args({8, 3})
+        ->Args({200, 100})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_AddVideo)->Apply(EngineRuns);
+BENCHMARK(BM_EngineAlone)->Apply(EngineRuns);

@@ -41,11 +41,16 @@ void TVideoInfoExtractProcess::ResetVideoInfo()
     FVideoInfo->Subtitles().append(TSubtitleItem{QString(), QStringLiteral("No subtitles"), QString()});
 }
 
-void TVideoInfoExtractProcess::Start()
+QString TVideoInfoExtractProcess::ArgumentText(const QString& VideoLink, const TSettings& Settings)
 {
     // Every outside value stays one argument: ordinary values give the engine's usual text.
-    FCmd = QStringLiteral(" --all-subs -j --no-playlist --playlist-start 1 --playlist-end 1 ") +
-           AccountArguments(FSettings) + ProxyArguments(FSettings) + QLatin1Char(' ') + QuoteArgument(FVideoLink);
+    return QStringLiteral(" --all-subs -j --no-playlist --playlist-start 1 --playlist-end 1 ") +
+           AccountArguments(Settings) + ProxyArguments(Settings) + QLatin1Char(' ') + QuoteArgument(VideoLink);
+}
+
+void TVideoInfoExtractProcess::Start()
+{
+    FCmd = ArgumentText(FVideoLink, FSettings);
     FStoppedByUser = false;
     FIsRunning = true;
     FProcess.SetCommandLine(FCmd);

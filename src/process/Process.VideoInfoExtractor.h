@@ -41,6 +41,8 @@ public:
     std::unique_ptr<TVideoInfo> TakeVideoInfo() { return std::move(FVideoInfo); }
     // The argument text of the last start.
     const QString& Cmd() const { return FCmd; }
+    // The argument text of a JSON-mode run for the link with the account and proxy of Settings.
+    static QString ArgumentText(const QString& VideoLink, const TSettings& Settings);
 
 private:
     void ProcessTerminate(int ExitCode);

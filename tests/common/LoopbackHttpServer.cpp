@@ -24,6 +24,14 @@ QByteArray ReasonPhrase(int Status)
 
 } // namespace
 
+TLoopbackHttpServer::TResponse TLoopbackHttpServer::Answer(const QByteArray& Body, int Status)
+{
+    TResponse response;
+    response.Status = Status;
+    response.Body = Body;
+    return response;
+}
+
 TLoopbackHttpServer::TLoopbackHttpServer()
     : FThread(std::make_unique<QThread>())
     , FContext(std::make_unique<QObject>())

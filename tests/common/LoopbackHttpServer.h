@@ -39,6 +39,9 @@ public:
     // Count: how many requests for this target arrived so far, this one included.
     using THandler = std::function<TResponse(const TRequest& Request, int Count)>;
 
+    // A plain answer with the given body.
+    static TResponse Answer(const QByteArray& Body, int Status = 200);
+
     TLoopbackHttpServer();
     ~TLoopbackHttpServer();
     TLoopbackHttpServer(const TLoopbackHttpServer&) = delete;

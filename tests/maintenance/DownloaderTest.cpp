@@ -17,18 +17,10 @@ namespace {
 
 using TResponse = TLoopbackHttpServer::TResponse;
 
-TResponse Body(const QByteArray& Content, int Status = 200)
-{
-    TResponse response;
-    response.Status = Status;
-    response.Body = Content;
-    return response;
-}
-
 // A body sent in pieces, with or without a Content-Length header.
 TResponse SlowBody(const QByteArray& Content, bool WithLength, int ChunkSize, int ChunkDelayMs)
 {
-    TResponse response = Body(Content);
+    TResponse response = TLoopbackHttpServer::Answer(Content);
     response.SendContentLength = WithLength;
     response.ChunkSize = ChunkSize;
     response.ChunkDelayMs = ChunkDelayMs;
@@ -64,7 +56,7 @@ protected:
 
 TEST_F(DownloaderTest, DownloadStringSendsTheBrowserIdentityOnce)
 {
-    FServer.Route("/version/latest/1", Body("{\"VersionStr\":\"1.1.3\"}"));
+    FServer.Route("/version/latest/1", TLoopbackHttpServer::Answer("{\"VersionStr\":\"1.1.3\"}"));
     TDownloader downloader;
     EXPECT_EQ(downloader.DownloadString(FServer.Url(QStringLiteral("/version/latest/1"))),
               QStringLiteral("{\"VersionStr\":\"1.1.3\"}"));
@@ -91,7 +83,7 @@ TEST_F(DownloaderTest, DownloadStringDecodesUtf8UnlessAByteOrderMarkSaysOtherwis
     TDownloader downloader;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Target.constData());
-        FServer.Route(c.Target, Body(c.Bytes));
+        FServer.Route(c.Target, TLoopbackHttpServer::Answer(c.Bytes));
         EXPECT_EQ(downloader.DownloadString(FServer.Url(QString::fromLatin1(c.Target))), text);
     }
 }
@@ -141,13 +133,13 @@ TEST_F(DownloaderTest, FailedAttemptsAreRetriedThreeTimesAndLogged)
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     const quint16 closedPort = closed.serverPort();
     closed.close();
-    TResponse shortBody = Body(QByteArray(100, 's'));
+    TResponse shortBody = TLoopbackHttpServer::Answer(QByteArray(100, 's'));
     shortBody.AnnouncedLength = 200;
     FServer.Route("/short", shortBody);
-    FServer.Route("/error", Body("<html>Internal error</html>", 500));
+    FServer.Route("/error", TLoopbackHttpServer::Answer("<html>Internal error</html>", 500));
     for (int i = 0; i < 7; ++i)
         FServer.Redirect("/hop" + QByteArray::number(i), FServer.Url(QStringLiteral("/hop%1").arg(i + 1)));
-    FServer.Route("/hop7", Body("arrived"));
+    FServer.Route("/hop7", TLoopbackHttpServer::Answer("arrived"));
     FServer.Redirect("/loop-a", FServer.Url(QStringLiteral("/loop-b")));
     FServer.Redirect("/loop-b", FServer.Url(QStringLiteral("/loop-a")));
 
@@ -200,7 +192,7 @@ TEST_F(DownloaderTest, FailedAttemptsAreRetriedThreeTimesAndLogged)
 TEST_F(DownloaderTest, ATransientFailureIsRecoveredByTheNextAttempt)
 {
     FServer.Route("/flaky", [](const TLoopbackHttpServer::TRequest&, int Count) {
-        TResponse response = Body("engine binary");
+        TResponse response = TLoopbackHttpServer::Answer("engine binary");
         response.Drop = Count <= 2;
         return response;
     });
@@ -216,7 +208,7 @@ TEST_F(DownloaderTest, ATransientFailureIsRecoveredByTheNextAttempt)
 
 TEST_F(DownloaderTest, ABodyLongerThanAnnouncedIsCutAtTheAnnouncedLength)
 {
-    TResponse response = Body(QByteArray(100, 'l'));
+    TResponse response = TLoopbackHttpServer::Answer(QByteArray(100, 'l'));
     response.AnnouncedLength = 60;
     FServer.Route("/long", response);
     TDownloader downloader;
@@ -229,7 +221,7 @@ TEST_F(DownloaderTest, ABodyLongerThanAnnouncedIsCutAtTheAnnouncedLength)
 
 TEST_F(DownloaderTest, ATargetThatCannotBeCreatedIsReported)
 {
-    FServer.Route("/engine", Body("x"));
+    FServer.Route("/engine", TLoopbackHttpServer::Answer("x"));
     TDownloader downloader;
     QString error;
     EXPECT_FALSE(downloader.DownloadToFile(FServer.Url(QStringLiteral("/engine")),
@@ -270,7 +262,7 @@ TEST_F(DownloaderTest, FileDownloadThreadShowsPercentageOnlyWithALength)
 TEST_F(DownloaderTest, StopEndsAFileDownloadThreadPromptlyWithoutRetrying)
 {
     FServer.Route("/slow-body", SlowBody(QByteArray(4 * 1024 * 1024, 's'), true, 4096, 20)); // about 20 s
-    TResponse slowStart = Body("late");
+    TResponse slowStart = TLoopbackHttpServer::Answer("late");
     slowStart.DelayMs = 20000; // no byte for 20 s
     FServer.Route("/slow-start", slowStart);
     for (const QByteArray& target : {QByteArray("/slow-body"), QByteArray("/slow-start")}) {

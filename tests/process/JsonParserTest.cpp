@@ -12,16 +12,6 @@
 
 namespace {
 
-using TResponse = TLoopbackHttpServer::TResponse;
-
-TResponse Body(const QByteArray& Content, int Status = 200)
-{
-    TResponse response;
-    response.Status = Status;
-    response.Body = Content;
-    return response;
-}
-
 // A small catalogue whose order differs from the order of its keys; one code is listed twice and
 // two entries share a title.
 TInterfaceFormatList SmallCatalogue()
@@ -67,6 +57,13 @@ protected:
         return video;
     }
 
+    // A dump with a title and one more member.
+    TVideoInfo ReadWith(const char* Member, const char* ValueJson)
+    {
+        return Read(
+            QStringLiteral("{\"fulltitle\":\"T\",\"%1\":%2}").arg(QLatin1String(Member), QString::fromUtf8(ValueJson)));
+    }
+
     // A dump with a title and the given preview link.
     TVideoInfo ReadWithThumbnail(const QString& Link)
     {
@@ -81,7 +78,8 @@ protected:
 
 TEST_F(JsonParserTest, ReadsTheShippedCatalogueAndLanguagesFromARealDump)
 {
-    FServer.Route("/vi/fakevideo1/maxresdefault.jpg", Body(EncodedPicture(QSize(1280, 720), "jpeg")));
+    FServer.Route("/vi/fakevideo1/maxresdefault.jpg",
+                  TLoopbackHttpServer::Answer(EncodedPicture(QSize(1280, 720), "jpeg")));
     QJsonObject dump =
         QJsonDocument::fromJson(ReadFile(QStringLiteral(NORVAN_FIXTURES_DIR "/json/fakevideo1.json"))).object();
     dump[QStringLiteral("thumbnail")] = FServer.Url(QStringLiteral("/vi/fakevideo1/maxresdefault.jpg?sqp=abc"));
@@ -133,9 +131,7 @@ TEST_F(JsonParserTest, EachUserFacingFormatOnceWithTheFirstEngineFormatThatBelon
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.FormatsJson);
-        const TVideoInfo video =
-            Read(QStringLiteral("{\"fulltitle\":\"T\",\"formats\":%1}").arg(QString::fromUtf8(c.FormatsJson)));
-        EXPECT_EQ(FormatChoices(video), c.Expected);
+        EXPECT_EQ(FormatChoices(ReadWith("formats", c.FormatsJson)), c.Expected);
     }
 }
 
@@ -188,9 +184,7 @@ TEST_F(JsonParserTest, SubtitlesOfKnownLanguagesInTheirOrderAndOnlyWebVtt)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.SubtitlesJson);
-        const TVideoInfo video =
-            Read(QStringLiteral("{\"fulltitle\":\"T\",\"subtitles\":%1}").arg(QString::fromUtf8(c.SubtitlesJson)));
-        EXPECT_EQ(SubtitleChoices(video), c.Expected);
+        EXPECT_EQ(SubtitleChoices(ReadWith("subtitles", c.SubtitlesJson)), c.Expected);
     }
 }
 
@@ -215,8 +209,7 @@ TEST_F(JsonParserTest, DurationInWholeSeconds)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Value);
-        EXPECT_EQ(Read(QStringLiteral("{\"fulltitle\":\"T\",\"duration\":%1}").arg(QLatin1String(c.Value))).Duration(),
-                  c.Expected);
+        EXPECT_EQ(ReadWith("duration", c.Value).Duration(), c.Expected);
     }
     EXPECT_EQ(Read(QStringLiteral("{\"fulltitle\":\"T\"}")).Duration(), 0);
 }
@@ -327,7 +320,7 @@ TEST_F(JsonParserTest, PreviewIsFetchedWithoutQueryAndScaledTo84PixelsWide)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Size.width());
         const QByteArray target = "/vi/" + QByteArray::number(c.Size.width()) + "/hqdefault.jpg";
-        FServer.Route(target, Body(EncodedPicture(c.Size, "jpeg")));
+        FServer.Route(target, TLoopbackHttpServer::Answer(EncodedPicture(c.Size, "jpeg")));
         const TVideoInfo video = ReadWithThumbnail(FServer.Url(QString::fromLatin1(target) + QStringLiteral("?x=1")));
         EXPECT_EQ(PictureSize(video.ImagePath()), c.Expected);
         EXPECT_TRUE(video.ImagePath().endsWith(QStringLiteral(".jpeg")));
@@ -338,7 +331,7 @@ TEST_F(JsonParserTest, PreviewIsFetchedWithoutQueryAndScaledTo84PixelsWide)
 
 TEST_F(JsonParserTest, TheSecondCandidateHasNoQueryAndTheSmallerPicture)
 {
-    FServer.Route("/vi/abc/mqdefault.jpg", Body(EncodedPicture(QSize(320, 180), "jpeg")));
+    FServer.Route("/vi/abc/mqdefault.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg")));
     const TVideoInfo video = ReadWithThumbnail(FServer.Url(QStringLiteral("/vi/abc/maxresdefault.jpg?sqp=-oaymwE")));
     EXPECT_EQ(PictureSize(video.ImagePath()), QSize(84, 47));
     QList<QByteArray> targets;
@@ -351,7 +344,8 @@ TEST_F(JsonParserTest, TheSecondCandidateHasNoQueryAndTheSmallerPicture)
 
 TEST_F(JsonParserTest, AWebpPreviewIsFetchedWithItsQueryAndKeptAsJpegBesideIt)
 {
-    FServer.Route("/vi_webp/abc/maxresdefault.webp?v=5", Body(EncodedPicture(QSize(1280, 720), "webp")));
+    FServer.Route("/vi_webp/abc/maxresdefault.webp?v=5",
+                  TLoopbackHttpServer::Answer(EncodedPicture(QSize(1280, 720), "webp")));
     const TVideoInfo video = ReadWithThumbnail(FServer.Url(QStringLiteral("/vi_webp/abc/maxresdefault.webp?v=5")));
     const QFileInfo jpeg(video.ImagePath());
     EXPECT_EQ(jpeg.suffix(), QStringLiteral("jpeg"));
@@ -372,12 +366,13 @@ TEST_F(JsonParserTest, APreviewThatCannotBeHadLeavesTheVideoWithoutPicture)
     bomb[frame + 6] = char(0x60);
     bomb[frame + 7] = char(0xEA);
     bomb[frame + 8] = char(0x60);
-    FServer.Route("/bomb.jpg", Body(bomb));
-    FServer.Route("/page.jpg", Body("<html><body>Not here</body></html>"));
-    FServer.Route("/empty.jpg", Body(QByteArray()));
-    FServer.Route("/tall.jpg", Body(EncodedPicture(QSize(10, 1000), "jpeg")));
-    FServer.Route("/huge.jpg", Body(QByteArray(TJsonParser::kMaxThumbnailBytes + 1024 * 1024, 'x')));
-    FServer.Route("/broken.webp", Body("RIFF....WEBPVP8 nonsense"));
+    FServer.Route("/bomb.jpg", TLoopbackHttpServer::Answer(bomb));
+    FServer.Route("/page.jpg", TLoopbackHttpServer::Answer("<html><body>Not here</body></html>"));
+    FServer.Route("/empty.jpg", TLoopbackHttpServer::Answer(QByteArray()));
+    FServer.Route("/tall.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(10, 1000), "jpeg")));
+    FServer.Route("/huge.jpg",
+                  TLoopbackHttpServer::Answer(QByteArray(TJsonParser::kMaxThumbnailBytes + 1024 * 1024, 'x')));
+    FServer.Route("/broken.webp", TLoopbackHttpServer::Answer("RIFF....WEBPVP8 nonsense"));
     FServer.Redirect("/loop.jpg", FServer.Url(QStringLiteral("/loop.jpg")));
     const char* links[] = {"/missing.jpg", "/loop.jpg", "/page.jpg", "/empty.jpg",
                            "/bomb.jpg",    "/tall.jpg", "/huge.jpg", "/broken.webp"};
