@@ -2,10 +2,10 @@
 // bare engine run it wraps. The dumps are made here, shaped like the engine's dump of a long video
 // on a big site: about 1 MB, 200 formats with long links and headers, 100 subtitle languages and
 // automatic captions. They carry no preview link, so no HTTP fetch is measured.
-#include "Commandline.Arguments.h"
 #include "DataAccess.Formats.h"
 #include "Main.Startup.h"
 #include "Parse.Json.h"
+#include "Process.ChildProcess.h"
 #include "Process.VideoInfoExtractor.h"
 #include "Types.Settings.h"
 #include "Utils.Logger.h"
@@ -157,23 +157,21 @@ void BM_AddVideo(benchmark::State& State)
     }
 }
 
-// The same engine command alone: start it, take all its output, wait for its end.
+// The same engine command alone, started the way the runner starts it (own process group, idle
+// priority): start it, take all its output, wait for its end.
 void BM_EngineAlone(benchmark::State& State)
 {
     qputenv("FAKE_ENGINE_JSON", WriteDump(static_cast<int>(State.range(0)), static_cast<int>(State.range(1))).toUtf8());
-    const QStringList arguments = SplitArguments(TVideoInfoExtractProcess::ArgumentText(kLink, TSettings()));
+    const QString argumentText = TVideoInfoExtractProcess::ArgumentText(kLink, TSettings());
     for (auto _ : State) {
         QProcess engine;
         engine.setProcessChannelMode(QProcess::MergedChannels);
-        engine.start(QStringLiteral(NORVAN_FAKE_ENGINE_PATH), arguments);
+        TChildProcess::Prepare(engine, QStringLiteral(NORVAN_FAKE_ENGINE_PATH), argumentText, true);
+        engine.start(QIODevice::ReadOnly);
         engine.waitForFinished(-1);
         benchmark::DoNotOptimize(engine.readAll().size());
     }
 }
-
-} // namespace
-
-BENCHMARK(BM_ReadDump)->Args({200, 100})->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // A small dump and a big one, each timed by the wall clock, since the engine runs beside us.
 void EngineRuns(benchmark::internal::Benchmark* Benchmark)
@@ -186,5 +184,8 @@ void EngineRuns(benchmark::internal::Benchmark* Benchmark)
         ->ReportAggregatesOnly(true);
 }
 
+} // namespace
+
+BENCHMARK(BM_ReadDump)->Args({200, 100})->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AddVideo)->Apply(EngineRuns);
 BENCHMARK(BM_EngineAlone)->Apply(EngineRuns);
