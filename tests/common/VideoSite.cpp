@@ -104,9 +104,15 @@ QString TVideoSite::FeedUrl(const QString& Name) const
     return FServer.Url(QStringLiteral("/feeds/") + Name + QStringLiteral(".xml"));
 }
 
+QString TVideoSite::ThumbnailPath(const QString& Id) const
+{
+    return QStringLiteral("/thumbs/") + Id +
+           (FWebpThumbnails.contains(Id) ? QStringLiteral(".webp") : QStringLiteral(".jpg"));
+}
+
 QString TVideoSite::ThumbnailUrl(const QString& Id) const
 {
-    return FServer.Url(QStringLiteral("/thumbs/") + Id);
+    return FServer.Url(ThumbnailPath(Id));
 }
 
 QString TVideoSite::Manifest(const TVideo& Video) const
@@ -174,6 +180,8 @@ QString TVideoSite::JsonLdPage(const TVideo& Video) const
 
 void TVideoSite::AddVideo(const TVideo& Video)
 {
+    if (Video.WebpThumbnail)
+        FWebpThumbnails.insert(Video.Id);
     const QByteArray page = Utf8(Video.JsonLd ? JsonLdPage(Video) : PlayerPage(Video));
     FServer.Route(Utf8(QStringLiteral("/watch?v=") + Video.Id), Ok(page, "text/html; charset=utf-8"));
     FServer.Route(Utf8(QStringLiteral("/manifest/") + Video.Id + QStringLiteral(".mpd")),
@@ -187,9 +195,9 @@ void TVideoSite::AddVideo(const TVideo& Video)
     }
     for (const QString& lang : Video.SubtitleLangs)
         FServer.Route(Utf8(QStringLiteral("/subs/%1.%2.vtt").arg(Video.Id, lang)), Ok(Captions(lang), "text/vtt"));
-    FServer.Route(Utf8(QStringLiteral("/thumbs/") + Video.Id),
-                  Video.WebpThumbnail ? Ok(Media(QStringLiteral("thumb.webp")), "image/webp")
-                                      : Ok(Media(QStringLiteral("thumb.jpg")), "image/jpeg"));
+    FServer.Route(Utf8(ThumbnailPath(Video.Id)), Video.WebpThumbnail
+                                                     ? Ok(Media(QStringLiteral("thumb.webp")), "image/webp")
+                                                     : Ok(Media(QStringLiteral("thumb.jpg")), "image/jpeg"));
 }
 
 void TVideoSite::AddFeed(const QString& Name, const QStringList& Ids)

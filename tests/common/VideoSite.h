@@ -2,6 +2,7 @@
 
 #include "LoopbackHttpServer.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,7 @@ public:
         QString Uploader;
     };
 
+    // Preview links end in ".jpg" or ".webp" like the real site's.
     // Serves three videos: "vid001" (player, English and German captions, JPEG preview),
     // "vid002" (player, no captions, WebP preview, audio and WebM only) and "vid003" (JSON-LD by
     // "Site Uploader"), and the feed "channel" listing all three.
@@ -45,9 +47,11 @@ public:
     static QByteArray Captions(const QString& Lang);
 
 private:
+    QString ThumbnailPath(const QString& Id) const;
     QString Manifest(const TVideo& Video) const;
     QString PlayerPage(const TVideo& Video) const;
     QString JsonLdPage(const TVideo& Video) const;
 
     TLoopbackHttpServer FServer;
+    QSet<QString> FWebpThumbnails;
 };

@@ -70,15 +70,6 @@ TEST_F(VideoInfoExtraction, APlayerPageGivesTitleFormatsSubtitlesAndPreview)
 
 TEST_F(VideoInfoExtraction, WebpPreviewsAndUploadersOfOtherPages)
 {
-    TVideoSite::TVideo webp;
-    // The preview link of this page ends in ".webp".
-    webp.Id = QStringLiteral("clip.webp");
-    webp.Title = QStringLiteral("Loopback WebP Clip");
-    webp.Formats = {QStringLiteral("251"), QStringLiteral("22")};
-    webp.SubtitleLangs = {QStringLiteral("de")};
-    webp.WebpThumbnail = true;
-    FSite.AddVideo(webp);
-
     struct TCase {
         QString Id;
         QString Title;
@@ -91,10 +82,6 @@ TEST_F(VideoInfoExtraction, WebpPreviewsAndUploadersOfOtherPages)
          {QStringLiteral("8 1080p WebM=248"), QStringLiteral("29 Audio M4A 128 kbps=140"),
           QStringLiteral("30 Audio WebM Opus 160 kbps=251")},
          1},
-        {QStringLiteral("clip.webp"),
-         QStringLiteral("Loopback WebP Clip"),
-         {QStringLiteral("13 720p MP4 (single file)=22"), QStringLiteral("30 Audio WebM Opus 160 kbps=251")},
-         2},
         {QStringLiteral("vid003"),
          QStringLiteral("Site Uploader - Loopback Video Three"),
          {QStringLiteral("7 1080p MP4=137"), QStringLiteral("8 1080p WebM=248"),
