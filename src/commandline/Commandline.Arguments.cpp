@@ -1,5 +1,7 @@
 #include "Commandline.Arguments.h"
 
+#include <QList>
+
 namespace {
 
 bool IsSeparator(QChar C)
@@ -39,13 +41,16 @@ QString QuoteArgument(const QString& Value)
 namespace {
 
 // Reads the argument that starts at or after Pos; false when only separators are left.
-bool ReadArgument(const QString& Text, qsizetype& Pos, QString& Value)
+// Start receives the position of its first character.
+bool ReadArgument(const QString& Text, qsizetype& Pos, QString& Value, qsizetype* Start = nullptr)
 {
     const qsizetype size = Text.size();
     while (Pos < size && IsSeparator(Text[Pos]))
         ++Pos;
     if (Pos >= size)
         return false;
+    if (Start)
+        *Start = Pos;
     Value.clear();
     bool inQuotes = false;
     while (Pos < size) {
@@ -97,4 +102,83 @@ void SplitCommandLine(const QString& CommandLine, QString& Program, QString& Arg
     Program.clear();
     ReadArgument(CommandLine, pos, Program);
     ArgumentText = CommandLine.mid(pos);
+}
+
+QString Argument(const QString& Value)
+{
+    for (const QChar c : Value)
+        if (IsSeparator(c) || c == QLatin1Char('"'))
+            return QuoteArgument(Value);
+    return Value.isEmpty() ? QuoteArgument(Value) : Value;
+}
+
+namespace {
+
+const QString kPasswordMask = QStringLiteral("********");
+
+// The position of the password inside a proxy link ("scheme://user:password@host"); false when
+// the link holds none.
+bool FindProxyPassword(const QString& Proxy, qsizetype& Start, qsizetype& End)
+{
+    const qsizetype scheme = Proxy.indexOf(QLatin1String("://"));
+    const qsizetype userStart = scheme < 0 ? 0 : scheme + 3;
+    End = Proxy.lastIndexOf(QLatin1Char('@'));
+    if (End < userStart)
+        return false;
+    const qsizetype colon = Proxy.indexOf(QLatin1Char(':'), userStart);
+    if (colon < 0 || colon >= End)
+        return false;
+    Start = colon + 1;
+    return End > Start;
+}
+
+struct TPasswordArgument {
+    qsizetype Start; // of the argument as written
+    qsizetype End;
+    QString Password;
+    QString Masked; // the argument as it may be shown
+};
+
+QList<TPasswordArgument> FindPasswordArguments(const QString& ArgumentText)
+{
+    QList<TPasswordArgument> found;
+    qsizetype pos = 0;
+    qsizetype start = 0;
+    QString value;
+    QString option;
+    while (ReadArgument(ArgumentText, pos, value, &start)) {
+        qsizetype from = 0;
+        qsizetype to = 0;
+        if (option == QLatin1String("-p") || option == QLatin1String("--password"))
+            found.append({start, pos, value, QuoteArgument(kPasswordMask)});
+        else if (option == QLatin1String("--proxy") && FindProxyPassword(value, from, to))
+            found.append(
+                {start, pos, value.mid(from, to - from), Argument(value.left(from) + kPasswordMask + value.mid(to))});
+        option = value;
+    }
+    return found;
+}
+
+} // namespace
+
+QString MaskPasswords(const QString& ArgumentText)
+{
+    QString masked;
+    qsizetype copied = 0;
+    for (const TPasswordArgument& argument : FindPasswordArguments(ArgumentText)) {
+        masked += QStringView(ArgumentText).mid(copied, argument.Start - copied);
+        masked += argument.Masked;
+        copied = argument.End;
+    }
+    masked += QStringView(ArgumentText).mid(copied);
+    return masked;
+}
+
+QStringList PasswordsIn(const QString& ArgumentText)
+{
+    QStringList passwords;
+    for (const TPasswordArgument& argument : FindPasswordArguments(ArgumentText))
+        if (!argument.Password.isEmpty())
+            passwords.append(argument.Password);
+    return passwords;
 }

@@ -23,3 +23,14 @@ QStringList SplitArguments(const QString& Text);
 // Splits a full command line (the program, then its arguments) into the program path and the
 // argument text after it, which keeps its leading blank.
 void SplitCommandLine(const QString& CommandLine, QString& Program, QString& ArgumentText);
+
+// One argument for an argument text: an ordinary value (no blank, line break or double quote)
+// as it is, any other value (also an empty one) quoted by QuoteArgument.
+// For every value V: SplitArguments(" " + Argument(V)) == {V}.
+QString Argument(const QString& Value);
+
+// The argument text as it may be logged or saved: the value after -p (or --password) becomes
+// "********", and so does the password inside a --proxy link. Everything else stays as written.
+QString MaskPasswords(const QString& ArgumentText);
+// The passwords that MaskPasswords hides, for masking them in what the child program prints.
+QStringList PasswordsIn(const QString& ArgumentText);
