@@ -8,6 +8,7 @@
 // small host of their own.
 class IDownloadHost {
 public:
+    virtual ~IDownloadHost() = default;
     // The program that runs a step of the given kind: the engine chosen in the settings, or ffmpeg.
     virtual QString BackendPath(TBackend Backend) const = 0;
     // The folder that keeps the console transcript of every step.
@@ -17,7 +18,4 @@ public:
     virtual bool IsBatchDownloadMode() const = 0;
     // Starts the next queued row of the batch.
     virtual void BatchModeLaunchNewItemFromProcess() = 0;
-
-protected:
-    ~IDownloadHost() = default;
 };

@@ -21,6 +21,7 @@ inline const QStringList kHardValues = {
     QStringLiteral("tab\there"),
     QStringLiteral("  leading and trailing  "),
     QStringLiteral("pass\" --exec \"rm -rf ~"),
+    QStringLiteral("--exec=touch${IFS}x"),
     QStringLiteral("https://example.com/watch?v=x&list=y#t=1"),
     QStringLiteral("Grüße – 日本語 – 🎬"),
 };
