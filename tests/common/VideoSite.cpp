@@ -1,0 +1,207 @@
+#include "VideoSite.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <stdexcept>
+
+namespace {
+
+struct TRepresentation {
+    const char* Id;
+    const char* File;
+    const char* MimeType;
+    const char* Codecs;
+    const char* Attributes;
+};
+
+// The representations a video can offer, with what the real site would declare for them.
+constexpr TRepresentation kRepresentations[] = {
+    {"140", "140.m4a", "audio/mp4", "mp4a.40.2", "bandwidth=\"130000\" audioSamplingRate=\"44100\""},
+    {"251", "251.webm", "audio/webm", "opus", "bandwidth=\"100000\" audioSamplingRate=\"48000\""},
+    {"137", "137.mp4", "video/mp4", "avc1.640028",
+     "bandwidth=\"400000\" width=\"1920\" height=\"1080\" frameRate=\"25\""},
+    {"248", "248.webm", "video/webm", "vp9", "bandwidth=\"300000\" width=\"1920\" height=\"1080\" frameRate=\"25\""},
+    {"18", "18.mp4", "video/mp4", "avc1.42001E, mp4a.40.2", "bandwidth=\"400000\" width=\"640\" height=\"360\""},
+    {"22", "22.mp4", "video/mp4", "avc1.64001F, mp4a.40.2", "bandwidth=\"630000\" width=\"1280\" height=\"720\""},
+};
+
+QByteArray Utf8(const QString& Text)
+{
+    return Text.toUtf8();
+}
+
+TLoopbackHttpServer::TResponse Ok(const QByteArray& Body, const QByteArray& ContentType)
+{
+    TLoopbackHttpServer::TResponse response;
+    response.Body = Body;
+    response.Headers.append(qMakePair(QByteArray("Content-Type"), ContentType));
+    return response;
+}
+
+QString Escaped(const QString& Text)
+{
+    return Text.toHtmlEscaped();
+}
+
+} // namespace
+
+TVideoSite::TVideoSite()
+{
+    TVideo one;
+    one.Id = QStringLiteral("vid001");
+    one.Title = QStringLiteral("Loopback Video One");
+    AddVideo(one);
+
+    TVideo two;
+    two.Id = QStringLiteral("vid002");
+    two.Title = QStringLiteral("Loopback Video Two");
+    two.Formats = {QStringLiteral("140"), QStringLiteral("251"), QStringLiteral("248")};
+    two.SubtitleLangs.clear();
+    two.WebpThumbnail = true;
+    AddVideo(two);
+
+    TVideo three;
+    three.Id = QStringLiteral("vid003");
+    three.Title = QStringLiteral("Loopback Video Three");
+    three.JsonLd = true;
+    three.Uploader = QStringLiteral("Site Uploader");
+    AddVideo(three);
+
+    AddFeed(QStringLiteral("channel"), {one.Id, two.Id, three.Id});
+}
+
+QString TVideoSite::MediaFolder()
+{
+    return QStringLiteral(NORVAN_SITE_MEDIA_DIR);
+}
+
+QByteArray TVideoSite::Media(const QString& FileName)
+{
+    QFile file(MediaFolder() + QLatin1Char('/') + FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing site media " + FileName.toStdString());
+    return file.readAll();
+}
+
+QByteArray TVideoSite::Captions(const QString& Lang)
+{
+    return Utf8(QStringLiteral("WEBVTT\nKind: captions\nLanguage: %1\n\n"
+                               "00:00:00.000 --> 00:00:01.500 align:start position:0%\n%1 caption one\n\n"
+                               "00:00:01.500 --> 00:00:03.000 align:start position:0%\n%1 caption two\n\n")
+                    .arg(Lang));
+}
+
+QString TVideoSite::WatchUrl(const QString& Id) const
+{
+    return FServer.Url(QStringLiteral("/watch?v=") + Id);
+}
+
+QString TVideoSite::FeedUrl(const QString& Name) const
+{
+    return FServer.Url(QStringLiteral("/feeds/") + Name + QStringLiteral(".xml"));
+}
+
+QString TVideoSite::ThumbnailUrl(const QString& Id) const
+{
+    return FServer.Url(QStringLiteral("/thumbs/") + Id);
+}
+
+QString TVideoSite::Manifest(const TVideo& Video) const
+{
+    QString sets;
+    for (const TRepresentation& r : kRepresentations) {
+        if (!Video.Formats.contains(QLatin1String(r.Id)))
+            continue;
+        sets += QStringLiteral("  <AdaptationSet mimeType=\"%1\">\n"
+                               "   <Representation id=\"%2\" codecs=\"%3\" %4><BaseURL>%5</BaseURL></Representation>\n"
+                               "  </AdaptationSet>\n")
+                    .arg(QLatin1String(r.MimeType), QLatin1String(r.Id), QLatin1String(r.Codecs),
+                         QLatin1String(r.Attributes),
+                         FServer.Url(QStringLiteral("/media/%1/%2").arg(Video.Id, QLatin1String(r.File))));
+    }
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" "
+                          "mediaPresentationDuration=\"PT%1S\" minBufferTime=\"PT1S\" "
+                          "profiles=\"urn:mpeg:dash:profile:isoff-on-demand:2011\">\n <Period>\n%2 </Period>\n</MPD>\n")
+        .arg(Video.DurationSeconds)
+        .arg(sets);
+}
+
+QString TVideoSite::PlayerPage(const TVideo& Video) const
+{
+    QJsonArray tracks;
+    for (const QString& lang : Video.SubtitleLangs)
+        tracks.append(
+            QJsonObject{{QStringLiteral("file"), FServer.Url(QStringLiteral("/subs/%1.%2.vtt").arg(Video.Id, lang))},
+                        {QStringLiteral("kind"), QStringLiteral("captions")},
+                        {QStringLiteral("label"), lang}});
+    const QJsonObject setup{
+        {QStringLiteral("title"), Video.Title},
+        {QStringLiteral("image"), ThumbnailUrl(Video.Id)},
+        {QStringLiteral("duration"), Video.DurationSeconds},
+        {QStringLiteral("sources"),
+         QJsonArray{QJsonObject{
+             {QStringLiteral("file"), FServer.Url(QStringLiteral("/manifest/") + Video.Id + QStringLiteral(".mpd"))},
+             {QStringLiteral("type"), QStringLiteral("dash")}}}},
+        {QStringLiteral("tracks"), tracks},
+    };
+    return QStringLiteral("<html><head><title>%1</title></head><body>\n<div id=\"player\"></div>\n<script>\n"
+                          "jwplayer(\"player\").setup(%2);\n</script>\n</body></html>\n")
+        .arg(Escaped(Video.Title), QString::fromUtf8(QJsonDocument(setup).toJson(QJsonDocument::Compact)));
+}
+
+QString TVideoSite::JsonLdPage(const TVideo& Video) const
+{
+    const QJsonObject object{
+        {QStringLiteral("@context"), QStringLiteral("https://schema.org")},
+        {QStringLiteral("@type"), QStringLiteral("VideoObject")},
+        {QStringLiteral("name"), Video.Title},
+        {QStringLiteral("description"), QStringLiteral("A video of the loopback site.")},
+        {QStringLiteral("thumbnailUrl"), ThumbnailUrl(Video.Id)},
+        {QStringLiteral("duration"), QStringLiteral("PT%1S").arg(Video.DurationSeconds)},
+        {QStringLiteral("uploadDate"), QStringLiteral("2024-01-05")},
+        {QStringLiteral("contentUrl"), FServer.Url(QStringLiteral("/manifest/") + Video.Id + QStringLiteral(".mpd"))},
+        {QStringLiteral("author"),
+         QJsonObject{{QStringLiteral("@type"), QStringLiteral("Person")}, {QStringLiteral("name"), Video.Uploader}}},
+    };
+    return QStringLiteral("<html><head><title>%1</title>\n<script type=\"application/ld+json\">%2</script>\n"
+                          "</head><body>video</body></html>\n")
+        .arg(Escaped(Video.Title), QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+}
+
+void TVideoSite::AddVideo(const TVideo& Video)
+{
+    const QByteArray page = Utf8(Video.JsonLd ? JsonLdPage(Video) : PlayerPage(Video));
+    FServer.Route(Utf8(QStringLiteral("/watch?v=") + Video.Id), Ok(page, "text/html; charset=utf-8"));
+    FServer.Route(Utf8(QStringLiteral("/manifest/") + Video.Id + QStringLiteral(".mpd")),
+                  Ok(Utf8(Manifest(Video)), "application/dash+xml"));
+    for (const TRepresentation& r : kRepresentations) {
+        if (!Video.Formats.contains(QLatin1String(r.Id)))
+            continue;
+        const QByteArray type = QByteArray(r.MimeType);
+        FServer.Route(Utf8(QStringLiteral("/media/%1/%2").arg(Video.Id, QLatin1String(r.File))),
+                      Ok(Media(QLatin1String(r.File)), type));
+    }
+    for (const QString& lang : Video.SubtitleLangs)
+        FServer.Route(Utf8(QStringLiteral("/subs/%1.%2.vtt").arg(Video.Id, lang)), Ok(Captions(lang), "text/vtt"));
+    FServer.Route(Utf8(QStringLiteral("/thumbs/") + Video.Id),
+                  Video.WebpThumbnail ? Ok(Media(QStringLiteral("thumb.webp")), "image/webp")
+                                      : Ok(Media(QStringLiteral("thumb.jpg")), "image/jpeg"));
+}
+
+void TVideoSite::AddFeed(const QString& Name, const QStringList& Ids)
+{
+    QString items;
+    for (const QString& id : Ids)
+        items += QStringLiteral("<item><title>%1</title><link>%2</link><guid>%1</guid></item>\n")
+                     .arg(id, Escaped(WatchUrl(id)));
+    const QString feed = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel>"
+                                        "<title>%1</title><link>%2</link><description>Loopback channel</description>\n"
+                                        "%3</channel></rss>\n")
+                             .arg(Escaped(Name), Escaped(FServer.Url(QStringLiteral("/"))), items);
+    FServer.Route(Utf8(QStringLiteral("/feeds/") + Name + QStringLiteral(".xml")),
+                  Ok(Utf8(feed), "application/rss+xml"));
+}

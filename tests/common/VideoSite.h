@@ -1,0 +1,53 @@
+#pragma once
+
+#include "LoopbackHttpServer.h"
+
+#include <QString>
+#include <QStringList>
+
+// A small video site on 127.0.0.1 that the real yt-dlp reads with its generic extractor: watch
+// pages with a player setup (title, preview, duration, a DASH manifest and WebVTT caption tracks)
+// or a JSON-LD VideoObject, a manifest whose single-file representations carry the engine format
+// ids, the media generated with ffmpeg at build time, and RSS feeds that list watch pages.
+class TVideoSite {
+public:
+    struct TVideo {
+        QString Id;
+        QString Title;
+        int DurationSeconds = 4;
+        // Engine format ids offered, out of 140, 251, 137, 248, 18 and 22.
+        QStringList Formats = {QStringLiteral("140"), QStringLiteral("251"), QStringLiteral("137"),
+                               QStringLiteral("248"), QStringLiteral("18"),  QStringLiteral("22")};
+        QStringList SubtitleLangs = {QStringLiteral("en"), QStringLiteral("de")};
+        bool WebpThumbnail = false;
+        // A JSON-LD VideoObject with an author instead of a player setup (no captions there).
+        bool JsonLd = false;
+        QString Uploader;
+    };
+
+    // Serves three videos: "vid001" (player, English and German captions, JPEG preview),
+    // "vid002" (player, no captions, WebP preview, audio and WebM only) and "vid003" (JSON-LD by
+    // "Site Uploader"), and the feed "channel" listing all three.
+    TVideoSite();
+
+    void AddVideo(const TVideo& Video);
+    void AddFeed(const QString& Name, const QStringList& Ids);
+
+    QString WatchUrl(const QString& Id) const;
+    QString FeedUrl(const QString& Name) const;
+    QString ThumbnailUrl(const QString& Id) const;
+    TLoopbackHttpServer& Server() { return FServer; }
+
+    // The generated media: 140.m4a, 251.webm, 137.mp4, 248.webm, 18.mp4, 22.mp4, thumb.jpg, thumb.webp.
+    static QString MediaFolder();
+    static QByteArray Media(const QString& FileName);
+    // The WebVTT captions served for a language.
+    static QByteArray Captions(const QString& Lang);
+
+private:
+    QString Manifest(const TVideo& Video) const;
+    QString PlayerPage(const TVideo& Video) const;
+    QString JsonLdPage(const TVideo& Video) const;
+
+    TLoopbackHttpServer FServer;
+};
