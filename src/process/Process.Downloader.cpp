@@ -271,21 +271,17 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
     if (!*alive)
         return;
     DiscardTempFiles();
-    bool stillHere = true;
     if (Skipped || moved == TMoveResult::Kept) {
-        stillHere = Raise(DownloadSkipped);
+        if (!Raise(DownloadSkipped))
+            return;
         FState = tdsSkipped;
     } else {
-        if (moved == TMoveResult::Moved)
-            stillHere = Raise(DownloadDone, true, kDone);
-        else if (moved == TMoveResult::Missing)
-            stillHere = Raise(DownloadDone, false, kDownloadFailed);
-        else
-            stillHere = Raise(DownloadDone, false, kMoveFailed);
+        const bool success = moved == TMoveResult::Moved;
+        const QString& msg = success ? kDone : moved == TMoveResult::Missing ? kDownloadFailed : kMoveFailed;
+        if (!Raise(DownloadDone, success, msg))
+            return;
         FState = tdsFinished;
     }
-    if (!stillHere)
-        return;
     const bool batch = FHost.IsBatchDownloadMode();
     if (!Raise(DownloadUpdateUIState, batch ? usQueued : usNormal))
         return;
