@@ -162,16 +162,10 @@ int TCommandLineGenerator::RunRecipe(TCommandLine& CommandLine)
 int TCommandLineGenerator::CreateSingleStepDownloadCmd(const TSingleStepRecipe& Recipe, TCommandLine& CommandLine)
 {
     LogInvoked(Recipe.Name);
-    const int total = StepTotal(1);
     const QString ext = QLatin1String(Recipe.Ext);
-    TCommandLineItem item;
-    item.Reset();
-    item.Backend = bkyoutubedl;
-    item.TempOutputFormat = Recipe.Format;
-    item.Cmd = CreateDownloadCmd(ext, FSelectedFormat->FormatCode(), FParams.Url, QString());
-    item.InfoStr = QLatin1String(Recipe.Info) + StepOf(1, total);
-    CommandLine.AddCommandLineItem(item);
-    Log(QLatin1String(Recipe.Name) + QLatin1String(" cmd: ") + MaskPasswords(item.Cmd), kInfo);
+    AddStep(CommandLine, Recipe.Name, " cmd: ", bkyoutubedl, Recipe.Format,
+            CreateDownloadCmd(ext, FSelectedFormat->FormatCode(), FParams.Url, QString()),
+            QLatin1String(Recipe.Info) + StepOf(1, StepTotal(1)), false);
     CommandLine.SetFinalTempFilePath(TempPath(ext));
     CommandLine.SetFinalOutputFilePath(OutputPath(ext));
     return 1;
@@ -184,38 +178,17 @@ int TCommandLineGenerator::CreateVideoAudioDownloadCmd(const TMuxRecipe& Recipe,
     const int total = StepTotal(3);
     const QString audioExt = QLatin1String(Recipe.AudioExt);
     const QString videoExt = QLatin1String(Recipe.VideoExt);
-
-    TCommandLineItem audio;
-    audio.Reset();
-    audio.Backend = bkyoutubedl;
-    audio.TempOutputFormat = Recipe.AudioFormat;
-    audio.Cmd = CreateDownloadCmd(audioExt, QLatin1String(Recipe.AudioCode), FParams.Url, QString());
-    audio.InfoStr = QStringLiteral("Downloading audio ") + StepOf(1, total);
-    CommandLine.AddCommandLineItem(audio);
-    Log(QLatin1String(Recipe.Name) + QLatin1String(Recipe.Labels[0]) + MaskPasswords(audio.Cmd), kInfo);
-
-    TCommandLineItem video;
-    video.Reset();
-    video.Backend = bkyoutubedl;
-    video.TempOutputFormat = Recipe.VideoFormat;
-    video.Cmd = CreateDownloadCmd(videoExt, FSelectedFormat->FormatCode(), FParams.Url, FSubtitleCmd);
-    video.InfoStr = QStringLiteral("Downloading video ") + StepOf(2, total);
-    if (FCanMuxSub)
-        AddSubtitleDownload(video, CommandLine);
-    CommandLine.AddCommandLineItem(video);
-    Log(QLatin1String(Recipe.Name) + QLatin1String(Recipe.Labels[1]) + MaskPasswords(video.Cmd), kInfo);
-
+    AddStep(CommandLine, Recipe.Name, Recipe.Labels[0], bkyoutubedl, Recipe.AudioFormat,
+            CreateDownloadCmd(audioExt, QLatin1String(Recipe.AudioCode), FParams.Url, QString()),
+            QStringLiteral("Downloading audio ") + StepOf(1, total), false);
+    AddStep(CommandLine, Recipe.Name, Recipe.Labels[1], bkyoutubedl, Recipe.VideoFormat,
+            CreateDownloadCmd(videoExt, FSelectedFormat->FormatCode(), FParams.Url, FSubtitleCmd),
+            QStringLiteral("Downloading video ") + StepOf(2, total), FCanMuxSub);
     FMuxedFilePath = TempPath(QStringLiteral("_muxed") + videoExt);
-    TCommandLineItem mux;
-    mux.Reset();
-    mux.Backend = bkffmpeg;
-    mux.TempOutputFormat = Recipe.VideoFormat;
-    mux.Cmd = CreateMuxCmd(videoExt, audioExt, QLatin1String(Recipe.Container), FMuxedFilePath, FCanMuxSub,
-                           QLatin1String(Recipe.SubtitleCodec), SubtitleSuffix(Recipe));
-    mux.InfoStr = QStringLiteral("Muxing ") + StepOf(3, total);
-    CommandLine.AddCommandLineItem(mux);
-    Log(QLatin1String(Recipe.Name) + QLatin1String(Recipe.Labels[2]) + MaskPasswords(mux.Cmd), kInfo);
-
+    AddStep(CommandLine, Recipe.Name, Recipe.Labels[2], bkffmpeg, Recipe.VideoFormat,
+            CreateMuxCmd(videoExt, audioExt, QLatin1String(Recipe.Container), FMuxedFilePath, FCanMuxSub,
+                         QLatin1String(Recipe.SubtitleCodec), SubtitleSuffix(Recipe)),
+            QStringLiteral("Muxing ") + StepOf(3, total), false);
     CommandLine.AddTempFileToDelete(TempPath(audioExt));
     CommandLine.AddTempFileToDelete(TempPath(videoExt));
     CommandLine.SetFinalTempFilePath(FMuxedFilePath);
@@ -230,39 +203,39 @@ int TCommandLineGenerator::CreateVideoDownloadCmd(const TMuxRecipe& Recipe, TCom
     const int stepCount = FCanMuxSub ? 2 : 1;
     const int total = StepTotal(stepCount);
     const QString videoExt = QLatin1String(Recipe.VideoExt);
-
-    TCommandLineItem download;
-    download.Reset();
-    download.Backend = bkyoutubedl;
-    download.TempOutputFormat = Recipe.VideoFormat;
-    download.Cmd = CreateDownloadCmd(videoExt, FSelectedFormat->FormatCode(), FParams.Url, FSubtitleCmd);
-    download.InfoStr = QStringLiteral("Downloading ") + StepOf(1, total);
+    AddStep(CommandLine, Recipe.Name, FCanMuxSub ? Recipe.Labels[0] : Recipe.Labels[2], bkyoutubedl, Recipe.VideoFormat,
+            CreateDownloadCmd(videoExt, FSelectedFormat->FormatCode(), FParams.Url, FSubtitleCmd),
+            QStringLiteral("Downloading ") + StepOf(1, total), FCanMuxSub);
     if (!FCanMuxSub) {
-        CommandLine.AddCommandLineItem(download);
-        Log(QLatin1String(Recipe.Name) + QLatin1String(Recipe.Labels[2]) + MaskPasswords(download.Cmd), kInfo);
         CommandLine.SetFinalTempFilePath(TempPath(videoExt));
         CommandLine.SetFinalOutputFilePath(OutputPath(videoExt));
         return stepCount;
     }
-    AddSubtitleDownload(download, CommandLine);
-    CommandLine.AddCommandLineItem(download);
-    Log(QLatin1String(Recipe.Name) + QLatin1String(Recipe.Labels[0]) + MaskPasswords(download.Cmd), kInfo);
-
     FMuxedFilePath = TempPath(QStringLiteral("_muxed") + videoExt);
-    TCommandLineItem mux;
-    mux.Reset();
-    mux.Backend = bkffmpeg;
-    mux.TempOutputFormat = Recipe.VideoFormat;
-    mux.Cmd = CreateMuxCmd2(videoExt, QLatin1String(Recipe.Container), FMuxedFilePath, true,
-                            QLatin1String(Recipe.SubtitleCodec), SubtitleSuffix(Recipe));
-    mux.InfoStr = QStringLiteral("Muxing ") + StepOf(2, total);
-    CommandLine.AddCommandLineItem(mux);
-    Log(QLatin1String(Recipe.Name) + QLatin1String(Recipe.Labels[1]) + MaskPasswords(mux.Cmd), kInfo);
-
+    AddStep(CommandLine, Recipe.Name, Recipe.Labels[1], bkffmpeg, Recipe.VideoFormat,
+            CreateMuxCmd2(videoExt, QLatin1String(Recipe.Container), FMuxedFilePath, true,
+                          QLatin1String(Recipe.SubtitleCodec), SubtitleSuffix(Recipe)),
+            QStringLiteral("Muxing ") + StepOf(2, total), false);
     CommandLine.AddTempFileToDelete(TempPath(videoExt));
     CommandLine.SetFinalTempFilePath(FMuxedFilePath);
     CommandLine.SetFinalOutputFilePath(OutputPath(videoExt));
     return stepCount;
+}
+
+void TCommandLineGenerator::AddStep(TCommandLine& CommandLine, const char* Recipe, const char* Label, TBackend Backend,
+                                    TTempOutputFormat Format, const QString& Cmd, const QString& Info,
+                                    bool DownloadsSubtitle) const
+{
+    TCommandLineItem item;
+    item.Reset();
+    item.Backend = Backend;
+    item.TempOutputFormat = Format;
+    item.Cmd = Cmd;
+    item.InfoStr = Info;
+    if (DownloadsSubtitle)
+        AddSubtitleDownload(item, CommandLine);
+    CommandLine.AddCommandLineItem(item);
+    Log(QLatin1String(Recipe) + QLatin1String(Label) + MaskPasswords(Cmd), kInfo);
 }
 
 void TCommandLineGenerator::AddSubtitleDownload(TCommandLineItem& Item, TCommandLine& CommandLine) const

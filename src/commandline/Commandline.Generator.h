@@ -61,6 +61,9 @@ private:
     QString OutputPath(const QString& Ext) const;
     int StepTotal(int StepCount) const { return FCanEncode ? StepCount + 1 : StepCount; }
     QString SubtitleSuffix(const TMuxRecipe& Recipe) const;
+    // Appends a step built from a reset one and logs it under the recipe's name and label.
+    void AddStep(TCommandLine& CommandLine, const char* Recipe, const char* Label, TBackend Backend,
+                 TTempOutputFormat Format, const QString& Cmd, const QString& Info, bool DownloadsSubtitle) const;
     // Sets the subtitle paths of a step that downloads the chosen subtitle.
     void AddSubtitleDownload(TCommandLineItem& Item, TCommandLine& CommandLine) const;
 

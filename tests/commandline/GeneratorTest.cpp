@@ -1,5 +1,6 @@
 #include "Commandline.Arguments.h"
 #include "Commandline.Generator.h"
+#include "EngineArguments.h"
 #include "HardArgumentValues.h"
 #include "TestCatalogue.h"
 #include "TestEnvironment.h"
@@ -333,38 +334,6 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
     }
 }
 
-// The arguments the engine receives for a one-step download, with the given values in place.
-QStringList ExpectedEngineArguments(const QString& Path, const QString& User, const QString& Password,
-                                    const QString& Proxy, const QString& Url)
-{
-    QStringList args = {QStringLiteral("-o"),
-                        Path,
-                        QStringLiteral("-i"),
-                        QStringLiteral("--no-playlist"),
-                        QStringLiteral("--playlist-start"),
-                        QStringLiteral("1"),
-                        QStringLiteral("--playlist-end"),
-                        QStringLiteral("1"),
-                        QStringLiteral("-f"),
-                        QStringLiteral("18"),
-                        QStringLiteral("-u"),
-                        User,
-                        QStringLiteral("-p"),
-                        Password,
-                        QStringLiteral("--proxy"),
-                        Proxy,
-                        QStringLiteral("-v"),
-                        QStringLiteral("-c"),
-                        QStringLiteral("-w"),
-                        QStringLiteral("--write-sub"),
-                        QStringLiteral("--sub-lang"),
-                        QStringLiteral("en")};
-    if (Url.startsWith(QLatin1Char('-')))
-        args.append(QStringLiteral("--"));
-    args.append(Url);
-    return args;
-}
-
 TEST(CommandLineGenerator, NoOutsideValueAddsOrChangesAnArgument)
 {
     const auto mp3 = Mp3Template();
@@ -385,7 +354,9 @@ TEST(CommandLineGenerator, NoOutsideValueAddsOrChangesAnArgument)
         ASSERT_EQ(items.size(), 3);
         const QString temp = kTempFolder + QLatin1Char('/') + generated->Stub;
         EXPECT_EQ(SplitArguments(items[0].Cmd),
-                  ExpectedEngineArguments(temp + QStringLiteral(".mp4"), user, password, settings.Proxy, value));
+                  ExpectedEngineArguments(
+                      temp + QStringLiteral(".mp4"), user, password, settings.Proxy,
+                      {QStringLiteral("--write-sub"), QStringLiteral("--sub-lang"), QStringLiteral("en")}, value));
         EXPECT_EQ(SplitArguments(items[1].Cmd),
                   QStringList({QStringLiteral("-y"), QStringLiteral("-i"), temp + QStringLiteral(".mp4"),
                                QStringLiteral("-i"), temp + QStringLiteral(".srt"), QStringLiteral("-c:v"),

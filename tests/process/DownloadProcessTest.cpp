@@ -1,4 +1,5 @@
 #include "Commandline.Generator.h"
+#include "EngineArguments.h"
 #include "FakeEngine.h"
 #include "HardArgumentValues.h"
 #include "Process.Downloader.h"
@@ -580,28 +581,9 @@ TEST_F(DownloadProcessTest, TheEngineReceivesEveryOutsideValueAsExactlyOneArgume
         Run(*process);
         const QList<QStringList> calls = FEngine.Calls();
         ASSERT_EQ(calls.size(), 1);
-        QStringList expected = {QStringLiteral("-o"),
-                                FTemp + QLatin1Char('/') + generator.FileNameStub() + QStringLiteral(".mp4"),
-                                QStringLiteral("-i"),
-                                QStringLiteral("--no-playlist"),
-                                QStringLiteral("--playlist-start"),
-                                QStringLiteral("1"),
-                                QStringLiteral("--playlist-end"),
-                                QStringLiteral("1"),
-                                QStringLiteral("-f"),
-                                QStringLiteral("18"),
-                                QStringLiteral("-u"),
-                                FSettings.UserName,
-                                QStringLiteral("-p"),
-                                FSettings.Password,
-                                QStringLiteral("--proxy"),
-                                FSettings.Proxy,
-                                QStringLiteral("-v"),
-                                QStringLiteral("-c"),
-                                QStringLiteral("-w")};
-        if (value.startsWith(QLatin1Char('-')))
-            expected.append(QStringLiteral("--"));
-        expected.append(value);
+        const QStringList expected =
+            ExpectedEngineArguments(FTemp + QLatin1Char('/') + generator.FileNameStub() + QStringLiteral(".mp4"),
+                                    FSettings.UserName, FSettings.Password, FSettings.Proxy, {}, value);
         EXPECT_EQ(calls.first(), expected);
     }
 }
