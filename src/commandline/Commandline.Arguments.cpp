@@ -2,6 +2,7 @@
 
 #include "Types.Settings.h"
 #include "Utils.Methods.h"
+#include <QList>
 
 namespace {
 
@@ -42,13 +43,16 @@ QString QuoteArgument(const QString& Value)
 namespace {
 
 // Reads the argument that starts at or after Pos; false when only separators are left.
-bool ReadArgument(const QString& Text, qsizetype& Pos, QString& Value)
+// Start receives the position of its first character.
+bool ReadArgument(const QString& Text, qsizetype& Pos, QString& Value, qsizetype* Start = nullptr)
 {
     const qsizetype size = Text.size();
     while (Pos < size && IsSeparator(Text[Pos]))
         ++Pos;
     if (Pos >= size)
         return false;
+    if (Start)
+        *Start = Pos;
     Value.clear();
     bool inQuotes = false;
     while (Pos < size) {
@@ -102,7 +106,7 @@ void SplitCommandLine(const QString& CommandLine, QString& Program, QString& Arg
     ArgumentText = CommandLine.mid(pos);
 }
 
-QString PlainOrQuotedArgument(const QString& Value)
+QString Argument(const QString& Value)
 {
     const QStringList arguments = SplitArguments(Value);
     if (arguments.size() == 1 && arguments.first() == Value.trimmed())
@@ -116,7 +120,7 @@ QString AccountArguments(const TSettings& Settings)
     const QString password = TrimBlanks(Settings.Password).toString();
     if (!Settings.UseUserName || userName.isEmpty() || password.isEmpty())
         return QString();
-    return QStringLiteral(" -u ") + PlainOrQuotedArgument(userName) + QStringLiteral(" -p ") + QuoteArgument(password) +
+    return QStringLiteral(" -u ") + Argument(userName) + QStringLiteral(" -p ") + QuoteArgument(password) +
            QLatin1Char(' ');
 }
 
@@ -124,5 +128,76 @@ QString ProxyArguments(const TSettings& Settings)
 {
     if (Settings.Proxy.isEmpty())
         return QString();
-    return QStringLiteral(" --proxy ") + PlainOrQuotedArgument(Settings.Proxy) + QLatin1Char(' ');
+    return QStringLiteral(" --proxy ") + Argument(Settings.Proxy) + QLatin1Char(' ');
+}
+
+namespace {
+
+const QString kPasswordMask = QStringLiteral("********");
+
+// The position of the password inside a proxy link ("scheme://user:password@host"); false when
+// the link holds none.
+bool FindProxyPassword(const QString& Proxy, qsizetype& Start, qsizetype& End)
+{
+    const qsizetype scheme = Proxy.indexOf(QLatin1String("://"));
+    const qsizetype userStart = scheme < 0 ? 0 : scheme + 3;
+    End = Proxy.lastIndexOf(QLatin1Char('@'));
+    if (End < userStart)
+        return false;
+    const qsizetype colon = Proxy.indexOf(QLatin1Char(':'), userStart);
+    if (colon < 0 || colon >= End)
+        return false;
+    Start = colon + 1;
+    return End > Start;
+}
+
+struct TPasswordArgument {
+    qsizetype Start; // of the argument as written
+    qsizetype End;
+    QString Password;
+    QString Masked; // the argument as it may be shown
+};
+
+QList<TPasswordArgument> FindPasswordArguments(const QString& ArgumentText)
+{
+    QList<TPasswordArgument> found;
+    qsizetype pos = 0;
+    qsizetype start = 0;
+    QString value;
+    QString option;
+    while (ReadArgument(ArgumentText, pos, value, &start)) {
+        qsizetype from = 0;
+        qsizetype to = 0;
+        if (option == QLatin1String("-p") || option == QLatin1String("--password"))
+            found.append({start, pos, value, QuoteArgument(kPasswordMask)});
+        else if (option == QLatin1String("--proxy") && FindProxyPassword(value, from, to))
+            found.append(
+                {start, pos, value.mid(from, to - from), Argument(value.left(from) + kPasswordMask + value.mid(to))});
+        option = value;
+    }
+    return found;
+}
+
+} // namespace
+
+QString MaskPasswords(const QString& ArgumentText)
+{
+    QString masked;
+    qsizetype copied = 0;
+    for (const TPasswordArgument& argument : FindPasswordArguments(ArgumentText)) {
+        masked += QStringView(ArgumentText).mid(copied, argument.Start - copied);
+        masked += argument.Masked;
+        copied = argument.End;
+    }
+    masked += QStringView(ArgumentText).mid(copied);
+    return masked;
+}
+
+QStringList PasswordsIn(const QString& ArgumentText)
+{
+    QStringList passwords;
+    for (const TPasswordArgument& argument : FindPasswordArguments(ArgumentText))
+        if (!argument.Password.isEmpty())
+            passwords.append(argument.Password);
+    return passwords;
 }

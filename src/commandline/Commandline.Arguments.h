@@ -26,12 +26,19 @@ QStringList SplitArguments(const QString& Text);
 // argument text after it, which keeps its leading blank.
 void SplitCommandLine(const QString& CommandLine, QString& Program, QString& ArgumentText);
 
-// The value unchanged when it reads back as one argument (blanks around it only separate), else
-// quoted; so an ordinary user name or proxy keeps its plain text and no value can split in two.
-QString PlainOrQuotedArgument(const QString& Value);
+// One argument for an argument text: the value as it is when it reads back as that one argument
+// (blanks around it only separate, as they did when such texts were pasted together), else quoted
+// by QuoteArgument (also an empty or all-blank value). Either way it is exactly one argument.
+QString Argument(const QString& Value);
 
 // The engine's account part: " -u ", the user name, " -p ", the quoted password and a blank, when
-// the settings ask for the account and both texts are non-blank; else empty.
+// the settings ask for the account and both trimmed texts are non-empty; else empty.
 QString AccountArguments(const TSettings& Settings);
 // The engine's proxy part: " --proxy ", the proxy as stored and a blank, when one is set; else empty.
 QString ProxyArguments(const TSettings& Settings);
+
+// The argument text as it may be logged or saved: the value after -p (or --password) becomes
+// "********", and so does the password inside a --proxy link. Everything else stays as written.
+QString MaskPasswords(const QString& ArgumentText);
+// The passwords that MaskPasswords hides, for masking them in what the child program prints.
+QStringList PasswordsIn(const QString& ArgumentText);

@@ -332,3 +332,10 @@ QStringView TrimBlanks(QStringView Text)
         --end;
     return Text.mid(begin, end - begin);
 }
+
+QString IncludeTrailingPathDelimiter(const QString& Folder)
+{
+    if (Folder.endsWith(QLatin1Char('/')) || Folder.endsWith(QDir::separator()))
+        return Folder;
+    return Folder + QLatin1Char('/');
+}

@@ -41,3 +41,5 @@ bool TryStrToInt(const QString& Text, qint32& Value);
 QString CreateGuidStr();
 // The text without blanks and control characters (every code up to 32) at either end.
 QStringView TrimBlanks(QStringView Text);
+// The folder with exactly one "/" at its end, ready for a file name to be appended.
+QString IncludeTrailingPathDelimiter(const QString& Folder);

@@ -1,32 +1,11 @@
 #include "Commandline.Arguments.h"
+#include "HardArgumentValues.h"
 
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Values that would break a naive quoting: quotes, backslashes before quotes and at the end,
-// blanks, line breaks, and text that looks like options.
-const QStringList kHardValues = {
-    QString(),
-    QStringLiteral("plain"),
-    QStringLiteral("two words"),
-    QStringLiteral("say \"hi\""),
-    QStringLiteral("\""),
-    QStringLiteral("\"\""),
-    QStringLiteral("ends with backslash\\"),
-    QStringLiteral("\\\\server\\share\\"),
-    QStringLiteral("C:\\Temp\\{0F8B}.m4a"),
-    QStringLiteral("a\\\"b"),
-    QStringLiteral("a\\\\\"b"),
-    QStringLiteral("line\nbreak\r\n"),
-    QStringLiteral("tab\there"),
-    QStringLiteral("  leading and trailing  "),
-    QStringLiteral("pass\" --exec \"rm -rf ~"),
-    QStringLiteral("https://example.com/watch?v=x&list=y#t=1"),
-    QStringLiteral("Grüße – 日本語 – 🎬"),
-};
 
 TEST(QuoteArgument, OrdinaryValuesGivePlainQuotedText)
 {
@@ -125,6 +104,57 @@ TEST(SplitCommandLine, SeparatesTheQuotedProgramFromItsArgumentText)
     SplitCommandLine(QStringLiteral("ffmpeg"), program, arguments);
     EXPECT_EQ(program, QStringLiteral("ffmpeg"));
     EXPECT_EQ(arguments, QString());
+}
+
+TEST(Argument, OrdinaryValuesStayPlainOthersAreQuoted)
+{
+    EXPECT_EQ(Argument(QStringLiteral("140")), QStringLiteral("140"));
+    EXPECT_EQ(Argument(QStringLiteral("http://user:pw@127.0.0.1:3128")),
+              QStringLiteral("http://user:pw@127.0.0.1:3128"));
+    EXPECT_EQ(Argument(QStringLiteral("C:\\Users\\me")), QStringLiteral("C:\\Users\\me"));
+    EXPECT_EQ(Argument(QStringLiteral(" ")), QStringLiteral("\" \""));
+    EXPECT_EQ(Argument(QString()), QStringLiteral("\"\""));
+    for (const QString& value : kHardValues)
+        EXPECT_EQ(SplitArguments(QStringLiteral(" -u ") + Argument(value) + QStringLiteral(" -v")),
+                  QStringList({QStringLiteral("-u"), value, QStringLiteral("-v")}))
+            << value.toStdString();
+}
+
+TEST(MaskPasswords, HidesTheAccountAndProxyPasswordsAndNothingElse)
+{
+    struct TCase {
+        QString Text;
+        QString Masked;
+        QStringList Passwords;
+    };
+    const QList<TCase> cases = {
+        {QStringLiteral(" -o \"/t/x.m4a\" -f 140  -u me -p \"s3cret\"  -v -c -w  \"http://v\""),
+         QStringLiteral(" -o \"/t/x.m4a\" -f 140  -u me -p \"********\"  -v -c -w  \"http://v\""),
+         {QStringLiteral("s3cret")}},
+        {QStringLiteral(" -u me -p \"a \\\" --exec b\" -v"),
+         QStringLiteral(" -u me -p \"********\" -v"),
+         {QStringLiteral("a \" --exec b")}},
+        {QStringLiteral(" --proxy http://bob:pa55@127.0.0.1:3128  -v"),
+         QStringLiteral(" --proxy http://bob:********@127.0.0.1:3128  -v"),
+         {QStringLiteral("pa55")}},
+        {QStringLiteral(" --proxy \"socks5://bob:p w@h:1\"  -v"),
+         QStringLiteral(" --proxy socks5://bob:********@h:1  -v"),
+         {QStringLiteral("p w")}},
+        {QStringLiteral(" --proxy http://127.0.0.1:3128  -v"),
+         QStringLiteral(" --proxy http://127.0.0.1:3128  -v"),
+         {}},
+        {QStringLiteral(" -y -i \"/t/-p\" -p"), QStringLiteral(" -y -i \"/t/-p\" -p"), {}},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(MaskPasswords(c.Text), c.Masked);
+        EXPECT_EQ(PasswordsIn(c.Text), c.Passwords) << c.Text.toStdString();
+    }
+    for (const QString& value : kHardValues) {
+        const QString text = QStringLiteral(" -u me -p ") + QuoteArgument(value) + QStringLiteral(" -v");
+        EXPECT_EQ(SplitArguments(MaskPasswords(text)),
+                  QStringList({QStringLiteral("-u"), QStringLiteral("me"), QStringLiteral("-p"),
+                               QStringLiteral("********"), QStringLiteral("-v")}));
+    }
 }
 
 } // namespace

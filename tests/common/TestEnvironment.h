@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <ostream>
 
@@ -30,4 +31,15 @@ void SetFileTime(const QString& Path, const QDateTime& Time);
 inline void PrintTo(const QString& Text, std::ostream* Stream)
 {
     *Stream << '"' << Text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& List, std::ostream* Stream)
+{
+    *Stream << '{';
+    for (qsizetype i = 0; i < List.size(); ++i) {
+        if (i > 0)
+            *Stream << ", ";
+        PrintTo(List[i], Stream);
+    }
+    *Stream << '}';
 }

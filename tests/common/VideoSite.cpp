@@ -26,6 +26,7 @@ constexpr TRepresentation kRepresentations[] = {
     {"248", "248.webm", "video/webm", "vp9", "bandwidth=\"300000\" width=\"1920\" height=\"1080\" frameRate=\"25\""},
     {"18", "18.mp4", "video/mp4", "avc1.42001E, mp4a.40.2", "bandwidth=\"400000\" width=\"640\" height=\"360\""},
     {"22", "22.mp4", "video/mp4", "avc1.64001F, mp4a.40.2", "bandwidth=\"630000\" width=\"1280\" height=\"720\""},
+    {"43", "43.webm", "video/webm", "vp9, opus", "bandwidth=\"400000\" width=\"640\" height=\"360\""},
 };
 
 QByteArray Utf8(const QString& Text)

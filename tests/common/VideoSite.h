@@ -16,7 +16,7 @@ public:
         QString Id;
         QString Title;
         int DurationSeconds = 4;
-        // Engine format ids offered, out of 140, 251, 137, 248, 18 and 22.
+        // Engine format ids offered, out of 140, 251, 137, 248, 18, 22 and 43 (WebM with sound).
         QStringList Formats = {QStringLiteral("140"), QStringLiteral("251"), QStringLiteral("137"),
                                QStringLiteral("248"), QStringLiteral("18"),  QStringLiteral("22")};
         QStringList SubtitleLangs = {QStringLiteral("en"), QStringLiteral("de")};
@@ -40,7 +40,8 @@ public:
     QString ThumbnailUrl(const QString& Id) const;
     TLoopbackHttpServer& Server() { return FServer; }
 
-    // The generated media: 140.m4a, 251.webm, 137.mp4, 248.webm, 18.mp4, 22.mp4, thumb.jpg, thumb.webp.
+    // The generated media: 140.m4a, 251.webm, 137.mp4, 248.webm, 18.mp4, 22.mp4, 43.webm, thumb.jpg,
+    // thumb.webp.
     static QString MediaFolder();
     static QByteArray Media(const QString& FileName);
     // The WebVTT captions served for a language.

@@ -3,6 +3,7 @@
 #include "Process.ConsoleRunner.h"
 #include "TestEnvironment.h"
 #include "Utils.WaitLoop.h"
+#include "WaitFor.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -19,14 +20,6 @@ const QString kShell = QStringLiteral("/bin/sh");
 QString ShellArgs(const QString& Script)
 {
     return QStringLiteral(" -c ") + QuoteArgument(Script);
-}
-
-// Serves events until Done() holds or the time is up.
-bool WaitFor(const std::function<bool()>& Done, int TimeoutMs = 10000)
-{
-    QDeadlineTimer deadline(TimeoutMs);
-    TWaitLoop::WaitWhile([&]() { return !Done(); }, 2, [&]() { return deadline.hasExpired(); });
-    return Done();
 }
 
 struct TRunResult {

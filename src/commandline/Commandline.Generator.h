@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Types.CommandLine.h"
+#include "Types.CommandLineParameters.h"
+#include "Types.VideoInfo.h"
+
+#include <QString>
+
+class TEncodingTemplate;
+class TFormat;
+class TSettings;
+
+// Turns the choices of one video row (format, subtitle, conversion) into the ordered command
+// steps of its download: which streams the engine fetches, how ffmpeg muxes them, the temporary
+// files (all named after one new GUID), the final path and what is deleted afterwards.
+//
+// Every value from outside (link, user name, password, proxy, paths) is written so that the
+// runner reads it back as exactly one argument; ordinary values give the plain documented texts.
+class TCommandLineGenerator {
+public:
+    // EncodingTemplate: the row's template; null or the built-in "Do not convert" entry for no
+    // conversion. Catalogue: the loaded format catalogue in its order. Nothing is owned; all
+    // must stay unchanged while a command line is built.
+    TCommandLineGenerator(const TSettings& Settings, const QString& TempFolder,
+                          const TEncodingTemplate* EncodingTemplate, const QString& FFMpegPath,
+                          const TInterfaceFormatList& Catalogue);
+
+    // Fills the empty CommandLine. False with a reason in ErrorMsg (empty when the format has no
+    // recipe); nothing is appended then.
+    bool GenerateCommandLine(const TCommandLineParameters& Params, TCommandLine& CommandLine, QString& ErrorMsg);
+
+    // The base name of every temporary file of this command line.
+    const QString& FileNameStub() const { return FFileNameStub; }
+    const QString& FFMpegPath() const { return FFFMpegPath; }
+
+private:
+    // The fixed values of the recipes of one kind.
+    struct TSingleStepRecipe;
+    struct TMuxRecipe;
+
+    void PrepareSubtitles();
+    bool FindFormat();
+    // The step count of the recipe that ran, 0 when there is none for the format.
+    int RunRecipe(TCommandLine& CommandLine);
+    int CreateSingleStepDownloadCmd(const TSingleStepRecipe& Recipe, TCommandLine& CommandLine);
+    int CreateVideoAudioDownloadCmd(const TMuxRecipe& Recipe, TCommandLine& CommandLine);
+    int CreateVideoDownloadCmd(const TMuxRecipe& Recipe, TCommandLine& CommandLine);
+    void CreateEncodingCmd(TCommandLine& CommandLine, int StepTotal);
+
+    QString CreateDownloadCmd(const QString& Ext, const QString& FormatCode, const QString& Link,
+                              const QString& Extra) const;
+    QString CreateMuxCmd(const QString& VideoExt, const QString& AudioExt, const QString& Container,
+                         const QString& OutputPath, bool MuxSubtitle, const QString& SubtitleCodec,
+                         const QString& SubtitleSuffix) const;
+    QString CreateMuxCmd2(const QString& VideoExt, const QString& Container, const QString& OutputPath,
+                          bool MuxSubtitle, const QString& SubtitleCodec, const QString& SubtitleSuffix) const;
+
+    // T + S + Suffix: a temporary file of this command line.
+    QString TempPath(const QString& Suffix) const;
+    // O + the title made safe for a file name + Ext.
+    QString OutputPath(const QString& Ext) const;
+    int StepTotal(int StepCount) const { return FCanEncode ? StepCount + 1 : StepCount; }
+    QString SubtitleSuffix(const TMuxRecipe& Recipe) const;
+    // Appends a step built from a reset one and logs it under the recipe's name and label.
+    void AddStep(TCommandLine& CommandLine, const char* Recipe, const char* Label, TBackend Backend,
+                 TTempOutputFormat Format, const QString& Cmd, const QString& Info, bool DownloadsSubtitle) const;
+    // Sets the subtitle paths of a step that downloads the chosen subtitle.
+    void AddSubtitleDownload(TCommandLineItem& Item, TCommandLine& CommandLine) const;
+
+    const TSettings& FSettings;
+    QString FFileNameStub;
+    QString FTempFolder;
+    const TEncodingTemplate* FEncodingTemplate;
+    const TFormat* FSelectedFormat = nullptr;
+    QString FMuxedFilePath;
+    QString FSubtitleCmd;
+    QString FSubFilePath;
+    bool FCanMuxSub = false;
+    bool FCanEncode = false;
+    TCommandLineParameters FParams;
+    QString FFFMpegPath;
+    const TInterfaceFormatList& FCatalogue;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Types.CommandLineItem.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The ordered command steps of one download attempt with the files they produce. Built once by
+// the generator, then owned and run by the row's download process; never reused.
+class TCommandLine {
+public:
+    const QList<TCommandLineItem>& CommandLineItems() const { return FCommandLineItems; }
+    void AddCommandLineItem(const TCommandLineItem& Item) { FCommandLineItems.append(Item); }
+    // Where the finished file is to end up.
+    const QString& FinalOutputFilePath() const { return FFinalOutputFilePath; }
+    void SetFinalOutputFilePath(const QString& Value) { FFinalOutputFilePath = Value; }
+    // The step that runs now; -1 before the first one.
+    int CommandLineItemIndex() const { return FCommandLineItemIndex; }
+    void SetCommandLineItemIndex(int Value) { FCommandLineItemIndex = Value; }
+    bool IsDone() const { return FIsDone; }
+    void SetIsDone(bool Value) { FIsDone = Value; }
+    const QStringList& TempFilesToDelete() const { return FTempFilesToDelete; }
+    void AddTempFileToDelete(const QString& Path) { FTempFilesToDelete.append(Path); }
+    // The row of the main window's lists this command line belongs to.
+    int ListIndex() const { return FListIndex; }
+    void SetListIndex(int Value) { FListIndex = Value; }
+    // The file the last step leaves behind.
+    const QString& FinalTempFilePath() const { return FFinalTempFilePath; }
+    void SetFinalTempFilePath(const QString& Value) { FFinalTempFilePath = Value; }
+    // The list ends with a conversion step.
+    bool DoEncoding() const { return FDoEncoding; }
+    void SetDoEncoding(bool Value) { FDoEncoding = Value; }
+
+    // Deletes every file of TempFilesToDelete that exists; failures are ignored.
+    void ClearTempFiles() const;
+
+private:
+    QList<TCommandLineItem> FCommandLineItems;
+    QString FFinalOutputFilePath;
+    int FCommandLineItemIndex = -1;
+    bool FIsDone = false;
+    QStringList FTempFilesToDelete;
+    int FListIndex = 0;
+    QString FFinalTempFilePath;
+    bool FDoEncoding = false;
+};

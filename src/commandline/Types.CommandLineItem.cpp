@@ -1,0 +1,6 @@
+#include "Types.CommandLineItem.h"
+
+void TCommandLineItem::Reset()
+{
+    *this = TCommandLineItem();
+}

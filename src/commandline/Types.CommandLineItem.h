@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Types.Enums.h"
+
+#include <QString>
+
+// One command step of a download: which program runs with which argument text, and what the
+// step leaves behind.
+struct TCommandLineItem {
+    TBackend Backend = bkyoutubedl;
+    // The argument text without the program path; begins with a blank.
+    QString Cmd;
+    QString FileToDeleteAfter;
+    // Container of the file the step writes.
+    TTempOutputFormat TempOutputFormat = tofNone;
+    // Status text shown in the row while the step runs.
+    QString InfoStr;
+    // Only on a step that downloads a subtitle: the WebVTT file the engine writes ...
+    QString TempSubtitleFilePath;
+    // ... and the file the download process makes from it after the step.
+    QString SubtitleFilePath;
+
+    // Every step is built from a reset one.
+    void Reset();
+};

@@ -1,0 +1,373 @@
+#include "Process.Downloader.h"
+
+#include "Commandline.Arguments.h"
+#include "Utils.Logger.h"
+#include "Utils.Methods.h"
+#include "Utils.VttToStr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+
+#ifdef Q_OS_WIN
+const QString kLineBreak = QStringLiteral("\r\n");
+#else
+const QString kLineBreak = QStringLiteral("\n");
+#endif
+
+bool IsFile(const QString& Path)
+{
+    return !Path.isEmpty() && QFileInfo(Path).isFile();
+}
+
+// The GUID that every temporary file of one command line starts with ("{...}.m4a",
+// "{...}_muxed.mp4", "{...}.en.vtt"), or empty when the name does not start with one.
+QString TempFileStub(const QString& FileName)
+{
+    constexpr qsizetype kGuidLength = 38;
+    if (FileName.size() < kGuidLength || FileName[0] != QLatin1Char('{') ||
+        FileName[kGuidLength - 1] != QLatin1Char('}'))
+        return QString();
+    for (qsizetype i = 1; i < kGuidLength - 1; ++i) {
+        const QChar c = FileName[i];
+        if (!(c.isDigit() || (c >= QLatin1Char('A') && c <= QLatin1Char('F')) || c == QLatin1Char('-')))
+            return QString();
+    }
+    return FileName.left(kGuidLength);
+}
+
+// Moves a file without ever replacing the target: a rename on the same volume, otherwise a copy
+// followed by deleting the source. A copy that breaks off (a full disk) leaves nothing behind.
+bool MoveFile(const QString& From, const QString& To, QString& Error)
+{
+    if (QFileInfo::exists(To)) {
+        Error = QStringLiteral("The file \"%1\" exists.").arg(To);
+        return false;
+    }
+    QFile file(From);
+    if (file.rename(To))
+        return true;
+    Error = QStringLiteral("Cannot move \"%1\" to \"%2\". %3").arg(From, To, file.errorString());
+    if (QFileInfo::exists(To) && QFileInfo::exists(From))
+        QFile::remove(To);
+    return false;
+}
+
+} // namespace
+
+const QString TDownloadProcess::kDone = QStringLiteral("Done");
+const QString TDownloadProcess::kDownloadFailed = QStringLiteral("Download failed.");
+const QString TDownloadProcess::kStoppedByUser = QStringLiteral("Stopped by user");
+const QString TDownloadProcess::kCopyingTempFile = QStringLiteral("Copying temp file, please wait...");
+const QString TDownloadProcess::kMoveFailed =
+    QStringLiteral("Download failed. The file could not be moved to the output folder.");
+
+TDownloadProcess::TDownloadProcess(IDownloadHost& Host, int ItemIndex, int Overwrite)
+    : FHost(Host)
+    , FCommandLine(std::make_unique<TCommandLine>())
+    , FOverwrite(Overwrite)
+    , FItemIndex(ItemIndex)
+{
+    FProcess.OnRead = [this](const QString& Line, bool) { ProcessRead(Line); };
+    FProcess.OnTerminate = [this](int ExitCode) { ProcessTerminate(ExitCode); };
+}
+
+TDownloadProcess::~TDownloadProcess()
+{
+    *FAlive = false;
+}
+
+template <typename TEvent, typename... TArgs> bool TDownloadProcess::Raise(const TEvent& Event, TArgs&&... Args)
+{
+    if (!Event)
+        return true;
+    const std::shared_ptr<bool> alive = FAlive;
+    // A copy: the handler may destroy the process and with it the event.
+    const TEvent handler = Event;
+    handler(std::forward<TArgs>(Args)...);
+    return *alive;
+}
+
+void TDownloadProcess::SetCommandLine(std::unique_ptr<TCommandLine> Value)
+{
+    FCommandLine = Value ? std::move(Value) : std::make_unique<TCommandLine>();
+}
+
+void TDownloadProcess::Start(int Overwrite)
+{
+    Log(QStringLiteral("TDownloadProcess.Start invoked."), kInfo);
+    FOverwrite = Overwrite;
+    if (FOverwrite == 2 && QFileInfo::exists(FCommandLine->FinalOutputFilePath())) {
+        DownloadFinished(true);
+        return;
+    }
+    FState = tdsDownloading;
+    FStoppedByUser = false;
+    if (!Raise(DownloadUpdateUIState, usDownloading))
+        return;
+    RunNextCommand();
+}
+
+void TDownloadProcess::Stop()
+{
+    if (!FProcess.IsRunning())
+        return;
+    FStoppedByUser = true;
+    FProcess.Terminate();
+}
+
+void TDownloadProcess::RunNextCommand()
+{
+    FPreviousProgress = -1;
+    const int next = FCommandLine->CommandLineItemIndex() + 1;
+    if (next >= FCommandLine->CommandLineItems().size()) {
+        DownloadFinished(false);
+        return;
+    }
+    FCommandLine->SetCommandLineItemIndex(next);
+    const TCommandLineItem item = FCommandLine->CommandLineItems()[next];
+    if (!Raise(DownloadState, item.InfoStr))
+        return;
+    StartCommand(item);
+}
+
+void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
+{
+    if (FProcess.IsRunning())
+        return;
+    FProcess.SetApplicationName(FHost.BackendPath(Item.Backend));
+    FProcess.SetCommandLine(Item.Cmd);
+    try {
+        FProcess.Run();
+    } catch (const EProcessStartError& E) {
+        LogException(QStringLiteral("TDownloadProcess.StartCommand"), E);
+        DownloadFailed(kDownloadFailed, true);
+    }
+}
+
+void TDownloadProcess::ProcessRead(const QString& S)
+{
+    const int index = FCommandLine->CommandLineItemIndex();
+    if (index < 0 || index >= FCommandLine->CommandLineItems().size())
+        return;
+    const TCommandLineItem& item = FCommandLine->CommandLineItems()[index];
+    const QString line = TrimBlanks(S).toString();
+    switch (item.Backend) {
+    case bkyoutubedl: {
+        FYoutubedlOutputParser.Parse(line);
+        const TProgressData& data = FYoutubedlOutputParser.ProgressData();
+        if (data.Progress == FPreviousProgress)
+            return;
+        const QString stateMsg = item.InfoStr + QLatin1Char(' ') + data.ConsoleOutput;
+        if (!Raise(DownloadProgress, data, stateMsg))
+            return;
+        FPreviousProgress = data.Progress;
+        FDownloadSpeed = data.SpeedInBytes;
+        return;
+    }
+    case bkffmpeg: {
+        FFFmpegOutputParser.Parse(line);
+        TProgressData& data = FFFmpegOutputParser.ProgressData();
+        if (data.Progress == FPreviousProgress)
+            return;
+        data.Total = static_cast<qint32>(
+            std::clamp<qint64>(FHost.GetDuration(FItemIndex), 0, std::numeric_limits<qint32>::max()));
+        const QString stateMsg = item.InfoStr + QLatin1Char(' ') + data.ConsoleOutput;
+        if (!Raise(DownloadProgress, data, stateMsg))
+            return;
+        FPreviousProgress = data.Progress;
+        FDownloadSpeed = 0;
+        return;
+    }
+    case bkmp4box: FDownloadSpeed = 0; return;
+    }
+}
+
+void TDownloadProcess::ProcessTerminate(int ExitCode)
+{
+    FYoutubedlOutputParser.Reset();
+    FFFmpegOutputParser.Reset();
+    const TCommandLineItem item = FCommandLine->CommandLineItems().value(FCommandLine->CommandLineItemIndex());
+    SaveBackendOutput(item);
+    if (FStoppedByUser) {
+        DownloadFailed(kStoppedByUser, false);
+        return;
+    }
+    Log(QStringLiteral("Process %1 exit code %2").arg(FProcess.ApplicationName()).arg(ExitCode), kInfo);
+    if (ExitCode != 0 || !MakeSubtitleFile(item)) {
+        DownloadFailed(kDownloadFailed, true);
+        return;
+    }
+    RunNextCommand();
+}
+
+void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
+{
+    QString kind;
+    if (Item.Backend == bkyoutubedl)
+        kind = QStringLiteral("youtubedl");
+    else if (Item.Backend == bkffmpeg)
+        kind = QStringLiteral("ffmpeg");
+    const QString base =
+        IncludeTrailingPathDelimiter(FHost.BackendOutputFolder()) + kind + QLatin1Char('_') + GetTimeStamp();
+    // Steps that end within the same second keep a transcript each.
+    QString path = base + QStringLiteral(".txt");
+    for (int n = 1; QFileInfo::exists(path); ++n)
+        path = base + QStringLiteral("_%1.txt").arg(n);
+
+    // The engine may echo a password it was given (a proxy link in its debug lines).
+    const QStringList passwords = PasswordsIn(Item.Cmd);
+    QString text = MaskPasswords(Item.Cmd) + kLineBreak;
+    for (QString line : FProcess.ConsoleOutput()) {
+        for (const QString& password : passwords)
+            line.replace(password, QStringLiteral("********"));
+        text += line + kLineBreak;
+    }
+    FProcess.ClearConsoleOutput();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("\xEF\xBB\xBF") != 3 || file.write(text.toUtf8()) < 0 ||
+        !file.commit())
+        LogException(QStringLiteral("TDownloadProcess.SaveBackendOutput"),
+                     QStringLiteral("Cannot write \"%1\". %2").arg(path, file.errorString()));
+}
+
+bool TDownloadProcess::MakeSubtitleFile(const TCommandLineItem& Item)
+{
+    if (Item.TempSubtitleFilePath.isEmpty())
+        return true;
+    try {
+        if (Item.TempOutputFormat == tofMp4) {
+            TVttToStr(Item.TempSubtitleFilePath, Item.SubtitleFilePath).Convert();
+        } else if (Item.TempOutputFormat == tofWebm) {
+            QFile source(Item.TempSubtitleFilePath);
+            if (!source.copy(Item.SubtitleFilePath))
+                throw EFileError(QStringLiteral("Cannot copy \"%1\" to \"%2\". %3")
+                                     .arg(Item.TempSubtitleFilePath, Item.SubtitleFilePath, source.errorString())
+                                     .toStdString());
+        }
+    } catch (const std::exception& E) {
+        LogException(QStringLiteral("TDownloadProcess.ProcessTerminate"), E);
+        return false;
+    }
+    return true;
+}
+
+void TDownloadProcess::DownloadFinished(bool Skipped)
+{
+    FCommandLine->SetIsDone(true);
+    ClearTempFiles();
+    const std::shared_ptr<bool> alive = FAlive;
+    const TMoveResult moved = CopyTempFileToFinalFilePath();
+    if (!*alive)
+        return;
+    DiscardTempFiles();
+    if (Skipped || moved == TMoveResult::Kept) {
+        if (!Raise(DownloadSkipped))
+            return;
+        FState = tdsSkipped;
+    } else {
+        const bool success = moved == TMoveResult::Moved;
+        const QString& msg = success ? kDone : moved == TMoveResult::Missing ? kDownloadFailed : kMoveFailed;
+        if (!Raise(DownloadDone, success, msg))
+            return;
+        FState = tdsFinished;
+    }
+    const bool batch = FHost.IsBatchDownloadMode();
+    if (!Raise(DownloadUpdateUIState, batch ? usQueued : usNormal))
+        return;
+    if (FHost.IsBatchDownloadMode())
+        FHost.BatchModeLaunchNewItemFromProcess();
+}
+
+void TDownloadProcess::DownloadFailed(const QString& Msg, bool LaunchNext)
+{
+    if (!Raise(DownloadDone, false, Msg))
+        return;
+    ClearTempFiles();
+    DiscardTempFiles();
+    FState = tdsFinished;
+    if (LaunchNext && FHost.IsBatchDownloadMode())
+        FHost.BatchModeLaunchNewItemFromProcess();
+}
+
+void TDownloadProcess::ClearTempFiles()
+{
+    for (const QString& path : FCommandLine->TempFilesToDelete()) {
+        QString existing;
+        if (QFileInfo::exists(path))
+            existing = path;
+        else if (QFileInfo::exists(path + QStringLiteral(".part")))
+            existing = path + QStringLiteral(".part");
+        QFile file(existing);
+        if (!existing.isEmpty() && !file.remove())
+            LogException(QStringLiteral("TDownloadProcess.ClearTempFiles"),
+                         QStringLiteral("Cannot delete \"%1\". %2").arg(existing, file.errorString()));
+    }
+}
+
+void TDownloadProcess::DiscardTempFiles()
+{
+    QStringList paths = FCommandLine->TempFilesToDelete();
+    paths.append(FCommandLine->FinalTempFilePath());
+    QSet<QString> swept;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        const QString stub = TempFileStub(info.fileName());
+        const QString key = info.path() + QLatin1Char('/') + stub;
+        if (stub.isEmpty() || swept.contains(key))
+            continue;
+        swept.insert(key);
+        QDir folder(info.path());
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!name.startsWith(stub))
+                continue;
+            QFile file(folder.filePath(name));
+            if (!file.remove())
+                LogException(QStringLiteral("TDownloadProcess.ClearTempFiles"),
+                             QStringLiteral("Cannot delete \"%1\". %2").arg(file.fileName(), file.errorString()));
+        }
+    }
+}
+
+TDownloadProcess::TMoveResult TDownloadProcess::CopyTempFileToFinalFilePath()
+{
+    if (!Raise(DownloadState, kCopyingTempFile))
+        return TMoveResult::Failed;
+    const QString temp = FCommandLine->FinalTempFilePath();
+    if (!IsFile(temp))
+        return TMoveResult::Missing;
+    QString target = FCommandLine->FinalOutputFilePath();
+    if (QFileInfo::exists(target)) {
+        if (FOverwrite == 0) {
+            QFile existing(target);
+            if (!existing.remove())
+                LogException(QStringLiteral("TDownloadProcess.CopyTempFileToFinalFilePath"),
+                             QStringLiteral("Cannot delete \"%1\". %2").arg(target, existing.errorString()));
+        } else if (FOverwrite == 1) {
+            const QFileInfo info(target);
+            const QString stem = IncludeTrailingPathDelimiter(info.path()) + info.completeBaseName();
+            const QString ext = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+            for (int n = 1; QFileInfo::exists(target); ++n)
+                target = stem + QStringLiteral("_%1").arg(n) + ext;
+            FCommandLine->SetFinalOutputFilePath(target);
+        } else {
+            // The user keeps the file that is there.
+            return TMoveResult::Kept;
+        }
+    }
+    QString error;
+    if (MoveFile(temp, target, error))
+        return TMoveResult::Moved;
+    LogException(QStringLiteral("TDownloadProcess.CopyTempFileToFinalFilePath File Move"), error);
+    return TMoveResult::Failed;
+}

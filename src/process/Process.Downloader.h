@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Parse.FFmpegOutput.h"
+#include "Parse.YoutubedlOutput.h"
+#include "Process.ConsoleRunner.h"
+#include "Process.DownloadHost.h"
+#include "Types.CommandLine.h"
+#include "Types.Enums.h"
+#include "Types.ProgressData.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// Carries out one download of one video row: runs the command steps one after the other with
+// the engine or ffmpeg, reports progress, converts or copies a downloaded subtitle after its
+// step, keeps each step's console output under BackendOutputs, cleans up the temporary files
+// and moves the finished file into the output folder under the overwrite option.
+//
+// All events arrive on the main thread; every one is optional. A handler may destroy the process;
+// nothing is reported after that.
+class TDownloadProcess {
+public:
+    using TDownloadProgressEvent = std::function<void(const TProgressData& ProgressData, const QString& StateMsg)>;
+    using TDownloadDoneEvent = std::function<void(bool Success, const QString& ErrorMsg)>;
+    using TDownloadSkipEvent = std::function<void()>;
+    using TDownloadUpdateState = std::function<void(const QString& StateMsg)>;
+    using TDownloadUpdateUIState = std::function<void(TVideoUIState UIState)>;
+
+    // The texts a row shows.
+    static const QString kDone;
+    static const QString kDownloadFailed;
+    static const QString kStoppedByUser;
+    static const QString kCopyingTempFile;
+    static const QString kMoveFailed;
+
+    // Overwrite: 0 replace an existing final file, 1 add an index to the name, 2 skip the download.
+    TDownloadProcess(IDownloadHost& Host, int ItemIndex, int Overwrite);
+    // Kills a running step with everything it started; no event follows.
+    ~TDownloadProcess();
+    TDownloadProcess(const TDownloadProcess&) = delete;
+    TDownloadProcess& operator=(const TDownloadProcess&) = delete;
+
+    // Runs the command line from its first step, or skips it when its final file exists and
+    // Overwrite is 2.
+    void Start(int Overwrite);
+    // Only while a step runs: ends it with every process it started. DownloadDone(false,
+    // "Stopped by user") follows.
+    void Stop();
+
+    // The steps to run; the process owns them. Assign a freshly generated list before each start.
+    TCommandLine& CommandLine() const { return *FCommandLine; }
+    void SetCommandLine(std::unique_ptr<TCommandLine> Value);
+
+    TDownloadProgressEvent DownloadProgress;
+    TDownloadDoneEvent DownloadDone;
+    TDownloadUpdateState DownloadState;
+    TDownloadUpdateUIState DownloadUpdateUIState;
+    TDownloadSkipEvent DownloadSkipped;
+
+    TDownloadState State() const { return FState; }
+    int Overwrite() const { return FOverwrite; }
+    // Position of the row in the video list: selects the video whose length is the total of the
+    // ffmpeg steps.
+    int ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int Value) { FItemIndex = Value; }
+    // Bytes per second of the running engine step; 0 during other steps.
+    qint64 DownloadSpeed() const { return FDownloadSpeed; }
+
+private:
+    // How the final file came to its place.
+    enum class TMoveResult { Moved, Kept, Missing, Failed };
+
+    void RunNextCommand();
+    void StartCommand(const TCommandLineItem& Item);
+    void ProcessRead(const QString& S);
+    void ProcessTerminate(int ExitCode);
+    void SaveBackendOutput(const TCommandLineItem& Item);
+    // Turns the subtitle a step downloaded into the file the next steps read.
+    bool MakeSubtitleFile(const TCommandLineItem& Item);
+    void DownloadFinished(bool Skipped);
+    // Ends the download as failed (after a failed, unstartable or stopped step).
+    void DownloadFailed(const QString& Msg, bool LaunchNext);
+    void ClearTempFiles();
+    // Deletes whatever is left of this download in the temporary folder.
+    void DiscardTempFiles();
+    TMoveResult CopyTempFileToFinalFilePath();
+
+    // Raises Event with Args; false when a handler destroyed the process.
+    template <typename TEvent, typename... TArgs> bool Raise(const TEvent& Event, TArgs&&... Args);
+
+    IDownloadHost& FHost;
+    TConsoleRunner FProcess;
+    bool FStoppedByUser = false;
+    TYoutubedlOutputParser FYoutubedlOutputParser;
+    TFFmpegOutputParser FFFmpegOutputParser;
+    qint32 FPreviousProgress = -1;
+    std::unique_ptr<TCommandLine> FCommandLine;
+    TDownloadState FState = tdsIdle;
+    int FOverwrite = 0;
+    int FItemIndex = 0;
+    qint64 FDownloadSpeed = 0;
+    // Cleared by the destructor; a handler that destroyed the process leaves it false behind.
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+};

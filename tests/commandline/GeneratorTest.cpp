@@ -1,0 +1,462 @@
+#include "Commandline.Arguments.h"
+#include "Commandline.Generator.h"
+#include "EngineArguments.h"
+#include "HardArgumentValues.h"
+#include "TestCatalogue.h"
+#include "TestEnvironment.h"
+#include "Types.EncodingTemplates.h"
+#include "Types.Settings.h"
+#include "Utils.Logger.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kUrl = QStringLiteral("https://www.example.com/watch?v=abc");
+const QString kTempFolder = QStringLiteral("/tmp/NorvanVideoDownloader");
+const QString kOptions = QStringLiteral(" -i --no-playlist --playlist-start 1 --playlist-end 1 -f ");
+
+TInterfaceFormatList TestCatalogue()
+{
+    return MakeCatalogue({{QStringLiteral("140"), ftAudio, tofM4a},
+                          {QStringLiteral("251"), ftAudio, tofWebm},
+                          {QStringLiteral("250"), ftAudio, tofOpus},
+                          {QStringLiteral("137"), ftVideo, tofMp4},
+                          {QStringLiteral("248"), ftVideo, tofWebm},
+                          {QStringLiteral("18"), ftVideoAudio, tofMp4},
+                          {QStringLiteral("43"), ftVideoAudio, tofWebm},
+                          {QStringLiteral("17"), ftVideoAudio, tof3gp},
+                          {QStringLiteral("bad"), ftUnknown, tofMp4},
+                          {QStringLiteral("m4a0"), ftAudio, tofMp4}});
+}
+
+TSettings PlainSettings()
+{
+    TSettings settings;
+    settings.OutputFolderPath = QStringLiteral("/home/me/Videos");
+    return settings;
+}
+
+std::unique_ptr<TEncodingTemplate> Mp3Template()
+{
+    auto mp3 = std::make_unique<TEncodingTemplate>();
+    mp3->SetId(3);
+    mp3->SetTitle(QStringLiteral("MP3"));
+    mp3->SetInterfaceFormatType(iftAudio);
+    mp3->SetCommandLine(QStringLiteral(" -y -i %INPUT% -vn -c:a libmp3lame %SUBTITLE% %OUTPUT%"));
+    mp3->SetOutputExtension(QStringLiteral(".mp3"));
+    return mp3;
+}
+
+// Builds one command line; the texts of the expectations use {S} for the temporary path of the
+// stub and {O} for the output folder.
+struct TGenerated {
+    bool Ok = false;
+    QString ErrorMsg;
+    TCommandLine CommandLine;
+    QString Stub;
+
+    QString Expand(const QString& Text) const
+    {
+        QString result = Text;
+        result.replace(QStringLiteral("{S}"), kTempFolder + QLatin1Char('/') + Stub);
+        result.replace(QStringLiteral("{O}"), QStringLiteral("/home/me/Videos/"));
+        result.replace(QStringLiteral("{URL}"), kUrl);
+        return result;
+    }
+};
+
+std::unique_ptr<TGenerated> Generate(const QString& Code, const QString& Subtitle, const TSettings& Settings,
+                                     const TEncodingTemplate* Template = nullptr, const QString& Url = kUrl,
+                                     const QString& Title = QStringLiteral("My clip: part 1"))
+{
+    const TInterfaceFormatList catalogue = TestCatalogue();
+    TCommandLineGenerator generator(Settings, kTempFolder, Template, QStringLiteral("/usr/bin/ffmpeg"), catalogue);
+    auto result = std::make_unique<TGenerated>();
+    result->Stub = generator.FileNameStub();
+    result->Ok = generator.GenerateCommandLine({Url, Code, Subtitle, Title}, result->CommandLine, result->ErrorMsg);
+    return result;
+}
+
+struct TStep {
+    TBackend Backend;
+    TTempOutputFormat Format;
+    QString Info;
+    QString Cmd;
+    QString TempSubtitle;
+    QString Subtitle;
+};
+
+struct TRecipeCase {
+    QString Code;
+    QString Subtitle;
+    QList<TStep> Steps;
+    QStringList TempFilesToDelete;
+    QString FinalTemp;
+    QString FinalOutput;
+};
+
+QString Download(const QString& Ext, const QString& Code, const QString& Extra)
+{
+    return QStringLiteral(" -o \"{S}") + Ext + QLatin1Char('"') + kOptions + Code + QStringLiteral("  -v -c -w ") +
+           Extra + QStringLiteral(" \"{URL}\"");
+}
+
+TEST(CommandLineGenerator, EveryRecipeBuildsItsStepsPathsAndDeleteList)
+{
+    const QString sub = QStringLiteral(" --write-sub --sub-lang ");
+    const QList<TRecipeCase> cases = {
+        {QStringLiteral("140"),
+         QStringLiteral("de"),
+         {{bkyoutubedl, tofM4a, QStringLiteral("Downloading audio [1/1]"), Download(".m4a", "140", ""), "", ""}},
+         {},
+         QStringLiteral("{S}.m4a"),
+         QStringLiteral("{O}My clip_ part 1.m4a")},
+        {QStringLiteral("251"),
+         QString(),
+         {{bkyoutubedl, tofOpus, QStringLiteral("Downloading audio [1/1]"), Download(".webm", "251", ""), "", ""}},
+         {},
+         QStringLiteral("{S}.webm"),
+         QStringLiteral("{O}My clip_ part 1.webm")},
+        {QStringLiteral("250"),
+         QString(),
+         {{bkyoutubedl, tofOpus, QStringLiteral("Downloading audio [1/1]"), Download(".opus", "250", ""), "", ""}},
+         {},
+         QStringLiteral("{S}.opus"),
+         QStringLiteral("{O}My clip_ part 1.opus")},
+        {QStringLiteral("17"),
+         QStringLiteral("de"),
+         {{bkyoutubedl, tof3gp, QStringLiteral("Downloading [1/1]"), Download(".3gp", "17", ""), "", ""}},
+         {},
+         QStringLiteral("{S}.3gp"),
+         QStringLiteral("{O}My clip_ part 1.3gp")},
+        {QStringLiteral("137"),
+         QStringLiteral("de"),
+         {{bkyoutubedl, tofM4a, QStringLiteral("Downloading audio [1/3]"), Download(".m4a", "140", ""), "", ""},
+          {bkyoutubedl, tofMp4, QStringLiteral("Downloading video [2/3]"), Download(".mp4", "137", sub + "de"),
+           "{S}.de.vtt", "{S}.srt"},
+          {bkffmpeg, tofMp4, QStringLiteral("Muxing [3/3]"),
+           " -y -i \"{S}.mp4\" -i \"{S}.m4a\" -i \"{S}.srt\" -c:v copy -c:a copy -c:s mov_text -f mp4 "
+           "\"{S}_muxed.mp4\"",
+           "", ""}},
+         {"{S}.de.vtt", "{S}.srt", "{S}.m4a", "{S}.mp4"},
+         "{S}_muxed.mp4",
+         "{O}My clip_ part 1.mp4"},
+        {QStringLiteral("137"),
+         QString(),
+         {{bkyoutubedl, tofM4a, QStringLiteral("Downloading audio [1/3]"), Download(".m4a", "140", ""), "", ""},
+          {bkyoutubedl, tofMp4, QStringLiteral("Downloading video [2/3]"), Download(".mp4", "137", " "), "", ""},
+          {bkffmpeg, tofMp4, QStringLiteral("Muxing [3/3]"),
+           " -y -i \"{S}.mp4\" -i \"{S}.m4a\" -c:v copy -c:a copy -f mp4 \"{S}_muxed.mp4\"", "", ""}},
+         {"{S}.m4a", "{S}.mp4"},
+         "{S}_muxed.mp4",
+         "{O}My clip_ part 1.mp4"},
+        {QStringLiteral("248"),
+         QStringLiteral("en"),
+         {{bkyoutubedl, tofOpus, QStringLiteral("Downloading audio [1/3]"), Download(".opus", "251", ""), "", ""},
+          {bkyoutubedl, tofWebm, QStringLiteral("Downloading video [2/3]"), Download(".webm", "248", sub + "en"),
+           "{S}.en.vtt", "{S}.srt"},
+          {bkffmpeg, tofWebm, QStringLiteral("Muxing [3/3]"),
+           " -y -i \"{S}.webm\" -i \"{S}.opus\" -i \"{S}.en.vtt\" -c:v copy -c:a copy -c:s webvtt -f webm "
+           "\"{S}_muxed.webm\"",
+           "", ""}},
+         {"{S}.en.vtt", "{S}.srt", "{S}.opus", "{S}.webm"},
+         "{S}_muxed.webm",
+         "{O}My clip_ part 1.webm"},
+        {QStringLiteral("18"),
+         QStringLiteral("en"),
+         {{bkyoutubedl, tofMp4, QStringLiteral("Downloading [1/2]"), Download(".mp4", "18", sub + "en"), "{S}.en.vtt",
+           "{S}.srt"},
+          {bkffmpeg, tofMp4, QStringLiteral("Muxing [2/2]"),
+           " -y -i \"{S}.mp4\" -i \"{S}.srt\" -c:v copy -c:a copy -c:s mov_text -f mp4 \"{S}_muxed.mp4\"", "", ""}},
+         {"{S}.en.vtt", "{S}.srt", "{S}.mp4"},
+         "{S}_muxed.mp4",
+         "{O}My clip_ part 1.mp4"},
+        {QStringLiteral("43"),
+         QStringLiteral("en"),
+         {{bkyoutubedl, tofWebm, QStringLiteral("Downloading [1/2]"), Download(".webm", "43", sub + "en"), "{S}.en.vtt",
+           "{S}.srt"},
+          {bkffmpeg, tofWebm, QStringLiteral("Muxing [2/2]"),
+           " -y -i \"{S}.webm\" -i \"{S}.en.vtt\" -c:v copy -c:a copy -c:s webvtt -f webm \"{S}_muxed.webm\"", "", ""}},
+         {"{S}.en.vtt", "{S}.srt", "{S}.webm"},
+         "{S}_muxed.webm",
+         "{O}My clip_ part 1.webm"},
+        {QStringLiteral("18"),
+         QString(),
+         {{bkyoutubedl, tofMp4, QStringLiteral("Downloading [1/1]"), Download(".mp4", "18", " "), "", ""}},
+         {},
+         "{S}.mp4",
+         "{O}My clip_ part 1.mp4"},
+    };
+    for (const TRecipeCase& c : cases) {
+        SCOPED_TRACE((c.Code + QLatin1Char('/') + c.Subtitle).toStdString());
+        const auto generated = Generate(c.Code, c.Subtitle, PlainSettings());
+        ASSERT_TRUE(generated->Ok) << generated->ErrorMsg.toStdString();
+        EXPECT_EQ(generated->ErrorMsg, QString());
+        const TCommandLine& commandLine = generated->CommandLine;
+        ASSERT_EQ(commandLine.CommandLineItems().size(), c.Steps.size());
+        for (qsizetype i = 0; i < c.Steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            const TCommandLineItem& item = commandLine.CommandLineItems()[i];
+            const TStep& step = c.Steps[i];
+            EXPECT_EQ(item.Backend, step.Backend);
+            EXPECT_EQ(item.TempOutputFormat, step.Format);
+            EXPECT_EQ(item.InfoStr, step.Info);
+            EXPECT_EQ(item.Cmd, generated->Expand(step.Cmd));
+            EXPECT_EQ(item.TempSubtitleFilePath, generated->Expand(step.TempSubtitle));
+            EXPECT_EQ(item.SubtitleFilePath, generated->Expand(step.Subtitle));
+            EXPECT_EQ(item.FileToDeleteAfter, QString());
+        }
+        QStringList expectedDeletes;
+        for (const QString& path : c.TempFilesToDelete)
+            expectedDeletes.append(generated->Expand(path));
+        EXPECT_EQ(commandLine.TempFilesToDelete(), expectedDeletes);
+        EXPECT_EQ(commandLine.FinalTempFilePath(), generated->Expand(c.FinalTemp));
+        EXPECT_EQ(commandLine.FinalOutputFilePath(), generated->Expand(c.FinalOutput));
+        EXPECT_FALSE(commandLine.DoEncoding());
+        EXPECT_EQ(commandLine.CommandLineItemIndex(), -1);
+        EXPECT_FALSE(commandLine.IsDone());
+    }
+}
+
+TEST(CommandLineGenerator, TheStubIsANewBracedGuidPerGenerator)
+{
+    const auto first = Generate(QStringLiteral("18"), QString(), PlainSettings());
+    const auto second = Generate(QStringLiteral("18"), QString(), PlainSettings());
+    const QRegularExpression guid(
+        QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
+    EXPECT_TRUE(guid.match(first->Stub).hasMatch()) << first->Stub.toStdString();
+    EXPECT_NE(first->Stub, second->Stub);
+}
+
+TEST(CommandLineGenerator, AConversionIsAppendedLastAndChangesTheFinalPaths)
+{
+    const auto mp3 = Mp3Template();
+    const QRegularExpression guidMp3(QStringLiteral("^/tmp/NorvanVideoDownloader/\\{[0-9A-F-]{36}\\}\\.mp3$"));
+
+    const auto four = Generate(QStringLiteral("137"), QStringLiteral("de"), PlainSettings(), mp3.get());
+    ASSERT_TRUE(four->Ok);
+    const TCommandLine& commandLine = four->CommandLine;
+    QStringList infos;
+    for (const TCommandLineItem& item : commandLine.CommandLineItems())
+        infos.append(item.InfoStr);
+    EXPECT_EQ(infos, QStringList({QStringLiteral("Downloading audio [1/4]"), QStringLiteral("Downloading video [2/4]"),
+                                  QStringLiteral("Muxing [3/4]"), QStringLiteral("Converting [4/4]")}));
+    EXPECT_TRUE(commandLine.DoEncoding());
+    const QString output = commandLine.FinalTempFilePath();
+    EXPECT_TRUE(guidMp3.match(output).hasMatch()) << output.toStdString();
+    EXPECT_FALSE(output.contains(four->Stub)) << "the conversion output has a GUID of its own";
+    const TCommandLineItem& convert = commandLine.CommandLineItems().last();
+    EXPECT_EQ(convert.Backend, bkffmpeg);
+    EXPECT_EQ(convert.TempOutputFormat, tofWebm);
+    EXPECT_EQ(convert.Cmd, four->Expand(QStringLiteral(" -y -i \"{S}_muxed.mp4\" -vn -c:a libmp3lame  \"")) + output +
+                               QLatin1Char('"'));
+    EXPECT_EQ(commandLine.TempFilesToDelete().last(), four->Expand(QStringLiteral("{S}_muxed.mp4")));
+    EXPECT_EQ(commandLine.FinalOutputFilePath(), QStringLiteral("/home/me/Videos/My clip_ part 1.mp3"));
+
+    const auto two = Generate(QStringLiteral("140"), QString(), PlainSettings(), mp3.get());
+    ASSERT_TRUE(two->Ok);
+    ASSERT_EQ(two->CommandLine.CommandLineItems().size(), 2);
+    EXPECT_EQ(two->CommandLine.CommandLineItems()[0].InfoStr, QStringLiteral("Downloading audio [1/2]"));
+    EXPECT_EQ(two->CommandLine.CommandLineItems()[1].InfoStr, QStringLiteral("Converting [2/2]"));
+    EXPECT_EQ(two->CommandLine.TempFilesToDelete(), QStringList({two->Expand(QStringLiteral("{S}.m4a"))}));
+
+    // The built-in entry converts nothing.
+    const auto none = TEncodingTemplate::CreateDoNotConvert();
+    const auto plain = Generate(QStringLiteral("140"), QString(), PlainSettings(), none.get());
+    ASSERT_TRUE(plain->Ok);
+    EXPECT_EQ(plain->CommandLine.CommandLineItems().size(), 1);
+    EXPECT_FALSE(plain->CommandLine.DoEncoding());
+}
+
+TEST(CommandLineGenerator, FailuresAppendNothing)
+{
+    const auto mp3 = Mp3Template();
+    struct TCase {
+        QString Code;
+        QString ErrorMsg;
+    };
+    const QList<TCase> cases = {
+        {QStringLiteral("999"), QStringLiteral("(2) Unkown format selected 999")},
+        {QStringLiteral("14"), QStringLiteral("(2) Unkown format selected 14")}, // whole text only
+        {QStringLiteral("bad"), QStringLiteral("(1) Unkown format selected bad")},
+        {QStringLiteral("m4a0"), QString()}, // audio in an MP4 container: no recipe
+    };
+    for (const TCase& c : cases) {
+        const auto generated = Generate(c.Code, QStringLiteral("en"), PlainSettings(), mp3.get());
+        EXPECT_FALSE(generated->Ok) << c.Code.toStdString();
+        EXPECT_EQ(generated->ErrorMsg, c.ErrorMsg);
+        EXPECT_TRUE(generated->CommandLine.CommandLineItems().isEmpty());
+        EXPECT_TRUE(generated->CommandLine.TempFilesToDelete().isEmpty());
+        EXPECT_EQ(generated->CommandLine.FinalTempFilePath(), QString());
+    }
+}
+
+TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
+{
+    struct TCase {
+        const char* Name;
+        int SpeedLimit;
+        bool UseUserName;
+        QString UserName;
+        QString Password;
+        QString Proxy;
+        QString Between; // the text between the format code and "-v"
+    };
+    const QList<TCase> cases = {
+        {"nothing", 0, false, "me", "pw", "", "  "},
+        {"negative limit", -5, false, "", "", "", "  "},
+        {"limit", 500, false, "", "", "", " -r 500k  "},
+        {"account", 0, true, " me ", " pw ", "", "  -u me -p \"pw\"  "},
+        {"account off", 0, false, "me", "pw", "", "  "},
+        {"blank user", 0, true, "   ", "pw", "", "  "},
+        {"blank password", 0, true, "me", "  ", "", "  "},
+        {"proxy", 0, false, "", "", "http://127.0.0.1:3128", "  --proxy http://127.0.0.1:3128  "},
+        // A blank proxy is passed on, quoted so that it cannot swallow the next option.
+        {"blank proxy", 0, false, "", "", " ", "  --proxy \" \"  "},
+        {"all", 64, true, "me", "pw", "socks5://h:1", " -r 64k  -u me -p \"pw\"  --proxy socks5://h:1  "},
+    };
+    for (const TCase& c : cases) {
+        TSettings settings = PlainSettings();
+        settings.SpeedLimit = c.SpeedLimit;
+        settings.UseUserName = c.UseUserName;
+        settings.UserName = c.UserName;
+        settings.Password = c.Password;
+        settings.Proxy = c.Proxy;
+        const auto generated = Generate(QStringLiteral("18"), QString(), settings);
+        ASSERT_TRUE(generated->Ok);
+        EXPECT_EQ(generated->CommandLine.CommandLineItems()[0].Cmd,
+                  generated->Expand(QStringLiteral(" -o \"{S}.mp4\"") + kOptions + QStringLiteral("18") + c.Between +
+                                    QStringLiteral("-v -c -w   \"{URL}\"")))
+            << c.Name;
+    }
+}
+
+TEST(CommandLineGenerator, NoOutsideValueAddsOrChangesAnArgument)
+{
+    const auto mp3 = Mp3Template();
+    for (const QString& value : kHardValues) {
+        SCOPED_TRACE(value.toStdString());
+        // Trimmed by the generator; a value that trims to nothing drops the account part.
+        const QString user = QStringLiteral("u") + value + QStringLiteral("u");
+        const QString password = QStringLiteral("p") + value + QStringLiteral("p");
+        TSettings settings = PlainSettings();
+        settings.UseUserName = true;
+        settings.UserName = user;
+        settings.Password = password;
+        settings.Proxy = value.isEmpty() ? QStringLiteral("p") : value;
+        settings.OutputFolderPath = value;
+        const auto generated = Generate(QStringLiteral("18"), QStringLiteral("en"), settings, mp3.get(), value, value);
+        ASSERT_TRUE(generated->Ok);
+        const QList<TCommandLineItem>& items = generated->CommandLine.CommandLineItems();
+        ASSERT_EQ(items.size(), 3);
+        const QString temp = kTempFolder + QLatin1Char('/') + generated->Stub;
+        EXPECT_EQ(SplitArguments(items[0].Cmd),
+                  ExpectedEngineArguments(
+                      temp + QStringLiteral(".mp4"), user, password, settings.Proxy,
+                      {QStringLiteral("--write-sub"), QStringLiteral("--sub-lang"), QStringLiteral("en")}, value));
+        EXPECT_EQ(SplitArguments(items[1].Cmd),
+                  QStringList({QStringLiteral("-y"), QStringLiteral("-i"), temp + QStringLiteral(".mp4"),
+                               QStringLiteral("-i"), temp + QStringLiteral(".srt"), QStringLiteral("-c:v"),
+                               QStringLiteral("copy"), QStringLiteral("-c:a"), QStringLiteral("copy"),
+                               QStringLiteral("-c:s"), QStringLiteral("mov_text"), QStringLiteral("-f"),
+                               QStringLiteral("mp4"), temp + QStringLiteral("_muxed.mp4")}));
+        const QStringList convert = SplitArguments(items[2].Cmd);
+        ASSERT_EQ(convert.size(), 7);
+        EXPECT_EQ(convert[2], temp + QStringLiteral("_muxed.mp4"));
+        EXPECT_EQ(convert[6], generated->CommandLine.FinalTempFilePath());
+        EXPECT_FALSE(SplitArguments(MaskPasswords(items[0].Cmd)).contains(password));
+    }
+}
+
+TEST(CommandLineGenerator, ATempFolderWithBlanksAndQuotesStaysOneArgument)
+{
+    const TInterfaceFormatList catalogue = TestCatalogue();
+    const TSettings settings = PlainSettings();
+    const QString folder = QStringLiteral("/tmp/my \"odd\" folder\\");
+    TCommandLineGenerator generator(settings, folder, nullptr, QString(), catalogue);
+    TCommandLine commandLine;
+    QString error;
+    ASSERT_TRUE(generator.GenerateCommandLine({kUrl, QStringLiteral("137"), QString(), QStringLiteral("t")},
+                                              commandLine, error));
+    const QStringList mux = SplitArguments(commandLine.CommandLineItems()[2].Cmd);
+    const QString temp = folder + QLatin1Char('/') + generator.FileNameStub();
+    EXPECT_EQ(mux, QStringList({QStringLiteral("-y"), QStringLiteral("-i"), temp + QStringLiteral(".mp4"),
+                                QStringLiteral("-i"), temp + QStringLiteral(".m4a"), QStringLiteral("-c:v"),
+                                QStringLiteral("copy"), QStringLiteral("-c:a"), QStringLiteral("copy"),
+                                QStringLiteral("-f"), QStringLiteral("mp4"), temp + QStringLiteral("_muxed.mp4")}));
+}
+
+class CommandLineGeneratorLog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FFolder = TTestEnvironment::NewFolder(QStringLiteral("generator-log"));
+        TLogger::Instance().Configure(QStringLiteral("NorvanVideoDownloader"), FFolder, QStringLiteral("log"), 0);
+    }
+    void TearDown() override { TLogger::Instance().Configure(QString(), QString(), QString(), 0); }
+
+    QStringList Messages() const
+    {
+        QStringList messages;
+        const QString text = QString::fromUtf8(ReadFile(TLogger::Instance().FilePath()));
+        for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            messages.append(line.section(QLatin1Char('|'), 3, 3));
+        return messages;
+    }
+
+    QString FFolder;
+};
+
+TEST_F(CommandLineGeneratorLog, EveryOperationAndStepIsLoggedWithThePasswordMasked)
+{
+    TSettings settings = PlainSettings();
+    settings.UseUserName = true;
+    settings.UserName = QStringLiteral("me");
+    settings.Password = QStringLiteral("Sup3rSecret");
+    settings.Proxy = QStringLiteral("http://bob:Pr0xyPass@127.0.0.1:3128");
+    const auto mp3 = Mp3Template();
+    struct TCase {
+        QString Code;
+        QString Subtitle;
+        QString Recipe;
+        QStringList Labels;
+    };
+    const QList<TCase> cases = {
+        {"140", "", "CreateM4aAudioDownloadCmd", {" cmd: "}},
+        {"17", "", "Create3gpVideoDownloadCmd", {" cmd: "}},
+        {"137", "de", "CreateMp4VideoAudioDownloadCmd", {" cmd 1: ", " cmd 2: ", " cmd 3: "}},
+        {"248", "de", "CreateWebmVideoAudioDownloadCmd", {" cmd 1: ", " cmd 21: ", " cmd 3: "}},
+        {"43", "de", "CreateWebmVideoDownloadCmd", {" cmd 1: ", " cmd 2: "}},
+        {"18", "", "CreateMp4VideoDownloadCmd", {" cmd 3: "}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Recipe.toStdString());
+        TLogger::Instance().Configure(QStringLiteral("NorvanVideoDownloader"), FFolder, c.Code, 0);
+        const auto generated = Generate(c.Code, c.Subtitle, settings, mp3.get());
+        ASSERT_TRUE(generated->Ok);
+        const QStringList messages = Messages();
+        for (const char* name :
+             {"GenerateCommandLine", "PrepareSubtitles", "FindFormat", "CreateDownloadCmd", "CreateEncodingCmd"})
+            EXPECT_TRUE(messages.contains(QLatin1String(name) + QLatin1String(" invoked."))) << name;
+        EXPECT_TRUE(messages.contains(c.Recipe + QStringLiteral(" invoked.")));
+        QStringList stepLines;
+        for (const QString& message : messages)
+            if (message.startsWith(c.Recipe + QStringLiteral(" cmd")))
+                stepLines.append(message);
+        ASSERT_EQ(stepLines.size(), c.Labels.size());
+        for (qsizetype i = 0; i < c.Labels.size(); ++i)
+            EXPECT_EQ(stepLines[i],
+                      c.Recipe + c.Labels[i] + MaskPasswords(generated->CommandLine.CommandLineItems()[i].Cmd));
+        const QString all = messages.join(QLatin1Char('\n'));
+        EXPECT_FALSE(all.contains(QStringLiteral("Sup3rSecret")));
+        EXPECT_FALSE(all.contains(QStringLiteral("Pr0xyPass")));
+        EXPECT_TRUE(all.contains(QStringLiteral("-p \"********\"")));
+        EXPECT_EQ(all.contains(QStringLiteral("CreateMuxCmd cmd: ")), c.Code == "137" || c.Code == "248");
+        EXPECT_EQ(all.contains(QStringLiteral("CreateMuxCmd2 cmd: ")), c.Code == "43");
+    }
+}
+
+} // namespace

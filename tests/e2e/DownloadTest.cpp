@@ -1,0 +1,245 @@
+// Downloads from the loopback video site with the real yt-dlp and ffmpeg, through the command
+// generator and the download process, and checks what lands in the output folder.
+#include "Commandline.Generator.h"
+#include "DataAccess.EncodingTemplates.h"
+#include "Process.Downloader.h"
+#include "TestCatalogue.h"
+#include "TestDownloadHost.h"
+#include "TestEnvironment.h"
+#include "Types.Settings.h"
+#include "VideoSite.h"
+#include "WaitFor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Loopback Video One");
+
+// The streams ffprobe finds, as "type:codec" in file order.
+QStringList Streams(const QString& Path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("stream=codec_type,codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                 Path});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        return {QStringLiteral("ffprobe failed: ") + QString::fromUtf8(probe.readAllStandardError())};
+    QStringList streams;
+    for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.trimmed().split(',');
+        if (parts.size() == 2)
+            streams.append(parts[1] + QLatin1Char(':') + parts[0]);
+    }
+    return streams;
+}
+
+class RealDownload : public ::testing::Test {
+protected:
+    RealDownload()
+        : FTemp(TTestEnvironment::NewFolder(QStringLiteral("temp")))
+        , FOutput(TTestEnvironment::NewFolder(QStringLiteral("output")))
+        , FCatalogue(MakeCatalogue({{QStringLiteral("140"), ftAudio, tofM4a},
+                                    {QStringLiteral("251"), ftAudio, tofWebm},
+                                    {QStringLiteral("137"), ftVideo, tofMp4},
+                                    {QStringLiteral("248"), ftVideo, tofWebm},
+                                    {QStringLiteral("18"), ftVideoAudio, tofMp4},
+                                    {QStringLiteral("22"), ftVideoAudio, tofMp4},
+                                    {QStringLiteral("43"), ftVideoAudio, tofWebm}}))
+        , FTemplates(QStringLiteral(NORVAN_OUTPUT_DIR "/Data/data.db"))
+    {
+        FHost.EnginePath = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
+        FHost.FFmpegPath = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        FHost.OutputsFolder = TTestEnvironment::NewFolder(QStringLiteral("BackendOutputs"));
+        FHost.Durations = {{0, 4}};
+        FSettings.OutputFolderPath = FOutput;
+        FTemplates.LoadData();
+        TVideoSite::TVideo video;
+        video.Id = QStringLiteral("e2e001");
+        video.Title = kTitle;
+        video.Formats.append(QStringLiteral("43"));
+        FSite.AddVideo(video);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(FHost.EnginePath.isEmpty()) << "yt-dlp is not installed";
+        ASSERT_FALSE(FHost.FFmpegPath.isEmpty()) << "ffmpeg is not installed";
+    }
+
+    const TEncodingTemplate* Template(const QString& Title) const
+    {
+        for (const auto& entry : FTemplates.Templates())
+            if (entry->Title() == Title)
+                return entry.get();
+        return nullptr;
+    }
+
+    // Generates and runs one download; the events as text.
+    QStringList Download(const QString& Code, const QString& Subtitle, const TEncodingTemplate* Conversion = nullptr,
+                         int Overwrite = 0, const QString& Url = QString())
+    {
+        TCommandLineGenerator generator(FSettings, FTemp, Conversion, FHost.FFmpegPath, FCatalogue);
+        auto commandLine = std::make_unique<TCommandLine>();
+        QString error;
+        const QString url = Url.isEmpty() ? FSite.WatchUrl(QStringLiteral("e2e001")) : Url;
+        EXPECT_TRUE(generator.GenerateCommandLine({url, Code, Subtitle, kTitle}, *commandLine, error));
+        FProcess = std::make_unique<TDownloadProcess>(FHost, 0, Overwrite);
+        FProcess->SetCommandLine(std::move(commandLine));
+        QStringList events;
+        bool ended = false;
+        FProcess->DownloadState = [&](const QString& Msg) { events.append(QStringLiteral("state:") + Msg); };
+        FProcess->DownloadDone = [&](bool Success, const QString& Msg) {
+            events.append(QStringLiteral("done:%1:%2").arg(Success ? 1 : 0).arg(Msg));
+            ended = true;
+        };
+        FProcess->DownloadSkipped = [&]() {
+            events.append(QStringLiteral("skipped"));
+            ended = true;
+        };
+        FProcess->DownloadProgress = [&](const TProgressData& Data, const QString&) {
+            ++FProgressReports;
+            if (OnProgress)
+                OnProgress(Data);
+        };
+        FProcess->Start(Overwrite);
+        EXPECT_TRUE(WaitFor([&]() { return ended; }, 180000)) << events.join('\n').toStdString();
+        TWaitLoop::ServeAndSleep(20);
+        return events;
+    }
+
+    QStringList Files(const QString& Folder) const
+    {
+        return QDir(Folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QString Transcripts() const
+    {
+        QString all;
+        for (const QString& name : Files(FHost.OutputsFolder))
+            all += QString::fromUtf8(ReadFile(FHost.OutputsFolder + QLatin1Char('/') + name));
+        return all;
+    }
+
+    TVideoSite FSite;
+    TTestDownloadHost FHost;
+    QString FTemp;
+    QString FOutput;
+    TSettings FSettings;
+    TInterfaceFormatList FCatalogue;
+    TEncodingTemplateDataAccess FTemplates;
+    std::unique_ptr<TDownloadProcess> FProcess;
+    int FProgressReports = 0;
+    std::function<void(const TProgressData&)> OnProgress;
+};
+
+TEST_F(RealDownload, RecipesLeaveTheExpectedFileWithItsStreams)
+{
+    struct TCase {
+        QString Code;
+        QString Subtitle;
+        QString Conversion;
+        QString File;
+        QStringList Streams;
+        int Steps;
+    };
+    const QList<TCase> cases = {
+        {"137", "en", "", kTitle + ".mp4", {"video:h264", "audio:aac", "subtitle:mov_text"}, 3},
+        {"137", "en", "MP3 192 kbps", kTitle + ".mp3", {"audio:mp3"}, 4},
+        {"43", "en", "", kTitle + ".webm", {"video:vp9", "audio:opus", "subtitle:webvtt"}, 2},
+        {"140", "", "", kTitle + ".m4a", {"audio:aac"}, 1},
+        {"251", "de", "", kTitle + ".webm", {"audio:opus"}, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Code + QLatin1Char('/') + c.Subtitle + QLatin1Char('/') + c.Conversion).toStdString());
+        QDir(FHost.OutputsFolder).removeRecursively();
+        QDir().mkpath(FHost.OutputsFolder);
+        const TEncodingTemplate* conversion = c.Conversion.isEmpty() ? nullptr : Template(c.Conversion);
+        ASSERT_EQ(conversion == nullptr, c.Conversion.isEmpty());
+        const QStringList events = Download(c.Code, c.Subtitle, conversion);
+        ASSERT_EQ(events.last(), QStringLiteral("done:1:Done")) << Transcripts().toStdString();
+        EXPECT_EQ(Files(FOutput), QStringList({c.File}));
+        EXPECT_EQ(Streams(FOutput + QLatin1Char('/') + c.File), c.Streams);
+        EXPECT_EQ(Files(FTemp), QStringList());
+        EXPECT_EQ(Files(FHost.OutputsFolder).size(), c.Steps);
+        QFile::remove(FOutput + QLatin1Char('/') + c.File);
+    }
+    EXPECT_GT(FProgressReports, 0);
+}
+
+TEST_F(RealDownload, OverwriteModesWithRealFiles)
+{
+    const QString target = FOutput + QLatin1Char('/') + kTitle + QStringLiteral(".m4a");
+    WriteFile(target, "old");
+
+    EXPECT_EQ(Download(QStringLiteral("140"), QString(), nullptr, 2).last(), QStringLiteral("skipped"));
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(Files(FHost.OutputsFolder), QStringList()) << "nothing ran";
+
+    EXPECT_EQ(Download(QStringLiteral("140"), QString(), nullptr, 1).last(), QStringLiteral("done:1:Done"));
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(Streams(FOutput + QLatin1Char('/') + kTitle + QStringLiteral("_1.m4a")), QStringList({"audio:aac"}));
+
+    EXPECT_EQ(Download(QStringLiteral("140"), QString(), nullptr, 0).last(), QStringLiteral("done:1:Done"));
+    EXPECT_EQ(Streams(target), QStringList({"audio:aac"}));
+    EXPECT_EQ(Files(FOutput), QStringList({kTitle + QStringLiteral(".m4a"), kTitle + QStringLiteral("_1.m4a")}));
+    EXPECT_EQ(Files(FTemp), QStringList());
+}
+
+TEST_F(RealDownload, EngineFailuresEndTheDownloadWithNothingLeft)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString refused = QStringLiteral("http://127.0.0.1:%1/watch?v=e2e001").arg(closed.serverPort());
+    closed.close();
+    struct TCase {
+        const char* Name;
+        QString Code;
+        QString Url;
+    };
+    const QList<TCase> cases = {
+        {"missing format", QStringLiteral("22"), FSite.WatchUrl(QStringLiteral("vid002"))},
+        {"404", QStringLiteral("18"), FSite.WatchUrl(QStringLiteral("nosuchvideo"))},
+        {"refused connection", QStringLiteral("18"), refused},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QStringList events = Download(c.Code, QString(), nullptr, 0, c.Url);
+        EXPECT_EQ(events.last(), QStringLiteral("done:0:Download failed."));
+        EXPECT_EQ(Files(FOutput), QStringList());
+        EXPECT_EQ(Files(FTemp), QStringList());
+    }
+    EXPECT_TRUE(Transcripts().contains(QStringLiteral("ERROR:")));
+}
+
+TEST_F(RealDownload, AStopDuringASlowTransferLeavesNoPartFile)
+{
+    // The video stream comes in small pieces, so the engine is still at work when the stop comes.
+    TLoopbackHttpServer::TResponse slow;
+    slow.Body = TVideoSite::Media(QStringLiteral("137.mp4"));
+    slow.Headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp4")));
+    slow.ChunkSize = 4096;
+    slow.ChunkDelayMs = 50;
+    FSite.Server().Route(QByteArray("/media/e2e001/137.mp4"), slow);
+    bool stopped = false;
+    OnProgress = [&](const TProgressData& Data) {
+        if (!stopped && FProcess->CommandLine().CommandLineItemIndex() == 1 && Data.Progress > 0) {
+            stopped = true;
+            FProcess->Stop();
+        }
+    };
+    const QStringList events = Download(QStringLiteral("137"), QStringLiteral("en"));
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(events.last(), QStringLiteral("done:0:Stopped by user"));
+    EXPECT_EQ(Files(FTemp), QStringList());
+    EXPECT_EQ(Files(FOutput), QStringList());
+}
+
+} // namespace

@@ -1,0 +1,591 @@
+#include "Commandline.Generator.h"
+#include "EngineArguments.h"
+#include "FakeEngine.h"
+#include "HardArgumentValues.h"
+#include "Process.Downloader.h"
+#include "TestCatalogue.h"
+#include "TestDownloadHost.h"
+#include "TestEnvironment.h"
+#include "Types.EncodingTemplates.h"
+#include "Types.Settings.h"
+#include "WaitFor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kUrl = QStringLiteral("https://www.example.com/watch?v=abc");
+const QString kCopying = QStringLiteral("Copying temp file, please wait...");
+
+// Every event of one download, in order, as text.
+struct TEvents {
+    QStringList All;
+    QList<int> Progress;
+    QList<int> Totals;
+    QStringList ProgressTexts;
+    bool Ended = false;
+
+    QStringList Of(const QString& Kind) const
+    {
+        QStringList result;
+        for (const QString& event : All)
+            if (event.startsWith(Kind + QLatin1Char(':')))
+                result.append(event.mid(Kind.size() + 1));
+        return result;
+    }
+};
+
+class DownloadProcessTest : public ::testing::Test {
+protected:
+    DownloadProcessTest()
+        : FTemp(TTestEnvironment::NewFolder(QStringLiteral("temp")))
+        , FOutput(TTestEnvironment::NewFolder(QStringLiteral("output")))
+        , FCatalogue(MakeCatalogue({{QStringLiteral("140"), ftAudio, tofM4a},
+                                    {QStringLiteral("137"), ftVideo, tofMp4},
+                                    {QStringLiteral("18"), ftVideoAudio, tofMp4},
+                                    {QStringLiteral("43"), ftVideoAudio, tofWebm}}))
+    {
+        FHost.EnginePath = TFakeEngine::Path();
+        FHost.FFmpegPath = FEngine.FFmpegPath();
+        FHost.OutputsFolder = TTestEnvironment::NewFolder(QStringLiteral("BackendOutputs"));
+        FHost.Durations = {{0, 99}, {4, 10}};
+        FSettings.OutputFolderPath = FOutput;
+    }
+
+    std::unique_ptr<TCommandLine> Generate(const QString& Code, const QString& Subtitle,
+                                           const TEncodingTemplate* Template = nullptr)
+    {
+        TCommandLineGenerator generator(FSettings, FTemp, Template, FHost.FFmpegPath, FCatalogue);
+        FStub = generator.FileNameStub();
+        auto commandLine = std::make_unique<TCommandLine>();
+        QString error;
+        EXPECT_TRUE(generator.GenerateCommandLine({kUrl, Code, Subtitle, QStringLiteral("clip")}, *commandLine, error))
+            << error.toStdString();
+        return commandLine;
+    }
+
+    std::unique_ptr<TDownloadProcess> MakeProcess(std::unique_ptr<TCommandLine> CommandLine, int ItemIndex = 4)
+    {
+        auto process = std::make_unique<TDownloadProcess>(FHost, ItemIndex, 0);
+        process->SetCommandLine(std::move(CommandLine));
+        TDownloadProcess* raw = process.get();
+        process->DownloadProgress = [this, raw](const TProgressData& Data, const QString& StateMsg) {
+            FEvents.All.append(QStringLiteral("progress:%1/%2 %3").arg(Data.Progress).arg(Data.Total).arg(StateMsg));
+            FEvents.Progress.append(Data.Progress);
+            FEvents.Totals.append(Data.Total);
+            FEvents.ProgressTexts.append(StateMsg);
+            if (OnProgress)
+                OnProgress(*raw, Data);
+        };
+        process->DownloadState = [this](const QString& StateMsg) {
+            FEvents.All.append(QStringLiteral("state:") + StateMsg);
+            if (OnState)
+                OnState(StateMsg);
+        };
+        process->DownloadDone = [this](bool Success, const QString& ErrorMsg) {
+            FEvents.All.append(QStringLiteral("done:%1:%2").arg(Success ? 1 : 0).arg(ErrorMsg));
+            FEvents.Ended = true;
+        };
+        process->DownloadSkipped = [this]() {
+            FEvents.All.append(QStringLiteral("skipped:"));
+            FEvents.Ended = true;
+        };
+        process->DownloadUpdateUIState = [this](TVideoUIState State) {
+            FEvents.All.append(QStringLiteral("ui:%1").arg(static_cast<int>(State)));
+        };
+        return process;
+    }
+
+    // Starts the download and serves events until it has ended and the runner is quiet.
+    void Run(TDownloadProcess& Process, int Overwrite = 0)
+    {
+        Process.Start(Overwrite);
+        ASSERT_TRUE(WaitFor([&]() { return FEvents.Ended; }, 30000)) << FEvents.All.join('\n').toStdString();
+        // Anything that would still follow the end arrives now.
+        TWaitLoop::ServeAndSleep(50);
+        TWaitLoop::ServeAndSleep(0);
+    }
+
+    QStringList Files(const QString& Folder) const
+    {
+        return QDir(Folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    // The states of the run, the progress texts left out.
+    QStringList Steps() const
+    {
+        QStringList steps;
+        for (const QString& event : FEvents.All)
+            if (!event.startsWith(QLatin1String("progress:")))
+                steps.append(event);
+        return steps;
+    }
+
+    TFakeEngine FEngine;
+    TTestDownloadHost FHost;
+    QString FTemp;
+    QString FOutput;
+    TSettings FSettings;
+    TInterfaceFormatList FCatalogue;
+    QString FStub;
+    TEvents FEvents;
+    std::function<void(TDownloadProcess&, const TProgressData&)> OnProgress;
+    std::function<void(const QString&)> OnState;
+};
+
+TEST_F(DownloadProcessTest, RunsEveryStepConvertsTheSubtitleAndMovesTheResult)
+{
+    FEngine.SetControl(QStringLiteral("[*]\nsize=3000\nprogress=5\nduration=10\n"));
+    auto process = MakeProcess(Generate(QStringLiteral("137"), QStringLiteral("de")));
+    Run(*process);
+
+    EXPECT_EQ(Steps(), QStringList({QStringLiteral("ui:1"), QStringLiteral("state:Downloading audio [1/3]"),
+                                    QStringLiteral("state:Downloading video [2/3]"),
+                                    QStringLiteral("state:Muxing [3/3]"), QStringLiteral("state:") + kCopying,
+                                    QStringLiteral("done:1:Done"), QStringLiteral("ui:0")}));
+    EXPECT_EQ(process->State(), tdsFinished);
+    EXPECT_TRUE(process->CommandLine().IsDone());
+    EXPECT_EQ(process->CommandLine().CommandLineItemIndex(), 2);
+    EXPECT_EQ(FHost.Launches, 0);
+
+    // The fake ffmpeg joins its inputs: video, audio, then the SubRip file made from the WebVTT one.
+    const QByteArray result = ReadFile(FOutput + QStringLiteral("/clip.mp4"));
+    EXPECT_EQ(result.left(6000), QByteArray(6000, 'x'));
+    EXPECT_EQ(result.mid(6000), QByteArray("\xEF\xBB\xBF"
+                                           "1\r\n00:00:01.000 --> 00:00:02.500\r\nHello\r\n"));
+    EXPECT_EQ(Files(FTemp), QStringList());
+    EXPECT_EQ(Files(FOutput), QStringList({QStringLiteral("clip.mp4")}));
+
+    // ffmpeg's progress counts seconds of the row's own video.
+    // ffmpeg's lines before its first status line carry no position and are not reported.
+    const qsizetype firstMux = FEvents.ProgressTexts.indexOf(QRegularExpression(QStringLiteral("Muxing \\[3/3\\] .*")));
+    ASSERT_GE(firstMux, 0) << FEvents.ProgressTexts.join('\n').toStdString();
+    for (qsizetype i = firstMux; i < FEvents.Totals.size(); ++i)
+        EXPECT_EQ(FEvents.Totals[i], 10);
+    // The summary line after the last status line carries no position.
+    EXPECT_EQ(FEvents.Progress.last(), -1);
+    EXPECT_EQ(FEvents.Progress[FEvents.Progress.size() - 2], 10);
+    EXPECT_TRUE(FEvents.ProgressTexts[FEvents.Progress.size() - 2].startsWith(
+        QStringLiteral("Muxing [3/3] frame=  120 fps= 60 q=28.0 Size:       80kB Position: 00:00:10.00")));
+    EXPECT_EQ(process->DownloadSpeed(), 0);
+
+    // One transcript per step, each beginning with the byte-order mark and the step's command.
+    const QStringList transcripts = Files(FHost.OutputsFolder);
+    ASSERT_EQ(transcripts.size(), 3) << transcripts.join(' ').toStdString();
+    int engine = 0;
+    for (const QString& name : transcripts) {
+        const QString kind =
+            name.startsWith(QLatin1String("youtubedl_")) ? QStringLiteral("engine") : QStringLiteral("ffmpeg");
+        engine += kind == QLatin1String("engine");
+        EXPECT_TRUE(name.startsWith(QLatin1String("youtubedl_")) || name.startsWith(QLatin1String("ffmpeg_")));
+        const QByteArray text = ReadFile(FHost.OutputsFolder + QLatin1Char('/') + name);
+        EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF -")) << name.toStdString();
+        EXPECT_TRUE(text.contains(kind == QLatin1String("engine") ? "[download] Destination: " : "frame="));
+    }
+    EXPECT_EQ(engine, 2);
+}
+
+TEST_F(DownloadProcessTest, AWebmSubtitleIsCopiedBeforeTheMuxThatReadsTheWebVttFile)
+{
+    auto process = MakeProcess(Generate(QStringLiteral("43"), QStringLiteral("en")));
+    const QString vtt = FTemp + QLatin1Char('/') + FStub + QStringLiteral(".en.vtt");
+    const QString copy = FTemp + QLatin1Char('/') + FStub + QStringLiteral(".srt");
+    QByteArray copied;
+    OnState = [&](const QString& State) {
+        if (State == QLatin1String("Muxing [2/2]"))
+            copied = ReadFile(copy);
+    };
+    Run(*process);
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
+    const QByteArray webVtt = "WEBVTT\nKind: captions\nLanguage: en\n\n00:00:01.000 --> 00:00:02.500\nHello\n";
+    EXPECT_EQ(copied, webVtt);
+    EXPECT_TRUE(ReadFile(FOutput + QStringLiteral("/clip.webm")).endsWith(webVtt));
+    const QStringList calls = FEngine.Calls().last();
+    EXPECT_TRUE(calls.contains(vtt));
+    EXPECT_EQ(Files(FTemp), QStringList());
+}
+
+TEST_F(DownloadProcessTest, ReportsOnlyChangesAndEveryStepFromItsFirstLine)
+{
+    // Updates that arrive in one piece are reported as the line they leave; one at a time here.
+    FEngine.SetControl(QStringLiteral("[*]\nprogress=10\nprogress_delay=5\n"));
+    auto process = MakeProcess(Generate(QStringLiteral("137"), QString()));
+    Run(*process);
+    // Each step reports first with the progress it starts at, before any "[download]" line.
+    for (const QString& step :
+         {QStringLiteral("Downloading audio [1/3] "), QStringLiteral("Downloading video [2/3] ")}) {
+        const qsizetype first = FEvents.ProgressTexts.indexOf(step);
+        ASSERT_GE(first, 0) << step.toStdString();
+        EXPECT_EQ(FEvents.Progress[first], 0);
+        const qsizetype state = FEvents.All.indexOf(QStringLiteral("state:") + step.trimmed());
+        EXPECT_EQ(FEvents.All[state + 1], QStringLiteral("progress:0/1000 ") + step);
+    }
+    for (qsizetype i = 1; i < FEvents.Progress.size(); ++i) {
+        if (FEvents.ProgressTexts[i].section(' ', 0, 1) == FEvents.ProgressTexts[i - 1].section(' ', 0, 1)) {
+            EXPECT_NE(FEvents.Progress[i], FEvents.Progress[i - 1]) << FEvents.ProgressTexts[i].toStdString();
+        }
+    }
+    EXPECT_TRUE(FEvents.ProgressTexts.contains(
+        QStringLiteral("Downloading video [2/3] 50.0% of    1.00KiB at    1.25MiB/s ETA 00:06")))
+        << FEvents.ProgressTexts.join('\n').toStdString();
+    EXPECT_EQ(FEvents.Progress.count(500), 2);
+}
+
+TEST_F(DownloadProcessTest, AFailedStepEndsTheDownloadAndClearsItsFiles)
+{
+    struct TCase {
+        int FailingCall;
+        bool Batch;
+    };
+    for (const TCase& c : {TCase{1, false}, TCase{2, true}, TCase{3, true}}) {
+        SCOPED_TRACE(c.FailingCall);
+        FEvents = TEvents();
+        FHost.BatchMode = c.Batch;
+        FHost.Launches = 0;
+        FEngine.SetControl(QStringLiteral("[*]\nprogress=4\n[call=%1]\nexit=1\n").arg(c.FailingCall));
+        QFile::remove(FEngine.Folder() + QStringLiteral("/control.ini.count"));
+        QFile::remove(FEngine.Folder() + QStringLiteral("/calls.log"));
+        auto process = MakeProcess(Generate(QStringLiteral("137"), QStringLiteral("de")));
+        Run(*process);
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:Download failed.")}));
+        EXPECT_TRUE(FEvents.Of(QStringLiteral("ui")) == QStringList({QStringLiteral("1")}))
+            << "no look change after a failure";
+        EXPECT_EQ(FEngine.Calls().size(), c.FailingCall);
+        EXPECT_EQ(process->State(), tdsFinished);
+        EXPECT_EQ(FHost.Launches, c.Batch ? 1 : 0);
+        EXPECT_EQ(Files(FTemp), QStringList()) << "the .part file and the earlier downloads are gone";
+        EXPECT_EQ(Files(FOutput), QStringList());
+    }
+}
+
+TEST_F(DownloadProcessTest, AStopInAnyStepEndsWithStoppedByUserAndLeavesNothing)
+{
+    FHost.BatchMode = true;
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        FEvents = TEvents();
+        FEngine.SetControl(QStringLiteral("[*]\nprogress=50\nprogress_delay=40\nsize=100000\n"));
+        auto process = MakeProcess(Generate(QStringLiteral("137"), QStringLiteral("de")));
+        OnProgress = [step](TDownloadProcess& Process, const TProgressData& Data) {
+            if (Process.CommandLine().CommandLineItemIndex() == step && Data.Progress > 0)
+                Process.Stop();
+        };
+        Run(*process);
+        OnProgress = nullptr;
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:Stopped by user")}));
+        EXPECT_EQ(process->CommandLine().CommandLineItemIndex(), step);
+        EXPECT_EQ(process->State(), tdsFinished);
+        EXPECT_EQ(FHost.Launches, 0) << "a stop does not start the next queued row";
+        EXPECT_EQ(Files(FTemp), QStringList());
+        EXPECT_EQ(Files(FOutput), QStringList());
+        // The stopped step still leaves its transcript.
+        EXPECT_EQ(Files(FHost.OutputsFolder).size(), step + 1);
+        QDir(FHost.OutputsFolder).removeRecursively();
+        QDir().mkpath(FHost.OutputsFolder);
+    }
+}
+
+TEST_F(DownloadProcessTest, TheOverwriteOptionDecidesAboutAnExistingFile)
+{
+    struct TCase {
+        int Overwrite;
+        bool Batch;
+        QStringList Existing;
+        QStringList Steps;
+        QStringList Output;
+        QString Changed; // the file that gets the new content
+    };
+    const QStringList done = {QStringLiteral("state:") + kCopying, QStringLiteral("done:1:Done"),
+                              QStringLiteral("ui:0")};
+    const QList<TCase> cases = {
+        {0, false, {"clip.mp4"}, done, {"clip.mp4"}, "clip.mp4"},
+        {1, false, {"clip.mp4", "clip_1.mp4"}, done, {"clip.mp4", "clip_1.mp4", "clip_2.mp4"}, "clip_2.mp4"},
+        {1, false, {}, done, {"clip.mp4"}, "clip.mp4"},
+        {2, false, {"clip.mp4"}, {"state:" + kCopying, "skipped:", "ui:0"}, {"clip.mp4"}, ""},
+        {2, true, {"clip.mp4"}, {"state:" + kCopying, "skipped:", "ui:2"}, {"clip.mp4"}, ""},
+        {2, false, {}, done, {"clip.mp4"}, "clip.mp4"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Overwrite);
+        SCOPED_TRACE(c.Existing.join(' ').toStdString());
+        FEvents = TEvents();
+        FHost.BatchMode = c.Batch;
+        FHost.Launches = 0;
+        QDir(FOutput).removeRecursively();
+        QDir().mkpath(FOutput);
+        for (const QString& name : c.Existing)
+            WriteFile(FOutput + QLatin1Char('/') + name, "old");
+        FEngine.SetControl(QString());
+        QFile::remove(FEngine.Folder() + QStringLiteral("/calls.log"));
+        auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+        Run(*process, c.Overwrite);
+
+        QStringList steps = Steps();
+        if (!steps.isEmpty() && steps.first() == QLatin1String("ui:1"))
+            steps = steps.mid(2); // the download itself: ui:1 and its step
+        EXPECT_EQ(steps, c.Steps);
+        EXPECT_EQ(Files(FOutput), c.Output);
+        for (const QString& name : c.Output)
+            EXPECT_EQ(ReadFile(FOutput + QLatin1Char('/') + name) == "old", name != c.Changed) << name.toStdString();
+        const bool skipped = c.Changed.isEmpty();
+        EXPECT_EQ(process->State(), skipped ? tdsSkipped : tdsFinished);
+        EXPECT_EQ(FEngine.Calls().isEmpty(), skipped) << "a skip runs nothing";
+        EXPECT_EQ(FHost.Launches, c.Batch ? 1 : 0);
+        if (!skipped) {
+            EXPECT_EQ(process->CommandLine().FinalOutputFilePath(), FOutput + QLatin1Char('/') + c.Changed);
+        }
+        EXPECT_EQ(Files(FTemp), QStringList());
+    }
+}
+
+TEST_F(DownloadProcessTest, AStepThatCannotStartFailsTheDownload)
+{
+    FHost.BatchMode = true;
+    for (int failing = 0; failing < 2; ++failing) {
+        SCOPED_TRACE(failing);
+        FEvents = TEvents();
+        FHost.Launches = 0;
+        // The first step needs the engine, the last one ffmpeg.
+        FHost.EnginePath = failing == 0 ? QStringLiteral("/nonexistent/yt-dlp") : TFakeEngine::Path();
+        FHost.FFmpegPath = failing == 1 ? FTemp + QStringLiteral("/no-ffmpeg") : FEngine.FFmpegPath();
+        auto process = MakeProcess(Generate(QStringLiteral("18"), QStringLiteral("en")));
+        Run(*process);
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:Download failed.")}));
+        EXPECT_EQ(process->State(), tdsFinished);
+        EXPECT_EQ(FHost.Launches, 1);
+        EXPECT_EQ(Files(FTemp), QStringList());
+        EXPECT_EQ(Files(FOutput), QStringList());
+    }
+}
+
+TEST_F(DownloadProcessTest, ASubtitleThatCannotBeConvertedOrCopiedFailsTheDownload)
+{
+    for (const QString& code : {QStringLiteral("137"), QStringLiteral("43")}) {
+        SCOPED_TRACE(code.toStdString());
+        FEvents = TEvents();
+        QFile::remove(FEngine.Folder() + QStringLiteral("/calls.log"));
+        auto process = MakeProcess(Generate(code, QStringLiteral("en")));
+        // Something already stands where the subtitle file is to be written.
+        const QString target = FTemp + QLatin1Char('/') + FStub + QStringLiteral(".srt");
+        if (code == QLatin1String("137"))
+            QDir().mkpath(target + QStringLiteral("/x"));
+        else
+            WriteFile(target, "in the way");
+        Run(*process);
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:Download failed.")}));
+        EXPECT_FALSE(FEvents.All.contains(QStringLiteral("state:Muxing [3/3]")));
+        EXPECT_FALSE(FEvents.All.contains(QStringLiteral("state:Muxing [2/2]")));
+        EXPECT_EQ(FEngine.Calls().size(), code == QLatin1String("137") ? 2 : 1);
+        EXPECT_EQ(Files(FTemp), QStringList());
+        QDir(target).removeRecursively();
+    }
+}
+
+TEST_F(DownloadProcessTest, TranscriptsMaskThePasswordAndNeverOverwriteEachOther)
+{
+    FSettings.UseUserName = true;
+    FSettings.UserName = QStringLiteral("me");
+    FSettings.Password = QStringLiteral("Sup3r Secret");
+    FSettings.Proxy = QStringLiteral("http://bob:Pr0xyPass@127.0.0.1:3128");
+    FEngine.SetControl(QStringLiteral(
+        "[--proxy]\nstdout_before=[debug] Proxy map: {'all': 'http://bob:Pr0xyPass@127.0.0.1:3128'}\\n\n"));
+    auto process = MakeProcess(Generate(QStringLiteral("137"), QString()));
+    Run(*process);
+    ASSERT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
+    const QStringList transcripts = Files(FHost.OutputsFolder);
+    ASSERT_EQ(transcripts.size(), 3);
+    for (const QString& name : transcripts) {
+        const QString text = QString::fromUtf8(ReadFile(FHost.OutputsFolder + QLatin1Char('/') + name));
+        EXPECT_FALSE(text.contains(QStringLiteral("Sup3r Secret"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Pr0xyPass"))) << text.toStdString();
+        if (name.startsWith(QLatin1String("youtubedl_"))) {
+            EXPECT_TRUE(text.section('\n', 0, 0).contains(QStringLiteral(" -u me -p \"********\" ")));
+            EXPECT_TRUE(text.contains(QStringLiteral("[debug] Command-line config: ")));
+        }
+    }
+    // The engine itself got the real values.
+    EXPECT_TRUE(FEngine.Calls().first().contains(QStringLiteral("Sup3r Secret")));
+}
+
+TEST_F(DownloadProcessTest, AFileThatCannotBeMovedFailsTheDownloadAndLeavesNoTempFile)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> Prepare; // after generation
+        QString Expected;
+    };
+    const QString missing = FOutput + QStringLiteral("/missing/deeper");
+    const QList<TCase> cases = {
+        {"output folder missing", [&]() { FSettings.OutputFolderPath = missing; },
+         QStringLiteral("0:") + TDownloadProcess::kMoveFailed},
+        {"target is a folder that cannot be deleted",
+         [&]() {
+             FSettings.OutputFolderPath = FOutput;
+             QDir().mkpath(FOutput + QStringLiteral("/clip.mp4/inside"));
+         },
+         QStringLiteral("0:") + TDownloadProcess::kMoveFailed},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FEvents = TEvents();
+        c.Prepare();
+        auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+        Run(*process);
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({c.Expected}));
+        EXPECT_EQ(FEvents.All.last(), QStringLiteral("ui:0"));
+        EXPECT_EQ(Files(FTemp), QStringList());
+        EXPECT_FALSE(QFileInfo(missing).exists());
+    }
+    EXPECT_TRUE(QFileInfo(FOutput + QStringLiteral("/clip.mp4/inside")).isDir());
+}
+
+TEST_F(DownloadProcessTest, AFullDiskDuringTheMoveLeavesNoPartialFile)
+{
+    // A move between two volumes copies; the file size limit makes that copy run out of room.
+    const QString shm = QStringLiteral("/dev/shm");
+    if (!QFileInfo(shm).isDir() || QStorageInfo(shm).device() == QStorageInfo(FOutput).device())
+        GTEST_SKIP() << "needs a second volume";
+    QTemporaryDir temp(shm + QStringLiteral("/norvan-XXXXXX"));
+    ASSERT_TRUE(temp.isValid());
+    FTemp = temp.path();
+    FEngine.SetControl(QStringLiteral("[*]\nsize=200000\n"));
+    auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    OnState = [](const QString& State) {
+        if (State == kCopying) {
+            rlimit small{65536, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+    };
+    Run(*process);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:") + TDownloadProcess::kMoveFailed}));
+    EXPECT_EQ(Files(FOutput), QStringList());
+    EXPECT_EQ(Files(FTemp), QStringList());
+}
+
+TEST_F(DownloadProcessTest, AFileThatAppearsDuringTheDownloadIsKeptWithSkip)
+{
+    auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+    OnState = [&](const QString& State) {
+        if (State == kCopying)
+            WriteFile(FOutput + QStringLiteral("/clip.mp4"), "other");
+    };
+    Run(*process, 2);
+    EXPECT_EQ(Steps().mid(2),
+              QStringList({QStringLiteral("state:") + kCopying, QStringLiteral("skipped:"), QStringLiteral("ui:0")}));
+    EXPECT_EQ(ReadFile(FOutput + QStringLiteral("/clip.mp4")), "other");
+    EXPECT_EQ(Files(FTemp), QStringList());
+}
+
+TEST_F(DownloadProcessTest, AConversionWithoutItsOutputFailsTheDownload)
+{
+    TEncodingTemplate noOutput;
+    noOutput.SetInterfaceFormatType(iftAudio);
+    noOutput.SetCommandLine(QStringLiteral(" -version %INPUT%")); // ends well, writes nothing
+    noOutput.SetOutputExtension(QStringLiteral(".mp3"));
+    auto process = MakeProcess(Generate(QStringLiteral("140"), QString(), &noOutput));
+    Run(*process);
+    EXPECT_TRUE(FEvents.All.contains(QStringLiteral("state:Converting [2/2]")));
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:Download failed.")}));
+    EXPECT_EQ(Files(FTemp), QStringList());
+    EXPECT_EQ(Files(FOutput), QStringList());
+}
+
+TEST_F(DownloadProcessTest, AnEngineKilledFromOutsideFailsTheDownload)
+{
+    const QString pidFile = FEngine.Folder() + QStringLiteral("/pid");
+    FEngine.SetControl(QStringLiteral("[*]\nprogress=50\nprogress_delay=40\nsize=100000\npidfile=") + pidFile +
+                       QLatin1Char('\n'));
+    auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+    bool killed = false;
+    OnProgress = [&](TDownloadProcess&, const TProgressData& Data) {
+        if (Data.Progress > 0 && !killed) {
+            killed = true;
+            ::kill(static_cast<pid_t>(QString::fromLatin1(ReadFile(pidFile)).trimmed().toLongLong()), SIGKILL);
+        }
+    };
+    Run(*process);
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:Download failed.")}));
+    EXPECT_EQ(Files(FTemp), QStringList()) << "the .part file is gone";
+}
+
+TEST_F(DownloadProcessTest, AHandlerMayDestroyTheProcess)
+{
+    for (const QString& at : {QStringLiteral("state:Downloading video [2/3]"), QStringLiteral("progress"),
+                              QStringLiteral("done"), QStringLiteral("ui:0")}) {
+        SCOPED_TRACE(at.toStdString());
+        FEvents = TEvents();
+        auto process = MakeProcess(Generate(QStringLiteral("137"), QString()));
+        const auto destroyAt = [&]() {
+            if (process && FEvents.All.last().startsWith(at))
+                process.reset();
+        };
+        const auto state = process->DownloadState;
+        process->DownloadState = [&, state](const QString& Msg) {
+            state(Msg);
+            destroyAt();
+        };
+        const auto progress = process->DownloadProgress;
+        process->DownloadProgress = [&, progress](const TProgressData& Data, const QString& Msg) {
+            progress(Data, Msg);
+            destroyAt();
+        };
+        const auto doneEvent = process->DownloadDone;
+        process->DownloadDone = [&, doneEvent](bool Success, const QString& Msg) {
+            doneEvent(Success, Msg);
+            destroyAt();
+        };
+        const auto ui = process->DownloadUpdateUIState;
+        process->DownloadUpdateUIState = [&, ui](TVideoUIState State) {
+            ui(State);
+            destroyAt();
+        };
+        process->Start(0);
+        EXPECT_TRUE(WaitFor([&]() { return !process; }, 20000));
+        TWaitLoop::ServeAndSleep(200);
+        TWaitLoop::ServeAndSleep(0);
+        EXPECT_TRUE(FEvents.All.last().startsWith(at)) << "nothing is reported after the destruction";
+    }
+}
+
+TEST_F(DownloadProcessTest, TheEngineReceivesEveryOutsideValueAsExactlyOneArgument)
+{
+    for (const QString& value : kHardValues) {
+        SCOPED_TRACE(value.toStdString());
+        FEvents = TEvents();
+        QFile::remove(FEngine.Folder() + QStringLiteral("/calls.log"));
+        FSettings.UseUserName = true;
+        FSettings.UserName = QStringLiteral("u") + value + QStringLiteral("u");
+        FSettings.Password = QStringLiteral("p") + value + QStringLiteral("p");
+        FSettings.Proxy = QStringLiteral("x") + value;
+        TCommandLineGenerator generator(FSettings, FTemp, nullptr, FHost.FFmpegPath, FCatalogue);
+        auto commandLine = std::make_unique<TCommandLine>();
+        QString error;
+        ASSERT_TRUE(
+            generator.GenerateCommandLine({value, QStringLiteral("18"), QString(), value}, *commandLine, error));
+        auto process = MakeProcess(std::move(commandLine));
+        Run(*process);
+        const QList<QStringList> calls = FEngine.Calls();
+        ASSERT_EQ(calls.size(), 1);
+        const QStringList expected =
+            ExpectedEngineArguments(FTemp + QLatin1Char('/') + generator.FileNameStub() + QStringLiteral(".mp4"),
+                                    FSettings.UserName, FSettings.Password, FSettings.Proxy, {}, value);
+        EXPECT_EQ(calls.first(), expected);
+    }
+}
+
+} // namespace
