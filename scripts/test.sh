@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
+# Cache hits across clones in other folders.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 jobs="$(nproc)"
 
 scripts/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVAN_WERROR=ON
