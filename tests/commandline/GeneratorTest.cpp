@@ -70,7 +70,7 @@ struct TGenerated {
 
 std::unique_ptr<TGenerated> Generate(const QString& Code, const QString& Subtitle, const TSettings& Settings,
                                      const TEncodingTemplate* Template = nullptr, const QString& Url = kUrl,
-                                     const QString& Title = QStringLiteral("My clip: part 1"))
+                                     const QString& Title = QStringLiteral("My clip: take 1"))
 {
     const TInterfaceFormatList catalogue = TestCatalogue();
     TCommandLineGenerator generator(Settings, kTempFolder, Template, QStringLiteral("/usr/bin/ffmpeg"), catalogue);
@@ -113,25 +113,25 @@ TEST(CommandLineGenerator, EveryRecipeBuildsItsStepsPathsAndDeleteList)
          {{bkyoutubedl, tofM4a, QStringLiteral("Downloading audio [1/1]"), Download(".m4a", "140", ""), "", ""}},
          {},
          QStringLiteral("{S}.m4a"),
-         QStringLiteral("{O}My clip_ part 1.m4a")},
+         QStringLiteral("{O}My clip_ take 1.m4a")},
         {QStringLiteral("251"),
          QString(),
          {{bkyoutubedl, tofOpus, QStringLiteral("Downloading audio [1/1]"), Download(".webm", "251", ""), "", ""}},
          {},
          QStringLiteral("{S}.webm"),
-         QStringLiteral("{O}My clip_ part 1.webm")},
+         QStringLiteral("{O}My clip_ take 1.webm")},
         {QStringLiteral("250"),
          QString(),
          {{bkyoutubedl, tofOpus, QStringLiteral("Downloading audio [1/1]"), Download(".opus", "250", ""), "", ""}},
          {},
          QStringLiteral("{S}.opus"),
-         QStringLiteral("{O}My clip_ part 1.opus")},
+         QStringLiteral("{O}My clip_ take 1.opus")},
         {QStringLiteral("17"),
          QStringLiteral("de"),
          {{bkyoutubedl, tof3gp, QStringLiteral("Downloading [1/1]"), Download(".3gp", "17", ""), "", ""}},
          {},
          QStringLiteral("{S}.3gp"),
-         QStringLiteral("{O}My clip_ part 1.3gp")},
+         QStringLiteral("{O}My clip_ take 1.3gp")},
         {QStringLiteral("137"),
          QStringLiteral("de"),
          {{bkyoutubedl, tofM4a, QStringLiteral("Downloading audio [1/3]"), Download(".m4a", "140", ""), "", ""},
@@ -143,7 +143,7 @@ TEST(CommandLineGenerator, EveryRecipeBuildsItsStepsPathsAndDeleteList)
            "", ""}},
          {"{S}.de.vtt", "{S}.srt", "{S}.m4a", "{S}.mp4"},
          "{S}_muxed.mp4",
-         "{O}My clip_ part 1.mp4"},
+         "{O}My clip_ take 1.mp4"},
         {QStringLiteral("137"),
          QString(),
          {{bkyoutubedl, tofM4a, QStringLiteral("Downloading audio [1/3]"), Download(".m4a", "140", ""), "", ""},
@@ -152,7 +152,7 @@ TEST(CommandLineGenerator, EveryRecipeBuildsItsStepsPathsAndDeleteList)
            " -y -i \"{S}.mp4\" -i \"{S}.m4a\" -c:v copy -c:a copy -f mp4 \"{S}_muxed.mp4\"", "", ""}},
          {"{S}.m4a", "{S}.mp4"},
          "{S}_muxed.mp4",
-         "{O}My clip_ part 1.mp4"},
+         "{O}My clip_ take 1.mp4"},
         {QStringLiteral("248"),
          QStringLiteral("en"),
          {{bkyoutubedl, tofOpus, QStringLiteral("Downloading audio [1/3]"), Download(".opus", "251", ""), "", ""},
@@ -164,7 +164,7 @@ TEST(CommandLineGenerator, EveryRecipeBuildsItsStepsPathsAndDeleteList)
            "", ""}},
          {"{S}.en.vtt", "{S}.srt", "{S}.opus", "{S}.webm"},
          "{S}_muxed.webm",
-         "{O}My clip_ part 1.webm"},
+         "{O}My clip_ take 1.webm"},
         {QStringLiteral("18"),
          QStringLiteral("en"),
          {{bkyoutubedl, tofMp4, QStringLiteral("Downloading [1/2]"), Download(".mp4", "18", sub + "en"), "{S}.en.vtt",
@@ -173,7 +173,7 @@ TEST(CommandLineGenerator, EveryRecipeBuildsItsStepsPathsAndDeleteList)
            " -y -i \"{S}.mp4\" -i \"{S}.srt\" -c:v copy -c:a copy -c:s mov_text -f mp4 \"{S}_muxed.mp4\"", "", ""}},
          {"{S}.en.vtt", "{S}.srt", "{S}.mp4"},
          "{S}_muxed.mp4",
-         "{O}My clip_ part 1.mp4"},
+         "{O}My clip_ take 1.mp4"},
         {QStringLiteral("43"),
          QStringLiteral("en"),
          {{bkyoutubedl, tofWebm, QStringLiteral("Downloading [1/2]"), Download(".webm", "43", sub + "en"), "{S}.en.vtt",
@@ -182,13 +182,13 @@ TEST(CommandLineGenerator, EveryRecipeBuildsItsStepsPathsAndDeleteList)
            " -y -i \"{S}.webm\" -i \"{S}.en.vtt\" -c:v copy -c:a copy -c:s webvtt -f webm \"{S}_muxed.webm\"", "", ""}},
          {"{S}.en.vtt", "{S}.srt", "{S}.webm"},
          "{S}_muxed.webm",
-         "{O}My clip_ part 1.webm"},
+         "{O}My clip_ take 1.webm"},
         {QStringLiteral("18"),
          QString(),
          {{bkyoutubedl, tofMp4, QStringLiteral("Downloading [1/1]"), Download(".mp4", "18", " "), "", ""}},
          {},
          "{S}.mp4",
-         "{O}My clip_ part 1.mp4"},
+         "{O}My clip_ take 1.mp4"},
     };
     for (const TRecipeCase& c : cases) {
         SCOPED_TRACE((c.Code + QLatin1Char('/') + c.Subtitle).toStdString());
@@ -254,7 +254,7 @@ TEST(CommandLineGenerator, AConversionIsAppendedLastAndChangesTheFinalPaths)
     EXPECT_EQ(convert.Cmd, four->Expand(QStringLiteral(" -y -i \"{S}_muxed.mp4\" -vn -c:a libmp3lame  \"")) + output +
                                QLatin1Char('"'));
     EXPECT_EQ(commandLine.TempFilesToDelete().last(), four->Expand(QStringLiteral("{S}_muxed.mp4")));
-    EXPECT_EQ(commandLine.FinalOutputFilePath(), QStringLiteral("/home/me/Videos/My clip_ part 1.mp3"));
+    EXPECT_EQ(commandLine.FinalOutputFilePath(), QStringLiteral("/home/me/Videos/My clip_ take 1.mp3"));
 
     const auto two = Generate(QStringLiteral("140"), QString(), PlainSettings(), mp3.get());
     ASSERT_TRUE(two->Ok);
