@@ -2,13 +2,13 @@
 // by side in the same run, as the same engine command alone. Reports both wall times, their ratio,
 // and the CPU time of the program's main thread (runner, parsers, events) against the engine's.
 // The HTTP server runs on a thread of its own and is left out of the program's figure.
-#include "Commandline.Generator.h"
-#include "LoopbackHttpServer.h"
-#include "Process.ChildProcess.h"
-#include "Process.Downloader.h"
-#include "TestCatalogue.h"
-#include "TestDownloadHost.h"
-#include "Types.Settings.h"
+#include "commandline/Commandline.Generator.h"
+#include "common/LoopbackHttpServer.h"
+#include "common/TestCatalogue.h"
+#include "common/TestDownloadHost.h"
+#include "model/Types.Settings.h"
+#include "process/Process.ChildProcess.h"
+#include "process/Process.Downloader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // step uses them: a child prints N "[download]" updates separated by carriage returns and no line
 // end. The child is `cat` of a prepared file, so the figures are the runner's own work; the CPU
 // time is that of this process.
-#include "Parse.YoutubedlOutput.h"
-#include "Process.ConsoleRunner.h"
+#include "process/Parse.YoutubedlOutput.h"
+#include "process/Process.ConsoleRunner.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

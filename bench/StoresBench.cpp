@@ -1,8 +1,8 @@
 // The stores that are read again and again while the program runs: settings.ini (re-read before
 // every download and every added link) and the format catalogue (re-read after every move in the
 // settings window).
-#include "DataAccess.Formats.h"
-#include "Manager.Settings.h"
+#include "model/DataAccess.Formats.h"
+#include "model/Manager.Settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,13 +2,13 @@
 // bare engine run it wraps. The dumps are made here, shaped like the engine's dump of a long video
 // on a big site: about 1 MB, 200 formats with long links and headers, 100 subtitle languages and
 // automatic captions. They carry no preview link, so no HTTP fetch is measured.
-#include "DataAccess.Formats.h"
-#include "Main.Startup.h"
-#include "Parse.Json.h"
-#include "Process.ChildProcess.h"
-#include "Process.VideoInfoExtractor.h"
-#include "Types.Settings.h"
-#include "Utils.Logger.h"
+#include "maintenance/Utils.Logger.h"
+#include "model/DataAccess.Formats.h"
+#include "model/Types.Settings.h"
+#include "process/Parse.Json.h"
+#include "process/Process.ChildProcess.h"
+#include "process/Process.VideoInfoExtractor.h"
+#include "shell/Main.Startup.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
-#include "Commandline.Arguments.h"
+#include "commandline/Commandline.Arguments.h"
 
-#include "Types.Settings.h"
-#include "Utils.Methods.h"
+#include "maintenance/Utils.Methods.h"
+#include "model/Types.Settings.h"
 #include <QList>
 
 namespace {

@@ -1,6 +1,6 @@
-#include "Commandline.Encoding.h"
+#include "commandline/Commandline.Encoding.h"
 
-#include "Commandline.Arguments.h"
+#include "commandline/Commandline.Arguments.h"
 
 #include <array>
 #include <utility>

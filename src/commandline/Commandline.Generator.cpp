@@ -1,11 +1,11 @@
-#include "Commandline.Generator.h"
+#include "commandline/Commandline.Generator.h"
 
-#include "Commandline.Arguments.h"
-#include "Commandline.Encoding.h"
-#include "Types.EncodingTemplates.h"
-#include "Types.Settings.h"
-#include "Utils.Logger.h"
-#include "Utils.Methods.h"
+#include "commandline/Commandline.Arguments.h"
+#include "commandline/Commandline.Encoding.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
+#include "model/Types.EncodingTemplates.h"
+#include "model/Types.Settings.h"
 
 #include <QFileInfo>
 
@@ -13,11 +13,9 @@
 
 namespace {
 
-const QString kInfo = QStringLiteral("Info");
-
 void LogInvoked(const char* Name)
 {
-    Log(QLatin1String(Name) + QLatin1String(" invoked."), kInfo);
+    Log(QLatin1String(Name) + QLatin1String(" invoked."), kLogInfo);
 }
 
 // Step N of Total as the status texts show it: "[N/Total]".
@@ -235,7 +233,7 @@ void TCommandLineGenerator::AddStep(TCommandLine& CommandLine, const char* Recip
     if (DownloadsSubtitle)
         AddSubtitleDownload(item, CommandLine);
     CommandLine.AddCommandLineItem(item);
-    Log(QLatin1String(Recipe) + QLatin1String(Label) + MaskPasswords(Cmd), kInfo);
+    Log(QLatin1String(Recipe) + QLatin1String(Label) + MaskPasswords(Cmd), kLogInfo);
 }
 
 void TCommandLineGenerator::AddSubtitleDownload(TCommandLineItem& Item, TCommandLine& CommandLine) const
@@ -301,7 +299,7 @@ QString TCommandLineGenerator::CreateMuxCmd(const QString& VideoExt, const QStri
     else
         cmd += QStringLiteral(" -c:v copy -c:a copy");
     cmd += QStringLiteral(" -f ") + Container + QLatin1Char(' ') + QuoteArgument(OutputPath);
-    Log(QStringLiteral("CreateMuxCmd cmd: ") + cmd, kInfo);
+    Log(QStringLiteral("CreateMuxCmd cmd: ") + cmd, kLogInfo);
     return cmd;
 }
 
@@ -316,7 +314,7 @@ QString TCommandLineGenerator::CreateMuxCmd2(const QString& VideoExt, const QStr
                         QuoteArgument(TempPath(SubtitleSuffix)) + QStringLiteral(" -c:v copy -c:a copy -c:s ") +
                         SubtitleCodec + QStringLiteral(" -f ") + Container + QLatin1Char(' ') +
                         QuoteArgument(OutputPath);
-    Log(QStringLiteral("CreateMuxCmd2 cmd: ") + cmd, kInfo);
+    Log(QStringLiteral("CreateMuxCmd2 cmd: ") + cmd, kLogInfo);
     return cmd;
 }
 

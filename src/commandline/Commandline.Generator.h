@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Types.CommandLine.h"
-#include "Types.CommandLineParameters.h"
-#include "Types.VideoInfo.h"
+#include "commandline/Types.CommandLine.h"
+#include "commandline/Types.CommandLineParameters.h"
+#include "model/Types.VideoInfo.h"
 
 #include <QString>
 

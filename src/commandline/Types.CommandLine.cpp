@@ -1,4 +1,4 @@
-#include "Types.CommandLine.h"
+#include "commandline/Types.CommandLine.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Types.CommandLineItem.h"
+#include "commandline/Types.CommandLineItem.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Types.CommandLineItem.h"
+#include "commandline/Types.CommandLineItem.h"
 
 void TCommandLineItem::Reset()
 {

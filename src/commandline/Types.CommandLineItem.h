@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Types.Enums.h"
+#include "model/Types.Enums.h"
 
 #include <QString>
 

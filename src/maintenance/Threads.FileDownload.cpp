@@ -1,7 +1,7 @@
-#include "Threads.FileDownload.h"
+#include "maintenance/Threads.FileDownload.h"
 
-#include "Utils.Downloader.h"
-#include "Utils.Logger.h"
+#include "maintenance/Utils.Downloader.h"
+#include "maintenance/Utils.Logger.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
-#include "Utils.Downloader.h"
+#include "maintenance/Utils.Downloader.h"
 
-#include "Utils.Logger.h"
+#include "maintenance/Utils.Logger.h"
 
 #include <QSaveFile>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "Utils.IniFile.h"
+#include "maintenance/Utils.IniFile.h"
 
-#include "Utils.Methods.h"
+#include "maintenance/Utils.Methods.h"
 
 #include <QDir>
 #include <QFile>

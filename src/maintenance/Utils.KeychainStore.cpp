@@ -1,4 +1,4 @@
-#include "Utils.KeychainStore.h"
+#include "maintenance/Utils.KeychainStore.h"
 
 #include <qt6keychain/keychain.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils.SecretStore.h"
+#include "maintenance/Utils.SecretStore.h"
 
 #include <QObject>
 #include <QString>

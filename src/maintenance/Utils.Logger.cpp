@@ -1,6 +1,6 @@
-#include "Utils.Logger.h"
+#include "maintenance/Utils.Logger.h"
 
-#include "Utils.Platform.h"
+#include "maintenance/Utils.Platform.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -85,11 +85,11 @@ void TLogger::Write(const QString& LevelWord, const QString& Msg, const QString&
 void Log(const QString& Msg, const QString& Level)
 {
     QString word;
-    if (Level == QLatin1String("Info"))
+    if (Level == kLogInfo)
         word = QStringLiteral("info");
-    else if (Level == QLatin1String("Error"))
+    else if (Level == kLogError)
         word = QStringLiteral("error");
-    else if (Level == QLatin1String("Warning"))
+    else if (Level == kLogWarning)
         word = QStringLiteral("warn");
     else
         return;

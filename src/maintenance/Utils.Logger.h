@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/Constants.General.h"
+
 #include <QMutex>
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "Utils.Methods.h"
+#include "maintenance/Utils.Methods.h"
 
-#include "Version.h"
+#include "maintenance/Constants.General.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -209,7 +209,7 @@ QString GetFileBuildNumber(const QString& FilePath)
     const QString asked = QFileInfo(FilePath).canonicalFilePath();
     if (self.isEmpty() || asked != self)
         return QString();
-    return QStringLiteral(NORVAN_BUILD_NUMBER);
+    return ProgramBuildNumber();
 }
 
 QString MakeValidFileName(const QString& Text)

@@ -1,4 +1,4 @@
-#include "Utils.Platform.h"
+#include "maintenance/Utils.Platform.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "Utils.WaitLoop.h"
+#include "maintenance/Utils.WaitLoop.h"
 
 #include <QCoreApplication>
 #include <QThread>

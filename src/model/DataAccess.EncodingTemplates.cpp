@@ -1,7 +1,7 @@
-#include "DataAccess.EncodingTemplates.h"
+#include "model/DataAccess.EncodingTemplates.h"
 
-#include "DataAccess.SqliteQuery.h"
-#include "DataAccess.Stage.h"
+#include "model/DataAccess.SqliteQuery.h"
+#include "model/DataAccess.Stage.h"
 
 TEncodingTemplateDataAccess::TEncodingTemplateDataAccess(const QString& DbFilePath)
     : FDbPath(DbFilePath)

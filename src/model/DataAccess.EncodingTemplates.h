@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Types.EncodingTemplates.h"
+#include "model/Types.EncodingTemplates.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "DataAccess.Formats.h"
+#include "model/DataAccess.Formats.h"
 
-#include "DataAccess.SqliteQuery.h"
-#include "DataAccess.Stage.h"
-#include "Utils.Methods.h"
+#include "maintenance/Utils.Methods.h"
+#include "model/DataAccess.SqliteQuery.h"
+#include "model/DataAccess.Stage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DataAccess.SqliteConnection.h"
+#include "model/DataAccess.SqliteConnection.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "DataAccess.SqliteQuery.h"
+#include "model/DataAccess.SqliteQuery.h"
 
-#include "Utils.Methods.h"
+#include "maintenance/Utils.Methods.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataAccess.SqliteConnection.h"
+#include "model/DataAccess.SqliteConnection.h"
 
 #include <QString>
 #include <QStringList>

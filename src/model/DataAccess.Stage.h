@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataAccess.SqliteQuery.h"
+#include "model/DataAccess.SqliteQuery.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "Manager.PreferedFormat.h"
+#include "model/Manager.PreferedFormat.h"
 
-#include "Utils.Methods.h"
+#include "maintenance/Utils.Methods.h"
 
 #include <QFile>
 #include <QFileInfo>

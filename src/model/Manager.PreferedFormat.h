@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Types.TempFormat.h"
+#include "model/Types.TempFormat.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,10 @@
-#include "Manager.Settings.h"
+#include "model/Manager.Settings.h"
 
-#include "Utils.IniFile.h"
-#include "Utils.KeychainStore.h"
-#include "Utils.Logger.h"
-#include "Utils.Methods.h"
+#include "maintenance/Constants.General.h"
+#include "maintenance/Utils.IniFile.h"
+#include "maintenance/Utils.KeychainStore.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
 
 #include <QStandardPaths>
 #include <QThread>
@@ -15,7 +16,6 @@ namespace {
 const QString kGeneral = QStringLiteral("General");
 const QString kUser = QStringLiteral("User");
 const QString kPasswordKey = QStringLiteral("Password");
-const QString kSecretService = QStringLiteral("NorvanVideoDownloader");
 const QString kSecretKey = QStringLiteral("User/Password");
 
 struct TSettingKey {
@@ -107,7 +107,7 @@ std::unique_ptr<TSettings> TSettingsManager::CreateDefaultSettings()
 
 std::unique_ptr<ISecretStore> TSettingsManager::CreateSecretStore()
 {
-    return std::make_unique<TKeychainSecretStore>(kSecretService);
+    return std::make_unique<TKeychainSecretStore>(kAppId);
 }
 
 void TSettingsManager::Load()
@@ -115,7 +115,7 @@ void TSettingsManager::Load()
     TIniFile ini(FSettingsFilePath);
     QString error;
     if (!ini.Load(&error))
-        Log(QStringLiteral("TSettingsManager.Load ") + error, QStringLiteral("Error"));
+        Log(QStringLiteral("TSettingsManager.Load ") + error, kLogError);
     for (const TSettingKey& key : kKeys)
         std::visit(TReadKey{ini, key, *FDefaultSettings, *FSettings}, key.Field);
     FSettings->Password = LoadPassword(ini);
@@ -161,7 +161,7 @@ bool TSettingsManager::SavePassword(const QString& Password)
         Log(QStringLiteral("TSettingsManager.Save no credential store, the password is kept in the settings file "
                            "readable by its owner only. ") +
                 error,
-            QStringLiteral("Warning"));
+            kLogWarning);
         return false;
     }
     FStoredPassword = Password;

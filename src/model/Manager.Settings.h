@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Types.Settings.h"
-#include "Utils.SecretStore.h"
+#include "maintenance/Utils.SecretStore.h"
+#include "model/Types.Settings.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Types.EncodingTemplates.h"
+#include "model/Types.EncodingTemplates.h"
 
 std::unique_ptr<TEncodingTemplate> TEncodingTemplate::CreateDoNotConvert()
 {

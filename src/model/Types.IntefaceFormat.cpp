@@ -1,4 +1,4 @@
-#include "Types.IntefaceFormat.h"
+#include "model/Types.IntefaceFormat.h"
 
 TInterfaceFormat::TInterfaceFormat()
     : FAvailableFormats(std::make_shared<TFormatList>())

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Types.Enums.h"
-#include "Types.Format.h"
+#include "model/Types.Enums.h"
+#include "model/Types.Format.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Types.VideoInfo.h"
+#include "model/Types.VideoInfo.h"
 
 TInterfaceFormat* TVideoInfo::SelectedFormat() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Types.IntefaceFormat.h"
-#include "Types.SubtitleItem.h"
+#include "model/Types.IntefaceFormat.h"
+#include "model/Types.SubtitleItem.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Parse.FFmpegOutput.h"
+#include "process/Parse.FFmpegOutput.h"
 
-#include "Utils.Methods.h"
+#include "maintenance/Utils.Methods.h"
 
 #include <QStringList>
 

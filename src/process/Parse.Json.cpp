@@ -1,9 +1,9 @@
-#include "Parse.Json.h"
+#include "process/Parse.Json.h"
 
-#include "Utils.Downloader.h"
-#include "Utils.ImageResizer.h"
-#include "Utils.Logger.h"
-#include "Utils.Methods.h"
+#include "maintenance/Utils.Downloader.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
+#include "process/Utils.ImageResizer.h"
 
 #include <QElapsedTimer>
 
@@ -16,10 +16,6 @@
 using nlohmann::json;
 
 namespace {
-
-const QString kInfo = QStringLiteral("Info");
-const QString kError = QStringLiteral("Error");
-const QString kWarning = QStringLiteral("Warning");
 
 [[noreturn]] void Fail(const QString& Reason)
 {
@@ -103,8 +99,8 @@ TJsonParser::TJsonParser(const QString& TempDir, const TInterfaceFormatList& Cat
 
 void TJsonParser::ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo)
 {
-    Log(QStringLiteral("ParseJson invoked."), kInfo);
-    Log(QStringLiteral("ParseJson JsonStr length: ") + QString::number(JsonStr.size()), kInfo);
+    Log(QStringLiteral("ParseJson invoked."), kLogInfo);
+    Log(QStringLiteral("ParseJson JsonStr length: ") + QString::number(JsonStr.size()), kLogInfo);
     const json document = ReadFirstValue(JsonStr);
     if (!document.is_object())
         Fail(QStringLiteral("The video information is not a JSON object."));
@@ -119,7 +115,7 @@ void TJsonParser::ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo)
         QString errorMsg;
         DoDownloadThumbnail({link, smaller}, errorMsg, VideoInfo);
     } else {
-        Log(QStringLiteral("ParseJson thumb object is null."), kError);
+        Log(QStringLiteral("ParseJson thumb object is null."), kLogError);
     }
 
     const json* uploader = Member(document, "uploader");
@@ -131,11 +127,11 @@ void TJsonParser::ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo)
     } else if (fullTitle) {
         VideoInfo.SetTitle(Text(*fullTitle, "fulltitle"));
     } else {
-        Log(QStringLiteral("Somehow video title is empty"), kWarning);
+        Log(QStringLiteral("Somehow video title is empty"), kLogWarning);
         VideoInfo.SetTitle(QString());
     }
 
-    Log(QStringLiteral("ParseJson listing formats."), kInfo);
+    Log(QStringLiteral("ParseJson listing formats."), kLogInfo);
     TInterfaceFormatList& formats = VideoInfo.InterfaceFormats();
     if (const json* engineFormats = Member(document, "formats")) {
         if (!engineFormats->is_array())
@@ -155,7 +151,7 @@ void TJsonParser::ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo)
                 formats.push_back(std::move(entry));
         }
     } else {
-        Log(QStringLiteral("ParseJson formats array is null."), kError);
+        Log(QStringLiteral("ParseJson formats array is null."), kLogError);
     }
     std::stable_sort(formats.begin(), formats.end(),
                      [](const auto& Left, const auto& Right) { return Left->Index() < Right->Index(); });
@@ -184,7 +180,7 @@ void TJsonParser::ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo)
 
 std::unique_ptr<TInterfaceFormat> TJsonParser::GetFormat(const QString& FormatCode) const
 {
-    Log(QStringLiteral("GetFormat invoked."), kInfo);
+    Log(QStringLiteral("GetFormat invoked."), kLogInfo);
     for (const std::unique_ptr<TInterfaceFormat>& catalogueEntry : FCatalogue) {
         const TFormatList& available = catalogueEntry->AvailableFormats();
         for (size_t i = 0; i < available.size(); ++i) {
@@ -200,7 +196,7 @@ std::unique_ptr<TInterfaceFormat> TJsonParser::GetFormat(const QString& FormatCo
 
 bool TJsonParser::GetSubtitle(const QString& Code, TSubtitleItem& Item) const
 {
-    Log(QStringLiteral("GetSubtitle invoked."), kInfo);
+    Log(QStringLiteral("GetSubtitle invoked."), kLogInfo);
     if (Code.size() < 2)
         return false;
     for (const TLangCode& language : FKnownLangCodes) {
@@ -214,21 +210,21 @@ bool TJsonParser::GetSubtitle(const QString& Code, TSubtitleItem& Item) const
 
 void TJsonParser::DoDownloadThumbnail(const QStringList& Links, QString& ErrorMsg, TVideoInfo& VideoInfo)
 {
-    Log(QStringLiteral("DoDownloadThumbnail invoked."), kInfo);
+    Log(QStringLiteral("DoDownloadThumbnail invoked."), kLogInfo);
     TDownloader downloader;
     const QString folder = WithTrailingDelimiter(FTempDir);
     for (const QString& link : Links) {
         try {
             const QString withoutQuery = RemoveUrlQuery(link);
-            Log(QStringLiteral("DoDownloadThumbnail thumb url: ") + withoutQuery, kInfo);
+            Log(QStringLiteral("DoDownloadThumbnail thumb url: ") + withoutQuery, kLogInfo);
             QString imagePath;
             if (withoutQuery.endsWith(QLatin1String(".webp"))) {
-                Log(QStringLiteral("DoDownloadThumbnail thumb is webp."), kInfo);
+                Log(QStringLiteral("DoDownloadThumbnail thumb is webp."), kLogInfo);
                 const QString webpPath = folder + CreateGuidStr() + QStringLiteral(".webp");
                 if (DownloadThumbnail(downloader, link, webpPath, ErrorMsg))
                     imagePath = TImageResizer::ConvertWebpToJpeg(webpPath);
             } else {
-                Log(QStringLiteral("DoDownloadThumbnail thumb is jpeg."), kInfo);
+                Log(QStringLiteral("DoDownloadThumbnail thumb is jpeg."), kLogInfo);
                 const QString jpegPath = folder + CreateGuidStr() + QStringLiteral(".jpeg");
                 if (DownloadThumbnail(downloader, withoutQuery, jpegPath, ErrorMsg))
                     imagePath = jpegPath;
@@ -240,7 +236,7 @@ void TJsonParser::DoDownloadThumbnail(const QStringList& Links, QString& ErrorMs
             return;
         } catch (const std::exception& E) {
             ErrorMsg = QString::fromUtf8(E.what());
-            Log(QStringLiteral("Cannot download ") + link + QLatin1Char(' ') + ErrorMsg, kError);
+            Log(QStringLiteral("Cannot download ") + link + QLatin1Char(' ') + ErrorMsg, kLogError);
         }
     }
 }

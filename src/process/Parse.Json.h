@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Types.LangCode.h"
-#include "Types.VideoInfo.h"
+#include "model/Types.LangCode.h"
+#include "model/Types.VideoInfo.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Types.ProgressData.h"
+#include "model/Types.ProgressData.h"
 
 // What both progress parsers share: the figures they fill from the lines of one step.
 class TOutputParser {

@@ -1,6 +1,6 @@
-#include "Parse.YoutubedlOutput.h"
+#include "process/Parse.YoutubedlOutput.h"
 
-#include "Utils.Methods.h"
+#include "maintenance/Utils.Methods.h"
 
 #include <array>
 #include <utility>

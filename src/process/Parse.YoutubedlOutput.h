@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Parse.OutputParser.h"
+#include "process/Parse.OutputParser.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "Process.ChildProcess.h"
+#include "process/Process.ChildProcess.h"
 
-#include "Commandline.Arguments.h"
+#include "commandline/Commandline.Arguments.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -1,6 +1,6 @@
-#include "Process.ConsoleRunner.h"
+#include "process/Process.ConsoleRunner.h"
 
-#include "Process.ChildProcess.h"
+#include "process/Process.ChildProcess.h"
 
 #include <QProcess>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Process.ConsoleTranscript.h"
+#include "process/Process.ConsoleTranscript.h"
 
 #include <QString>
 #include <QStringDecoder>

@@ -1,9 +1,9 @@
-#include "Process.Downloader.h"
+#include "process/Process.Downloader.h"
 
-#include "Commandline.Arguments.h"
-#include "Utils.Logger.h"
-#include "Utils.Methods.h"
-#include "Utils.VttToStr.h"
+#include "commandline/Commandline.Arguments.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
+#include "process/Utils.VttToStr.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +15,6 @@
 #include <limits>
 
 namespace {
-
-const QString kInfo = QStringLiteral("Info");
 
 #ifdef Q_OS_WIN
 const QString kLineBreak = QStringLiteral("\r\n");
@@ -104,7 +102,7 @@ void TDownloadProcess::SetCommandLine(std::unique_ptr<TCommandLine> Value)
 
 void TDownloadProcess::Start(int Overwrite)
 {
-    Log(QStringLiteral("TDownloadProcess.Start invoked."), kInfo);
+    Log(QStringLiteral("TDownloadProcess.Start invoked."), kLogInfo);
     FOverwrite = Overwrite;
     if (FOverwrite == 2 && QFileInfo::exists(FCommandLine->FinalOutputFilePath())) {
         DownloadFinished(true);
@@ -202,7 +200,7 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
         DownloadFailed(kStoppedByUser, false);
         return;
     }
-    Log(QStringLiteral("Process %1 exit code %2").arg(FProcess.ApplicationName()).arg(ExitCode), kInfo);
+    Log(QStringLiteral("Process %1 exit code %2").arg(FProcess.ApplicationName()).arg(ExitCode), kLogInfo);
     if (ExitCode != 0 || !MakeSubtitleFile(item)) {
         DownloadFailed(kDownloadFailed, true);
         return;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Parse.FFmpegOutput.h"
-#include "Parse.YoutubedlOutput.h"
-#include "Process.ConsoleRunner.h"
-#include "Process.DownloadHost.h"
-#include "Types.CommandLine.h"
-#include "Types.Enums.h"
-#include "Types.ProgressData.h"
+#include "commandline/Types.CommandLine.h"
+#include "model/Types.Enums.h"
+#include "model/Types.ProgressData.h"
+#include "process/Parse.FFmpegOutput.h"
+#include "process/Parse.YoutubedlOutput.h"
+#include "process/Process.ConsoleRunner.h"
+#include "process/Process.DownloadHost.h"
 
 #include <QString>
 

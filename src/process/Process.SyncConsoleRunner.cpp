@@ -1,7 +1,7 @@
-#include "Process.SyncConsoleRunner.h"
+#include "process/Process.SyncConsoleRunner.h"
 
-#include "Commandline.Arguments.h"
-#include "Process.ChildProcess.h"
+#include "commandline/Commandline.Arguments.h"
+#include "process/Process.ChildProcess.h"
 
 #include <QProcess>
 #include <QStringDecoder>

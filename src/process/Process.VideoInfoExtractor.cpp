@@ -1,11 +1,11 @@
-#include "Process.VideoInfoExtractor.h"
+#include "process/Process.VideoInfoExtractor.h"
 
-#include "Commandline.Arguments.h"
-#include "Parse.Json.h"
-#include "Threads.VideoExtractionProcess.h"
-#include "Types.Settings.h"
-#include "Utils.Logger.h"
-#include "Utils.Methods.h"
+#include "commandline/Commandline.Arguments.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
+#include "model/Types.Settings.h"
+#include "process/Parse.Json.h"
+#include "process/Threads.VideoExtractionProcess.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void TVideoInfoExtractProcess::ProcessTerminate(int ExitCode)
     // Runs inside the runner's event: nothing may escape into the event loop.
     try {
         if (!ParseConsoleOutput(ExitCode, FProcess.ConsoleOutput())) {
-            Log(QStringLiteral("ProcessTerminate ParseConsoleOutput failed, trying thread."), QStringLiteral("Error"));
+            Log(QStringLiteral("ProcessTerminate ParseConsoleOutput failed, trying thread."), kLogError);
             TVideoExtractionProcessThread thread(QuoteArgument(FBackendPath) + QLatin1Char(' ') + FCmd);
             // Run on this thread, never started: it has ended when Execute returns.
             thread.Execute();
@@ -95,9 +95,8 @@ void TVideoInfoExtractProcess::ProcessTerminate(int ExitCode)
 
 bool TVideoInfoExtractProcess::ParseConsoleOutput(int ExitCode, const QStringList& Lines)
 {
-    Log(QStringLiteral("ParseConsoleOutput invoked."), QStringLiteral("Info"));
-    Log(QStringLiteral("ParseConsoleOutput exit code: ") + QString::number(static_cast<quint32>(ExitCode)),
-        QStringLiteral("Info"));
+    Log(QStringLiteral("ParseConsoleOutput invoked."), kLogInfo);
+    Log(QStringLiteral("ParseConsoleOutput exit code: ") + QString::number(static_cast<quint32>(ExitCode)), kLogInfo);
     QString errorMsg;
     if (ExitCode == 0) {
         try {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Process.ConsoleRunner.h"
-#include "Types.LangCode.h"
-#include "Types.VideoInfo.h"
+#include "model/Types.LangCode.h"
+#include "model/Types.VideoInfo.h"
+#include "process/Process.ConsoleRunner.h"
 
 #include <QList>
 #include <QString>

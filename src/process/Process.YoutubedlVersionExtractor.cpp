@@ -1,6 +1,6 @@
-#include "Process.YoutubedlVersionExtractor.h"
+#include "process/Process.YoutubedlVersionExtractor.h"
 
-#include "Utils.Methods.h"
+#include "maintenance/Utils.Methods.h"
 
 TYoutubedlVersionExtractProcess::TYoutubedlVersionExtractProcess(const QString& VideoLink, const QString& BackendPath)
     : FVideoLink(VideoLink)

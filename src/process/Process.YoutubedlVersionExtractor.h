@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Process.ConsoleRunner.h"
+#include "process/Process.ConsoleRunner.h"
 
 #include <QString>
 

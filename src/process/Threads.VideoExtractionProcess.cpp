@@ -1,7 +1,7 @@
-#include "Threads.VideoExtractionProcess.h"
+#include "process/Threads.VideoExtractionProcess.h"
 
-#include "Process.SyncConsoleRunner.h"
-#include "Utils.Logger.h"
+#include "maintenance/Utils.Logger.h"
+#include "process/Process.SyncConsoleRunner.h"
 
 TVideoExtractionProcessThread::TVideoExtractionProcessThread(const QString& CommandLine)
     : FCommandLine(CommandLine)

@@ -1,4 +1,4 @@
-#include "Utils.ImageResizer.h"
+#include "process/Utils.ImageResizer.h"
 
 #include <QFileInfo>
 #include <QImage>

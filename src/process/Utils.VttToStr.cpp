@@ -1,6 +1,6 @@
-#include "Utils.VttToStr.h"
+#include "process/Utils.VttToStr.h"
 
-#include "Utils.Methods.h"
+#include "maintenance/Utils.Methods.h"
 
 #include <QFile>
 #include <QRegularExpression>

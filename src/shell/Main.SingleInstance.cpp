@@ -1,6 +1,6 @@
-#include "Main.SingleInstance.h"
+#include "shell/Main.SingleInstance.h"
 
-#include "Utils.Logger.h"
+#include "maintenance/Utils.Logger.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -59,7 +59,7 @@ bool TSingleInstance::Start(const QStringList& Args)
     FServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(FServer.get(), &QLocalServer::newConnection, this, &TSingleInstance::HandleConnection);
     if (!FServer->listen(FServerName))
-        Log(QStringLiteral("TSingleInstance.Start cannot listen: ") + FServer->errorString(), QStringLiteral("Error"));
+        Log(QStringLiteral("TSingleInstance.Start cannot listen: ") + FServer->errorString(), kLogError);
     return true;
 }
 

@@ -1,7 +1,8 @@
-#include "Main.Startup.h"
+#include "shell/Main.Startup.h"
 
-#include "Utils.Logger.h"
-#include "Utils.Methods.h"
+#include "maintenance/Constants.General.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,8 +14,6 @@
 
 #include <filesystem>
 #include <system_error>
-
-const QString TStartup::kAppId = QStringLiteral("NorvanVideoDownloader");
 
 namespace {
 
@@ -67,7 +66,7 @@ QString ResolveEngine(const TAppFolders& Folders, const QString& Name, const QSt
             return installed;
         }
     }
-    Log(NotFoundText, QStringLiteral("Error"));
+    Log(NotFoundText, kLogError);
     const QString onPath = QStandardPaths::findExecutable(Name);
     return onPath.isEmpty() ? installed : onPath;
 }
@@ -94,9 +93,9 @@ TAppFolders TAppFolders::Resolve(const QString& InstallFolder)
 {
     TAppFolders folders;
     folders.InstallFolder = WithSlash(InstallFolder);
-    folders.TempFolder = QDir::tempPath() + QLatin1Char('/') + TStartup::kAppId;
+    folders.TempFolder = QDir::tempPath() + QLatin1Char('/') + kAppId;
     folders.AppDataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +
-                            TStartup::kAppId + QLatin1Char('/');
+                            kAppId + QLatin1Char('/');
     folders.BackendOutputFolder = folders.AppDataFolder + QStringLiteral("BackendOutputs/");
     folders.ToolsFolder = folders.InstallFolder + QStringLiteral("Tools/");
     return folders;
@@ -173,8 +172,7 @@ void TStartup::CopyBackendsToAppData(const TAppFolders& Folders, TToolPaths& Pat
         try {
             if (!QFileInfo::exists(installedDb)) {
                 // Nothing to compare with: keep the user's copy rather than lose the catalogue.
-                Log(QStringLiteral("TMainForm.CopyBackendsToAppData FInterfaceFormatsFilePath not found"),
-                    QStringLiteral("Error"));
+                Log(QStringLiteral("TMainForm.CopyBackendsToAppData FInterfaceFormatsFilePath not found"), kLogError);
                 Paths.DbFilePath = userDb;
             } else if (GetFileMD5(userDb) == GetFileMD5(installedDb)) {
                 Paths.DbFilePath = userDb;
@@ -193,8 +191,7 @@ void TStartup::CopyBackendsToAppData(const TAppFolders& Folders, TToolPaths& Pat
             LogException(location, e);
         }
     } else {
-        Log(QStringLiteral("TMainForm.CopyBackendsToAppData FInterfaceFormatsFilePath not found"),
-            QStringLiteral("Error"));
+        Log(QStringLiteral("TMainForm.CopyBackendsToAppData FInterfaceFormatsFilePath not found"), kLogError);
     }
 
     // ffmpeg steps run the installed program; the per-user copy only lies beside the engines.
@@ -209,7 +206,7 @@ void TStartup::CopyBackendsToAppData(const TAppFolders& Folders, TToolPaths& Pat
             LogException(location, e);
         }
     } else {
-        Log(QStringLiteral("TMainForm.CopyBackendsToAppData ffmpeg not found under tools"), QStringLiteral("Error"));
+        Log(QStringLiteral("TMainForm.CopyBackendsToAppData ffmpeg not found under tools"), kLogError);
         const QString onPath = QStandardPaths::findExecutable(ffmpegName);
         if (!onPath.isEmpty())
             Paths.FFMpegPath = onPath;

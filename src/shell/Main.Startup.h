@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Types.LangCode.h"
+#include "model/Types.LangCode.h"
 
 #include <QList>
 #include <QString>
@@ -32,7 +32,6 @@ struct TToolPaths {
 // Start-up file work of the main window, free of widgets.
 class TStartup {
 public:
-    static const QString kAppId;
     // "" on Linux, ".exe" on Windows.
     static QString ExeName(const QString& BaseName);
 

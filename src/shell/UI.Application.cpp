@@ -1,7 +1,7 @@
-#include "UI.Application.h"
+#include "shell/UI.Application.h"
 
-#include "Utils.Logger.h"
-#include "Utils.UserInteraction.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.UserInteraction.h"
 
 TApplication::TApplication(int& Argc, char** Argv)
     : QApplication(Argc, Argv)

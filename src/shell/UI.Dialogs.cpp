@@ -1,4 +1,4 @@
-#include "UI.Dialogs.h"
+#include "shell/UI.Dialogs.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils.UserInteraction.h"
+#include "maintenance/Utils.UserInteraction.h"
 
 class QWidget;
 

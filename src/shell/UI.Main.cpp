@@ -1,14 +1,15 @@
-#include "UI.Main.h"
+#include "shell/UI.Main.h"
 
-#include "DataAccess.EncodingTemplates.h"
-#include "DataAccess.Formats.h"
-#include "Manager.PreferedFormat.h"
-#include "Manager.Settings.h"
-#include "UI.Skin.h"
-#include "Utils.IniFile.h"
-#include "Utils.Logger.h"
-#include "Utils.Methods.h"
-#include "Utils.UserInteraction.h"
+#include "maintenance/Constants.General.h"
+#include "maintenance/Utils.IniFile.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
+#include "maintenance/Utils.UserInteraction.h"
+#include "model/DataAccess.EncodingTemplates.h"
+#include "model/DataAccess.Formats.h"
+#include "model/Manager.PreferedFormat.h"
+#include "model/Manager.Settings.h"
+#include "shell/UI.Skin.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -30,7 +31,6 @@
 
 namespace {
 
-const QString kVersionText = QStringLiteral("Norvan Video Downloader 1.1.2.");
 const QString kPlacementSection = QStringLiteral("TMainForm");
 const QString kPlacementKey = QStringLiteral("Geometry");
 
@@ -61,7 +61,7 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate(const QStringList& Args)
 {
     // Caption and empty lists.
-    FProgramTitle = QStringLiteral("Norvan Video Downloader");
+    FProgramTitle = kProgramTitle;
     setWindowTitle(FProgramTitle);
     FTempFormats.clear();
     FKnownLangCodes.clear();
@@ -87,9 +87,9 @@ void TMainForm::FormCreate(const QStringList& Args)
     // From here on every message goes to this start's log file. Without a per-user folder
     // there is no place for it, and every entry would only wait through its retries.
     if (appDataReady)
-        TLogger::Instance().Configure(TStartup::kAppId, FFolders.AppDataFolder, GetTimeStamp(), 10);
+        TLogger::Instance().Configure(kAppId, FFolders.AppDataFolder, GetTimeStamp(), 10);
     if (!FKnownLangCodesError.isEmpty())
-        Log(QStringLiteral("TMainForm.LoadKnownLangCodes ") + FKnownLangCodesError, QStringLiteral("Error"));
+        Log(QStringLiteral("TMainForm.LoadKnownLangCodes ") + FKnownLangCodesError, kLogError);
 
     // Engines and database into the per-user folder.
     TStartup::CopyBackendsToAppData(FFolders, FToolPaths);
@@ -131,19 +131,18 @@ void TMainForm::LoadStores()
 
     const QString outputFolder = FSettingsManager->Settings().OutputFolderPath;
     if (!QFileInfo(outputFolder).isDir() && !QDir().mkpath(outputFolder))
-        Log(QStringLiteral("Unable to create output folder ") + outputFolder, QStringLiteral("Error"));
+        Log(QStringLiteral("Unable to create output folder ") + outputFolder, kLogError);
 
     // A failed load leaves an empty or partial list; the user is not told, the log says why.
     FFormatDataAccess = std::make_unique<TFormatDataAccess>(FToolPaths.DbFilePath);
     FFormatDataAccess->LoadData();
     if (!FFormatDataAccess->ErrorMsg().isEmpty())
-        Log(QStringLiteral("TMainForm.FormCreate format catalogue: ") + FFormatDataAccess->ErrorMsg(),
-            QStringLiteral("Error"));
+        Log(QStringLiteral("TMainForm.FormCreate format catalogue: ") + FFormatDataAccess->ErrorMsg(), kLogError);
     FEncodingTemplateDataAccess = std::make_unique<TEncodingTemplateDataAccess>(FToolPaths.DbFilePath);
     FEncodingTemplateDataAccess->LoadData();
     if (!FEncodingTemplateDataAccess->ErrorMsg().isEmpty())
         Log(QStringLiteral("TMainForm.FormCreate conversion templates: ") + FEncodingTemplateDataAccess->ErrorMsg(),
-            QStringLiteral("Error"));
+            kLogError);
 }
 
 void TMainForm::ReportException(const QString& Location, const std::exception& E)
@@ -199,7 +198,7 @@ void TMainForm::JvAppInstances1CmdLineReceived(const QStringList& Args)
 void TMainForm::AddToLog(const QString& Msg, TLogType LogType)
 {
     FLogs.append(TLogItem{QDateTime::currentDateTime(), Msg, LogType});
-    Log(Msg, QStringLiteral("Info"));
+    Log(Msg, kLogInfo);
 }
 
 QString TMainForm::StatusText(int Panel) const
@@ -233,7 +232,7 @@ void TMainForm::SavePlacement() const
     ini.WriteString(kPlacementSection, kPlacementKey, QString::fromLatin1(saveGeometry().toBase64()));
     QString error;
     if (!ini.Save(&error))
-        Log(QStringLiteral("TMainForm.SavePlacement ") + error, QStringLiteral("Error"));
+        Log(QStringLiteral("TMainForm.SavePlacement ") + error, kLogError);
 }
 
 void TMainForm::showEvent(QShowEvent* Event)
@@ -256,7 +255,7 @@ void TMainForm::FormShow()
     ClearTempFolder();
     ClearOldLogs();
     ClearOldBackendOutputs();
-    FStatusPanels[0]->setText(kVersionText + GetFileBuildNumber(QCoreApplication::applicationFilePath()));
+    FStatusPanels[0]->setText(ProgramVersionText() + GetFileBuildNumber(QCoreApplication::applicationFilePath()));
 }
 
 void TMainForm::ClearTempFolder()
@@ -271,14 +270,14 @@ void TMainForm::ClearTempFolder()
 
 void TMainForm::ClearOldLogs()
 {
-    Log(QStringLiteral("TMainForm.ClearOldLogs."), QStringLiteral("Info"));
+    Log(QStringLiteral("TMainForm.ClearOldLogs."), kLogInfo);
     TStartup::ClearOldFiles(FFolders.AppDataFolder, QStringLiteral("*.nxlog"), QStringLiteral("TMainForm.ClearOldLogs"),
                             [] { QCoreApplication::processEvents(); });
 }
 
 void TMainForm::ClearOldBackendOutputs()
 {
-    Log(QStringLiteral("TMainForm.ClearOldBackendOutputs"), QStringLiteral("Info"));
+    Log(QStringLiteral("TMainForm.ClearOldBackendOutputs"), kLogInfo);
     TStartup::ClearOldFiles(FFolders.BackendOutputFolder, QStringLiteral("*.txt"),
                             QStringLiteral("TMainForm.ClearOldBackendOutputs"),
                             [] { QCoreApplication::processEvents(); });
@@ -311,7 +310,7 @@ QToolButton* TMainForm::AddToolButton(const QString& Name, const QString& Captio
 
 void TMainForm::BuildLayout()
 {
-    setWindowTitle(QStringLiteral("Norvan Video Downloader"));
+    setWindowTitle(kProgramTitle);
 
     // Main menu.
     QMenu* links = menuBar()->addMenu(QStringLiteral("Links"));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Main.Startup.h"
-#include "Types.Enums.h"
-#include "Types.LangCode.h"
-#include "Types.Log.h"
-#include "Types.TempFormat.h"
+#include "maintenance/Types.Log.h"
+#include "model/Types.Enums.h"
+#include "model/Types.LangCode.h"
+#include "model/Types.TempFormat.h"
+#include "shell/Main.Startup.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "UI.Skin.h"
+#include "shell/UI.Skin.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,15 +1,16 @@
-#include "Main.SingleInstance.h"
-#include "Main.Startup.h"
-#include "UI.Application.h"
-#include "UI.Dialogs.h"
-#include "UI.Main.h"
+#include "maintenance/Constants.General.h"
+#include "shell/Main.SingleInstance.h"
+#include "shell/Main.Startup.h"
+#include "shell/UI.Application.h"
+#include "shell/UI.Dialogs.h"
+#include "shell/UI.Main.h"
 
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    app.setApplicationDisplayName(QStringLiteral("Norvan Video Downloader"));
+    app.setApplicationDisplayName(kProgramTitle);
     const QStringList args = app.arguments().mid(1);
     const TAppFolders folders = TAppFolders::Resolve(app.applicationDirPath());
 

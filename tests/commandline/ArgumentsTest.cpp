@@ -1,5 +1,5 @@
-#include "Commandline.Arguments.h"
-#include "HardArgumentValues.h"
+#include "commandline/Commandline.Arguments.h"
+#include "common/HardArgumentValues.h"
 
 #include <QRandomGenerator>
 

@@ -1,5 +1,5 @@
-#include "TestEnvironment.h"
-#include "Types.CommandLine.h"
+#include "commandline/Types.CommandLine.h"
+#include "common/TestEnvironment.h"
 
 #include <QFileInfo>
 

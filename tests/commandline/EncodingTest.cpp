@@ -1,6 +1,6 @@
-#include "Commandline.Arguments.h"
-#include "Commandline.Encoding.h"
-#include "HardArgumentValues.h"
+#include "commandline/Commandline.Arguments.h"
+#include "commandline/Commandline.Encoding.h"
+#include "common/HardArgumentValues.h"
 
 #include <gtest/gtest.h>
 

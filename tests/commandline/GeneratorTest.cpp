@@ -1,12 +1,12 @@
-#include "Commandline.Arguments.h"
-#include "Commandline.Generator.h"
-#include "EngineArguments.h"
-#include "HardArgumentValues.h"
-#include "TestCatalogue.h"
-#include "TestEnvironment.h"
-#include "Types.EncodingTemplates.h"
-#include "Types.Settings.h"
-#include "Utils.Logger.h"
+#include "commandline/Commandline.Arguments.h"
+#include "commandline/Commandline.Generator.h"
+#include "common/EngineArguments.h"
+#include "common/HardArgumentValues.h"
+#include "common/TestCatalogue.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Utils.Logger.h"
+#include "model/Types.EncodingTemplates.h"
+#include "model/Types.Settings.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "FakeEngine.h"
+#include "common/FakeEngine.h"
 
-#include "TestEnvironment.h"
+#include "common/TestEnvironment.h"
 
 #include <QFile>
 

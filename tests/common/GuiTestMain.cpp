@@ -1,6 +1,6 @@
-#include "TestEnvironment.h"
+#include "common/TestEnvironment.h"
 
-#include "UI.Application.h"
+#include "shell/UI.Application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "LoopbackHttpServer.h"
+#include "common/LoopbackHttpServer.h"
 
 #include <QHostAddress>
 #include <QMutexLocker>

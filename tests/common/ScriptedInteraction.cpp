@@ -1,4 +1,4 @@
-#include "ScriptedInteraction.h"
+#include "common/ScriptedInteraction.h"
 
 IUserInteraction::TAnswer TScriptedInteraction::MessageBox(const QString& Text, const QString& Caption, TIcon Icon,
                                                            TButtons Buttons)

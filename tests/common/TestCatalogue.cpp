@@ -1,4 +1,4 @@
-#include "TestCatalogue.h"
+#include "common/TestCatalogue.h"
 
 TInterfaceFormatList MakeCatalogue(std::initializer_list<TCatalogueRow> Rows)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Types.VideoInfo.h"
+#include "model/Types.VideoInfo.h"
 
 #include <QString>
 

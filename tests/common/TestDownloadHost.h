@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Process.DownloadHost.h"
+#include "process/Process.DownloadHost.h"
 
 #include <QMap>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "VideoInfoFixtures.h"
+#include "common/VideoInfoFixtures.h"
 
-#include "Main.Startup.h"
-#include "TestEnvironment.h"
-#include "Utils.Logger.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Utils.Logger.h"
+#include "shell/Main.Startup.h"
 
 #include <QBuffer>
 #include <QImage>

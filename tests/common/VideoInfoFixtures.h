@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DataAccess.Formats.h"
-#include "Types.LangCode.h"
-#include "Types.VideoInfo.h"
+#include "model/DataAccess.Formats.h"
+#include "model/Types.LangCode.h"
+#include "model/Types.VideoInfo.h"
 
 #include <QByteArray>
 #include <QList>

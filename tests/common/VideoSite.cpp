@@ -1,4 +1,4 @@
-#include "VideoSite.h"
+#include "common/VideoSite.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoopbackHttpServer.h"
+#include "common/LoopbackHttpServer.h"
 
 #include <QSet>
 #include <QString>

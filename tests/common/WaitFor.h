@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils.WaitLoop.h"
+#include "maintenance/Utils.WaitLoop.h"
 
 #include <QDeadlineTimer>
 

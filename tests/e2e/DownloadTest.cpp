@@ -1,14 +1,14 @@
 // Downloads from the loopback video site with the real yt-dlp and ffmpeg, through the command
 // generator and the download process, and checks what lands in the output folder.
-#include "Commandline.Generator.h"
-#include "DataAccess.EncodingTemplates.h"
-#include "Process.Downloader.h"
-#include "TestCatalogue.h"
-#include "TestDownloadHost.h"
-#include "TestEnvironment.h"
-#include "Types.Settings.h"
-#include "VideoSite.h"
-#include "WaitFor.h"
+#include "commandline/Commandline.Generator.h"
+#include "common/TestCatalogue.h"
+#include "common/TestDownloadHost.h"
+#include "common/TestEnvironment.h"
+#include "common/VideoSite.h"
+#include "common/WaitFor.h"
+#include "model/DataAccess.EncodingTemplates.h"
+#include "model/Types.Settings.h"
+#include "process/Process.Downloader.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 // Adding a video with the real yt-dlp against the loopback site: the engine's JSON dump, the
 // catalogue, the known languages and the preview image together.
-#include "Process.VideoInfoExtractor.h"
-#include "TestEnvironment.h"
-#include "Types.Settings.h"
-#include "Utils.WaitLoop.h"
-#include "VideoInfoFixtures.h"
-#include "VideoSite.h"
+#include "common/TestEnvironment.h"
+#include "common/VideoInfoFixtures.h"
+#include "common/VideoSite.h"
+#include "maintenance/Utils.WaitLoop.h"
+#include "model/Types.Settings.h"
+#include "process/Process.VideoInfoExtractor.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

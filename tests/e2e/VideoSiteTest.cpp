@@ -1,7 +1,7 @@
 // The loopback site must read as the real engine sees a video site; every end-to-end test
 // builds on it.
-#include "VideoSite.h"
-#include "TestEnvironment.h"
+#include "common/VideoSite.h"
+#include "common/TestEnvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
-#include "LoopbackHttpServer.h"
-#include "TestEnvironment.h"
-#include "Threads.FileDownload.h"
-#include "Utils.Downloader.h"
-#include "Utils.Logger.h"
+#include "common/LoopbackHttpServer.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Threads.FileDownload.h"
+#include "maintenance/Utils.Downloader.h"
+#include "maintenance/Utils.Logger.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

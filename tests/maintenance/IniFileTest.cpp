@@ -1,5 +1,5 @@
-#include "TestEnvironment.h"
-#include "Utils.IniFile.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Utils.IniFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "TestEnvironment.h"
-#include "Utils.Logger.h"
-#include "Utils.Platform.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "TestEnvironment.h"
-#include "Utils.IniFile.h"
-#include "Utils.Methods.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Utils.IniFile.h"
+#include "maintenance/Utils.Methods.h"
 
 #include <QCoreApplication>
 #include <QDir>

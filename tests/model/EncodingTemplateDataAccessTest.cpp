@@ -1,6 +1,6 @@
-#include "DataAccess.EncodingTemplates.h"
 #include "SqliteTestDb.h"
-#include "TestEnvironment.h"
+#include "common/TestEnvironment.h"
+#include "model/DataAccess.EncodingTemplates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "DataAccess.Formats.h"
 #include "SqliteTestDb.h"
-#include "TestEnvironment.h"
+#include "common/TestEnvironment.h"
+#include "model/DataAccess.Formats.h"
 
 #include <QFileInfo>
 

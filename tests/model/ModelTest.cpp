@@ -1,6 +1,6 @@
-#include "Types.ProgressData.h"
-#include "Types.VideoInfo.h"
-#include "Utils.Methods.h"
+#include "maintenance/Utils.Methods.h"
+#include "model/Types.ProgressData.h"
+#include "model/Types.VideoInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Manager.PreferedFormat.h"
-#include "TestEnvironment.h"
-#include "Utils.Methods.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Utils.Methods.h"
+#include "model/Manager.PreferedFormat.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "Manager.Settings.h"
-#include "TestEnvironment.h"
-#include "Utils.KeychainStore.h"
-#include "Utils.Methods.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Utils.KeychainStore.h"
+#include "maintenance/Utils.Methods.h"
+#include "model/Manager.Settings.h"
 
 #include <QDir>
 #include <QFile>

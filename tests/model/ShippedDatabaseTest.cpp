@@ -1,6 +1,6 @@
-#include "DataAccess.EncodingTemplates.h"
-#include "DataAccess.Formats.h"
 #include "SqliteTestDb.h"
+#include "model/DataAccess.EncodingTemplates.h"
+#include "model/DataAccess.Formats.h"
 
 #include <QFile>
 #include <QJsonDocument>

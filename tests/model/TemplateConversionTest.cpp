@@ -1,5 +1,5 @@
-#include "DataAccess.EncodingTemplates.h"
-#include "TestEnvironment.h"
+#include "common/TestEnvironment.h"
+#include "model/DataAccess.EncodingTemplates.h"
 
 #include <QFileInfo>
 #include <QProcess>

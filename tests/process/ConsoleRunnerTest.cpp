@@ -1,9 +1,9 @@
-#include "Commandline.Arguments.h"
-#include "FakeEngine.h"
-#include "Process.ConsoleRunner.h"
-#include "TestEnvironment.h"
-#include "Utils.WaitLoop.h"
-#include "WaitFor.h"
+#include "commandline/Commandline.Arguments.h"
+#include "common/FakeEngine.h"
+#include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
+#include "maintenance/Utils.WaitLoop.h"
+#include "process/Process.ConsoleRunner.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

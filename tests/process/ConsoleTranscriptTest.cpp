@@ -1,4 +1,4 @@
-#include "Process.ConsoleTranscript.h"
+#include "process/Process.ConsoleTranscript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "TestEnvironment.h"
-#include "Utils.ImageResizer.h"
-#include "VideoInfoFixtures.h"
+#include "common/TestEnvironment.h"
+#include "common/VideoInfoFixtures.h"
+#include "process/Utils.ImageResizer.h"
 
 #include <QFileInfo>
 #include <QImage>

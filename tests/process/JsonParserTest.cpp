@@ -1,7 +1,7 @@
-#include "LoopbackHttpServer.h"
-#include "Parse.Json.h"
-#include "TestEnvironment.h"
-#include "VideoInfoFixtures.h"
+#include "common/LoopbackHttpServer.h"
+#include "common/TestEnvironment.h"
+#include "common/VideoInfoFixtures.h"
+#include "process/Parse.Json.h"
 
 #include <QDir>
 #include <QFileInfo>

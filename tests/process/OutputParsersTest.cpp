@@ -1,10 +1,10 @@
-#include "Commandline.Arguments.h"
-#include "FakeEngine.h"
-#include "Parse.FFmpegOutput.h"
-#include "Parse.YoutubedlOutput.h"
-#include "Process.ConsoleRunner.h"
-#include "TestEnvironment.h"
-#include "Utils.WaitLoop.h"
+#include "commandline/Commandline.Arguments.h"
+#include "common/FakeEngine.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Utils.WaitLoop.h"
+#include "process/Parse.FFmpegOutput.h"
+#include "process/Parse.YoutubedlOutput.h"
+#include "process/Process.ConsoleRunner.h"
 
 #include <QDeadlineTimer>
 

@@ -1,7 +1,7 @@
-#include "Commandline.Arguments.h"
-#include "FakeEngine.h"
-#include "Process.SyncConsoleRunner.h"
-#include "TestEnvironment.h"
+#include "commandline/Commandline.Arguments.h"
+#include "common/FakeEngine.h"
+#include "common/TestEnvironment.h"
+#include "process/Process.SyncConsoleRunner.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

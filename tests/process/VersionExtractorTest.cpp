@@ -1,7 +1,7 @@
-#include "FakeEngine.h"
-#include "Process.YoutubedlVersionExtractor.h"
-#include "TestEnvironment.h"
-#include "Utils.WaitLoop.h"
+#include "common/FakeEngine.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Utils.WaitLoop.h"
+#include "process/Process.YoutubedlVersionExtractor.h"
 
 #include <QDeadlineTimer>
 

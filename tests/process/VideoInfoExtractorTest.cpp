@@ -1,9 +1,9 @@
-#include "FakeEngine.h"
-#include "Process.VideoInfoExtractor.h"
-#include "TestEnvironment.h"
-#include "Types.Settings.h"
-#include "Utils.WaitLoop.h"
-#include "VideoInfoFixtures.h"
+#include "common/FakeEngine.h"
+#include "common/TestEnvironment.h"
+#include "common/VideoInfoFixtures.h"
+#include "maintenance/Utils.WaitLoop.h"
+#include "model/Types.Settings.h"
+#include "process/Process.VideoInfoExtractor.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "TestEnvironment.h"
-#include "Utils.Methods.h"
-#include "Utils.VttToStr.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Utils.Methods.h"
+#include "process/Utils.VttToStr.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
-#include "Main.SingleInstance.h"
-#include "Main.Startup.h"
-#include "ScriptedInteraction.h"
-#include "TestEnvironment.h"
-#include "UI.Application.h"
-#include "UI.Main.h"
-#include "Utils.Logger.h"
+#include "common/ScriptedInteraction.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Utils.Logger.h"
+#include "shell/Main.SingleInstance.h"
+#include "shell/Main.Startup.h"
+#include "shell/UI.Application.h"
+#include "shell/UI.Main.h"
 
 #include <QAction>
 #include <QCoreApplication>
