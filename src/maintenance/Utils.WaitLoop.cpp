@@ -1,13 +1,31 @@
 #include "maintenance/Utils.WaitLoop.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
-void TWaitLoop::ServeAndSleep(int IntervalMs)
+void TWaitLoop::ServeFor(int IntervalMs)
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (IntervalMs > 0)
-        QThread::msleep(static_cast<unsigned long>(IntervalMs));
+    if (IntervalMs <= 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    const QDeadlineTimer deadline(IntervalMs, Qt::PreciseTimer);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(IntervalMs);
+    loop.exec(QEventLoop::AllEvents);
+    // A loop refuses to run once the application is quitting; the interval still has to pass, or
+    // a caller's wait would spin.
+    if (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(static_cast<unsigned long>(qMax<qint64>(0, deadline.remainingTime())));
+    }
 }
 
 bool TWaitLoop::WaitWhile(const std::function<bool()>& KeepWaiting, int IntervalMs, const std::function<bool()>& Abort)
@@ -15,7 +33,7 @@ bool TWaitLoop::WaitWhile(const std::function<bool()>& KeepWaiting, int Interval
     while (KeepWaiting()) {
         if (Abort && Abort())
             return false;
-        ServeAndSleep(IntervalMs);
+        ServeFor(IntervalMs);
     }
     return true;
 }

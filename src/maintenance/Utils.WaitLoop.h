@@ -2,14 +2,14 @@
 
 #include <functional>
 
-// The waiting loop of every long operation on the main thread: serve the event queue, sleep a
-// fixed interval, and test whether to go on. Keeps the window responsive while a child process
-// or worker thread runs.
+// The waiting loop of every long operation on the main thread: serve events for a fixed interval,
+// then test whether to go on. Events are served during the whole interval, so downloads running
+// beside the wait report their progress and repaint as they happen, not in bursts.
 class TWaitLoop {
 public:
-    // Serves pending events once, then sleeps IntervalMs.
-    static void ServeAndSleep(int IntervalMs);
-    // Repeats ServeAndSleep while KeepWaiting() is true; false when Abort() became true first.
+    // Serves events for IntervalMs in a local event loop; 0 serves the pending events once.
+    static void ServeFor(int IntervalMs);
+    // Repeats ServeFor while KeepWaiting() is true; false when Abort() became true first.
     static bool WaitWhile(const std::function<bool()>& KeepWaiting, int IntervalMs,
                           const std::function<bool()>& Abort = {});
 };

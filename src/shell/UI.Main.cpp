@@ -5,6 +5,7 @@
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
 #include "maintenance/Utils.UserInteraction.h"
+#include "maintenance/Utils.WaitLoop.h"
 #include "model/DataAccess.EncodingTemplates.h"
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.PreferedFormat.h"
@@ -272,7 +273,7 @@ void TMainForm::ClearOldLogs()
 {
     Log(QStringLiteral("TMainForm.ClearOldLogs."), kLogInfo);
     TStartup::ClearOldFiles(FFolders.AppDataFolder, QStringLiteral("*.nxlog"), QStringLiteral("TMainForm.ClearOldLogs"),
-                            [] { QCoreApplication::processEvents(); });
+                            [] { TWaitLoop::ServeFor(0); });
 }
 
 void TMainForm::ClearOldBackendOutputs()
@@ -280,7 +281,7 @@ void TMainForm::ClearOldBackendOutputs()
     Log(QStringLiteral("TMainForm.ClearOldBackendOutputs"), kLogInfo);
     TStartup::ClearOldFiles(FFolders.BackendOutputFolder, QStringLiteral("*.txt"),
                             QStringLiteral("TMainForm.ClearOldBackendOutputs"),
-                            [] { QCoreApplication::processEvents(); });
+                            [] { TWaitLoop::ServeFor(0); });
 }
 
 void TMainForm::E4Click()

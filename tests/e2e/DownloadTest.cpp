@@ -111,7 +111,7 @@ protected:
         };
         FProcess->Start(Overwrite);
         EXPECT_TRUE(WaitFor([&]() { return ended; }, 180000)) << events.join('\n').toStdString();
-        TWaitLoop::ServeAndSleep(20);
+        TWaitLoop::ServeFor(20);
         return events;
     }
 

@@ -176,8 +176,8 @@ TEST(ConsoleRunner, AProgramThatCannotStartRaisesAndReportsNothing)
     runner.SetCommandLine(QStringLiteral(" --version"));
     EXPECT_THROW(runner.Run(), EProcessStartError);
     EXPECT_FALSE(runner.IsRunning());
-    TWaitLoop::ServeAndSleep(50);
-    TWaitLoop::ServeAndSleep(0);
+    TWaitLoop::ServeFor(50);
+    TWaitLoop::ServeFor(0);
     EXPECT_EQ(events, 0);
 }
 
@@ -229,7 +229,7 @@ TEST(ConsoleRunner, DestroyingARunningRunnerKillsTheTreeSilently)
         runner.Run();
         ASSERT_TRUE(WaitFor([&]() { return ReadPid(grandchildFile) > 0; }));
     }
-    TWaitLoop::ServeAndSleep(50);
+    TWaitLoop::ServeFor(50);
     EXPECT_EQ(events, 0);
     EXPECT_TRUE(WaitFor([&]() { return ProcessGone(ReadPid(grandchildFile)); }));
 }
@@ -256,7 +256,7 @@ TEST(ConsoleRunner, AHandlerMayFreeTheRunner)
         runner->SetCommandLine(ShellArgs(QStringLiteral("echo a; echo b; echo c")));
         runner->Run();
         EXPECT_TRUE(WaitFor([&]() { return freed; }));
-        TWaitLoop::ServeAndSleep(20);
+        TWaitLoop::ServeFor(20);
         EXPECT_EQ(reads, inRead ? 1 : 3);
     }
 }

@@ -111,8 +111,8 @@ protected:
         Process.Start(Overwrite);
         ASSERT_TRUE(WaitFor([&]() { return FEvents.Ended; }, 30000)) << FEvents.All.join('\n').toStdString();
         // Anything that would still follow the end arrives now.
-        TWaitLoop::ServeAndSleep(50);
-        TWaitLoop::ServeAndSleep(0);
+        TWaitLoop::ServeFor(50);
+        TWaitLoop::ServeFor(0);
     }
 
     QStringList Files(const QString& Folder) const
@@ -556,8 +556,8 @@ TEST_F(DownloadProcessTest, AHandlerMayDestroyTheProcess)
         };
         process->Start(0);
         EXPECT_TRUE(WaitFor([&]() { return !process; }, 20000));
-        TWaitLoop::ServeAndSleep(200);
-        TWaitLoop::ServeAndSleep(0);
+        TWaitLoop::ServeFor(200);
+        TWaitLoop::ServeFor(0);
         EXPECT_TRUE(FEvents.All.last().startsWith(at)) << "nothing is reported after the destruction";
     }
 }

@@ -53,7 +53,7 @@ TEST(YoutubedlVersionExtractProcess, AStopLeavesVersionAndErrorAsTheyWere)
     engine.SetControl(QStringLiteral("delay=10000\n"));
     TYoutubedlVersionExtractProcess query(QString(), TFakeEngine::Path());
     query.Start();
-    TWaitLoop::ServeAndSleep(50);
+    TWaitLoop::ServeFor(50);
     query.Stop();
     EXPECT_TRUE(query.IsRunning()); // until the termination event arrives
     WaitUntilDone(query);

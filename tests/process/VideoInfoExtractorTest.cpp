@@ -266,7 +266,7 @@ TEST_F(VideoInfoExtractorTest, AStopEndsTheRunWithoutReadingOrError)
     FEngine.SetControl(QStringLiteral("delay=20000\nhang=1\n"));
     const auto extraction = NewExtraction();
     extraction->Start();
-    TWaitLoop::ServeAndSleep(100);
+    TWaitLoop::ServeFor(100);
     extraction->Stop();
     EXPECT_TRUE(extraction->IsRunning()); // until the termination event has been handled
     WaitUntilDone(*extraction);
@@ -291,7 +291,7 @@ TEST_F(VideoInfoExtractorTest, ReleasingARunningExtractionEndsTheEngine)
     ASSERT_GT(pid, 0);
     extraction.reset();
     EXPECT_EQ(::kill(pid, 0), -1);
-    TWaitLoop::ServeAndSleep(50); // no event reaches the released object
+    TWaitLoop::ServeFor(50); // no event reaches the released object
 }
 
 TEST_F(VideoInfoExtractorTest, AnEngineThatCannotStartRaises)
