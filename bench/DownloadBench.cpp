@@ -97,7 +97,7 @@ public:
     TRunFigures ThroughProcess()
     {
         TRunFigures figures;
-        TDownloadProcess process(FHost, 0, 0);
+        TDownloadProcess process(FHost, 0, owOverwrite);
         process.SetCommandLine(Generate());
         QEventLoop loop;
         process.DownloadDone = [&](bool Success, const QString&) {
@@ -108,7 +108,7 @@ public:
         const double own = ThreadCpuSeconds();
         QElapsedTimer timer;
         timer.start();
-        process.Start(0);
+        process.Start(owOverwrite);
         loop.exec();
         figures.WallSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         figures.OwnCpuSeconds = ThreadCpuSeconds() - own;

@@ -1,9 +1,20 @@
 #include "commandline/Types.CommandLine.h"
 
-#include <QFile>
+#include "maintenance/Utils.Logger.h"
 
-void TCommandLine::ClearTempFiles() const
+#include <QFile>
+#include <QFileInfo>
+
+void TCommandLine::ClearTempFiles(const QString& FailureLocation) const
 {
-    for (const QString& path : FTempFilesToDelete)
-        QFile::remove(path);
+    for (const QString& path : FTempFilesToDelete) {
+        QString existing;
+        if (QFileInfo::exists(path))
+            existing = path;
+        else if (QFileInfo::exists(path + QStringLiteral(".part")))
+            existing = path + QStringLiteral(".part");
+        QFile file(existing);
+        if (!existing.isEmpty() && !file.remove() && !FailureLocation.isEmpty())
+            LogException(FailureLocation, QStringLiteral("Cannot delete \"%1\". %2").arg(existing, file.errorString()));
+    }
 }

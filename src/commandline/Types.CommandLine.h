@@ -32,8 +32,9 @@ public:
     bool DoEncoding() const { return FDoEncoding; }
     void SetDoEncoding(bool Value) { FDoEncoding = Value; }
 
-    // Deletes every file of TempFilesToDelete that exists; failures are ignored.
-    void ClearTempFiles() const;
+    // Deletes every file of TempFilesToDelete, or the ".part" file the engine left in its place.
+    // A failure does not stop the clean-up; it is logged under FailureLocation when one is given.
+    void ClearTempFiles(const QString& FailureLocation = QString()) const;
 
 private:
     QList<TCommandLineItem> FCommandLineItems;

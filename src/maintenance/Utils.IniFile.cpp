@@ -25,15 +25,6 @@ QString SingleLine(QString Value)
     return Value;
 }
 
-QString NativeLineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
-
 } // namespace
 
 TIniFile::TIniFile(const QString& FilePath)
@@ -58,10 +49,7 @@ bool TIniFile::Load(QString* ErrorMsg)
         return false;
     }
     QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        FHasBom = true;
-        bytes.remove(0, 3);
-    }
+    FHasBom = StripByteOrderMark(bytes);
     if (bytes.contains("\r\n"))
         FLineEnd = QStringLiteral("\r\n");
     QList<QByteArray> lines = bytes.split('\n');
@@ -199,7 +187,7 @@ QByteArray TIniFile::Content() const
     const QByteArray lineEnd = FLineEnd.toLatin1();
     QByteArray bytes;
     if (FHasBom)
-        bytes += "\xEF\xBB\xBF";
+        bytes += kUtf8ByteOrderMark;
     ForEachLine([&](const QString& Raw, const QByteArray& Original) {
         bytes += Original.isEmpty() ? Raw.toUtf8() : Original;
         bytes += lineEnd;

@@ -1,5 +1,6 @@
 #include "maintenance/Utils.Logger.h"
 
+#include "maintenance/Utils.Methods.h"
 #include "maintenance/Utils.Platform.h"
 
 #include <QCoreApplication>
@@ -28,10 +29,8 @@ void TLogger::Configure(const QString& AppId, const QString& Folder, const QStri
 {
     QMutexLocker lock(&FLock);
     FAppId = AppId;
-    QString folder = Folder;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    FFilePath = folder + BaseFileName + QStringLiteral("_all.nxlog");
+    FFilePath = (Folder.isEmpty() ? Folder : IncludeTrailingPathDelimiter(Folder)) + BaseFileName +
+                QStringLiteral("_all.nxlog");
     FRetryCount = RetryCount;
     FRetryDelayMs = RetryDelayMs;
 }

@@ -333,6 +333,28 @@ QStringView TrimBlanks(QStringView Text)
     return Text.mid(begin, end - begin);
 }
 
+bool StripByteOrderMark(QByteArray& Bytes)
+{
+    if (!Bytes.startsWith(kUtf8ByteOrderMark))
+        return false;
+    Bytes.remove(0, 3);
+    return true;
+}
+
+QByteArray Utf8WithByteOrderMark(const QString& Text)
+{
+    return QByteArray(kUtf8ByteOrderMark) + Text.toUtf8();
+}
+
+QString NativeLineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
 QString IncludeTrailingPathDelimiter(const QString& Folder)
 {
     if (Folder.endsWith(QLatin1Char('/')) || Folder.endsWith(QDir::separator()))

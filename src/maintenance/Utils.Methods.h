@@ -43,3 +43,11 @@ QString CreateGuidStr();
 QStringView TrimBlanks(QStringView Text);
 // The folder with exactly one "/" at its end, ready for a file name to be appended.
 QString IncludeTrailingPathDelimiter(const QString& Folder);
+// The byte-order mark of UTF-8 text files.
+inline constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
+// Removes a leading UTF-8 byte-order mark; true when there was one.
+bool StripByteOrderMark(QByteArray& Bytes);
+// The text as UTF-8 behind a byte-order mark.
+QByteArray Utf8WithByteOrderMark(const QString& Text);
+// The line end of this platform's text files: CR LF on Windows, LF elsewhere.
+QString NativeLineEnd();

@@ -28,8 +28,7 @@ void TPreferedFormatManager::Load(const QList<TTempFormat>& TempFormats)
             QStringLiteral("Cannot open file \"%1\". %2").arg(FDataFilePath, file.errorString()).toStdString());
     QByteArray bytes = file.readAll();
     // An editor may have added a byte-order mark; it is not part of the first entry.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    StripByteOrderMark(bytes);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     for (const QString& line : QString::fromUtf8(bytes).split(lineEnd)) {
         qint32 value = 0;

@@ -21,7 +21,7 @@ const QString kSecretKey = QStringLiteral("User/Password");
 struct TSettingKey {
     QString Section;
     QString Key;
-    std::variant<QString TSettings::*, int TSettings::*, bool TSettings::*> Field;
+    std::variant<QString TSettings::*, int TSettings::*, bool TSettings::*, TOverwrite TSettings::*> Field;
 };
 
 // The keys in the order in which they are read and written.
@@ -61,6 +61,12 @@ struct TReadKey {
     {
         Target.*Field = Ini.ReadBool(Key.Section, Key.Key, Defaults.*Field);
     }
+    // A number that names no option reads as the default.
+    void operator()(TOverwrite TSettings::*Field) const
+    {
+        const int value = Ini.ReadInteger(Key.Section, Key.Key, Defaults.*Field);
+        Target.*Field = value >= owOverwrite && value <= owSkip ? static_cast<TOverwrite>(value) : Defaults.*Field;
+    }
 };
 
 struct TWriteKey {
@@ -71,6 +77,7 @@ struct TWriteKey {
     void operator()(QString TSettings::*Field) const { Ini.WriteString(Key.Section, Key.Key, Source.*Field); }
     void operator()(int TSettings::*Field) const { Ini.WriteInteger(Key.Section, Key.Key, Source.*Field); }
     void operator()(bool TSettings::*Field) const { Ini.WriteBool(Key.Section, Key.Key, Source.*Field); }
+    void operator()(TOverwrite TSettings::*Field) const { Ini.WriteInteger(Key.Section, Key.Key, Source.*Field); }
 };
 
 } // namespace
@@ -97,7 +104,7 @@ std::unique_ptr<TSettings> TSettingsManager::CreateDefaultSettings()
     defaults->PreferedSubLang = QStringLiteral("en");
     defaults->PreferedFormatCode = QStringLiteral("140");
     defaults->ShowImage = true;
-    defaults->Overwrite = 0;
+    defaults->Overwrite = owOverwrite;
     defaults->SpeedLimit = 0;
     defaults->UseUserName = false;
     defaults->UseYoutubeDl = false;

@@ -19,6 +19,9 @@ enum TFileType : std::uint8_t { ftAudio = 0, ftVideo = 1, ftVideoAudio = 2, ftUn
 
 enum TTempOutputFormat : std::uint8_t { tofMp4 = 0, tofWebm = 1, tofM4a = 2, tofOpus = 3, tof3gp = 4, tofNone = 255 };
 
+// What a download does when its final file exists; stored as 0, 1 and 2 in settings.ini.
+enum TOverwrite : std::uint8_t { owOverwrite = 0, owAddIndex = 1, owSkip = 2 };
+
 enum TInterfaceFormatType : std::uint8_t { iftAudio = 0, iftVideo = 1, iftAny = 255 };
 
 // The marker byte, whichever way a caller reads it.

@@ -15,6 +15,15 @@ TInterfaceFormat TInterfaceFormat::CreateReference(const TInterfaceFormat& Catal
     return entry;
 }
 
+const TFormat* TInterfaceFormat::Format() const
+{
+    const TFormatList& formats = *FAvailableFormats;
+    if (formats.empty())
+        return nullptr;
+    const bool inRange = FSelectedFormatIndex >= 0 && static_cast<size_t>(FSelectedFormatIndex) < formats.size();
+    return formats[inRange ? static_cast<size_t>(FSelectedFormatIndex) : 0].get();
+}
+
 TFormat* TInterfaceFormat::Format()
 {
     const TFormatList& formats = *FAvailableFormats;

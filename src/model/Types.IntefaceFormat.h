@@ -29,6 +29,8 @@ public:
     // The format a download uses; an index out of range falls back to the first format
     // (and is reset to 0). Null only when the list is empty.
     TFormat* Format();
+    // The same format without changing anything, for painting and other readers.
+    const TFormat* Format() const;
 
 private:
     qint32 FIndex = 0;

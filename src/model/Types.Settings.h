@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Types.Enums.h"
+
 #include <QString>
 
 // The user's settings: one live object shared by the whole program (see TSettingsManager).
@@ -12,7 +14,7 @@ public:
     QString PreferedSubLang;
     QString PreferedFormatCode;
     bool ShowImage = false;
-    int Overwrite = 0;
+    TOverwrite Overwrite = owOverwrite;
     int SpeedLimit = 0;
     bool UseUserName = false;
     QString UserName;

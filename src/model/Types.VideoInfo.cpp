@@ -1,15 +1,23 @@
 #include "model/Types.VideoInfo.h"
 
-TInterfaceFormat* TVideoInfo::SelectedFormat() const
+bool TVideoInfo::HasSelectedFormat() const
 {
-    if (FSelectedFormatIndex < 0 || static_cast<size_t>(FSelectedFormatIndex) >= FInterfaceFormats.size())
-        return nullptr;
-    return FInterfaceFormats[static_cast<size_t>(FSelectedFormatIndex)].get();
+    return FSelectedFormatIndex >= 0 && static_cast<size_t>(FSelectedFormatIndex) < FInterfaceFormats.size();
+}
+
+const TInterfaceFormat* TVideoInfo::SelectedFormat() const
+{
+    return HasSelectedFormat() ? FInterfaceFormats[static_cast<size_t>(FSelectedFormatIndex)].get() : nullptr;
+}
+
+TInterfaceFormat* TVideoInfo::SelectedFormat()
+{
+    return HasSelectedFormat() ? FInterfaceFormats[static_cast<size_t>(FSelectedFormatIndex)].get() : nullptr;
 }
 
 bool TVideoInfo::DoesSelectedFormatSupportSubtitles() const
 {
-    TInterfaceFormat* selected = SelectedFormat();
+    const TInterfaceFormat* selected = SelectedFormat();
     if (!selected)
         return true;
     const TFormat* format = selected->Format();

@@ -33,13 +33,16 @@ public:
     void SetDuration(qint64 Value) { FDuration = Value; }
 
     // The per-video entry at SelectedFormatIndex, or null when the index is out of range.
-    TInterfaceFormat* SelectedFormat() const;
+    TInterfaceFormat* SelectedFormat();
+    const TInterfaceFormat* SelectedFormat() const;
     // Asked only for a video that has a selected format; audio-only files carry no subtitles.
     bool DoesSelectedFormatSupportSubtitles() const;
     // Copies the selected subtitle into Item; leaves Item unchanged when the index is out of range.
     void SelectedSubtite(TSubtitleItem& Item) const;
 
 private:
+    bool HasSelectedFormat() const;
+
     QString FUrl;
     QString FTitle;
     TInterfaceFormatList FInterfaceFormats;

@@ -82,11 +82,6 @@ qint64 Seconds(const json& Value)
     return seconds <= 0 ? 0 : std::llround(seconds);
 }
 
-QString WithTrailingDelimiter(const QString& Folder)
-{
-    return Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
-}
-
 } // namespace
 
 TJsonParser::TJsonParser(const QString& TempDir, const TInterfaceFormatList& Catalogue,
@@ -212,7 +207,7 @@ void TJsonParser::DoDownloadThumbnail(const QStringList& Links, QString& ErrorMs
 {
     Log(QStringLiteral("DoDownloadThumbnail invoked."), kLogInfo);
     TDownloader downloader;
-    const QString folder = WithTrailingDelimiter(FTempDir);
+    const QString folder = IncludeTrailingPathDelimiter(FTempDir);
     for (const QString& link : Links) {
         try {
             const QString withoutQuery = RemoveUrlQuery(link);
@@ -257,6 +252,6 @@ bool TJsonParser::DownloadThumbnail(TDownloader& Downloader, const QString& Url,
     };
     const bool ok = Downloader.DownloadToFile(Url, FilePath, ErrorMsg);
     if (!ok && !limit.isEmpty())
-        throw std::runtime_error(limit.toStdString());
+        throw EImageError(limit.toStdString());
     return ok;
 }

@@ -2,6 +2,8 @@
 
 #include "maintenance/Utils.Methods.h"
 
+#include <QtNumeric>
+
 #include <array>
 #include <utility>
 
@@ -60,7 +62,7 @@ bool ReadSpeed(QStringView Text, qint64& BytesPerSecond)
     if (!AllDigits(number) || number.size() > 18)
         return false;
     qint64 scaled = 0;
-    if (__builtin_mul_overflow(number.toLongLong(), factor, &scaled))
+    if (qMulOverflow(number.toLongLong(), factor, &scaled))
         return false;
     BytesPerSecond = scaled / 100;
     return true;

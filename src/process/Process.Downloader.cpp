@@ -16,12 +16,6 @@
 
 namespace {
 
-#ifdef Q_OS_WIN
-const QString kLineBreak = QStringLiteral("\r\n");
-#else
-const QString kLineBreak = QStringLiteral("\n");
-#endif
-
 bool IsFile(const QString& Path)
 {
     return !Path.isEmpty() && QFileInfo(Path).isFile();
@@ -69,7 +63,7 @@ const QString TDownloadProcess::kCopyingTempFile = QStringLiteral("Copying temp 
 const QString TDownloadProcess::kMoveFailed =
     QStringLiteral("Download failed. The file could not be moved to the output folder.");
 
-TDownloadProcess::TDownloadProcess(IDownloadHost& Host, int ItemIndex, int Overwrite)
+TDownloadProcess::TDownloadProcess(IDownloadHost& Host, int ItemIndex, TOverwrite Overwrite)
     : FHost(Host)
     , FCommandLine(std::make_unique<TCommandLine>())
     , FOverwrite(Overwrite)
@@ -100,11 +94,11 @@ void TDownloadProcess::SetCommandLine(std::unique_ptr<TCommandLine> Value)
     FCommandLine = Value ? std::move(Value) : std::make_unique<TCommandLine>();
 }
 
-void TDownloadProcess::Start(int Overwrite)
+void TDownloadProcess::Start(TOverwrite Overwrite)
 {
     Log(QStringLiteral("TDownloadProcess.Start invoked."), kLogInfo);
     FOverwrite = Overwrite;
-    if (FOverwrite == 2 && QFileInfo::exists(FCommandLine->FinalOutputFilePath())) {
+    if (FOverwrite == owSkip && QFileInfo::exists(FCommandLine->FinalOutputFilePath())) {
         DownloadFinished(true);
         return;
     }
@@ -224,17 +218,17 @@ void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
 
     // The engine may echo a password it was given (a proxy link in its debug lines).
     const QStringList passwords = PasswordsIn(Item.Cmd);
-    QString text = MaskPasswords(Item.Cmd) + kLineBreak;
+    const QString lineEnd = NativeLineEnd();
+    QString text = MaskPasswords(Item.Cmd) + lineEnd;
     for (QString line : FProcess.ConsoleOutput()) {
         for (const QString& password : passwords)
             line.replace(password, QStringLiteral("********"));
-        text += line + kLineBreak;
+        text += line + lineEnd;
     }
     FProcess.ClearConsoleOutput();
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write("\xEF\xBB\xBF") != 3 || file.write(text.toUtf8()) < 0 ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(Utf8WithByteOrderMark(text)) < 0 || !file.commit())
         LogException(QStringLiteral("TDownloadProcess.SaveBackendOutput"),
                      QStringLiteral("Cannot write \"%1\". %2").arg(path, file.errorString()));
 }
@@ -300,17 +294,7 @@ void TDownloadProcess::DownloadFailed(const QString& Msg, bool LaunchNext)
 
 void TDownloadProcess::ClearTempFiles()
 {
-    for (const QString& path : FCommandLine->TempFilesToDelete()) {
-        QString existing;
-        if (QFileInfo::exists(path))
-            existing = path;
-        else if (QFileInfo::exists(path + QStringLiteral(".part")))
-            existing = path + QStringLiteral(".part");
-        QFile file(existing);
-        if (!existing.isEmpty() && !file.remove())
-            LogException(QStringLiteral("TDownloadProcess.ClearTempFiles"),
-                         QStringLiteral("Cannot delete \"%1\". %2").arg(existing, file.errorString()));
-    }
+    FCommandLine->ClearTempFiles(QStringLiteral("TDownloadProcess.ClearTempFiles"));
 }
 
 void TDownloadProcess::DiscardTempFiles()
@@ -346,12 +330,12 @@ TDownloadProcess::TMoveResult TDownloadProcess::CopyTempFileToFinalFilePath()
         return TMoveResult::Missing;
     QString target = FCommandLine->FinalOutputFilePath();
     if (QFileInfo::exists(target)) {
-        if (FOverwrite == 0) {
+        if (FOverwrite == owOverwrite) {
             QFile existing(target);
             if (!existing.remove())
                 LogException(QStringLiteral("TDownloadProcess.CopyTempFileToFinalFilePath"),
                              QStringLiteral("Cannot delete \"%1\". %2").arg(target, existing.errorString()));
-        } else if (FOverwrite == 1) {
+        } else if (FOverwrite == owAddIndex) {
             const QFileInfo info(target);
             const QString stem = IncludeTrailingPathDelimiter(info.path()) + info.completeBaseName();
             const QString ext = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();

@@ -35,16 +35,15 @@ public:
     static const QString kCopyingTempFile;
     static const QString kMoveFailed;
 
-    // Overwrite: 0 replace an existing final file, 1 add an index to the name, 2 skip the download.
-    TDownloadProcess(IDownloadHost& Host, int ItemIndex, int Overwrite);
+    TDownloadProcess(IDownloadHost& Host, int ItemIndex, TOverwrite Overwrite);
     // Kills a running step with everything it started; no event follows.
     ~TDownloadProcess();
     TDownloadProcess(const TDownloadProcess&) = delete;
     TDownloadProcess& operator=(const TDownloadProcess&) = delete;
 
     // Runs the command line from its first step, or skips it when its final file exists and
-    // Overwrite is 2.
-    void Start(int Overwrite);
+    // Overwrite is owSkip.
+    void Start(TOverwrite Overwrite);
     // Only while a step runs: ends it with every process it started. DownloadDone(false,
     // "Stopped by user") follows.
     void Stop();
@@ -60,7 +59,7 @@ public:
     TDownloadSkipEvent DownloadSkipped;
 
     TDownloadState State() const { return FState; }
-    int Overwrite() const { return FOverwrite; }
+    TOverwrite Overwrite() const { return FOverwrite; }
     // Position of the row in the video list: selects the video whose length is the total of the
     // ffmpeg steps.
     int ItemIndex() const { return FItemIndex; }
@@ -98,7 +97,7 @@ private:
     qint32 FPreviousProgress = -1;
     std::unique_ptr<TCommandLine> FCommandLine;
     TDownloadState FState = tdsIdle;
-    int FOverwrite = 0;
+    TOverwrite FOverwrite = owOverwrite;
     int FItemIndex = 0;
     qint64 FDownloadSpeed = 0;
     // Cleared by the destructor; a handler that destroyed the process leaves it false behind.

@@ -49,8 +49,8 @@ void TVttToStr::Convert()
     }
 
     QSaveFile destination(FDestPath);
-    if (!destination.open(QIODevice::WriteOnly) || destination.write("\xEF\xBB\xBF") != 3 ||
-        destination.write(output.toUtf8()) < 0 || !destination.commit())
+    if (!destination.open(QIODevice::WriteOnly) || destination.write(Utf8WithByteOrderMark(output)) < 0 ||
+        !destination.commit())
         throw EFileError(
             QStringLiteral("Cannot write file \"%1\". %2").arg(FDestPath, destination.errorString()).toStdString());
 }

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString WithSlash(const QString& Folder)
-{
-    return Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
-}
-
 // Copies Source over Target through a temporary file and a rename, so a failure never leaves
 // a half-written Target. Throws EFileError.
 void CopyReplacing(const QString& Source, const QString& Target)
@@ -92,7 +87,7 @@ QDateTime CreationTime(const QFileInfo& Info)
 TAppFolders TAppFolders::Resolve(const QString& InstallFolder)
 {
     TAppFolders folders;
-    folders.InstallFolder = WithSlash(InstallFolder);
+    folders.InstallFolder = IncludeTrailingPathDelimiter(InstallFolder);
     folders.TempFolder = QDir::tempPath() + QLatin1Char('/') + kAppId;
     folders.AppDataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +
                             kAppId + QLatin1Char('/');
@@ -130,8 +125,7 @@ QList<TLangCode> TStartup::LoadKnownLangCodes(const QString& FilePath, QString& 
         return codes;
     }
     QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    StripByteOrderMark(bytes);
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         TLangCode code;

@@ -39,10 +39,14 @@ TEST(CommandLine, StartsEmptyAndClearsItsTempFilesIgnoringMissingOnes)
     const QString folder = TTestEnvironment::NewFolder(QStringLiteral("clear"));
     const QString existing = folder + QStringLiteral("/a.m4a");
     WriteFile(existing, "audio");
+    const QString partial = folder + QStringLiteral("/b.webm");
+    WriteFile(partial + QStringLiteral(".part"), "half");
     commandLine.AddTempFileToDelete(folder + QStringLiteral("/missing.mp4"));
     commandLine.AddTempFileToDelete(existing);
+    commandLine.AddTempFileToDelete(partial);
     commandLine.ClearTempFiles();
     EXPECT_FALSE(QFileInfo::exists(existing));
+    EXPECT_FALSE(QFileInfo::exists(partial + QStringLiteral(".part"))) << "what the engine left in its place";
 }
 
 } // namespace

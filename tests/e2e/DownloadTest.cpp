@@ -84,7 +84,7 @@ protected:
 
     // Generates and runs one download; the events as text.
     QStringList Download(const QString& Code, const QString& Subtitle, const TEncodingTemplate* Conversion = nullptr,
-                         int Overwrite = 0, const QString& Url = QString())
+                         TOverwrite Overwrite = owOverwrite, const QString& Url = QString())
     {
         TCommandLineGenerator generator(FSettings, FTemp, Conversion, FHost.FFmpegPath, FCatalogue);
         auto commandLine = std::make_unique<TCommandLine>();
@@ -179,15 +179,15 @@ TEST_F(RealDownload, OverwriteModesWithRealFiles)
     const QString target = FOutput + QLatin1Char('/') + kTitle + QStringLiteral(".m4a");
     WriteFile(target, "old");
 
-    EXPECT_EQ(Download(QStringLiteral("140"), QString(), nullptr, 2).last(), QStringLiteral("skipped"));
+    EXPECT_EQ(Download(QStringLiteral("140"), QString(), nullptr, owSkip).last(), QStringLiteral("skipped"));
     EXPECT_EQ(ReadFile(target), "old");
     EXPECT_EQ(Files(FHost.OutputsFolder), QStringList()) << "nothing ran";
 
-    EXPECT_EQ(Download(QStringLiteral("140"), QString(), nullptr, 1).last(), QStringLiteral("done:1:Done"));
+    EXPECT_EQ(Download(QStringLiteral("140"), QString(), nullptr, owAddIndex).last(), QStringLiteral("done:1:Done"));
     EXPECT_EQ(ReadFile(target), "old");
     EXPECT_EQ(Streams(FOutput + QLatin1Char('/') + kTitle + QStringLiteral("_1.m4a")), QStringList({"audio:aac"}));
 
-    EXPECT_EQ(Download(QStringLiteral("140"), QString(), nullptr, 0).last(), QStringLiteral("done:1:Done"));
+    EXPECT_EQ(Download(QStringLiteral("140"), QString(), nullptr, owOverwrite).last(), QStringLiteral("done:1:Done"));
     EXPECT_EQ(Streams(target), QStringList({"audio:aac"}));
     EXPECT_EQ(Files(FOutput), QStringList({kTitle + QStringLiteral(".m4a"), kTitle + QStringLiteral("_1.m4a")}));
     EXPECT_EQ(Files(FTemp), QStringList());
@@ -211,7 +211,7 @@ TEST_F(RealDownload, EngineFailuresEndTheDownloadWithNothingLeft)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const QStringList events = Download(c.Code, QString(), nullptr, 0, c.Url);
+        const QStringList events = Download(c.Code, QString(), nullptr, owOverwrite, c.Url);
         EXPECT_EQ(events.last(), QStringLiteral("done:0:Download failed."));
         EXPECT_EQ(Files(FOutput), QStringList());
         EXPECT_EQ(Files(FTemp), QStringList());

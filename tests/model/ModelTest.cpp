@@ -47,6 +47,17 @@ TEST(InterfaceFormat, FormatOutOfRangeFallsBackToFirstAndResetsIndex)
     EXPECT_EQ(empty.Format(), nullptr);
 }
 
+TEST(InterfaceFormat, ReadingThroughAConstEntryChangesNothing)
+{
+    TInterfaceFormat entry = MakeCatalogueEntry(1, ftVideo);
+    entry.SetSelectedFormatIndex(7);
+    const TInterfaceFormat& shown = entry;
+    ASSERT_NE(shown.Format(), nullptr);
+    EXPECT_EQ(shown.Format()->FormatCode(), QStringLiteral("a"));
+    EXPECT_EQ(entry.SelectedFormatIndex(), 7) << "a painting delegate must not change the row";
+    EXPECT_EQ(static_cast<const TInterfaceFormat&>(TInterfaceFormat()).Format(), nullptr);
+}
+
 TEST(VideoInfo, SelectedFormatIsNoneOutsideTheList)
 {
     TInterfaceFormat catalogue = MakeCatalogueEntry(4, ftVideo);

@@ -113,7 +113,7 @@ TEST(SettingsDefaults, AreTheFirstStartValues)
     EXPECT_EQ(defaults->PreferedSubLang, QStringLiteral("en"));
     EXPECT_EQ(defaults->PreferedFormatCode, QStringLiteral("140"));
     EXPECT_TRUE(defaults->ShowImage);
-    EXPECT_EQ(defaults->Overwrite, 0);
+    EXPECT_EQ(defaults->Overwrite, owOverwrite);
     EXPECT_EQ(defaults->SpeedLimit, 0);
     EXPECT_FALSE(defaults->UseUserName);
     EXPECT_EQ(defaults->UserName, QString());
@@ -151,7 +151,7 @@ TEST_F(SettingsStore, EverySettingSurvivesASaveAndALoad)
     s.PreferedSubLang = QStringLiteral("de");
     s.PreferedFormatCode = QStringLiteral("251");
     s.ShowImage = false;
-    s.Overwrite = 2;
+    s.Overwrite = owSkip;
     s.SpeedLimit = -5;
     s.UseUserName = true;
     s.UserName = QStringLiteral("jörg");
@@ -209,6 +209,15 @@ TEST_F(SettingsStore, IntegersThatAreNotNumbersGiveTheDefault)
     for (const TCase& c : cases)
         EXPECT_EQ(LoadFrom(QByteArray("[General]\nProcessCount=") + c.Value + "\n").ProcessCount, c.Expected)
             << "'" << c.Value << "'";
+}
+
+TEST_F(SettingsStore, TheOverwriteOptionReadsItsThreeStoredValuesAndNothingElse)
+{
+    EXPECT_EQ(LoadFrom("[General]\nOverwrite=1\n").Overwrite, owAddIndex);
+    EXPECT_EQ(LoadFrom("[General]\nOverwrite=2\n").Overwrite, owSkip);
+    // A number that names no option would otherwise skip a finished download at its move.
+    for (const char* value : {"3", "-1", "256", "x"})
+        EXPECT_EQ(LoadFrom(QByteArray("[General]\nOverwrite=") + value + "\n").Overwrite, owOverwrite) << value;
 }
 
 TEST_F(SettingsStore, AnEmptyValueIsEmptyAndAMissingKeyIsTheDefault)

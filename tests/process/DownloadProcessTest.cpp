@@ -75,7 +75,7 @@ protected:
 
     std::unique_ptr<TDownloadProcess> MakeProcess(std::unique_ptr<TCommandLine> CommandLine, int ItemIndex = 4)
     {
-        auto process = std::make_unique<TDownloadProcess>(FHost, ItemIndex, 0);
+        auto process = std::make_unique<TDownloadProcess>(FHost, ItemIndex, owOverwrite);
         process->SetCommandLine(std::move(CommandLine));
         TDownloadProcess* raw = process.get();
         process->DownloadProgress = [this, raw](const TProgressData& Data, const QString& StateMsg) {
@@ -106,7 +106,7 @@ protected:
     }
 
     // Starts the download and serves events until it has ended and the runner is quiet.
-    void Run(TDownloadProcess& Process, int Overwrite = 0)
+    void Run(TDownloadProcess& Process, TOverwrite Overwrite = owOverwrite)
     {
         Process.Start(Overwrite);
         ASSERT_TRUE(WaitFor([&]() { return FEvents.Ended; }, 30000)) << FEvents.All.join('\n').toStdString();
@@ -297,7 +297,7 @@ TEST_F(DownloadProcessTest, AStopInAnyStepEndsWithStoppedByUserAndLeavesNothing)
 TEST_F(DownloadProcessTest, TheOverwriteOptionDecidesAboutAnExistingFile)
 {
     struct TCase {
-        int Overwrite;
+        TOverwrite Overwrite;
         bool Batch;
         QStringList Existing;
         QStringList Steps;
@@ -307,15 +307,15 @@ TEST_F(DownloadProcessTest, TheOverwriteOptionDecidesAboutAnExistingFile)
     const QStringList done = {QStringLiteral("state:") + kCopying, QStringLiteral("done:1:Done"),
                               QStringLiteral("ui:0")};
     const QList<TCase> cases = {
-        {0, false, {"clip.mp4"}, done, {"clip.mp4"}, "clip.mp4"},
-        {1, false, {"clip.mp4", "clip_1.mp4"}, done, {"clip.mp4", "clip_1.mp4", "clip_2.mp4"}, "clip_2.mp4"},
-        {1, false, {}, done, {"clip.mp4"}, "clip.mp4"},
-        {2, false, {"clip.mp4"}, {"state:" + kCopying, "skipped:", "ui:0"}, {"clip.mp4"}, ""},
-        {2, true, {"clip.mp4"}, {"state:" + kCopying, "skipped:", "ui:2"}, {"clip.mp4"}, ""},
-        {2, false, {}, done, {"clip.mp4"}, "clip.mp4"},
+        {owOverwrite, false, {"clip.mp4"}, done, {"clip.mp4"}, "clip.mp4"},
+        {owAddIndex, false, {"clip.mp4", "clip_1.mp4"}, done, {"clip.mp4", "clip_1.mp4", "clip_2.mp4"}, "clip_2.mp4"},
+        {owAddIndex, false, {}, done, {"clip.mp4"}, "clip.mp4"},
+        {owSkip, false, {"clip.mp4"}, {"state:" + kCopying, "skipped:", "ui:0"}, {"clip.mp4"}, ""},
+        {owSkip, true, {"clip.mp4"}, {"state:" + kCopying, "skipped:", "ui:2"}, {"clip.mp4"}, ""},
+        {owSkip, false, {}, done, {"clip.mp4"}, "clip.mp4"},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Overwrite);
+        SCOPED_TRACE(static_cast<int>(c.Overwrite));
         SCOPED_TRACE(c.Existing.join(' ').toStdString());
         FEvents = TEvents();
         FHost.BatchMode = c.Batch;
@@ -483,7 +483,7 @@ TEST_F(DownloadProcessTest, AFileThatAppearsDuringTheDownloadIsKeptWithSkip)
         if (State == kCopying)
             WriteFile(FOutput + QStringLiteral("/clip.mp4"), "other");
     };
-    Run(*process, 2);
+    Run(*process, owSkip);
     EXPECT_EQ(Steps().mid(2),
               QStringList({QStringLiteral("state:") + kCopying, QStringLiteral("skipped:"), QStringLiteral("ui:0")}));
     EXPECT_EQ(ReadFile(FOutput + QStringLiteral("/clip.mp4")), "other");
@@ -554,7 +554,7 @@ TEST_F(DownloadProcessTest, AHandlerMayDestroyTheProcess)
             ui(State);
             destroyAt();
         };
-        process->Start(0);
+        process->Start(owOverwrite);
         EXPECT_TRUE(WaitFor([&]() { return !process; }, 20000));
         TWaitLoop::ServeFor(200);
         TWaitLoop::ServeFor(0);
