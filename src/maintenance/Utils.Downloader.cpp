@@ -2,6 +2,7 @@
 
 #include "maintenance/Utils.Logger.h"
 
+#include <QLibrary>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QThread>
@@ -21,14 +22,78 @@ constexpr int kAttempts = 3;
 constexpr unsigned long kRetryDelayMs = 50;
 constexpr long kMaxRedirects = 5;
 
-using TCurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+// libcurl and the two dozen libraries it brings are loaded at the first transfer, not at every
+// start of the program: most starts fetch nothing before the window is on the screen.
+struct TCurlApi {
+    CURLcode (*GlobalInit)(long) = nullptr;
+    CURL* (*EasyInit)() = nullptr;
+    void (*EasyCleanup)(CURL*) = nullptr;
+    CURLcode (*EasySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*EasyPerform)(CURL*) = nullptr;
+    CURLcode (*EasyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    const char* (*EasyStrerror)(CURLcode) = nullptr;
+    // Why the library could not be used; empty when it can.
+    QString LoadError;
+};
 
-TCurlHandle NewCurl()
+template <typename F> void Resolve(QLibrary& Library, const char* Name, F& Function, QString& Error)
 {
-    // Global set-up is not thread-safe in every libcurl build; do it once, whichever thread is first.
-    static std::once_flag initialised;
-    std::call_once(initialised, []() { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    return TCurlHandle(curl_easy_init(), &curl_easy_cleanup);
+    Function = reinterpret_cast<F>(Library.resolve(Name));
+    if (!Function && Error.isEmpty())
+        Error = QStringLiteral("The HTTP library lacks %1. %2").arg(QLatin1String(Name), Library.errorString());
+}
+
+const TCurlApi& Curl()
+{
+    static TCurlApi api;
+    // Loading and global set-up are not thread-safe; done once, whichever thread is first.
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        static QLibrary library;
+#ifdef Q_OS_WIN
+        const QStringList names = {QStringLiteral("libcurl-x64"), QStringLiteral("libcurl")};
+#else
+        const QStringList names = {QStringLiteral("libcurl.so.4"), QStringLiteral("libcurl.so")};
+#endif
+        for (const QString& name : names) {
+            library.setFileName(name);
+            if (library.load())
+                break;
+        }
+        if (!library.isLoaded()) {
+            api.LoadError = QStringLiteral("The HTTP library cannot be loaded. ") + library.errorString();
+            return;
+        }
+        Resolve(library, "curl_global_init", api.GlobalInit, api.LoadError);
+        Resolve(library, "curl_easy_init", api.EasyInit, api.LoadError);
+        Resolve(library, "curl_easy_cleanup", api.EasyCleanup, api.LoadError);
+        Resolve(library, "curl_easy_setopt", api.EasySetopt, api.LoadError);
+        Resolve(library, "curl_easy_perform", api.EasyPerform, api.LoadError);
+        Resolve(library, "curl_easy_getinfo", api.EasyGetinfo, api.LoadError);
+        Resolve(library, "curl_easy_strerror", api.EasyStrerror, api.LoadError);
+        if (api.LoadError.isEmpty() && api.GlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            api.LoadError = QStringLiteral("The HTTP library cannot be initialised.");
+    });
+    return api;
+}
+
+struct TCurlCleanup {
+    void operator()(CURL* Handle) const { Curl().EasyCleanup(Handle); }
+};
+using TCurlHandle = std::unique_ptr<CURL, TCurlCleanup>;
+
+// A new transfer handle, or null with the reason in Error.
+TCurlHandle NewCurl(QString& Error)
+{
+    const TCurlApi& api = Curl();
+    if (!api.LoadError.isEmpty()) {
+        Error = api.LoadError;
+        return nullptr;
+    }
+    TCurlHandle handle(api.EasyInit());
+    if (!handle)
+        Error = QStringLiteral("The HTTP client cannot be created.");
+    return handle;
 }
 
 } // namespace
@@ -53,29 +118,29 @@ public:
         FOwner.FTotal = 0;
         FOwner.FProgress = 0;
         char errorBuffer[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(FCurl, CURLOPT_URL, Url.constData());
-        curl_easy_setopt(FCurl, CURLOPT_USERAGENT, TDownloader::kUserAgent.constData());
-        curl_easy_setopt(FCurl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(FCurl, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(FCurl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(FCurl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(FCurl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(FCurl, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(FCurl, CURLOPT_WRITEFUNCTION, &TDownloaderTransfer::Write);
-        curl_easy_setopt(FCurl, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(FCurl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(FCurl, CURLOPT_XFERINFOFUNCTION, &TDownloaderTransfer::Progress);
-        curl_easy_setopt(FCurl, CURLOPT_XFERINFODATA, this);
-        const CURLcode code = curl_easy_perform(FCurl);
-        curl_easy_setopt(FCurl, CURLOPT_ERRORBUFFER, nullptr);
+        Curl().EasySetopt(FCurl, CURLOPT_URL, Url.constData());
+        Curl().EasySetopt(FCurl, CURLOPT_USERAGENT, TDownloader::kUserAgent.constData());
+        Curl().EasySetopt(FCurl, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().EasySetopt(FCurl, CURLOPT_MAXREDIRS, kMaxRedirects);
+        Curl().EasySetopt(FCurl, CURLOPT_PROTOCOLS_STR, "http,https");
+        Curl().EasySetopt(FCurl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Curl().EasySetopt(FCurl, CURLOPT_NOSIGNAL, 1L);
+        Curl().EasySetopt(FCurl, CURLOPT_ERRORBUFFER, errorBuffer);
+        Curl().EasySetopt(FCurl, CURLOPT_WRITEFUNCTION, &TDownloaderTransfer::Write);
+        Curl().EasySetopt(FCurl, CURLOPT_WRITEDATA, this);
+        Curl().EasySetopt(FCurl, CURLOPT_NOPROGRESS, 0L);
+        Curl().EasySetopt(FCurl, CURLOPT_XFERINFOFUNCTION, &TDownloaderTransfer::Progress);
+        Curl().EasySetopt(FCurl, CURLOPT_XFERINFODATA, this);
+        const CURLcode code = Curl().EasyPerform(FCurl);
+        Curl().EasySetopt(FCurl, CURLOPT_ERRORBUFFER, nullptr);
         if (FAborted || code == CURLE_ABORTED_BY_CALLBACK)
             return QStringLiteral("Download aborted.");
         if (FSinkFailed)
             return FSinkError;
         if (code != CURLE_OK)
-            return QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)).trimmed();
+            return QString::fromUtf8(errorBuffer[0] ? errorBuffer : Curl().EasyStrerror(code)).trimmed();
         long status = 0;
-        curl_easy_getinfo(FCurl, CURLINFO_RESPONSE_CODE, &status);
+        Curl().EasyGetinfo(FCurl, CURLINFO_RESPONSE_CODE, &status);
         if (FailOnHttpError && status >= 400)
             return QStringLiteral("The server answered with HTTP status %1.").arg(status);
         return QString();
@@ -98,7 +163,7 @@ private:
             return 0;
         }
         curl_off_t length = -1;
-        curl_easy_getinfo(self->FCurl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        Curl().EasyGetinfo(self->FCurl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         self->FOwner.FTotal = length;
         self->FOwner.FProgress += static_cast<qint64>(bytes);
         if (self->FOwner.Notify()) {
@@ -139,9 +204,10 @@ QString TDownloader::DownloadString(const QString& Url)
 {
     static const QString location = QStringLiteral("TDownloader.DownloadString");
     FAbort = false;
-    const TCurlHandle curl = NewCurl();
+    QString curlError;
+    const TCurlHandle curl = NewCurl(curlError);
     if (!curl) {
-        LogException(location, QStringLiteral("The HTTP client cannot be created."));
+        LogException(location, curlError);
         return QString();
     }
     TDownloaderTransfer transfer(*this, curl.get());
@@ -173,9 +239,8 @@ bool TDownloader::DownloadToFile(const QString& Url, const QString& FilePath, QS
     static const QString location = QStringLiteral("TDownloader.DownloadToFile");
     FAbort = false;
     ErrorMsg.clear();
-    const TCurlHandle curl = NewCurl();
+    const TCurlHandle curl = NewCurl(ErrorMsg);
     if (!curl) {
-        ErrorMsg = QStringLiteral("The HTTP client cannot be created.");
         LogException(location, ErrorMsg);
         return false;
     }

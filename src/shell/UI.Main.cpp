@@ -280,8 +280,7 @@ void TMainForm::ClearOldBackendOutputs()
 {
     Log(QStringLiteral("TMainForm.ClearOldBackendOutputs"), kLogInfo);
     TStartup::ClearOldFiles(FFolders.BackendOutputFolder, QStringLiteral("*.txt"),
-                            QStringLiteral("TMainForm.ClearOldBackendOutputs"),
-                            [] { TWaitLoop::ServeFor(0); });
+                            QStringLiteral("TMainForm.ClearOldBackendOutputs"), [] { TWaitLoop::ServeFor(0); });
 }
 
 void TMainForm::E4Click()
@@ -298,10 +297,11 @@ QAction* TMainForm::AddCommand(QMenu* Menu, const QString& Name, const QString& 
     return action;
 }
 
-QToolButton* TMainForm::AddToolButton(const QString& Name, const QString& Caption, int StandardIcon)
+QToolButton* TMainForm::AddToolButton(const QString& Name, const QString& Caption, TToolBarIcons::TPicture Picture)
 {
-    auto* action = new QAction(style()->standardIcon(static_cast<QStyle::StandardPixmap>(StandardIcon)), Caption, this);
+    auto* action = new QAction(Caption, this);
     action->setObjectName(Name);
+    FToolBarPictures.append({action, Picture});
     FTopToolBar->addAction(action);
     auto* button = qobject_cast<QToolButton*>(FTopToolBar->widgetForAction(action));
     button->setCursor(Qt::PointingHandCursor);
@@ -368,20 +368,20 @@ void TMainForm::BuildLayout()
     FTopToolBar->setFixedHeight(60);
     FTopToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     FTopToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    AddToolButton(QStringLiteral("PasteBtn"), QStringLiteral("Paste Link"), QStyle::SP_FileDialogContentsView);
-    QToolButton* addLink =
-        AddToolButton(QStringLiteral("AddLinkBtn"), QStringLiteral("Add Link"), QStyle::SP_FileDialogNewFolder);
+    using TPicture = TToolBarIcons::TPicture;
+    AddToolButton(QStringLiteral("PasteBtn"), QStringLiteral("Paste Link"), TPicture::Paste);
+    QToolButton* addLink = AddToolButton(QStringLiteral("AddLinkBtn"), QStringLiteral("Add Link"), TPicture::AddLink);
     addLink->setMenu(FAddLinkMenu);
     addLink->setPopupMode(QToolButton::InstantPopup);
     auto* spacer = new QWidget(FTopToolBar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     FTopToolBar->addWidget(spacer);
-    AddToolButton(QStringLiteral("OpenOutputFolderBtn"), QStringLiteral("Download Folder"), QStyle::SP_DirOpenIcon);
-    AddToolButton(QStringLiteral("DonateBtn"), QStringLiteral("Donate"), QStyle::SP_DialogHelpButton);
-    AddToolButton(QStringLiteral("SettingsBtn"), QStringLiteral("Settings"), QStyle::SP_FileDialogDetailedView);
+    AddToolButton(QStringLiteral("OpenOutputFolderBtn"), QStringLiteral("Download Folder"), TPicture::Folder);
+    AddToolButton(QStringLiteral("DonateBtn"), QStringLiteral("Donate"), TPicture::Donate);
+    AddToolButton(QStringLiteral("SettingsBtn"), QStringLiteral("Settings"), TPicture::Settings);
     FDownloadAllBtn =
-        AddToolButton(QStringLiteral("DownloadAllBtn"), QStringLiteral("Download All"), QStyle::SP_ArrowDown);
-    FStopAllBtn = AddToolButton(QStringLiteral("StopAllBtn"), QStringLiteral("Stop All"), QStyle::SP_BrowserStop);
+        AddToolButton(QStringLiteral("DownloadAllBtn"), QStringLiteral("Download All"), TPicture::DownloadAll);
+    FStopAllBtn = AddToolButton(QStringLiteral("StopAllBtn"), QStringLiteral("Stop All"), TPicture::StopAll);
     findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(false);
 
     // The video list fills the rest of the window.
@@ -403,8 +403,24 @@ void TMainForm::BuildLayout()
     statusBar()->addWidget(FStatusPanels[0]);
     statusBar()->addPermanentWidget(FStatusPanels[1]);
 
+    DrawToolBarIcons();
     WireCommands();
     DisableUnwiredCommands();
+}
+
+void TMainForm::DrawToolBarIcons()
+{
+    const QColor color = palette().color(QPalette::ButtonText);
+    for (const auto& [action, picture] : FToolBarPictures)
+        action->setIcon(TToolBarIcons::Draw(picture, color));
+}
+
+void TMainForm::changeEvent(QEvent* Event)
+{
+    QMainWindow::changeEvent(Event);
+    // The pictures follow the skin.
+    if (Event->type() == QEvent::PaletteChange)
+        DrawToolBarIcons();
 }
 
 void TMainForm::Wire(const QString& Name, void (TMainForm::*Handler)())

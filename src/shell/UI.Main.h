@@ -5,6 +5,7 @@
 #include "model/Types.LangCode.h"
 #include "model/Types.TempFormat.h"
 #include "shell/Main.Startup.h"
+#include "shell/UI.ToolBarIcons.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -74,11 +75,13 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void BuildLayout();
     QAction* AddCommand(QMenu* Menu, const QString& Name, const QString& Caption, const QKeySequence& Shortcut = {});
-    QToolButton* AddToolButton(const QString& Name, const QString& Caption, int StandardIcon);
+    QToolButton* AddToolButton(const QString& Name, const QString& Caption, TToolBarIcons::TPicture Picture);
+    void DrawToolBarIcons();
     void WireCommands();
     // Connects the menu item or tool-bar button called Name to Handler.
     void Wire(const QString& Name, void (TMainForm::*Handler)());
@@ -126,4 +129,5 @@ private:
     QMenu* FAddLinkMenu = nullptr;
     QMenu* FDropMenu = nullptr;
     QSet<const QAction*> FWiredCommands;
+    QList<QPair<QAction*, TToolBarIcons::TPicture>> FToolBarPictures;
 };

@@ -45,9 +45,12 @@ QString TSkin::NameForIndex(int SkinIndex)
 
 QString TSkin::Apply(int SkinIndex)
 {
-    QStyle* style = QApplication::setStyle(QStringLiteral("Fusion"));
-    if (!style)
-        style = QApplication::style();
+    // The program starts in this style; setting it again would re-polish every widget.
+    QStyle* style = QApplication::style();
+    if (!style || style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        if (QStyle* fusion = QApplication::setStyle(QStringLiteral("Fusion")))
+            style = fusion;
+    }
     QApplication::setPalette(SkinIndex != 0 ? DarkPalette() : style->standardPalette());
     return NameForIndex(SkinIndex);
 }

@@ -6,11 +6,39 @@
 #include "shell/UI.Main.h"
 
 #include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+// Ends the program once its window is mapped and exposed.
+class TQuitWhenExposed : public QObject {
+public:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Expose && static_cast<QWindow*>(Watched)->isExposed() && !FDone) {
+            FDone = true;
+            // Tells a waiting benchmark the moment the window is on the screen.
+            std::fputs("mapped\n", stdout);
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    bool FDone = false;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     app.setApplicationDisplayName(kProgramTitle);
+    // Both skins use this style; set before the first widget, so no widget is polished twice.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     const QStringList args = app.arguments().mid(1);
     const TAppFolders folders = TAppFolders::Resolve(app.applicationDirPath());
 
@@ -29,8 +57,9 @@ int main(int argc, char** argv)
     if (mainForm.TerminateRequested())
         return 0;
     mainForm.show();
-    // Lets the start-up benchmark measure a cold start up to the shown window.
-    if (qEnvironmentVariableIsSet("NORVAN_QUIT_AFTER_SHOW"))
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    // Lets the tests and the start-up benchmark start the program up to its window on the screen.
+    TQuitWhenExposed quitWhenExposed;
+    if (qEnvironmentVariableIsSet("NORVAN_QUIT_AFTER_SHOW") && mainForm.windowHandle())
+        mainForm.windowHandle()->installEventFilter(&quitWhenExposed);
     return app.exec();
 }
