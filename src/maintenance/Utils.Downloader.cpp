@@ -1,9 +1,9 @@
 #include "maintenance/Utils.Downloader.h"
 
+#include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.Logger.h"
 
 #include <QLibrary>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QThread>
 
@@ -247,29 +247,26 @@ bool TDownloader::DownloadToFile(const QString& Url, const QString& FilePath, QS
     TDownloaderTransfer transfer(*this, curl.get());
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         // Written beside the target and renamed over it only when the body is complete.
-        QSaveFile file(FilePath);
+        TAtomicFile file(FilePath);
         QString error;
-        if (!file.open(QIODevice::WriteOnly)) {
-            error = QStringLiteral("Cannot create file \"%1\". %2").arg(FilePath, file.errorString());
-        } else {
+        if (file.Open(error)) {
             error = transfer.Perform(
                 Url.toUtf8(),
-                [&file, &transfer, &FilePath](const char* Data, qsizetype Size) {
-                    if (file.write(Data, Size) == Size)
+                [&file, &transfer](const char* Data, qsizetype Size) {
+                    if (file.Write(Data, Size))
                         return true;
-                    transfer.SetSinkError(
-                        QStringLiteral("Cannot write file \"%1\". %2").arg(FilePath, file.errorString()));
+                    transfer.SetSinkError(file.WriteError());
                     return false;
                 },
                 true);
-            if (error.isEmpty() && !file.commit())
-                error = QStringLiteral("Cannot write file \"%1\". %2").arg(FilePath, file.errorString());
+            if (error.isEmpty())
+                file.Commit(error);
         }
         if (error.isEmpty()) {
             ErrorMsg.clear();
             return true;
         }
-        file.cancelWriting();
+        file.Cancel();
         ErrorMsg = error;
         LogException(location, error);
         if (transfer.Aborted())

@@ -1,11 +1,11 @@
 #include "maintenance/Utils.IniFile.h"
 
+#include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.Methods.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <type_traits>
@@ -197,25 +197,10 @@ QByteArray TIniFile::Content() const
 
 bool TIniFile::Save(QString* ErrorMsg) const
 {
-    const QFileInfo info(FFilePath);
-    if (!QDir().mkpath(info.absolutePath())) {
-        if (ErrorMsg)
-            *ErrorMsg = QStringLiteral("Cannot create folder \"%1\".").arg(info.absolutePath());
-        return false;
-    }
-    QSaveFile file(FFilePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (ErrorMsg)
-            *ErrorMsg = file.errorString();
-        return false;
-    }
-    if (FOwnerOnly)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = Content();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (ErrorMsg)
-            *ErrorMsg = file.errorString();
-        return false;
-    }
-    return true;
+    QString error;
+    if (WriteFileAtomically(FFilePath, Content(), error, FOwnerOnly))
+        return true;
+    if (ErrorMsg)
+        *ErrorMsg = error;
+    return false;
 }

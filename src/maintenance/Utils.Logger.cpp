@@ -33,6 +33,7 @@ void TLogger::Configure(const QString& AppId, const QString& Folder, const QStri
                 QStringLiteral("_all.nxlog");
     FRetryCount = RetryCount;
     FRetryDelayMs = RetryDelayMs;
+    FFailing = false;
 }
 
 QString TLogger::FilePath() const
@@ -57,28 +58,36 @@ QString TLogger::FormatEntry(const QString& LevelWord, const QString& Msg, const
     return fields.join(QLatin1Char('|'));
 }
 
-void TLogger::Write(const QString& LevelWord, const QString& Msg, const QString& Category)
+int TLogger::Write(const QString& LevelWord, const QString& Msg, const QString& Category)
 {
     QMutexLocker lock(&FLock);
     if (FFilePath.isEmpty())
-        return;
+        return 0;
     QString entry = FormatEntry(LevelWord, Msg, Category);
-    for (int attempt = 0; attempt <= FRetryCount; ++attempt) {
+    // The retries are for a file that is locked for a moment. Once an entry failed them all (a
+    // full disk, a lost folder), every entry would wait through them again and freeze its thread:
+    // the following entries try once until a write succeeds again.
+    const int retries = FFailing ? 0 : FRetryCount;
+    for (int attempt = 0; attempt <= retries; ++attempt) {
         QFile file(FFilePath);
         QString error;
         if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
             const QByteArray bytes = (entry + QStringLiteral("\r\n")).toUtf8();
-            if (file.write(bytes) == bytes.size() && file.flush())
-                return;
+            if (file.write(bytes) == bytes.size() && file.flush()) {
+                FFailing = false;
+                return attempt + 1;
+            }
             error = file.errorString();
         } else {
             error = file.errorString();
         }
         // The failure travels with the entry, so a later successful attempt records it.
         entry += QStringLiteral("\r\n   ###logfail: \"") + error + QLatin1Char('"');
-        if (attempt < FRetryCount)
+        if (attempt < retries)
             QThread::msleep(static_cast<unsigned long>(FRetryDelayMs));
     }
+    FFailing = true;
+    return retries + 1;
 }
 
 void Log(const QString& Msg, const QString& Level)

@@ -19,7 +19,8 @@ public:
                    int RetryDelayMs = 50);
     QString FilePath() const;
 
-    void Write(const QString& LevelWord, const QString& Msg, const QString& Category);
+    // Appends one entry; the number of attempts it took (0 when no file is configured).
+    int Write(const QString& LevelWord, const QString& Msg, const QString& Category);
 
     // The formatted entry without its line end; exposed for the tests of the line format.
     QString FormatEntry(const QString& LevelWord, const QString& Msg, const QString& Category) const;
@@ -32,6 +33,8 @@ private:
     QString FFilePath;
     int FRetryCount = 0;
     int FRetryDelayMs = 50;
+    // The last entry failed every attempt.
+    bool FFailing = false;
 };
 
 // Level is exactly "Info", "Error" or "Warning"; any other text writes nothing.

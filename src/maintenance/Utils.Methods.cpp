@@ -1,6 +1,7 @@
 #include "maintenance/Utils.Methods.h"
 
 #include "maintenance/Constants.General.h"
+#include "maintenance/Utils.AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -51,13 +51,8 @@ QString XmlEscaped(const QString& Text)
 
 bool WriteTextFile(const QString& Path, const QString& Text)
 {
-    if (!QDir().mkpath(QFileInfo(Path).absolutePath()))
-        return false;
-    QSaveFile file(Path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(Text.toUtf8());
-    return file.commit();
+    QString error;
+    return WriteFileAtomically(Path, Text.toUtf8(), error);
 }
 
 // Sets the default handler in mimeapps.list, keeping every other line of the file.

@@ -1,11 +1,11 @@
 #include "model/Manager.PreferedFormat.h"
 
+#include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.Methods.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -42,10 +42,9 @@ void TPreferedFormatManager::Save() const
     QByteArray bytes;
     for (const qint32 value : FIndexes)
         bytes += QByteArray::number(value) + "\r\n";
-    QSaveFile file(FDataFilePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EFileError(
-            QStringLiteral("Cannot write file \"%1\". %2").arg(FDataFilePath, file.errorString()).toStdString());
+    QString error;
+    if (!WriteFileAtomically(FDataFilePath, bytes, error))
+        throw EFileError(error.toStdString());
 }
 
 void TPreferedFormatManager::Exchange(int Index1, int Index2)

@@ -1,6 +1,7 @@
 #include "process/Process.Downloader.h"
 
 #include "commandline/Commandline.Arguments.h"
+#include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
 #include "process/Utils.VttToStr.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -227,10 +227,9 @@ void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
     }
     FProcess.ClearConsoleOutput();
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Utf8WithByteOrderMark(text)) < 0 || !file.commit())
-        LogException(QStringLiteral("TDownloadProcess.SaveBackendOutput"),
-                     QStringLiteral("Cannot write \"%1\". %2").arg(path, file.errorString()));
+    QString error;
+    if (!WriteFileAtomically(path, Utf8WithByteOrderMark(text), error))
+        LogException(QStringLiteral("TDownloadProcess.SaveBackendOutput"), error);
 }
 
 bool TDownloadProcess::MakeSubtitleFile(const TCommandLineItem& Item)

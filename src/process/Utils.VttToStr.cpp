@@ -1,10 +1,10 @@
 #include "process/Utils.VttToStr.h"
 
+#include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.Methods.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 TVttToStr::TVttToStr(const QString& SrcPath, const QString& DestPath)
@@ -48,9 +48,7 @@ void TVttToStr::Convert()
         output += QLatin1String("\r\n");
     }
 
-    QSaveFile destination(FDestPath);
-    if (!destination.open(QIODevice::WriteOnly) || destination.write(Utf8WithByteOrderMark(output)) < 0 ||
-        !destination.commit())
-        throw EFileError(
-            QStringLiteral("Cannot write file \"%1\". %2").arg(FDestPath, destination.errorString()).toStdString());
+    QString error;
+    if (!WriteFileAtomically(FDestPath, Utf8WithByteOrderMark(output), error))
+        throw EFileError(error.toStdString());
 }

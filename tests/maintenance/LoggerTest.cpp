@@ -1,3 +1,4 @@
+#include "common/FileSizeLimit.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Platform.h"
@@ -150,6 +151,33 @@ TEST_F(LoggerTest, AFailedAppendIsRetriedAndTheFailuresTravelWithTheEntry)
     EXPECT_GE(failures, 1);
     EXPECT_LE(failures, 10);
     EXPECT_TRUE(content.endsWith(QStringLiteral("\r\n")));
+}
+
+TEST_F(LoggerTest, AfterAnEntryFailedEveryAttemptTheNextOnesTryOnceUntilAWriteSucceeds)
+{
+    TLogger& logger = TLogger::Instance();
+    logger.Configure(QStringLiteral("NorvanVideoDownloader"), FFolder, QStringLiteral("full"), 10, 1);
+    const QString log = FFolder + QStringLiteral("/full_all.nxlog");
+    Log(QStringLiteral("before"), QStringLiteral("Info"));
+    {
+        // The disk is full: no byte more fits into the log file.
+        const TFileSizeLimit limit(static_cast<rlim_t>(QFileInfo(log).size()));
+        EXPECT_EQ(logger.Write(QStringLiteral("info"), QStringLiteral("first"), QString()), 11);
+        EXPECT_EQ(logger.Write(QStringLiteral("info"), QStringLiteral("second"), QString()), 1);
+        EXPECT_EQ(logger.Write(QStringLiteral("info"), QStringLiteral("third"), QString()), 1);
+    }
+    EXPECT_EQ(logger.Write(QStringLiteral("info"), QStringLiteral("space again"), QString()), 1);
+    EXPECT_EQ(logger.Write(QStringLiteral("info"), QStringLiteral("after"), QString()), 1);
+    const QString content = QString::fromUtf8(ReadFile(log));
+    EXPECT_TRUE(content.contains(QStringLiteral("|info|space again|")));
+    EXPECT_FALSE(content.contains(QStringLiteral("|info|first|")));
+
+    // A folder in the way fails every attempt, and the retries come back after a success only.
+    const QString blocked = FFolder + QStringLiteral("/blocked_all.nxlog");
+    logger.Configure(QStringLiteral("NorvanVideoDownloader"), FFolder, QStringLiteral("blocked"), 3, 1);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    EXPECT_EQ(logger.Write(QStringLiteral("info"), QStringLiteral("a"), QString()), 4);
+    EXPECT_EQ(logger.Write(QStringLiteral("info"), QStringLiteral("b"), QString()), 1);
 }
 
 TEST_F(LoggerTest, AnEntryThatFailsEveryAttemptIsLostWithoutRaising)
