@@ -68,16 +68,21 @@ bool TIniFile::Load(QString* ErrorMsg)
             raw = QString::fromLatin1(lineBytes);
             original = lineBytes;
         }
-        const QString trimmed = raw.trimmed();
+        // A byte-order mark inside the file (two files joined into one) is not part of the line:
+        // read with it, "[User]" would not start a section and its keys would land in the one before.
+        QStringView text(raw);
+        while (text.startsWith(QChar(0xFEFF)))
+            text = text.mid(1);
+        const QString trimmed = text.trimmed().toString();
         if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
             FSections.push_back(TSection{trimmed.mid(1, trimmed.size() - 2).trimmed(), raw, original, {}});
             continue;
         }
         TLine line{raw, original, QString(), QString()};
-        const qsizetype eq = raw.indexOf(QLatin1Char('='));
+        const qsizetype eq = text.indexOf(QLatin1Char('='));
         if (eq > 0 && !trimmed.startsWith(QLatin1Char(';')) && !trimmed.startsWith(QLatin1Char('#'))) {
-            line.Key = raw.left(eq).trimmed();
-            line.Value = raw.mid(eq + 1).trimmed();
+            line.Key = text.left(eq).trimmed().toString();
+            line.Value = text.mid(eq + 1).trimmed().toString();
         }
         FSections.back().Lines.push_back(std::move(line));
     }

@@ -126,6 +126,7 @@ void TSettingsManager::Load()
     for (const TSettingKey& key : kKeys)
         std::visit(TReadKey{ini, key, *FDefaultSettings, *FSettings}, key.Field);
     FSettings->Password = LoadPassword(ini);
+    FStoreAsked = true;
 }
 
 QString TSettingsManager::LoadPassword(const TIniFile& Ini)
@@ -136,7 +137,9 @@ QString TSettingsManager::LoadPassword(const TIniFile& Ini)
     // to unlock it).
     if (!FSecretStore || !fileValue.isEmpty() || FSettings->UserName.trimmed().isEmpty())
         return fileValue;
-    if (!FStoredPasswordKnown) {
+    // Only the first load (at start-up, before any download) asks the store: an answer may take
+    // seconds and runs a nested event loop, which a row starting its download must not wait in.
+    if (!FStoredPasswordKnown && !FStoreAsked) {
         QString value;
         QString error;
         switch (FSecretStore->Read(kSecretKey, value, error)) {
@@ -191,7 +194,9 @@ void TSettingsManager::Save()
         else
             std::visit(TWriteKey{ini, key, *FSettings}, key.Field);
     }
-    ini.SetOwnerOnly(!passwordInStore);
+    // Even with the password in the store the file holds the account name and perhaps a proxy
+    // link with its password.
+    ini.SetOwnerOnly(true);
     if (!ini.Save(&error))
         throw EFileError(
             QStringLiteral("Cannot write settings file \"%1\". %2").arg(FSettingsFilePath, error).toStdString());

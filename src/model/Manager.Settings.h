@@ -48,7 +48,8 @@ private:
     std::unique_ptr<TSettings> FSettings;
     std::unique_ptr<TSettings> FDefaultSettings;
     std::unique_ptr<ISecretStore> FSecretStore;
-    // What the store holds, once read or written: the store is asked once per run.
+    // What the store holds, once read or written: the store is asked once per run, by the first Load.
+    bool FStoreAsked = false;
     bool FStoredPasswordKnown = false;
     QString FStoredPassword;
 };

@@ -30,6 +30,22 @@ TEST(IniFile, EditsInPlaceKeepingPlacesUnknownLinesAndLineEnds)
                                          "[User]\r\nName=x\r\n[Other]\r\nD=4\r\n"));
 }
 
+TEST(IniFile, ALineStartingWithASecondByteOrderMarkKeepsItsPlaceAndItsKeys)
+{
+    // Two files joined into one: the second one's mark stands at the start of its first line.
+    const QString path = NewIni("\xEF\xBB\xBF[General]\nProxy=\n\xEF\xBB\xBF[User]\nUserName=me\n"
+                                "\xEF\xBB\xBFPassword=x\n");
+    TIniFile ini(path);
+    ASSERT_TRUE(ini.Load());
+    EXPECT_EQ(ini.ReadString(QStringLiteral("User"), QStringLiteral("UserName"), QString()), QStringLiteral("me"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("User"), QStringLiteral("Password"), QString()), QStringLiteral("x"));
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("General"), QStringLiteral("UserName")));
+    ini.WriteString(QStringLiteral("User"), QStringLiteral("UserName"), QStringLiteral("you"));
+    ASSERT_TRUE(ini.Save());
+    EXPECT_EQ(ReadFile(path), QByteArray("\xEF\xBB\xBF[General]\nProxy=\n\xEF\xBB\xBF[User]\nUserName=you\n"
+                                         "\xEF\xBB\xBFPassword=x\n"));
+}
+
 TEST(IniFile, ReadsWithoutRegardToCaseAndTheFirstOfDuplicates)
 {
     const QString path = NewIni("\xEF\xBB\xBF[general]\nproxy=\nCount=7\ncount=8\nBad=yes\nNeg=-3\nSpaced = v a l \n"

@@ -423,6 +423,27 @@ TEST_F(SettingsStore, WithoutAnAccountTheCredentialStoreIsNotAsked)
     manager->Load();
     EXPECT_EQ(store.Calls, 0);
     EXPECT_EQ(manager->Settings().Password, QString());
+
+    // Loads after the first one (a row re-reads the settings at every download start) never wait
+    // for the store, even when an account appeared in the file meanwhile.
+    WriteFile(FPath, "[User]\nUseUserName=1\nUserName=me\n");
+    manager->Load();
+    EXPECT_EQ(store.Calls, 0);
+    EXPECT_EQ(manager->Settings().UserName, QStringLiteral("me"));
+}
+
+TEST_F(SettingsStore, TheFileIsReadableByItsOwnerOnlyAlsoWithTheCredentialStore)
+{
+    WriteFile(FPath, "[General]\nProxy=http://user:pass@proxy:8080\n");
+    QFile::setPermissions(FPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    auto manager = Manager(std::make_unique<TMemorySecretStore>());
+    manager->Load();
+    manager->Settings().UserName = QStringLiteral("me");
+    manager->Settings().Password = QStringLiteral("s3cret");
+    manager->Save();
+    EXPECT_FALSE(ReadFile(FPath).contains("s3cret"));
+    EXPECT_EQ(QFile::permissions(FPath) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser)
+        << "the proxy link holds a password too";
 }
 
 TEST_F(SettingsStore, APasswordLeftInTheFileMovesIntoTheStoreAtTheNextSave)
