@@ -1,7 +1,5 @@
 #include "maintenance/Utils.AtomicFile.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 TAtomicFile::TAtomicFile(const QString& FilePath)
     : FFilePath(FilePath)
@@ -21,11 +19,6 @@ QString TAtomicFile::FailText() const
 
 bool TAtomicFile::Open(QString& ErrorMsg, bool OwnerOnly)
 {
-    const QString folder = QFileInfo(FFilePath).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        ErrorMsg = QStringLiteral("Cannot create folder \"%1\".").arg(folder);
-        return false;
-    }
     // Unbuffered: a write that does not fit on the disk fails at once, where it can be seen.
     if (!FFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ErrorMsg = QStringLiteral("Cannot create file \"%1\". %2").arg(FFilePath, FFile.errorString());

@@ -61,7 +61,8 @@ bool TIniFile::Load(QString* ErrorMsg)
             lineBytes.chop(1);
         // A line that is not UTF-8 (typed in another editor) reads as Latin-1 and is written back
         // byte for byte unless its value changes.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString raw = utf8(lineBytes);
         QByteArray original;
         if (utf8.hasError()) {
@@ -202,6 +203,12 @@ QByteArray TIniFile::Content() const
 
 bool TIniFile::Save(QString* ErrorMsg) const
 {
+    const QString folder = QFileInfo(FFilePath).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        if (ErrorMsg)
+            *ErrorMsg = QStringLiteral("Cannot create folder \"%1\".").arg(folder);
+        return false;
+    }
     QString error;
     if (WriteFileAtomically(FFilePath, Content(), error, FOwnerOnly))
         return true;

@@ -52,7 +52,7 @@ QString XmlEscaped(const QString& Text)
 bool WriteTextFile(const QString& Path, const QString& Text)
 {
     QString error;
-    return WriteFileAtomically(Path, Text.toUtf8(), error);
+    return QDir().mkpath(QFileInfo(Path).absolutePath()) && WriteFileAtomically(Path, Text.toUtf8(), error);
 }
 
 // Sets the default handler in mimeapps.list, keeping every other line of the file.

@@ -54,7 +54,7 @@ TEST(AtomicFile, ASettingsFileIsNotReplacedByAnEmptyOneOnAFullDisk)
 
 TEST(AtomicFile, WritesInPiecesAndCanRestrictTheFileToItsOwner)
 {
-    const QString path = TTestEnvironment::NewFolder(QStringLiteral("pieces")) + QStringLiteral("/sub/body.bin");
+    const QString path = TTestEnvironment::NewFolder(QStringLiteral("pieces")) + QStringLiteral("/body.bin");
     TAtomicFile file(path);
     QString error;
     ASSERT_TRUE(file.Open(error, true)) << error.toStdString();
