@@ -59,21 +59,25 @@ bool TIniFile::Load(QString* ErrorMsg)
     for (QByteArray& lineBytes : lines) {
         if (lineBytes.endsWith('\r'))
             lineBytes.chop(1);
+        // A byte-order mark inside the file (two files joined into one) is not part of the line:
+        // read with it, "[User]" would not start a section and its keys would land in the one
+        // before. It is kept in the line as written.
+        QByteArray body = lineBytes;
+        qsizetype marks = 0;
+        while (StripByteOrderMark(body))
+            ++marks;
         // A line that is not UTF-8 (typed in another editor) reads as Latin-1 and is written back
         // byte for byte unless its value changes.
         QStringDecoder utf8(QStringDecoder::Utf8,
                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        QString raw = utf8(lineBytes);
+        QString content = utf8(body);
         QByteArray original;
         if (utf8.hasError()) {
-            raw = QString::fromLatin1(lineBytes);
+            content = QString::fromLatin1(body);
             original = lineBytes;
         }
-        // A byte-order mark inside the file (two files joined into one) is not part of the line:
-        // read with it, "[User]" would not start a section and its keys would land in the one before.
-        QStringView text(raw);
-        while (text.startsWith(QChar(0xFEFF)))
-            text = text.mid(1);
+        const QString raw = QString(marks, QChar(0xFEFF)) + content;
+        const QStringView text(content);
         const QString trimmed = text.trimmed().toString();
         if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
             FSections.push_back(TSection{trimmed.mid(1, trimmed.size() - 2).trimmed(), raw, original, {}});

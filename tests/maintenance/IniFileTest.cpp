@@ -35,17 +35,19 @@ TEST(IniFile, ALineStartingWithASecondByteOrderMarkKeepsItsPlaceAndItsKeys)
     // Two files joined into one: the second one's mark stands at the start of its first line; a
     // file saved twice with a mark starts with two of them.
     const QString path = NewIni("\xEF\xBB\xBF\xEF\xBB\xBF[General]\nProxy=\n\xEF\xBB\xBF[User]\nUserName=me\n"
-                                "\xEF\xBB\xBFPassword=x\n");
+                                "\xEF\xBB\xBFPassword=x\n\xEF\xBB\xBFName=caf\xE9\n");
     TIniFile ini(path);
     ASSERT_TRUE(ini.Load());
     EXPECT_EQ(ini.ReadString(QStringLiteral("User"), QStringLiteral("UserName"), QString()), QStringLiteral("me"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("User"), QStringLiteral("Password"), QString()), QStringLiteral("x"));
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("General"), QStringLiteral("UserName")));
     EXPECT_TRUE(ini.ValueExists(QStringLiteral("General"), QStringLiteral("Proxy")));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("User"), QStringLiteral("Name"), QString()), QStringLiteral("caf\u00E9"))
+        << "a Latin-1 line behind a mark";
     ini.WriteString(QStringLiteral("User"), QStringLiteral("UserName"), QStringLiteral("you"));
     ASSERT_TRUE(ini.Save());
     EXPECT_EQ(ReadFile(path), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[General]\nProxy=\n\xEF\xBB\xBF[User]\nUserName=you\n"
-                                         "\xEF\xBB\xBFPassword=x\n"));
+                                         "\xEF\xBB\xBFPassword=x\n\xEF\xBB\xBFName=caf\xE9\n"));
 }
 
 TEST(IniFile, ReadsWithoutRegardToCaseAndTheFirstOfDuplicates)
