@@ -31,7 +31,10 @@ CREATE TABLE EncodingTemplates (
 
 -- User-facing formats, best quality first: video (without sound in MP4 and WebM, completed by the
 -- audio stream 140 or 251 and a mux; with sound in one MP4 or 3GP file) from 2160p down to 144p, then
--- audio only. Id and OrderNo run 1..N without gaps, so moving and resetting the order work.
+-- audio only, then AV1 in MP4. "MP4" means H.264, which every player and device plays; AV1 has entries
+-- of its own, since the engine lists it before H.264 and would otherwise win. Id and OrderNo run 1..N
+-- without gaps, so moving and resetting the order work; new entries are appended, because export files
+-- refer to the ids.
 INSERT INTO InterfaceFormats (Id, Title, TypeId, IsActive, OrderNo) VALUES
   (1, '2160p MP4', 1, 1, 1),
   (2, '2160p WebM', 1, 1, 2),
@@ -64,57 +67,67 @@ INSERT INTO InterfaceFormats (Id, Title, TypeId, IsActive, OrderNo) VALUES
   (29, 'Audio M4A 128 kbps', 0, 1, 29),
   (30, 'Audio WebM Opus 160 kbps', 0, 1, 30),
   (31, 'Audio WebM Opus 70 kbps', 0, 1, 31),
-  (32, 'Audio WebM Opus 50 kbps', 0, 1, 32);
+  (32, 'Audio WebM Opus 50 kbps', 0, 1, 32),
+  (33, '2160p AV1', 1, 1, 33),
+  (34, '1440p AV1', 1, 1, 34),
+  (35, '1080p AV1', 1, 1, 35),
+  (36, '720p AV1', 1, 1, 36),
+  (37, '480p AV1', 1, 1, 37),
+  (38, '360p AV1', 1, 1, 38),
+  (39, '240p AV1', 1, 1, 39),
+  (40, '144p AV1', 1, 1, 40);
 
 -- Engine format ids and what each delivers. FileType: 0 audio only, 1 video without sound, 2 video with
 -- sound. TempFormat: 0 MP4, 1 WebM, 2 M4A, 3 Opus, 4 3GP. Every pair has a download recipe.
 INSERT INTO Formats (Id, InterfaceFormatId, FormatCode, Format, Info, TypeStr, FileType, TempFormat) VALUES
   (1, 1, '266', 'mp4', '2160p AVC (H.264)', 'video only', '1', '0'),
-  (2, 1, '401', 'mp4', '2160p AV1', 'video only', '1', '0'),
+  (2, 33, '401', 'mp4', '2160p AV1', 'video only', '1', '0'),
   (3, 2, '313', 'webm', '2160p VP9', 'video only', '1', '1'),
   (4, 2, '315', 'webm', '2160p VP9 60 fps', 'video only', '1', '1'),
   (5, 3, '337', 'webm', '2160p VP9.2 HDR 60 fps', 'video only', '1', '1'),
   (6, 4, '264', 'mp4', '1440p AVC (H.264)', 'video only', '1', '0'),
-  (7, 4, '400', 'mp4', '1440p AV1', 'video only', '1', '0'),
+  (7, 34, '400', 'mp4', '1440p AV1', 'video only', '1', '0'),
   (8, 5, '271', 'webm', '1440p VP9', 'video only', '1', '1'),
   (9, 5, '308', 'webm', '1440p VP9 60 fps', 'video only', '1', '1'),
   (10, 6, '336', 'webm', '1440p VP9.2 HDR 60 fps', 'video only', '1', '1'),
   (11, 7, '137', 'mp4', '1080p AVC (H.264)', 'video only', '1', '0'),
   (12, 7, '299', 'mp4', '1080p AVC (H.264) 60 fps', 'video only', '1', '0'),
-  (13, 7, '399', 'mp4', '1080p AV1', 'video only', '1', '0'),
+  (13, 35, '399', 'mp4', '1080p AV1', 'video only', '1', '0'),
   (14, 8, '248', 'webm', '1080p VP9', 'video only', '1', '1'),
   (15, 8, '303', 'webm', '1080p VP9 60 fps', 'video only', '1', '1'),
   (16, 9, '335', 'webm', '1080p VP9.2 HDR 60 fps', 'video only', '1', '1'),
   (17, 10, '136', 'mp4', '720p AVC (H.264)', 'video only', '1', '0'),
   (18, 10, '298', 'mp4', '720p AVC (H.264) 60 fps', 'video only', '1', '0'),
-  (19, 10, '398', 'mp4', '720p AV1', 'video only', '1', '0'),
+  (19, 36, '398', 'mp4', '720p AV1', 'video only', '1', '0'),
   (20, 11, '247', 'webm', '720p VP9', 'video only', '1', '1'),
   (21, 11, '302', 'webm', '720p VP9 60 fps', 'video only', '1', '1'),
   (22, 12, '334', 'webm', '720p VP9.2 HDR 60 fps', 'video only', '1', '1'),
   (23, 13, '22', 'mp4', '720p AVC (H.264) with AAC 192 kbps', 'video with audio', '2', '0'),
   (24, 14, '135', 'mp4', '480p AVC (H.264)', 'video only', '1', '0'),
-  (25, 14, '397', 'mp4', '480p AV1', 'video only', '1', '0'),
+  (25, 37, '397', 'mp4', '480p AV1', 'video only', '1', '0'),
   (26, 15, '244', 'webm', '480p VP9', 'video only', '1', '1'),
   (27, 16, '333', 'webm', '480p VP9.2 HDR 60 fps', 'video only', '1', '1'),
   (28, 17, '134', 'mp4', '360p AVC (H.264)', 'video only', '1', '0'),
-  (29, 17, '396', 'mp4', '360p AV1', 'video only', '1', '0'),
+  (29, 38, '396', 'mp4', '360p AV1', 'video only', '1', '0'),
   (30, 18, '243', 'webm', '360p VP9', 'video only', '1', '1'),
   (31, 19, '332', 'webm', '360p VP9.2 HDR 60 fps', 'video only', '1', '1'),
   (32, 20, '18', 'mp4', '360p AVC (H.264) with AAC 96 kbps', 'video with audio', '2', '0'),
   (33, 21, '133', 'mp4', '240p AVC (H.264)', 'video only', '1', '0'),
-  (34, 21, '395', 'mp4', '240p AV1', 'video only', '1', '0'),
+  (34, 39, '395', 'mp4', '240p AV1', 'video only', '1', '0'),
   (35, 22, '242', 'webm', '240p VP9', 'video only', '1', '1'),
   (36, 23, '331', 'webm', '240p VP9.2 HDR 60 fps', 'video only', '1', '1'),
   (37, 24, '36', '3gp', '240p MPEG-4 Visual with AAC', 'video with audio', '2', '4'),
   (38, 25, '160', 'mp4', '144p AVC (H.264)', 'video only', '1', '0'),
-  (39, 25, '394', 'mp4', '144p AV1', 'video only', '1', '0'),
+  (39, 40, '394', 'mp4', '144p AV1', 'video only', '1', '0'),
   (40, 26, '278', 'webm', '144p VP9', 'video only', '1', '1'),
   (41, 27, '330', 'webm', '144p VP9.2 HDR 60 fps', 'video only', '1', '1'),
   (42, 28, '17', '3gp', '144p MPEG-4 Visual with AAC 24 kbps', 'video with audio', '2', '4'),
   (43, 29, '140', 'm4a', 'AAC 128 kbps', 'audio only', '0', '2'),
   (44, 30, '251', 'webm', 'Opus 160 kbps', 'audio only', '0', '1'),
   (45, 31, '250', 'webm', 'Opus 70 kbps', 'audio only', '0', '1'),
-  (46, 32, '249', 'webm', 'Opus 50 kbps', 'audio only', '0', '1');
+  (46, 32, '249', 'webm', 'Opus 50 kbps', 'audio only', '0', '1'),
+  (47, 1, '305', 'mp4', '2160p AVC (H.264) 60 fps', 'video only', '1', '0'),
+  (48, 4, '304', 'mp4', '1440p AVC (H.264) 60 fps', 'video only', '1', '0');
 
 -- Conversions of a finished download with the ffmpeg of the tools folder. TypeId 0: offered for audio and
 -- video formats; 1: for video formats only. The arguments begin with a blank and name %INPUT% and %OUTPUT%

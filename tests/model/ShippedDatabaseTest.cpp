@@ -133,6 +133,13 @@ TEST(ShippedDatabase, FormatIdsDeliverWhatTheCatalogueSays)
             if (known.contains("height") && format->FileType() == ftVideo) {
                 EXPECT_TRUE(entry->Text().startsWith(QString::number(known.value("height").toInt()) + "p"));
             }
+            // "MP4" is H.264, which every player plays; AV1 is offered under its own name.
+            if (entry->Text().contains(QStringLiteral("MP4"))) {
+                EXPECT_EQ(known.value("vcodec").toString(), QStringLiteral("h264"));
+            }
+            if (entry->Text().contains(QStringLiteral("AV1"))) {
+                EXPECT_TRUE(known.value("vcodec").toString().startsWith(QStringLiteral("av01")));
+            }
         }
     }
     EXPECT_GT(checked, 30);

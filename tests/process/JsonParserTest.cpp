@@ -108,6 +108,37 @@ TEST_F(JsonParserTest, ReadsTheShippedCatalogueAndLanguagesFromARealDump)
     EXPECT_EQ(PictureSize(video.ImagePath()), QSize(84, 47));
 }
 
+// The big site lists the streams of each height as AV1, then VP9, then H.264; with the shipped
+// catalogue an "MP4" choice must still be the H.264 stream and AV1 a choice of its own.
+TEST_F(JsonParserTest, MP4IsTheH264StreamWhateverTheSiteListsFirst)
+{
+    QString formats;
+    const char* const perHeight[][3] = {{"394", "278", "160"}, {"395", "242", "133"}, {"396", "243", "134"},
+                                        {"397", "244", "135"}, {"398", "247", "136"}, {"399", "248", "137"},
+                                        {"400", "271", "264"}, {"401", "313", "266"}};
+    for (const auto& codes : perHeight)
+        for (const char* code : codes)
+            formats += QStringLiteral("{\"format_id\":\"%1\"},").arg(QLatin1String(code));
+    formats += QStringLiteral("{\"format_id\":\"140\"},{\"format_id\":\"251\"}");
+    const TShippedCatalogue shipped;
+    TVideoInfo video = NewVideo();
+    TJsonParser(FTempDir, shipped.InterfaceFormats(), shipped.KnownLangCodes())
+        .ParseJson(QStringLiteral("{\"fulltitle\":\"t\",\"formats\":[%1]}").arg(formats), video);
+    EXPECT_EQ(FormatChoices(video), (QStringList{"1 2160p MP4=266",           "2 2160p WebM=313",
+                                                 "4 1440p MP4=264",           "5 1440p WebM=271",
+                                                 "7 1080p MP4=137",           "8 1080p WebM=248",
+                                                 "10 720p MP4=136",           "11 720p WebM=247",
+                                                 "14 480p MP4=135",           "15 480p WebM=244",
+                                                 "17 360p MP4=134",           "18 360p WebM=243",
+                                                 "21 240p MP4=133",           "22 240p WebM=242",
+                                                 "25 144p MP4=160",           "26 144p WebM=278",
+                                                 "29 Audio M4A 128 kbps=140", "30 Audio WebM Opus 160 kbps=251",
+                                                 "33 2160p AV1=401",          "34 1440p AV1=400",
+                                                 "35 1080p AV1=399",          "36 720p AV1=398",
+                                                 "37 480p AV1=397",           "38 360p AV1=396",
+                                                 "39 240p AV1=395",           "40 144p AV1=394"}));
+}
+
 TEST_F(JsonParserTest, EachUserFacingFormatOnceWithTheFirstEngineFormatThatBelongsToIt)
 {
     struct TCase {
