@@ -325,5 +325,8 @@ QString TCommandLineGenerator::TempPath(const QString& Suffix) const
 
 QString TCommandLineGenerator::OutputPath(const QString& Ext) const
 {
-    return IncludeTrailingPathDelimiter(FSettings.OutputFolderPath) + MakeValidFileName(FParams.Title) + Ext;
+    // A long title in a script of many bytes per letter would pass the file system's name limit
+    // and fail only at the move, after the whole download.
+    const QString folder = IncludeTrailingPathDelimiter(FSettings.OutputFolderPath);
+    return folder + FitFileName(folder, MakeValidFileName(FParams.Title), QString(), Ext);
 }

@@ -12,11 +12,14 @@
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextBoundaryFinder>
 #include <QUuid>
 
 #ifdef Q_OS_WIN
 #include <QSettings>
 #include <shlobj.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace {
@@ -326,6 +329,54 @@ QStringView TrimBlanks(QStringView Text)
     while (end > begin && Text[end - 1].unicode() <= u' ')
         --end;
     return Text.mid(begin, end - begin);
+}
+
+int MaxFileNameBytes(const QString& Folder)
+{
+    constexpr int kUsual = 255;
+#ifdef Q_OS_WIN
+    Q_UNUSED(Folder);
+    return kUsual; // UTF-16 units, which is what the name is counted in there
+#else
+    QString existing = QDir::cleanPath(QDir(Folder).absolutePath());
+    while (!QFileInfo(existing).isDir() && existing != QDir::rootPath())
+        existing = QFileInfo(existing).absolutePath();
+    const long limit = ::pathconf(QFile::encodeName(existing).constData(), _PC_NAME_MAX);
+    return limit > 0 && limit < kUsual * 16 ? static_cast<int>(limit) : kUsual;
+#endif
+}
+
+namespace {
+
+qsizetype EncodedSize(const QString& Name)
+{
+#ifdef Q_OS_WIN
+    return Name.size();
+#else
+    return QFile::encodeName(Name).size();
+#endif
+}
+
+} // namespace
+
+QString FitFileName(const QString& Folder, const QString& Stem, const QString& Suffix, const QString& Ext)
+{
+    QString stem = Stem;
+    for (QChar& c : stem)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char('_');
+    const qsizetype limit = MaxFileNameBytes(Folder);
+    if (EncodedSize(stem + Suffix + Ext) <= limit)
+        return stem + Suffix + Ext;
+    // Cut between user-perceived characters, never inside one (nor inside a surrogate pair).
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, stem);
+    boundaries.toEnd();
+    qsizetype cut = stem.size();
+    while (cut > 0 && EncodedSize(stem.left(cut) + Suffix + Ext) > limit) {
+        const qsizetype previous = boundaries.toPreviousBoundary();
+        cut = previous < 0 ? 0 : previous;
+    }
+    return stem.left(cut) + Suffix + Ext;
 }
 
 bool StripByteOrderMark(QByteArray& Bytes)

@@ -43,6 +43,13 @@ QString CreateGuidStr();
 QStringView TrimBlanks(QStringView Text);
 // The folder with exactly one "/" at its end, ready for a file name to be appended.
 QString IncludeTrailingPathDelimiter(const QString& Folder);
+// The longest file name, in bytes of its encoded form, that the file system of Folder takes (or
+// of the nearest folder above it that exists): 255 on the usual Linux file systems.
+int MaxFileNameBytes(const QString& Folder);
+// A file name for Folder made of Stem, Suffix and Ext that the file system accepts: control
+// characters in Stem become "_", and Stem is shortened at a character boundary until the whole
+// name fits MaxFileNameBytes. Suffix (such as "_2") and Ext (such as ".mp4") are kept whole.
+QString FitFileName(const QString& Folder, const QString& Stem, const QString& Suffix, const QString& Ext);
 // The byte-order mark of UTF-8 text files.
 inline constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 // Removes a leading UTF-8 byte-order mark; true when there was one.

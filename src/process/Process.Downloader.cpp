@@ -62,6 +62,7 @@ const QString TDownloadProcess::kStoppedByUser = QStringLiteral("Stopped by user
 const QString TDownloadProcess::kCopyingTempFile = QStringLiteral("Copying temp file, please wait...");
 const QString TDownloadProcess::kMoveFailed =
     QStringLiteral("Download failed. The file could not be moved to the output folder.");
+const QString TDownloadProcess::kKeptFolder = QStringLiteral("Kept");
 
 TDownloadProcess::TDownloadProcess(IDownloadHost& Host, int ItemIndex, TOverwrite Overwrite)
     : FHost(Host)
@@ -261,14 +262,22 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
     const TMoveResult moved = CopyTempFileToFinalFilePath();
     if (!*alive)
         return;
-    DiscardTempFiles();
+    // A finished file that could not be moved is the whole download: it stays, and the user is
+    // told where.
+    QString keptAt;
+    if (moved == TMoveResult::Failed)
+        keptAt = KeepFinishedFile();
+    DiscardTempFiles(keptAt);
     if (Skipped || moved == TMoveResult::Kept) {
         if (!Raise(DownloadSkipped))
             return;
         FState = tdsSkipped;
     } else {
         const bool success = moved == TMoveResult::Moved;
-        const QString& msg = success ? kDone : moved == TMoveResult::Missing ? kDownloadFailed : kMoveFailed;
+        const QString msg = success ? kDone
+                            : moved == TMoveResult::Missing
+                                ? kDownloadFailed
+                                : kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(keptAt);
         if (!Raise(DownloadDone, success, msg))
             return;
         FState = tdsFinished;
@@ -296,8 +305,9 @@ void TDownloadProcess::ClearTempFiles()
     FCommandLine->ClearTempFiles(QStringLiteral("TDownloadProcess.ClearTempFiles"));
 }
 
-void TDownloadProcess::DiscardTempFiles()
+void TDownloadProcess::DiscardTempFiles(const QString& Keep)
 {
+    const QString keep = Keep.isEmpty() ? QString() : QFileInfo(Keep).absoluteFilePath();
     QStringList paths = FCommandLine->TempFilesToDelete();
     paths.append(FCommandLine->FinalTempFilePath());
     QSet<QString> swept;
@@ -310,7 +320,7 @@ void TDownloadProcess::DiscardTempFiles()
         swept.insert(key);
         QDir folder(info.path());
         for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (!name.startsWith(stub))
+            if (!name.startsWith(stub) || folder.absoluteFilePath(name) == keep)
                 continue;
             QFile file(folder.filePath(name));
             if (!file.remove())
@@ -318,6 +328,24 @@ void TDownloadProcess::DiscardTempFiles()
                              QStringLiteral("Cannot delete \"%1\". %2").arg(file.fileName(), file.errorString()));
         }
     }
+}
+
+QString TDownloadProcess::KeepFinishedFile()
+{
+    // Under its final name in a folder of the temporary folder that the start-up clean-up leaves
+    // alone; where even that fails, as it is.
+    const QString temp = FCommandLine->FinalTempFilePath();
+    const QString folder = IncludeTrailingPathDelimiter(QFileInfo(temp).path()) + kKeptFolder + QLatin1Char('/');
+    const QFileInfo target(FCommandLine->FinalOutputFilePath());
+    const QString ext = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
+    QString kept = folder + FitFileName(folder, target.completeBaseName(), QString(), ext);
+    for (int n = 1; QFileInfo::exists(kept); ++n)
+        kept = folder + FitFileName(folder, target.completeBaseName(), QStringLiteral("_%1").arg(n), ext);
+    QString error;
+    if (QDir().mkpath(folder) && MoveFile(temp, kept, error))
+        return kept;
+    LogException(QStringLiteral("TDownloadProcess.KeepFinishedFile"), error);
+    return temp;
 }
 
 TDownloadProcess::TMoveResult TDownloadProcess::CopyTempFileToFinalFilePath()
@@ -336,10 +364,11 @@ TDownloadProcess::TMoveResult TDownloadProcess::CopyTempFileToFinalFilePath()
                              QStringLiteral("Cannot delete \"%1\". %2").arg(target, existing.errorString()));
         } else if (FOverwrite == owAddIndex) {
             const QFileInfo info(target);
-            const QString stem = IncludeTrailingPathDelimiter(info.path()) + info.completeBaseName();
+            const QString folder = IncludeTrailingPathDelimiter(info.path());
             const QString ext = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+            // The index must fit into the file system's name limit as well.
             for (int n = 1; QFileInfo::exists(target); ++n)
-                target = stem + QStringLiteral("_%1").arg(n) + ext;
+                target = folder + FitFileName(folder, info.completeBaseName(), QStringLiteral("_%1").arg(n), ext);
             FCommandLine->SetFinalOutputFilePath(target);
         } else {
             // The user keeps the file that is there.

@@ -33,7 +33,10 @@ public:
     static const QString kDownloadFailed;
     static const QString kStoppedByUser;
     static const QString kCopyingTempFile;
+    // Followed by " It was kept as "<path>"." naming where the finished file is.
     static const QString kMoveFailed;
+    // The folder of the temporary folder that keeps finished files which could not be moved.
+    static const QString kKeptFolder;
 
     TDownloadProcess(IDownloadHost& Host, int ItemIndex, TOverwrite Overwrite);
     // Kills a running step with everything it started; no event follows.
@@ -82,9 +85,11 @@ private:
     // Ends the download as failed (after a failed, unstartable or stopped step).
     void DownloadFailed(const QString& Msg, bool LaunchNext);
     void ClearTempFiles();
-    // Deletes whatever is left of this download in the temporary folder.
-    void DiscardTempFiles();
+    // Deletes whatever is left of this download in the temporary folder, but for Keep.
+    void DiscardTempFiles(const QString& Keep = QString());
     TMoveResult CopyTempFileToFinalFilePath();
+    // Puts the finished file where the next clean-up of the temporary folder leaves it; its path.
+    QString KeepFinishedFile();
 
     // Raises Event with Args; false when a handler destroyed the process.
     template <typename TEvent, typename... TArgs> bool Raise(const TEvent& Event, TArgs&&... Args);

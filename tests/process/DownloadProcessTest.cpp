@@ -68,7 +68,7 @@ protected:
         FStub = generator.FileNameStub();
         auto commandLine = std::make_unique<TCommandLine>();
         QString error;
-        EXPECT_TRUE(generator.GenerateCommandLine({kUrl, Code, Subtitle, QStringLiteral("clip")}, *commandLine, error))
+        EXPECT_TRUE(generator.GenerateCommandLine({kUrl, Code, Subtitle, FTitle}, *commandLine, error))
             << error.toStdString();
         return commandLine;
     }
@@ -136,6 +136,7 @@ protected:
     QString FOutput;
     TSettings FSettings;
     TInterfaceFormatList FCatalogue;
+    QString FTitle = QStringLiteral("clip");
     QString FStub;
     TEvents FEvents;
     std::function<void(TDownloadProcess&, const TProgressData&)> OnProgress;
@@ -416,23 +417,24 @@ TEST_F(DownloadProcessTest, TranscriptsMaskThePasswordAndNeverOverwriteEachOther
     EXPECT_TRUE(FEngine.Calls().first().contains(QStringLiteral("Sup3r Secret")));
 }
 
-TEST_F(DownloadProcessTest, AFileThatCannotBeMovedFailsTheDownloadAndLeavesNoTempFile)
+// The finished file is the whole download: when it cannot reach the output folder it is kept,
+// out of reach of the next start's clean-up of the temporary folder, and the message says where.
+TEST_F(DownloadProcessTest, AFileThatCannotBeMovedIsKeptAndTheMessageNamesIt)
 {
     struct TCase {
         const char* Name;
         std::function<void()> Prepare; // after generation
-        QString Expected;
+        QString Kept;
     };
     const QString missing = FOutput + QStringLiteral("/missing/deeper");
     const QList<TCase> cases = {
-        {"output folder missing", [&]() { FSettings.OutputFolderPath = missing; },
-         QStringLiteral("0:") + TDownloadProcess::kMoveFailed},
+        {"output folder missing", [&]() { FSettings.OutputFolderPath = missing; }, QStringLiteral("/Kept/clip.mp4")},
         {"target is a folder that cannot be deleted",
          [&]() {
              FSettings.OutputFolderPath = FOutput;
              QDir().mkpath(FOutput + QStringLiteral("/clip.mp4/inside"));
          },
-         QStringLiteral("0:") + TDownloadProcess::kMoveFailed},
+         QStringLiteral("/Kept/clip_1.mp4")},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -440,15 +442,60 @@ TEST_F(DownloadProcessTest, AFileThatCannotBeMovedFailsTheDownloadAndLeavesNoTem
         c.Prepare();
         auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
         Run(*process);
-        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({c.Expected}));
+        const QString kept = FTemp + c.Kept;
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")),
+                  QStringList({QStringLiteral("0:") + TDownloadProcess::kMoveFailed +
+                               QStringLiteral(" It was kept as \"%1\".").arg(kept)}));
         EXPECT_EQ(FEvents.All.last(), QStringLiteral("ui:0"));
-        EXPECT_EQ(Files(FTemp), QStringList());
+        EXPECT_GT(QFileInfo(kept).size(), 0) << "the downloaded file is where the message says";
+        EXPECT_EQ(Files(FTemp), QStringList()) << "the other temporary files are gone";
         EXPECT_FALSE(QFileInfo(missing).exists());
     }
     EXPECT_TRUE(QFileInfo(FOutput + QStringLiteral("/clip.mp4/inside")).isDir());
 }
 
-TEST_F(DownloadProcessTest, AFullDiskDuringTheMoveLeavesNoPartialFile)
+// A name the file system refuses fails only at the move, after the whole download: titles of many
+// bytes per letter are shortened at a letter, keeping the extension, also with an index added;
+// control characters do not reach the name.
+TEST_F(DownloadProcessTest, LongTitlesAndControlCharactersGiveANameTheFileSystemTakes)
+{
+    const QString chinese = QString(120, QChar(0x4E2D));  // 360 bytes in UTF-8
+    const QString cyrillic = QString(150, QChar(0x0416)); // 300 bytes
+    const QString emoji = QString(70, QChar(0xD83D)).replace(QChar(0xD83D), QStringLiteral("\U0001F600"));
+    for (const QString& title : {chinese, cyrillic, emoji}) {
+        SCOPED_TRACE(title.left(3).toStdString());
+        QDir(FOutput).removeRecursively();
+        QDir().mkpath(FOutput);
+        FTitle = title;
+        for (const TOverwrite overwrite : {owOverwrite, owAddIndex}) {
+            FEvents = TEvents();
+            auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+            Run(*process, overwrite);
+            EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
+        }
+        const QStringList names = Files(FOutput);
+        ASSERT_EQ(names.size(), 2);
+        for (const QString& name : names) {
+            EXPECT_LE(QFile::encodeName(name).size(), 255);
+            EXPECT_TRUE(name.endsWith(QStringLiteral(".mp4")));
+            EXPECT_TRUE(
+                title.startsWith(name.left(name.indexOf(QLatin1Char('_')) < 0 ? name.size() - 4 : name.indexOf('_'))))
+                << "cut between letters";
+        }
+        EXPECT_TRUE(names.filter(QStringLiteral("_1.mp4")).size() == 1) << names.join(' ').toStdString();
+    }
+
+    FEvents = TEvents();
+    FTitle = QStringLiteral("line\nbreak\ttab\x01nul");
+    FTitle.append(QChar(0));
+    FTitle.append(QStringLiteral("end"));
+    auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+    Run(*process);
+    EXPECT_EQ(Files(FOutput).filter(QStringLiteral("line")),
+              QStringList({QStringLiteral("line_break_tab_nul_end.mp4")}));
+}
+
+TEST_F(DownloadProcessTest, AFullDiskDuringTheMoveLeavesNoPartialFileAndKeepsTheDownload)
 {
     // A move between two volumes copies; the file size limit makes that copy run out of room.
     const QString shm = QStringLiteral("/dev/shm");
@@ -471,9 +518,12 @@ TEST_F(DownloadProcessTest, AFullDiskDuringTheMoveLeavesNoPartialFile)
     Run(*process);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
-    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:") + TDownloadProcess::kMoveFailed}));
-    EXPECT_EQ(Files(FOutput), QStringList());
+    const QString kept = FTemp + QStringLiteral("/Kept/clip.mp4");
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:") + TDownloadProcess::kMoveFailed +
+                                                               QStringLiteral(" It was kept as \"%1\".").arg(kept)}));
+    EXPECT_EQ(Files(FOutput), QStringList()) << "no partial copy";
     EXPECT_EQ(Files(FTemp), QStringList());
+    EXPECT_EQ(QFileInfo(kept).size(), 200000);
 }
 
 TEST_F(DownloadProcessTest, AFileThatAppearsDuringTheDownloadIsKeptWithSkip)
