@@ -1,10 +1,15 @@
 #include "maintenance/Utils.Platform.h"
 
-#include <QtGlobal>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #endif
@@ -15,5 +20,73 @@ std::uint64_t CurrentThreadNumericId()
     return GetCurrentThreadId();
 #else
     return static_cast<std::uint64_t>(syscall(SYS_gettid));
+#endif
+}
+
+QString UserIdText()
+{
+#ifdef Q_OS_WIN
+    return QString();
+#else
+    return QString::number(::geteuid());
+#endif
+}
+
+bool ForcePrivateFolder(const QString& Folder, QString& ErrorMsg)
+{
+#ifdef Q_OS_WIN
+    if (QDir().mkpath(Folder))
+        return true;
+    ErrorMsg = QStringLiteral("Cannot create folder \"%1\".").arg(Folder);
+    return false;
+#else
+    const QString clean = QDir::cleanPath(Folder);
+    QDir().mkpath(QFileInfo(clean).absolutePath());
+    const QByteArray path = QFile::encodeName(clean);
+    const auto fail = [&](const QString& Why) {
+        ErrorMsg = QStringLiteral("The folder \"%1\" cannot be used: %2").arg(clean, Why);
+        return false;
+    };
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // A link could lead anywhere another user chose.
+    if (!S_ISDIR(info.st_mode))
+        return fail(QStringLiteral("it is not a folder."));
+    if (info.st_uid != ::geteuid())
+        return fail(QStringLiteral("it belongs to another user."));
+    if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    return true;
+#endif
+}
+
+QString PrivateRuntimeFolder(QString& ErrorMsg)
+{
+#ifdef Q_OS_WIN
+    ErrorMsg.clear();
+    return QDir::tempPath();
+#else
+    // The runtime folder of the session is the user's own by definition; it is still checked,
+    // since the variable can name anything.
+    // A socket's path must fit into its 108 bytes, with the program's name of 41 after the folder.
+    constexpr qsizetype kMaxFolderBytes = 60;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFile::encodeName(runtime).size() <= kMaxFolderBytes) {
+        struct stat info {};
+        const QByteArray path = QFile::encodeName(runtime);
+        if (::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+            (info.st_mode & 077) == 0)
+            return QDir::cleanPath(runtime);
+    }
+    QString base = QDir::tempPath();
+    if (QFile::encodeName(base).size() > kMaxFolderBytes - 30)
+        base = QStringLiteral("/tmp");
+    const QString folder = base + QStringLiteral("/norvan-video-downloader-") + UserIdText();
+    if (ForcePrivateFolder(folder, ErrorMsg))
+        return folder;
+    return QString();
 #endif
 }

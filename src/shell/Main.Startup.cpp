@@ -3,6 +3,7 @@
 #include "maintenance/Constants.General.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
+#include "maintenance/Utils.Platform.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,6 +15,10 @@
 
 #include <filesystem>
 #include <system_error>
+
+#ifndef Q_OS_WIN
+#include <cstdlib>
+#endif
 
 namespace {
 
@@ -46,7 +51,8 @@ void CopyNew(const QString& Source, const QString& Target)
 }
 
 // Engine: the per-user copy wins; else the copy of the one in Tools; else the one on PATH.
-QString ResolveEngine(const TAppFolders& Folders, const QString& Name, const QString& NotFoundText)
+QString ResolveEngine(const TAppFolders& Folders, const QString& Name, const QString& NotFoundText,
+                      QList<TMissingTool>& Missing)
 {
     const QString userCopy = Folders.AppDataFolder + Name;
     if (QFileInfo::exists(userCopy))
@@ -61,8 +67,8 @@ QString ResolveEngine(const TAppFolders& Folders, const QString& Name, const QSt
             return installed;
         }
     }
-    Log(NotFoundText, kLogError);
     const QString onPath = QStandardPaths::findExecutable(Name);
+    Missing.append({Name, NotFoundText, onPath});
     return onPath.isEmpty() ? installed : onPath;
 }
 
@@ -88,7 +94,10 @@ TAppFolders TAppFolders::Resolve(const QString& InstallFolder)
 {
     TAppFolders folders;
     folders.InstallFolder = IncludeTrailingPathDelimiter(InstallFolder);
-    folders.TempFolder = QDir::tempPath() + QLatin1Char('/') + kAppId;
+    // The temporary folder of the system is shared by all users; each gets a folder of their own.
+    const QString user = UserIdText();
+    folders.TempFolder =
+        QDir::tempPath() + QLatin1Char('/') + kAppId + (user.isEmpty() ? QString() : QLatin1Char('-') + user);
     folders.AppDataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +
                             kAppId + QLatin1Char('/');
     folders.BackendOutputFolder = folders.AppDataFolder + QStringLiteral("BackendOutputs/");
@@ -135,6 +144,27 @@ QList<TLangCode> TStartup::LoadKnownLangCodes(const QString& FilePath, QString& 
     return codes;
 }
 
+bool TStartup::ForceTempFolder(QString& Folder, QString& Note)
+{
+    Note.clear();
+    QString error;
+    if (ForcePrivateFolder(Folder, error))
+        return true;
+#ifdef Q_OS_WIN
+    return false;
+#else
+    // Another user took the name first, or it is no folder: a fresh private folder of its own
+    // instead, so that nobody can stop the program or read its downloads.
+    QByteArray pattern = QFile::encodeName(Folder + QStringLiteral("-XXXXXX"));
+    if (!::mkdtemp(pattern.data()))
+        return false;
+    const QString fallback = QFile::decodeName(pattern);
+    Note = error + QStringLiteral(" Using \"%1\" instead.").arg(fallback);
+    Folder = fallback;
+    return true;
+#endif
+}
+
 bool TStartup::ForceFolder(const QString& Folder)
 {
     return QDir().mkpath(Folder) && QFileInfo(Folder).isWritable();
@@ -153,11 +183,13 @@ TToolPaths TStartup::InstalledToolPaths(const TAppFolders& Folders)
 void TStartup::CopyBackendsToAppData(const TAppFolders& Folders, TToolPaths& Paths)
 {
     const QString location = QStringLiteral("TMainForm.CopyBackendsToAppData");
-    Paths.YoutubeDlPath =
-        ResolveEngine(Folders, ExeName(QStringLiteral("youtube-dl")),
-                      QStringLiteral("TMainForm.CopyBackendsToAppData youtube-dl not found under tools"));
+    Paths.MissingTools.clear();
+    Paths.YoutubeDlPath = ResolveEngine(
+        Folders, ExeName(QStringLiteral("youtube-dl")),
+        QStringLiteral("TMainForm.CopyBackendsToAppData youtube-dl not found under tools"), Paths.MissingTools);
     Paths.YTDlpPath = ResolveEngine(Folders, ExeName(QStringLiteral("yt-dlp")),
-                                    QStringLiteral("TMainForm.CopyBackendsToAppData yt-dlp not found under tools"));
+                                    QStringLiteral("TMainForm.CopyBackendsToAppData yt-dlp not found under tools"),
+                                    Paths.MissingTools);
 
     // The per-user database is replaced by the installed one whenever the two differ.
     const QString installedDb = Folders.InstallFolder + QStringLiteral("Data/data.db");
@@ -200,11 +232,36 @@ void TStartup::CopyBackendsToAppData(const TAppFolders& Folders, TToolPaths& Pat
             LogException(location, e);
         }
     } else {
-        Log(QStringLiteral("TMainForm.CopyBackendsToAppData ffmpeg not found under tools"), kLogError);
         const QString onPath = QStandardPaths::findExecutable(ffmpegName);
+        Paths.MissingTools.append({QStringLiteral("ffmpeg"),
+                                   QStringLiteral("TMainForm.CopyBackendsToAppData ffmpeg not found under tools"),
+                                   onPath});
         if (!onPath.isEmpty())
             Paths.FFMpegPath = onPath;
     }
+}
+
+void TStartup::LogMissingTools(const TToolPaths& Paths, bool UseYoutubeDl)
+{
+    // The normal Linux install: the engines and ffmpeg come from the system's packages.
+    const QString unused = UseYoutubeDl ? QStringLiteral("yt-dlp") : QStringLiteral("youtube-dl");
+    for (const TMissingTool& tool : Paths.MissingTools) {
+        if (!tool.PathUsed.isEmpty())
+            Log(QStringLiteral("TMainForm.CopyBackendsToAppData %1 from PATH: %2").arg(tool.Name, tool.PathUsed),
+                kLogInfo);
+        else
+            Log(tool.NotFoundText, tool.Name == unused ? kLogWarning : kLogError);
+    }
+}
+
+QStringList TStartup::AbsoluteFileArguments(const QStringList& Args)
+{
+    QStringList absolute;
+    for (const QString& arg : Args) {
+        const QFileInfo info(arg);
+        absolute.append(!arg.isEmpty() && info.exists() ? info.absoluteFilePath() : arg);
+    }
+    return absolute;
 }
 
 QString TStartup::CheckParamProjectFile(const QString& Path)

@@ -21,12 +21,21 @@ struct TAppFolders {
     static TAppFolders Resolve(const QString& InstallFolder);
 };
 
+// A program that the install folder does not hold.
+struct TMissingTool {
+    QString Name;         // "youtube-dl", "yt-dlp", "ffmpeg"
+    QString NotFoundText; // the log line when it is found nowhere
+    QString PathUsed;     // the one found on PATH instead; empty when there is none
+};
+
 // Paths of the programs and of the database that a run uses.
 struct TToolPaths {
     QString YoutubeDlPath;
     QString YTDlpPath;
     QString FFMpegPath;
     QString DbFilePath;
+    // Reported once the settings say which engine is in use (LogMissingTools).
+    QList<TMissingTool> MissingTools;
 };
 
 // Start-up file work of the main window, free of widgets.
@@ -41,6 +50,10 @@ public:
     static bool ParseLangLine(const QString& Line, TLangCode& LangCode);
 
     static bool ForceFolder(const QString& Folder);
+    // Makes the temporary folder one that only this user can enter. When the name is taken by
+    // another user, Folder becomes a fresh private folder beside it and Note says so. False when
+    // there is no usable folder.
+    static bool ForceTempFolder(QString& Folder, QString& Note);
 
     // The programs and the database as the Tools and Data folders hold them, before any copy.
     static TToolPaths InstalledToolPaths(const TAppFolders& Folders);
@@ -48,6 +61,11 @@ public:
     // copies. Programs found in neither place are taken from PATH. Every failure is logged.
     static void CopyBackendsToAppData(const TAppFolders& Folders, TToolPaths& Paths);
 
+    // Every argument that names an existing file or folder as an absolute path; the rest unchanged.
+    static QStringList AbsoluteFileArguments(const QStringList& Args);
+    // One line for each program the install folder lacks: "Info" naming the one on PATH that is
+    // used instead; "Error" when there is none, or "Warning" for the engine that is not in use.
+    static void LogMissingTools(const TToolPaths& Paths, bool UseYoutubeDl);
     // The path when it names an existing ".nvf" file (extension compared lower-cased), else empty.
     static QString CheckParamProjectFile(const QString& Path);
 

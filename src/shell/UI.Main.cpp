@@ -74,7 +74,8 @@ void TMainForm::FormCreate(const QStringList& Args)
     FUpdateDelayCounter = 0;
 
     // Folders; a fatal failure still lets the remaining steps run.
-    if (!TStartup::ForceFolder(FFolders.TempFolder))
+    QString tempFolderNote;
+    if (!TStartup::ForceTempFolder(FFolders.TempFolder, tempFolderNote))
         FatalError(QStringLiteral("Unable to access temp folder."));
     const bool appDataReady = TStartup::ForceFolder(FFolders.AppDataFolder);
     if (!appDataReady)
@@ -91,6 +92,8 @@ void TMainForm::FormCreate(const QStringList& Args)
         TLogger::Instance().Configure(kAppId, FFolders.AppDataFolder, GetTimeStamp(), 10);
     if (!FKnownLangCodesError.isEmpty())
         Log(QStringLiteral("TMainForm.LoadKnownLangCodes ") + FKnownLangCodesError, kLogError);
+    if (!tempFolderNote.isEmpty())
+        Log(QStringLiteral("TMainForm.FormCreate ") + tempFolderNote, kLogWarning);
 
     // Engines and database into the per-user folder.
     TStartup::CopyBackendsToAppData(FFolders, FToolPaths);
@@ -100,6 +103,8 @@ void TMainForm::FormCreate(const QStringList& Args)
 
     // Preferred order, settings, skin, output folder, catalogue and templates.
     LoadStores();
+    // Which engine is in use is known only now.
+    TStartup::LogMissingTools(FToolPaths, FSettingsManager->Settings().UseYoutubeDl);
 
     // Command line.
     if (!Args.isEmpty()) {

@@ -39,7 +39,8 @@ int main(int argc, char** argv)
     app.setApplicationDisplayName(kProgramTitle);
     // Both skins use this style; set before the first widget, so no widget is polished twice.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    const QStringList args = app.arguments().mid(1);
+    // Made absolute here: a running instance would read a relative one against its own folder.
+    const QStringList args = TStartup::AbsoluteFileArguments(app.arguments().mid(1));
     const TAppFolders folders = TAppFolders::Resolve(app.applicationDirPath());
 
     // A second start hands its arguments to the running instance and ends before any start-up step.

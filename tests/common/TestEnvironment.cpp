@@ -22,12 +22,16 @@ TTestEnvironment::TTestEnvironment()
     QDir().mkpath(root);
     gRoot = QFileInfo(root).canonicalFilePath();
     FRoot = gRoot.toLocal8Bit();
-    for (const char* sub : {"home", "data", "config", "tmp"})
+    for (const char* sub : {"home", "data", "config", "tmp", "runtime"})
         QDir().mkpath(gRoot + QLatin1Char('/') + QLatin1String(sub));
+    // The runtime folder of a session is the user's alone.
+    QFile::setPermissions(gRoot + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("HOME", FRoot + "/home");
     qputenv("XDG_DATA_HOME", FRoot + "/data");
     qputenv("XDG_CONFIG_HOME", FRoot + "/config");
     qputenv("TMPDIR", FRoot + "/tmp");
+    qputenv("XDG_RUNTIME_DIR", FRoot + "/runtime");
 }
 
 TTestEnvironment::~TTestEnvironment()

@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-// Points HOME, XDG_DATA_HOME, XDG_CONFIG_HOME and TMPDIR at a fresh folder for the lifetime of
+// Points HOME, XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR and TMPDIR at a fresh folder for the lifetime of
 // the test process, so no test touches the user's real files and parallel tests never meet.
 class TTestEnvironment {
 public:

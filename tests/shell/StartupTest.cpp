@@ -23,6 +23,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 // A fresh per-user folder, temp folder and install folder for every test.
@@ -128,11 +130,11 @@ TEST_F(StartupTest, FirstStartCreatesTheFoldersTheCopiesAndTheLogOfThisStart)
     EXPECT_EQ(form.FFMpegPath(), FInstall + QStringLiteral("/Tools/ffmpeg"));
     EXPECT_EQ(ReadFile(AppData() + QStringLiteral("ffmpeg")), QByteArray("ffmpeg-v1"));
 
-    // youtube-dl is neither installed nor on PATH: reported, start-up goes on.
+    // youtube-dl is neither installed nor on PATH: reported, start-up goes on. It is not the engine
+    // in use, so a warning.
     EXPECT_EQ(form.YoutubeDlPath(), FInstall + QStringLiteral("/Tools/youtube-dl"));
     const QString log = LogText();
-    EXPECT_TRUE(
-        log.contains(QStringLiteral("|error|TMainForm.CopyBackendsToAppData youtube-dl not found under tools|")))
+    EXPECT_TRUE(log.contains(QStringLiteral("|warn|TMainForm.CopyBackendsToAppData youtube-dl not found under tools|")))
         << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("yt-dlp not found")));
     const QStringList logs = QDir(AppData()).entryList({QStringLiteral("*.nxlog")}, QDir::Files);
@@ -188,10 +190,34 @@ TEST_F(StartupTest, MissingInstalledFilesAreLoggedAndNothingThatShouldStayIsDele
     EXPECT_EQ(form.FFMpegPath(), FPath + QStringLiteral("/ffmpeg"));
     EXPECT_EQ(form.DbFilePath(), FInstall + QStringLiteral("/Data/data.db"));
     const QString log = LogText();
-    for (const char* line : {"|error|TMainForm.CopyBackendsToAppData yt-dlp not found under tools|",
-                             "|error|TMainForm.CopyBackendsToAppData FInterfaceFormatsFilePath not found|",
-                             "|error|TMainForm.LoadKnownLangCodes Cannot read "})
-        EXPECT_TRUE(log.contains(QLatin1String(line))) << line << "\n" << log.toStdString();
+    // Taken from PATH, as on a normal Linux install: one line naming it, no error.
+    for (const QString& line :
+         {QStringLiteral("|info|TMainForm.CopyBackendsToAppData yt-dlp from PATH: %1/yt-dlp|").arg(FPath),
+          QStringLiteral("|info|TMainForm.CopyBackendsToAppData ffmpeg from PATH: %1/ffmpeg|").arg(FPath),
+          QStringLiteral("|error|TMainForm.CopyBackendsToAppData FInterfaceFormatsFilePath not found|"),
+          QStringLiteral("|error|TMainForm.LoadKnownLangCodes Cannot read ")})
+        EXPECT_TRUE(log.contains(line)) << line.toStdString() << "\n" << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("yt-dlp not found"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("ffmpeg not found"))) << log.toStdString();
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("|warn|TMainForm.CopyBackendsToAppData youtube-dl not found under tools|")));
+
+    // The engine in use found nowhere is an error.
+    QFile::remove(FPath + QStringLiteral("/yt-dlp"));
+    for (const QString& name : QDir(AppData()).entryList({QStringLiteral("*.nxlog")}))
+        QFile::remove(AppData() + name);
+    Start();
+    EXPECT_TRUE(
+        LogText().contains(QStringLiteral("|error|TMainForm.CopyBackendsToAppData yt-dlp not found under tools|")));
+    WriteFile(AppData() + QStringLiteral("settings.ini"), "[General]\nUseYoutubeDl2=1\n");
+    for (const QString& name : QDir(AppData()).entryList({QStringLiteral("*.nxlog")}))
+        QFile::remove(AppData() + name);
+    Start();
+    EXPECT_TRUE(
+        LogText().contains(QStringLiteral("|error|TMainForm.CopyBackendsToAppData youtube-dl not found under tools|")));
+    EXPECT_TRUE(
+        LogText().contains(QStringLiteral("|warn|TMainForm.CopyBackendsToAppData yt-dlp not found under tools|")));
+    QFile::remove(AppData() + QStringLiteral("settings.ini"));
 
     // A per-user database with no installed one to compare with stays in use.
     WriteFile(AppData() + QStringLiteral("data.db"), "user catalogue");
@@ -314,7 +340,7 @@ TEST_F(StartupTest, FirstShowClearsTempFilesAndOldLogsAndShowsTheVersion)
     Install();
     const QDateTime now = QDateTime::currentDateTime();
     const QString data = FRoot + QStringLiteral("/data/NorvanVideoDownloader/");
-    const QString temp = FRoot + QStringLiteral("/tmp/NorvanVideoDownloader/");
+    const QString temp = FRoot + QStringLiteral("/tmp/NorvanVideoDownloader-%1/").arg(::geteuid());
     WriteFile(temp + QStringLiteral("preview.jpeg"), "x");
     WriteFile(temp + QStringLiteral("{GUID}.part"), "x");
     WriteFile(temp + QStringLiteral("sub/kept.txt"), "x");
@@ -440,9 +466,11 @@ TEST_F(StartupTest, ASecondStartHandsItsArgumentsToTheRunningInstanceAndEnds)
     QObject::connect(&running, &TSingleInstance::CmdLineReceived, &form, &TMainForm::JvAppInstances1CmdLineReceived);
     QSignalSpy received(&running, &TSingleInstance::CmdLineReceived);
 
-    // The real program, started a second time for the same user.
+    // The real program, started a second time for the same user, in another folder with a relative
+    // path, as typed in a terminal.
     QProcess second;
-    second.start(QStringLiteral(NORVAN_PROGRAM_PATH), {exportFile, QStringLiteral("ignored")});
+    second.setWorkingDirectory(FRoot);
+    second.start(QStringLiteral(NORVAN_PROGRAM_PATH), {QStringLiteral("handed.nvf"), QStringLiteral("ignored")});
     ASSERT_TRUE(second.waitForStarted(5000));
     // The running instance serves its events meanwhile, as the main window's loop does.
     if (received.isEmpty())
@@ -510,5 +538,7 @@ TEST_F(StartupTest, TheProgramStartsOffscreenWithEmptyFoldersAndLeavesThePerUser
     EXPECT_TRUE(entries.contains(QStringLiteral("data.db")));
     EXPECT_TRUE(entries.contains(QStringLiteral("pos1.ini")));
     EXPECT_EQ(entries.filter(QRegularExpression(QStringLiteral("_all\\.nxlog$"))).size(), 1);
-    EXPECT_TRUE(QFileInfo(FRoot + QStringLiteral("/tmp/NorvanVideoDownloader")).isDir());
+    const QFileInfo temp(FRoot + QStringLiteral("/tmp/NorvanVideoDownloader-") + QString::number(::geteuid()));
+    EXPECT_TRUE(temp.isDir());
+    EXPECT_EQ(temp.permissions() & 0x0077, 0) << "no other user may enter the temporary folder";
 }
