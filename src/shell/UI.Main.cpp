@@ -414,7 +414,8 @@ void TMainForm::BuildLayout()
     findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(false);
 
     // The video list fills the rest of the window.
-    FVideoDelegate = std::make_unique<TVideoItemDelegate>(*FVideoListModel, FFolders.InstallFolder + QStringLiteral("Data/"));
+    FVideoDelegate =
+        std::make_unique<TVideoItemDelegate>(*FVideoListModel, FFolders.InstallFolder + QStringLiteral("Data/"));
     FVideoList = new TVideoListView(*FVideoListModel, *FVideoDelegate, this);
     FVideoList->setObjectName(QStringLiteral("VideoList"));
     connect(FVideoList, &TVideoListView::LinkDropped, this, &TMainForm::VideoListLinkDropped);
@@ -861,8 +862,8 @@ void TMainForm::UpdateUIItemEncodingTemplates(int Index)
         return;
     TVideoUIItem& row = FVideoListModel->Item(Index);
     const TInterfaceFormat* selected = FVideoListModel->Info(Index).SelectedFormat();
-    row.EncodingTemplates() = FEncodingTemplateDataAccess->OfferedTemplates(selected ? selected->InterfaceFormatType()
-                                                                                     : iftAny);
+    row.EncodingTemplates() =
+        FEncodingTemplateDataAccess->OfferedTemplates(selected ? selected->InterfaceFormatType() : iftAny);
     if (!row.EncodingTemplates().empty()) {
         row.SetSelectedEncodingIndex(0);
         row.ShowSelectedEncoding();

@@ -13,9 +13,9 @@ using TPart = TVideoRowLayout::TPart;
 namespace {
 
 // The parts a row shows a screen reader, in reading order.
-constexpr TPart kRowParts[] = {TPart::Title,       TPart::FormatBtn,   TPart::SubtitleBtn, TPart::EncodingBtn,
-                               TPart::StateLabel,  TPart::ProgressBar, TPart::DownloadBtn, TPart::StopBtn,
-                               TPart::DeleteBtn};
+constexpr TPart kRowParts[] = {TPart::Title,       TPart::FormatBtn,  TPart::SubtitleBtn,
+                               TPart::EncodingBtn, TPart::StateLabel, TPart::ProgressBar,
+                               TPart::DownloadBtn, TPart::StopBtn,    TPart::DeleteBtn};
 
 // One row (Part None) or one part of a row.
 class TVideoRowAccessible : public QAccessibleInterface,
@@ -109,8 +109,8 @@ public:
         const int row = Row();
         if (row < 0)
             return QRect();
-        const QRect local = FPart == TPart::None ? FView->visualRect(FView->Model().index(row))
-                                                 : FView->PartRect(row, FPart);
+        const QRect local =
+            FPart == TPart::None ? FView->visualRect(FView->Model().index(row)) : FView->PartRect(row, FPart);
         return QRect(FView->viewport()->mapToGlobal(local.topLeft()), local.size());
     }
 
@@ -135,8 +135,8 @@ public:
         }
         const TVideoUIItem& item = FView->Model().Item(row);
         const QRect visible = FView->viewport()->rect();
-        const QRect local = FPart == TPart::None ? FView->visualRect(FView->Model().index(row))
-                                                 : FView->PartRect(row, FPart);
+        const QRect local =
+            FPart == TPart::None ? FView->visualRect(FView->Model().index(row)) : FView->PartRect(row, FPart);
         state.invisible = !local.intersects(visible);
         state.offscreen = state.invisible;
         if (TVideoRowLayout::IsButton(FPart)) {

@@ -35,13 +35,14 @@ QRect TVideoRowLayout::PartRect(TPart Part, const QRect& Row)
     }
     case TPart::StateImg: return QRect(left, top + 52, kStateImgWidth, kStateImgHeight);
     case TPart::StateLabel:
-        return QRect(QPoint(left + kStateImgWidth + 4, top + 52),
-                     QPoint(qMax(left + kStateImgWidth + 40, middle - kProgressWidth - 6), top + 52 + kStateImgHeight - 1));
-    case TPart::ProgressBar:
-        return QRect(middle - kProgressWidth + 1, top + 54, kProgressWidth, kProgressHeight);
+        return QRect(
+            QPoint(left + kStateImgWidth + 4, top + 52),
+            QPoint(qMax(left + kStateImgWidth + 40, middle - kProgressWidth - 6), top + 52 + kStateImgHeight - 1));
+    case TPart::ProgressBar: return QRect(middle - kProgressWidth + 1, top + 54, kProgressWidth, kProgressHeight);
     case TPart::DownloadBtn:
     case TPart::StopBtn: return QRect(column, top + kMargin, kColumnWidth, kButtonHeight + 4);
-    case TPart::DeleteBtn: return QRect(column, top + kRowHeight - kMargin - kButtonHeight, kColumnWidth, kButtonHeight);
+    case TPart::DeleteBtn:
+        return QRect(column, top + kRowHeight - kMargin - kButtonHeight, kColumnWidth, kButtonHeight);
     }
     return QRect();
 }

@@ -26,8 +26,8 @@ public:
     };
 
     static constexpr int kRowHeight = 75;
-    static constexpr TPart kButtons[] = {TPart::FormatBtn, TPart::SubtitleBtn, TPart::EncodingBtn,
-                                         TPart::DownloadBtn, TPart::StopBtn,    TPart::DeleteBtn};
+    static constexpr TPart kButtons[] = {TPart::FormatBtn,   TPart::SubtitleBtn, TPart::EncodingBtn,
+                                         TPart::DownloadBtn, TPart::StopBtn,     TPart::DeleteBtn};
 
     // The rectangle of Part in a row drawn into Row.
     static QRect PartRect(TPart Part, const QRect& Row);

@@ -58,7 +58,8 @@ void TVideoUIItem::CreateDownloader()
 {
     TSettingsManager& settings = FHost.SettingsStore();
     settings.Load();
-    FDownloadProcess = std::make_unique<TDownloadProcess>(FHost.DownloadHost(), FItemIndex, settings.Settings().Overwrite);
+    FDownloadProcess =
+        std::make_unique<TDownloadProcess>(FHost.DownloadHost(), FItemIndex, settings.Settings().Overwrite);
     // The row owns the process, so the process never reports to a row that is gone.
     FDownloadProcess->DownloadProgress = [this](const TProgressData& Data, const QString& StateMsg) {
         HandleDownloadProgress(Data, StateMsg);

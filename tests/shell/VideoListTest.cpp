@@ -69,9 +69,9 @@ protected:
         for (const char* name : {"Data/data.db", "Data/0.png", "Data/1.png", "Data/2.png", "Data/3.png", "langs.txt"})
             QFile::copy(QStringLiteral(NORVAN_OUTPUT_DIR "/") + QLatin1String(name),
                         install + QLatin1Char('/') + QLatin1String(name));
-        WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
-                  ("[General]\nOutputFolderPath=" + FOutput + "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n")
-                      .toUtf8());
+        WriteFile(
+            FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
+            ("[General]\nOutputFolderPath=" + FOutput + "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n").toUtf8());
         AddDump(QStringLiteral("clip1"), QStringLiteral("First Clip"), 65);
         AddDump(QStringLiteral("clip2"), QStringLiteral("Second Clip"), 30);
         AddDump(QStringLiteral("clip3"), QStringLiteral("Third Clip"), 7);
@@ -84,6 +84,8 @@ protected:
                                                              QAbstractItemModelTester::FailureReportingMode::Fatal);
         FForm->resize(900, 600);
         FForm->show();
+        // What the first show logged is not what the tests look at.
+        FForm->Logs().Clear();
     }
 
     void TearDown() override
@@ -359,6 +361,11 @@ TEST_F(VideoListTest, ALinkDroppedOnTheListIsAddedAfterTheDropMenu)
     auto drop = [&](const QString& Text) {
         QMimeData data;
         data.setUrls({QUrl(Text)});
+        // As a drag arrives: it enters, then drops.
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
         QDropEvent event(QPointF(50, 50), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view.viewport(), &event);
         return event.isAccepted();
