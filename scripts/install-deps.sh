@@ -16,6 +16,7 @@ packages=(
   xvfb xauth
   shared-mime-info desktop-file-utils
   python3 procps
+  dbus-daemon at-spi2-core python3-pyatspi xclip
 )
 missing=()
 for p in "${packages[@]}"; do
