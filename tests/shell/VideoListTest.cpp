@@ -9,12 +9,14 @@
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/UI.Log.h"
 #include "maintenance/Utils.Logger.h"
+#include "model/Manager.Settings.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
 #include "shell/Main.Startup.h"
 #include "shell/UI.BatchAdd.h"
 #include "shell/UI.Main.h"
+#include "shell/UI.VideoItemDelegate.h"
 #include "shell/UI.VideoListModel.h"
 #include "shell/UI.VideoListView.h"
 #include "shell/UI.VideoUIItem.h"
@@ -425,6 +427,90 @@ TEST_F(VideoListTest, ButtonsAreHitWherePaintedAndAScreenReaderCanReadAndPressTh
     action->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(WaitUntilFinished(0));
     EXPECT_EQ(item->text(QAccessible::Description), QStringLiteral("Done"));
+}
+
+TEST_F(VideoListTest, WhatTheEngineCannotGiveIsLoggedWithTheLinkAndAddsNothing)
+{
+    WriteFile(FDumps + QStringLiteral("/noformats.json"), R"({"fulltitle":"Nothing to get","formats":[]})");
+    WriteFile(FDumps + QStringLiteral("/notitle.json"), R"({"formats":[{"format_id":"140"}]})");
+    const struct {
+        const char* Id;
+        const char* Error;
+    } cases[] = {
+        {"noformats", "Unable to extract formats."},
+        {"notitle", "Unable to get video title"},
+        {"missing", "ERROR: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Id);
+        FForm->Logs().Clear();
+        if (FForm->findChild<TLogForm*>())
+            FForm->findChild<TLogForm*>()->close();
+        QGuiApplication::clipboard()->setText(Link(QLatin1String(c.Id)));
+        FForm->PasteBtnClick();
+        EXPECT_EQ(List().Count(), 0);
+        ASSERT_EQ(LogLines().size(), 1);
+        EXPECT_TRUE(LogLines().first().startsWith(QStringLiteral("1:") + QLatin1String(c.Error)))
+            << LogLines().first().toStdString();
+        EXPECT_TRUE(LogLines().first().endsWith(QLatin1Char(' ') + Link(QLatin1String(c.Id))));
+        EXPECT_TRUE(LogWindowShown());
+        EXPECT_TRUE(FForm->isEnabled());
+    }
+}
+
+TEST_F(VideoListTest, AnEngineThatCannotStartStillGivesTheWindowBack)
+{
+    // youtube-dl is chosen but nowhere to be found.
+    WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
+              ("[General]\nOutputFolderPath=" + FOutput + "\nUseYoutubeDl2=1\n").toUtf8());
+    FForm->SettingsStore().Load();
+    QGuiApplication::clipboard()->setText(Link(QStringLiteral("clip1")));
+    // The application's exception handler shows the reason; the window must be usable behind it.
+    EXPECT_THROW(FForm->PasteBtnClick(), std::exception);
+    EXPECT_TRUE(FForm->isEnabled());
+    EXPECT_FALSE(FForm->Progress().IsProgressVisible());
+    EXPECT_EQ(List().Count(), 0);
+}
+
+TEST_F(VideoListTest, APreviewThatCannotBeReadGivesARowWithoutPicture)
+{
+    TLoopbackHttpServer server;
+    server.Route("/good.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg")));
+    server.Route("/bad.jpg", TLoopbackHttpServer::Answer("<html>not a picture</html>"));
+    for (const char* id : {"good", "bad"})
+        WriteFile(FDumps + QLatin1Char('/') + QLatin1String(id) + QStringLiteral(".json"),
+                  QStringLiteral(R"({"fulltitle":"%1","formats":[{"format_id":"140"}],"thumbnail":"%2"})")
+                      .arg(QLatin1String(id), server.Url(QLatin1Char('/') + QLatin1String(id) + QStringLiteral(".jpg")))
+                      .toUtf8());
+    FInteraction.InputReplies = {Link(QStringLiteral("good")), Link(QStringLiteral("bad"))};
+    FForm->A2Click();
+    FForm->A2Click();
+    ASSERT_EQ(List().Count(), 2) << LogLines().join('\n').toStdString();
+    EXPECT_TRUE(Row(0).HasPreview());
+    EXPECT_FALSE(TVideoItemDelegate::Preview(Row(0)).isNull());
+    EXPECT_LE(TVideoItemDelegate::Preview(Row(0)).width(), 89);
+    EXPECT_FALSE(Row(1).HasPreview()) << "the row is added without picture";
+    // Painting both rows does not stumble over the missing picture.
+    FForm->VideoListView().viewport()->repaint();
+}
+
+TEST_F(VideoListTest, ClosingTheWindowWhileRowsDownloadLeavesNoEngineRunning)
+{
+    FInteraction.InputReplies = {Link(QStringLiteral("clip1"))};
+    FForm->A2Click();
+    FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QStringLiteral("\nhang=1\npidfile=") + FRoot +
+                       QStringLiteral("/download.pid\ngrandchild_pidfile=") + FRoot +
+                       QStringLiteral("/grandchild.pid\n"));
+    Press(0, TPart::DownloadBtn);
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(FRoot + QStringLiteral("/grandchild.pid")); }));
+    const qint64 engine = ReadFile(FRoot + QStringLiteral("/download.pid")).trimmed().toLongLong();
+    const qint64 grandchild = ReadFile(FRoot + QStringLiteral("/grandchild.pid")).trimmed().toLongLong();
+    FTester.reset();
+    FForm->close();
+    FForm.reset();
+    for (const qint64 pid : {engine, grandchild})
+        EXPECT_TRUE(WaitFor([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(pid)); }, 5000))
+            << pid;
 }
 
 } // namespace
