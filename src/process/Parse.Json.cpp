@@ -207,6 +207,8 @@ void TJsonParser::DoDownloadThumbnail(const QStringList& Links, QString& ErrorMs
 {
     Log(QStringLiteral("DoDownloadThumbnail invoked."), kLogInfo);
     TDownloader downloader;
+    // A preview is fetched again when lost; a sync to the disk would only hold up the window.
+    downloader.Durability = TAtomicFile::TDurability::Fast;
     const QString folder = IncludeTrailingPathDelimiter(FTempDir);
     for (const QString& link : Links) {
         try {
