@@ -66,8 +66,9 @@ build)
   rm -rf "$work"
   mkdir -p "$work"
   start=$(date +%s)
-  # The tree is built already; CPack installs it under /usr into its staging folder.
-  if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1; then
+  # The tree is built already; CPack installs it under /usr into its staging folder. Under a
+  # group-writable umask, which must not reach the package's folders.
+  if ! (umask 002 && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1); then
     cat "$work/cpack.log" >&2
     fail "cpack made no package"
     finish
@@ -93,6 +94,10 @@ build)
   for dep in libc6 libqt6core6 libqt6widgets6 libsqlite3-0; do
     check "depends on $dep (shared libraries)" grep -Eq "(^|, )$dep \\(>= " <<<"$depends"
   done
+  listing="$(dpkg-deb -c "$work/package.deb")"
+  check "every entry owned by root" test -z "$(awk '$2 != "root/root"' <<<"$listing")"
+  check "folders are 0755" test -z "$(awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' <<<"$listing")"
+  check "files are 0644 or 0755" test -z "$(awk '$1 ~ /^-/ && $1 != "-rw-r--r--" && $1 != "-rwxr-xr-x"' <<<"$listing")"
   scripts="$(dpkg-deb --ctrl-tarfile "$work/package.deb" | tar -t)"
   check "no maintainer scripts (the dpkg triggers refresh the databases)" not has_line 'postinst|postrm|preinst|prerm' "$scripts"
   finish
