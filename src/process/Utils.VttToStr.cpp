@@ -31,11 +31,20 @@ void TVttToStr::Convert()
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
 
+    // The header block runs from the first line to the first blank one. Its "Language" line, when
+    // there is one, is the last line dropped; without one the whole block goes, and the blank line
+    // after it becomes the first cue number either way.
+    qsizetype blank = 0;
+    while (blank < lines.size() && !TrimBlanks(lines[blank]).isEmpty())
+        ++blank;
     qsizetype first = 0;
-    while (first < lines.size() && !lines[first].startsWith(QLatin1String("Language")))
+    while (first < blank && !lines[first].startsWith(QLatin1String("Language")))
         ++first;
-    if (first == lines.size())
-        return;
+    if (first == blank) {
+        if (lines.isEmpty() || !lines.first().startsWith(QLatin1String("WEBVTT")))
+            return;
+        first = blank - 1;
+    }
 
     QString output;
     int cueNumber = 0;

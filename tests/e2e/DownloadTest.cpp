@@ -41,6 +41,18 @@ QStringList Streams(const QString& Path)
     return streams;
 }
 
+// The text of the first subtitle track, as SubRip.
+QString SubtitleText(const QString& Path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), Path, QStringLiteral("-map"),
+                  QStringLiteral("0:s:0"), QStringLiteral("-f"), QStringLiteral("srt"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return QStringLiteral("ffmpeg failed: ") + QString::fromUtf8(ffmpeg.readAllStandardError());
+    return QString::fromUtf8(ffmpeg.readAllStandardOutput());
+}
+
 class RealDownload : public ::testing::Test {
 protected:
     RealDownload()
@@ -65,6 +77,9 @@ protected:
         video.Id = QStringLiteral("e2e001");
         video.Title = kTitle;
         video.Formats.append(QStringLiteral("43"));
+        // Most sites serve captions without a "Language" line.
+        video.SubtitleLangs.append(QStringLiteral("fr"));
+        video.BareSubtitleLangs = {QStringLiteral("fr")};
         FSite.AddVideo(video);
     }
 
@@ -152,6 +167,7 @@ TEST_F(RealDownload, RecipesLeaveTheExpectedFileWithItsStreams)
     };
     const QList<TCase> cases = {
         {"137", "en", "", kTitle + ".mp4", {"video:h264", "audio:aac", "subtitle:mov_text"}, 3},
+        {"18", "fr", "", kTitle + ".mp4", {"video:h264", "audio:aac", "subtitle:mov_text"}, 2},
         {"137", "en", "MP3 192 kbps", kTitle + ".mp3", {"audio:mp3"}, 4},
         {"43", "en", "", kTitle + ".webm", {"video:vp9", "audio:opus", "subtitle:webvtt"}, 2},
         {"140", "", "", kTitle + ".m4a", {"audio:aac"}, 1},
@@ -167,6 +183,11 @@ TEST_F(RealDownload, RecipesLeaveTheExpectedFileWithItsStreams)
         ASSERT_EQ(events.last(), QStringLiteral("done:1:Done")) << Transcripts().toStdString();
         EXPECT_EQ(Files(FOutput), QStringList({c.File}));
         EXPECT_EQ(Streams(FOutput + QLatin1Char('/') + c.File), c.Streams);
+        if (c.Streams.last().startsWith(QLatin1String("subtitle:"))) {
+            const QString text = SubtitleText(FOutput + QLatin1Char('/') + c.File);
+            EXPECT_TRUE(text.contains(c.Subtitle + QStringLiteral(" caption one"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(c.Subtitle + QStringLiteral(" caption two"))) << text.toStdString();
+        }
         EXPECT_EQ(Files(FTemp), QStringList());
         EXPECT_EQ(Files(FHost.OutputsFolder).size(), c.Steps);
         QFile::remove(FOutput + QLatin1Char('/') + c.File);
