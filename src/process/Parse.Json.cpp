@@ -57,15 +57,20 @@ bool TryText(const json& Value, QString& Text)
     }
 }
 
+// A text the video keeps. A NUL would cut it short where it ends up (a file name, an argument
+// of a child program, a link handed to the HTTP library), so it is refused here.
 QString Text(const json& Value, const char* Key)
 {
     QString text;
     if (!TryText(Value, text))
         Fail(QStringLiteral("\"%1\" is not a text.").arg(QLatin1String(Key)));
+    if (text.contains(QChar(0)))
+        Fail(QStringLiteral("\"%1\" holds a NUL character.").arg(QLatin1String(Key)));
     return text;
 }
 
-// Whole seconds; a fractional length is rounded, a negative one counts as none.
+// Whole seconds; a fractional length is rounded. A negative length, and a value that is no
+// length at all (a word, true or false, a list, a number beyond any length), count as none.
 qint64 Seconds(const json& Value)
 {
     if (Value.is_number_integer())
@@ -77,8 +82,11 @@ qint64 Seconds(const json& Value)
     else if (Value.is_string())
         seconds = QString::fromStdString(Value.get_ref<const std::string&>()).toDouble(&ok);
     // Beyond 2^62 seconds nothing is a length any more, and the conversion would overflow.
-    if (!ok || !std::isfinite(seconds) || seconds >= 4.6e18)
-        Fail(QStringLiteral("\"duration\" is not a length."));
+    if (!ok || !std::isfinite(seconds) || seconds >= 4.6e18) {
+        Log(QStringLiteral("ParseJson duration is not a length: ") + QString::fromStdString(Value.dump()).left(100),
+            kLogWarning);
+        return 0;
+    }
     return seconds <= 0 ? 0 : std::llround(seconds);
 }
 

@@ -206,12 +206,23 @@ TEST_F(JsonParserTest, DurationInWholeSeconds)
         {"\"7.6\"", 8},
         {"0", 0},
         {"86400000", 86400000},
+        // No length at all: none, and the rest of the video is still read.
+        {"\"three\"", 0},
+        {"\"\"", 0},
+        {"true", 0},
+        {"false", 0},
+        {"[65]", 0},
+        {"{\"s\":65}", 0},
+        {"1e300", 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Value);
-        EXPECT_EQ(ReadWith("duration", c.Value).Duration(), c.Expected);
+        const TVideoInfo video = ReadWith("duration", c.Value);
+        EXPECT_EQ(video.Duration(), c.Expected);
+        EXPECT_EQ(video.Title(), QStringLiteral("T"));
     }
     EXPECT_EQ(Read(QStringLiteral("{\"fulltitle\":\"T\"}")).Duration(), 0);
+    EXPECT_TRUE(LoggedEntries().contains(QStringLiteral("warn|ParseJson duration is not a length: true")));
 }
 
 TEST_F(JsonParserTest, TitleFromUploaderAndFullTitle)
@@ -226,9 +237,9 @@ TEST_F(JsonParserTest, TitleFromUploaderAndFullTitle)
         {R"({"uploader":null,"fulltitle":"Clip"})", QStringLiteral("Clip")},
         {R"({"title":"only title"})", QString()},
         {R"({"uploader":2023,"fulltitle":1.5})", QStringLiteral("2023 - 1.5")},
-        // Unicode, escapes and control characters come through unchanged.
-        {R"({"fulltitle":"Gr\u00fc\u00dfe \u65e5\u672c \ud83c\udfac \u202e|tab\there\nnew\u0000nul\u001f"})",
-         QString::fromUtf8("Grüße 日本 🎬 \u202e|tab\there\nnew") + QChar(0) + QStringLiteral("nul") + QChar(0x1f)},
+        // Unicode, escapes and control characters other than NUL come through unchanged.
+        {R"({"fulltitle":"Gr\u00fc\u00dfe \u65e5\u672c \ud83c\udfac \u202e|tab\there\nnew\u0001one\u001f"})",
+         QString::fromUtf8("Grüße 日本 🎬 \u202e|tab\there\nnew") + QChar(1) + QStringLiteral("one") + QChar(0x1f)},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Json);
@@ -253,9 +264,6 @@ TEST_F(JsonParserTest, TextThatIsNotAReadableVideoFails)
         "{\"uploader\":\"Channel\"}",
         "{\"fulltitle\":{\"text\":\"T\"}}",
         "{\"fulltitle\":true}",
-        "{\"fulltitle\":\"T\",\"duration\":\"three\"}",
-        "{\"fulltitle\":\"T\",\"duration\":true}",
-        "{\"fulltitle\":\"T\",\"duration\":1e300}",
         "{\"fulltitle\":\"T\",\"thumbnail\":[\"x\"]}",
         "{'fulltitle':'T'}",
         "{\"fulltitle\":\"\\ud800 broken\\x\"}",
@@ -264,6 +272,35 @@ TEST_F(JsonParserTest, TextThatIsNotAReadableVideoFails)
         SCOPED_TRACE(json);
         EXPECT_THROW(Read(QString::fromUtf8(json)), EJsonReadError);
     }
+}
+
+TEST_F(JsonParserTest, AValueHoldingNulIsRefusedNamingTheMember)
+{
+    struct TCase {
+        QString Json;
+        const char* Member;
+    };
+    // Cut at the NUL, this link would fetch /a.jpg.
+    const QString link = FServer.Url(QStringLiteral("/a.jpg\\u0000.webp"));
+    const TCase cases[] = {
+        {QStringLiteral(R"({"fulltitle":"a\u0000b"})"), "fulltitle"},
+        {QStringLiteral(R"({"fulltitle":"\u0000"})"), "fulltitle"},
+        {QStringLiteral(R"({"uploader":"Chan\u0000nel","fulltitle":"T"})"), "uploader"},
+        {QStringLiteral(R"({"fulltitle":"T","thumbnail":"%1"})").arg(link), "thumbnail"},
+        {QStringLiteral(R"({"fulltitle":"T","formats":[{"format_id":"22\u0000"}]})"), "format_id"},
+    };
+    FServer.Route("/a.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(16, 16), "jpeg")));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Json.toStdString());
+        try {
+            Read(c.Json);
+            ADD_FAILURE() << "read without error";
+        } catch (const EJsonReadError& E) {
+            EXPECT_EQ(QString::fromUtf8(E.what()), QStringLiteral("\"%1\" holds a NUL character.").arg(c.Member));
+        }
+    }
+    EXPECT_EQ(FServer.RequestCount("/a.jpg"), 0);
+    EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(JsonParserTest, OnlyTheFirstJsonValueIsRead)
