@@ -5,7 +5,8 @@
 #include "maintenance/Utils.Methods.h"
 #include "process/Utils.ImageResizer.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QFile>
 
 #include <nlohmann/json.hpp>
 
@@ -216,46 +217,64 @@ void TJsonParser::DoDownloadThumbnail(const QStringList& Links, QString& ErrorMs
     Log(QStringLiteral("DoDownloadThumbnail invoked."), kLogInfo);
     TDownloader downloader;
     const QString folder = IncludeTrailingPathDelimiter(FTempDir);
+    const QDeadlineTimer deadline(kMaxThumbnailSeconds * 1000);
     for (const QString& link : Links) {
+        // The files this attempt may leave behind.
+        QStringList files;
         try {
+            if (deadline.hasExpired())
+                throw EImageError(TimeLimitText().toStdString());
             const QString withoutQuery = RemoveUrlQuery(link);
             Log(QStringLiteral("DoDownloadThumbnail thumb url: ") + withoutQuery, kLogInfo);
             QString imagePath;
             if (withoutQuery.endsWith(QLatin1String(".webp"))) {
                 Log(QStringLiteral("DoDownloadThumbnail thumb is webp."), kLogInfo);
-                const QString webpPath = folder + CreateGuidStr() + QStringLiteral(".webp");
-                if (DownloadThumbnail(downloader, link, webpPath, ErrorMsg))
-                    imagePath = TImageResizer::ConvertWebpToJpeg(webpPath);
+                const QString stub = folder + CreateGuidStr();
+                files << stub + QStringLiteral(".webp") << stub + QStringLiteral(".jpeg");
+                if (DownloadThumbnail(downloader, link, files[0], deadline, ErrorMsg))
+                    imagePath = TImageResizer::ConvertWebpToJpeg(files[0]);
             } else {
                 Log(QStringLiteral("DoDownloadThumbnail thumb is jpeg."), kLogInfo);
-                const QString jpegPath = folder + CreateGuidStr() + QStringLiteral(".jpeg");
-                if (DownloadThumbnail(downloader, withoutQuery, jpegPath, ErrorMsg))
-                    imagePath = jpegPath;
+                files << folder + CreateGuidStr() + QStringLiteral(".jpeg");
+                if (DownloadThumbnail(downloader, withoutQuery, files[0], deadline, ErrorMsg))
+                    imagePath = files[0];
             }
-            if (imagePath.isEmpty())
-                continue;
-            TImageResizer::Resize(imagePath, kThumbnailWidth);
-            VideoInfo.SetImagePath(imagePath);
-            return;
+            if (!imagePath.isEmpty()) {
+                TImageResizer::Resize(imagePath, kThumbnailWidth);
+                VideoInfo.SetImagePath(imagePath);
+                return;
+            }
         } catch (const std::exception& E) {
             ErrorMsg = QString::fromUtf8(E.what());
             Log(QStringLiteral("Cannot download ") + link + QLatin1Char(' ') + ErrorMsg, kLogError);
         }
+        RemoveFiles(files);
+    }
+}
+
+QString TJsonParser::TimeLimitText()
+{
+    return QStringLiteral("The preview image took longer than %1 seconds.").arg(kMaxThumbnailSeconds);
+}
+
+void TJsonParser::RemoveFiles(const QStringList& Paths)
+{
+    for (const QString& path : Paths) {
+        QFile file(path);
+        if (file.exists() && !file.remove())
+            Log(QStringLiteral("Cannot delete ") + path + QLatin1Char(' ') + file.errorString(), kLogError);
     }
 }
 
 bool TJsonParser::DownloadThumbnail(TDownloader& Downloader, const QString& Url, const QString& FilePath,
-                                    QString& ErrorMsg)
+                                    const QDeadlineTimer& Deadline, QString& ErrorMsg)
 {
-    // The fetch blocks the window, so a preview that never ends or never stops growing is given up.
-    QElapsedTimer clock;
-    clock.start();
     QString limit;
-    Downloader.OnProgress = [&clock, &limit](qint64 Total, qint64 Progress, bool& Abort) {
+    Downloader.OnProgress = [&Deadline, &limit](qint64 Total, qint64 Progress, bool& Abort) {
         if (Total > kMaxThumbnailBytes || Progress > kMaxThumbnailBytes)
             limit = QStringLiteral("The preview image is larger than %1 bytes.").arg(kMaxThumbnailBytes);
-        else if (clock.elapsed() > kMaxThumbnailSeconds * 1000)
-            limit = QStringLiteral("The preview image took longer than %1 seconds.").arg(kMaxThumbnailSeconds);
+        else if (Deadline.hasExpired())
+            limit = TimeLimitText();
         Abort = !limit.isEmpty();
     };
     const bool ok = Downloader.DownloadToFile(Url, FilePath, ErrorMsg);

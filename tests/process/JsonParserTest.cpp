@@ -410,15 +410,20 @@ TEST_F(JsonParserTest, APreviewThatCannotBeHadLeavesTheVideoWithoutPicture)
     FServer.Route("/huge.jpg",
                   TLoopbackHttpServer::Answer(QByteArray(TJsonParser::kMaxThumbnailBytes + 1024 * 1024, 'x')));
     FServer.Route("/broken.webp", TLoopbackHttpServer::Answer("RIFF....WEBPVP8 nonsense"));
+    FServer.Route("/page.webp", TLoopbackHttpServer::Answer("<html><body>Not here</body></html>"));
+    // Converted to JPEG, and only then found too tall.
+    FServer.Route("/tall.webp", TLoopbackHttpServer::Answer(EncodedPicture(QSize(10, 1000), "webp")));
     FServer.Redirect("/loop.jpg", FServer.Url(QStringLiteral("/loop.jpg")));
-    const char* links[] = {"/missing.jpg", "/loop.jpg", "/page.jpg", "/empty.jpg",
-                           "/bomb.jpg",    "/tall.jpg", "/huge.jpg", "/broken.webp"};
+    const char* links[] = {"/missing.jpg", "/loop.jpg", "/page.jpg",    "/empty.jpg", "/bomb.jpg",
+                           "/tall.jpg",    "/huge.jpg", "/broken.webp", "/page.webp", "/tall.webp"};
     for (const char* link : links) {
         SCOPED_TRACE(link);
         const TVideoInfo video = ReadWithThumbnail(FServer.Url(QString::fromLatin1(link)));
         EXPECT_TRUE(video.ImagePath().isEmpty());
         EXPECT_EQ(video.Title(), QStringLiteral("Clip"));
         EXPECT_EQ(video.InterfaceFormats().size(), 1u);
+        // Neither the fetched body nor a picture made from it stays behind.
+        EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
     const QStringList entries = LoggedEntries();
     const QString notAnImage = QStringLiteral("error|Cannot download ") + FServer.Url(QStringLiteral("/page.jpg")) +
@@ -427,6 +432,39 @@ TEST_F(JsonParserTest, APreviewThatCannotBeHadLeavesTheVideoWithoutPicture)
                             [&notAnImage](const QString& Entry) { return Entry.startsWith(notAnImage); }));
     EXPECT_TRUE(entries.contains(QStringLiteral("error|Cannot download ") + FServer.Url(QStringLiteral("/huge.jpg")) +
                                  QStringLiteral(" The preview image is larger than 20971520 bytes.")));
+}
+
+TEST_F(JsonParserTest, AFailedFirstLinkLeavesOnlyThePreviewOfTheSecond)
+{
+    // The first link answers with a page, the second with a picture.
+    FServer.Route("/vi/abc/maxresdefault.webp", TLoopbackHttpServer::Answer("<html>consent</html>"));
+    FServer.Route("/vi/abc/mqdefault.webp", TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "webp")));
+    const TVideoInfo video = ReadWithThumbnail(FServer.Url(QStringLiteral("/vi/abc/maxresdefault.webp")));
+    ASSERT_FALSE(video.ImagePath().isEmpty());
+    const QString stub = QFileInfo(video.ImagePath()).completeBaseName();
+    EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({stub + QStringLiteral(".jpeg"), stub + QStringLiteral(".webp")}));
+}
+
+TEST_F(JsonParserTest, AStalledPreviewHostIsGivenUpOnceForBothLinks)
+{
+    // Both links would answer only after a minute; one limit covers the two of them.
+    TLoopbackHttpServer::TResponse stalled = TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg"));
+    stalled.DelayMs = 60000;
+    FServer.Route("/vi/abc/maxresdefault.jpg", stalled);
+    FServer.Route("/vi/abc/mqdefault.jpg", stalled);
+    const TVideoInfo video = ReadWithThumbnail(FServer.Url(QStringLiteral("/vi/abc/maxresdefault.jpg")));
+    EXPECT_TRUE(video.ImagePath().isEmpty());
+    EXPECT_EQ(video.Title(), QStringLiteral("Clip"));
+    EXPECT_EQ(FServer.RequestCount("/vi/abc/maxresdefault.jpg"), 1);
+    EXPECT_EQ(FServer.RequestCount("/vi/abc/mqdefault.jpg"), 0) << "the limit was spent on the first link";
+    const QString limit = QStringLiteral(" The preview image took longer than 10 seconds.");
+    const QStringList entries = LoggedEntries();
+    for (const char* link : {"/vi/abc/maxresdefault.jpg", "/vi/abc/mqdefault.jpg"})
+        EXPECT_TRUE(
+            entries.contains(QStringLiteral("error|Cannot download ") + FServer.Url(QString::fromLatin1(link)) + limit))
+            << link;
+    EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 } // namespace
