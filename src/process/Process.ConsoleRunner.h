@@ -55,6 +55,9 @@ public:
     // follows and reports exit code 0.
     void Terminate();
 
+    // Inside OnRead: the part of the reported line that the child wrote after its last carriage
+    // return, as it wrote it (see TConsoleTranscript::Update).
+    const QString& LastUpdate() const { return FTranscript.Update(); }
     // Every line the child printed, the unfinished one included; kept until cleared.
     const QStringList& ConsoleOutput() const { return FTranscript.Lines(); }
     void ClearConsoleOutput() { FTranscript.Clear(); }

@@ -69,7 +69,9 @@ TDownloadProcess::TDownloadProcess(IDownloadHost& Host, int ItemIndex, TOverwrit
     , FOverwrite(Overwrite)
     , FItemIndex(ItemIndex)
 {
-    FProcess.OnRead = [this](const QString& Line, bool) { ProcessRead(Line); };
+    // The state text shows each progress update as the step wrote it; the transcript keeps what
+    // a console shows.
+    FProcess.OnRead = [this](const QString&, bool) { ProcessRead(FProcess.LastUpdate()); };
     FProcess.OnTerminate = [this](int ExitCode) { ProcessTerminate(ExitCode); };
 }
 

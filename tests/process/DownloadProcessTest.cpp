@@ -240,6 +240,34 @@ TEST_F(DownloadProcessTest, ReportsOnlyChangesAndEveryStepFromItsFirstLine)
     EXPECT_EQ(FEvents.Progress.count(500), 2);
 }
 
+TEST_F(DownloadProcessTest, TheStateTextShowsEachUpdateAsWrittenAndTheTranscriptWhatAConsoleShows)
+{
+    // youtube-dl writes a shorter update over a longer one without padding it.
+    FEngine.SetControl(QStringLiteral("[*]\nstyle=youtube-dl\nprogress=4\nprogress_delay=20\n"));
+    auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+    Run(*process);
+    ASSERT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
+    const QRegularExpression update(QStringLiteral(
+        "^Downloading \\[1/1\\] (|\\d+\\.\\d% of 1\\.00KiB at 1\\.25MiB/s ETA 00:06|100% of 1\\.00KiB in 00:01)$"));
+    for (const QString& text : FEvents.ProgressTexts)
+        EXPECT_TRUE(update.match(text).hasMatch()) << text.toStdString();
+    EXPECT_TRUE(
+        FEvents.ProgressTexts.contains(QStringLiteral("Downloading [1/1] 50.0% of 1.00KiB at 1.25MiB/s ETA 00:06")))
+        << FEvents.ProgressTexts.join('\n').toStdString();
+    EXPECT_EQ(FEvents.Progress.last(), 1000);
+
+    // The transcript keeps the console's view: the closing line over the tail of the first update.
+    const QStringList transcripts = Files(FHost.OutputsFolder);
+    ASSERT_EQ(transcripts.size(), 1);
+    const QStringList lines =
+        QString::fromUtf8(ReadFile(FHost.OutputsFolder + QLatin1Char('/') + transcripts.first())).split('\n');
+    const auto closing = std::find_if(lines.begin(), lines.end(), [](const QString& Line) {
+        return Line.startsWith(QLatin1String("[download] 100% of 1.00KiB in 00:01"));
+    });
+    ASSERT_NE(closing, lines.end());
+    EXPECT_TRUE(closing->endsWith(QLatin1String("nknown ETA"))) << closing->toStdString();
+}
+
 TEST_F(DownloadProcessTest, AFailedStepEndsTheDownloadAndClearsItsFiles)
 {
     struct TCase {
