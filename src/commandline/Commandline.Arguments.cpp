@@ -114,6 +114,13 @@ QString Argument(const QString& Value)
     return QuoteArgument(Value);
 }
 
+QString LinkArgument(const QString& Link)
+{
+    if (Link.startsWith(QLatin1Char('-')))
+        return QStringLiteral("-- ") + QuoteArgument(Link);
+    return QuoteArgument(Link);
+}
+
 QString AccountArguments(const TSettings& Settings)
 {
     const QString userName = TrimBlanks(Settings.UserName).toString();

@@ -31,6 +31,10 @@ void SplitCommandLine(const QString& CommandLine, QString& Program, QString& Arg
 // by QuoteArgument (also an empty or all-blank value). Either way it is exactly one argument.
 QString Argument(const QString& Value);
 
+// The link as the last argument of an engine command: quoted, and after "--" when it begins with
+// "-", so that the engine never reads it as an option. An ordinary link gives exactly "link".
+QString LinkArgument(const QString& Link);
+
 // The engine's account part: " -u ", the user name, " -p ", the quoted password and a blank, when
 // the settings ask for the account and both trimmed texts are non-empty; else empty.
 QString AccountArguments(const TSettings& Settings);

@@ -278,11 +278,7 @@ QString TCommandLineGenerator::CreateDownloadCmd(const QString& Ext, const QStri
     cmd += AccountArguments(FSettings) + ProxyArguments(FSettings);
     cmd += QStringLiteral(" -v -c -w ");
     cmd += Extra;
-    cmd += QLatin1Char(' ');
-    // A link that looks like an option is still read as the link.
-    if (Link.startsWith(QLatin1Char('-')))
-        cmd += QStringLiteral("-- ");
-    cmd += QuoteArgument(Link);
+    cmd += QLatin1Char(' ') + LinkArgument(Link);
     return cmd;
 }
 

@@ -45,7 +45,7 @@ QString TVideoInfoExtractProcess::ArgumentText(const QString& VideoLink, const T
 {
     // Every outside value stays one argument: ordinary values give the engine's usual text.
     return QStringLiteral(" --all-subs -j --no-playlist --playlist-start 1 --playlist-end 1 ") +
-           AccountArguments(Settings) + ProxyArguments(Settings) + QLatin1Char(' ') + QuoteArgument(VideoLink);
+           AccountArguments(Settings) + ProxyArguments(Settings) + QLatin1Char(' ') + LinkArgument(VideoLink);
 }
 
 void TVideoInfoExtractProcess::Start()

@@ -160,6 +160,25 @@ TEST_F(VideoInfoExtractorTest, ArgumentsCarryAccountAndProxyAsOneArgumentEach)
     }
 }
 
+TEST_F(VideoInfoExtractorTest, ALinkThatLooksLikeAnOptionReachesTheEngineAsTheLink)
+{
+    FEngine.SetControl(QStringLiteral("json=%1\n").arg(WriteDump(QStringLiteral("clip.json"), Dump())));
+    int calls = 0;
+    for (const QString& link :
+         {QStringLiteral("-h"), QStringLiteral("--version"), QStringLiteral("--exec=touch${IFS}x")}) {
+        SCOPED_TRACE(link.toStdString());
+        const auto extraction = NewExtraction(link);
+        Run(*extraction);
+        EXPECT_EQ(extraction->ErrorMsg(), QString());
+        EXPECT_EQ(extraction->VideoInfo()->Title(), QStringLiteral("A Clip"));
+        EXPECT_TRUE(extraction->Cmd().endsWith(QStringLiteral(" -- \"") + link + QLatin1Char('"')))
+            << extraction->Cmd().toStdString();
+        const QList<QStringList> engineCalls = FEngine.Calls();
+        ASSERT_EQ(engineCalls.size(), ++calls) << "one run, no second one";
+        EXPECT_EQ(engineCalls.last(), kFixedArguments + QStringList({QStringLiteral("--"), link}));
+    }
+}
+
 TEST_F(VideoInfoExtractorTest, FindsTheIndentedDumpAfterTheEngineWarning)
 {
     FEngine.SetControl(QStringLiteral("stdout_before=WARNING: Falling back on generic information extractor.\\n\n"
