@@ -166,7 +166,7 @@ void BM_EngineAlone(benchmark::State& State)
     for (auto _ : State) {
         QProcess engine;
         engine.setProcessChannelMode(QProcess::MergedChannels);
-        TChildProcess::Prepare(engine, QStringLiteral(NORVAN_FAKE_ENGINE_PATH), argumentText, true);
+        TChildProcess::Prepare(engine, QStringLiteral(NORVAN_FAKE_ENGINE_PATH), argumentText, QString(), true);
         engine.start(QIODevice::ReadOnly);
         engine.waitForFinished(-1);
         benchmark::DoNotOptimize(engine.readAll().size());

@@ -229,6 +229,8 @@ void TCommandLineGenerator::AddStep(TCommandLine& CommandLine, const char* Recip
     item.Backend = Backend;
     item.TempOutputFormat = Format;
     item.Cmd = Cmd;
+    if (Backend == bkyoutubedl)
+        item.WorkingFolder = FTempFolder;
     item.InfoStr = Info;
     if (DownloadsSubtitle)
         AddSubtitleDownload(item, CommandLine);
@@ -272,7 +274,9 @@ QString TCommandLineGenerator::CreateDownloadCmd(const QString& Ext, const QStri
                                                  const QString& Extra) const
 {
     LogInvoked("CreateDownloadCmd");
-    QString cmd = QStringLiteral(" -o ") + QuoteArgument(TempPath(Ext)) +
+    // Relative to the step's working folder, the temporary folder: the engine would rewrite a path
+    // that holds "$", "%" or "~", and the stub holds none.
+    QString cmd = QStringLiteral(" -o ") + QuoteArgument(FFileNameStub + Ext) +
                   QStringLiteral(" -i --no-playlist --playlist-start 1 --playlist-end 1 -f ") + Argument(FormatCode);
     cmd += FSettings.SpeedLimit > 0 ? QStringLiteral(" -r %1k ").arg(FSettings.SpeedLimit) : QStringLiteral(" ");
     cmd += AccountArguments(FSettings) + ProxyArguments(FSettings);

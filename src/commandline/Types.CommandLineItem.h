@@ -10,6 +10,10 @@ struct TCommandLineItem {
     TBackend Backend = bkyoutubedl;
     // The argument text without the program path; begins with a blank.
     QString Cmd;
+    // The folder the step runs in; empty for the program's own. An engine step runs in the
+    // temporary folder and names its files relative to it: the engine expands "$NAME", "%(field)s"
+    // (on Windows also "%NAME%") and a leading "~" in the paths it is given.
+    QString WorkingFolder;
     QString FileToDeleteAfter;
     // Container of the file the step writes.
     TTempOutputFormat TempOutputFormat = tofNone;

@@ -140,6 +140,7 @@ void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
         return;
     FProcess.SetApplicationName(FHost.BackendPath(Item.Backend));
     FProcess.SetCommandLine(Item.Cmd);
+    FProcess.SetWorkingFolder(Item.WorkingFolder);
     try {
         FProcess.Run();
     } catch (const EProcessStartError& E) {

@@ -51,7 +51,7 @@ std::unique_ptr<TEncodingTemplate> Mp3Template()
 }
 
 // Builds one command line; the texts of the expectations use {S} for the temporary path of the
-// stub and {O} for the output folder.
+// stub, {N} for the stub alone and {O} for the output folder.
 struct TGenerated {
     bool Ok = false;
     QString ErrorMsg;
@@ -62,6 +62,7 @@ struct TGenerated {
     {
         QString result = Text;
         result.replace(QStringLiteral("{S}"), kTempFolder + QLatin1Char('/') + Stub);
+        result.replace(QStringLiteral("{N}"), Stub);
         result.replace(QStringLiteral("{O}"), QStringLiteral("/home/me/Videos/"));
         result.replace(QStringLiteral("{URL}"), kUrl);
         return result;
@@ -98,9 +99,10 @@ struct TRecipeCase {
     QString FinalOutput;
 };
 
+// The engine writes its output relative to the temporary folder, its working folder.
 QString Download(const QString& Ext, const QString& Code, const QString& Extra)
 {
-    return QStringLiteral(" -o \"{S}") + Ext + QLatin1Char('"') + kOptions + Code + QStringLiteral("  -v -c -w ") +
+    return QStringLiteral(" -o \"{N}") + Ext + QLatin1Char('"') + kOptions + Code + QStringLiteral("  -v -c -w ") +
            Extra + QStringLiteral(" \"{URL}\"");
 }
 
@@ -205,6 +207,7 @@ TEST(CommandLineGenerator, EveryRecipeBuildsItsStepsPathsAndDeleteList)
             EXPECT_EQ(item.TempOutputFormat, step.Format);
             EXPECT_EQ(item.InfoStr, step.Info);
             EXPECT_EQ(item.Cmd, generated->Expand(step.Cmd));
+            EXPECT_EQ(item.WorkingFolder, step.Backend == bkyoutubedl ? kTempFolder : QString());
             EXPECT_EQ(item.TempSubtitleFilePath, generated->Expand(step.TempSubtitle));
             EXPECT_EQ(item.SubtitleFilePath, generated->Expand(step.Subtitle));
             EXPECT_EQ(item.FileToDeleteAfter, QString());
@@ -328,7 +331,7 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
         const auto generated = Generate(QStringLiteral("18"), QString(), settings);
         ASSERT_TRUE(generated->Ok);
         EXPECT_EQ(generated->CommandLine.CommandLineItems()[0].Cmd,
-                  generated->Expand(QStringLiteral(" -o \"{S}.mp4\"") + kOptions + QStringLiteral("18") + c.Between +
+                  generated->Expand(QStringLiteral(" -o \"{N}.mp4\"") + kOptions + QStringLiteral("18") + c.Between +
                                     QStringLiteral("-v -c -w   \"{URL}\"")))
             << c.Name;
     }
@@ -355,7 +358,7 @@ TEST(CommandLineGenerator, NoOutsideValueAddsOrChangesAnArgument)
         const QString temp = kTempFolder + QLatin1Char('/') + generated->Stub;
         EXPECT_EQ(SplitArguments(items[0].Cmd),
                   ExpectedEngineArguments(
-                      temp + QStringLiteral(".mp4"), user, password, settings.Proxy,
+                      generated->Stub + QStringLiteral(".mp4"), user, password, settings.Proxy,
                       {QStringLiteral("--write-sub"), QStringLiteral("--sub-lang"), QStringLiteral("en")}, value));
         EXPECT_EQ(SplitArguments(items[1].Cmd),
                   QStringList({QStringLiteral("-y"), QStringLiteral("-i"), temp + QStringLiteral(".mp4"),

@@ -195,6 +195,38 @@ TEST_F(RealDownload, RecipesLeaveTheExpectedFileWithItsStreams)
     EXPECT_GT(FProgressReports, 0);
 }
 
+TEST_F(RealDownload, ATempFolderWhosePathTheEngineWouldRewriteIsUsedAsItIs)
+{
+    // yt-dlp expands variables and template fields in the paths it is given; ffmpeg does not.
+    const QString parent = FTemp;
+    const QString name = QStringLiteral("a $HOME b %(id)s c");
+    FTemp = parent + QLatin1Char('/') + name;
+    ASSERT_TRUE(QDir().mkpath(FTemp));
+    struct TCase {
+        QString Code;
+        QString Subtitle;
+        QString Conversion;
+        QString File;
+        QStringList Streams;
+    };
+    const QList<TCase> cases = {
+        {"137", "en", "", kTitle + ".mp4", {"video:h264", "audio:aac", "subtitle:mov_text"}},
+        {"140", "", "MP3 192 kbps", kTitle + ".mp3", {"audio:mp3"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Code + QLatin1Char('/') + c.Conversion).toStdString());
+        const TEncodingTemplate* conversion = c.Conversion.isEmpty() ? nullptr : Template(c.Conversion);
+        const QStringList events = Download(c.Code, c.Subtitle, conversion);
+        ASSERT_EQ(events.last(), QStringLiteral("done:1:Done")) << Transcripts().toStdString();
+        EXPECT_EQ(Files(FOutput), QStringList({c.File}));
+        EXPECT_EQ(Streams(FOutput + QLatin1Char('/') + c.File), c.Streams);
+        EXPECT_EQ(Files(FTemp), QStringList());
+        EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({name}))
+            << "nothing was written beside the folder";
+        QFile::remove(FOutput + QLatin1Char('/') + c.File);
+    }
+}
+
 TEST_F(RealDownload, OverwriteModesWithRealFiles)
 {
     const QString target = FOutput + QLatin1Char('/') + kTitle + QStringLiteral(".m4a");

@@ -268,6 +268,27 @@ TEST_F(DownloadProcessTest, TheStateTextShowsEachUpdateAsWrittenAndTheTranscript
     EXPECT_TRUE(closing->endsWith(QLatin1String("nknown ETA"))) << closing->toStdString();
 }
 
+TEST_F(DownloadProcessTest, ATempFolderWhosePathTheEngineWouldRewriteIsUsedAsItIs)
+{
+    // The engine expands variables and template fields in the paths it is given.
+    const QString parent = FTemp;
+    for (const QString& name : {QStringLiteral("a $HOME b"), QStringLiteral("x ${HOME} %(id)s y"),
+                                QStringLiteral("%(title)s"), QStringLiteral("50%% off")}) {
+        SCOPED_TRACE(name.toStdString());
+        FEvents = TEvents();
+        FTemp = parent + QLatin1Char('/') + name;
+        ASSERT_TRUE(QDir().mkpath(FTemp));
+        auto process = MakeProcess(Generate(QStringLiteral("137"), QStringLiteral("de")));
+        Run(*process);
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
+        EXPECT_EQ(ReadFile(FOutput + QStringLiteral("/clip.mp4")).left(2048), QByteArray(2048, 'x'));
+        EXPECT_EQ(Files(FTemp), QStringList());
+        EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({name}))
+            << "nothing was written beside the folder";
+        QDir(FTemp).removeRecursively();
+    }
+}
+
 TEST_F(DownloadProcessTest, AFailedStepEndsTheDownloadAndClearsItsFiles)
 {
     struct TCase {
@@ -610,8 +631,8 @@ TEST_F(DownloadProcessTest, TheEngineReceivesEveryOutsideValueAsExactlyOneArgume
         const QList<QStringList> calls = FEngine.Calls();
         ASSERT_EQ(calls.size(), 1);
         const QStringList expected =
-            ExpectedEngineArguments(FTemp + QLatin1Char('/') + generator.FileNameStub() + QStringLiteral(".mp4"),
-                                    FSettings.UserName, FSettings.Password, FSettings.Proxy, {}, value);
+            ExpectedEngineArguments(generator.FileNameStub() + QStringLiteral(".mp4"), FSettings.UserName,
+                                    FSettings.Password, FSettings.Proxy, {}, value);
         EXPECT_EQ(calls.first(), expected);
     }
 }
