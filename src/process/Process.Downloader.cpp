@@ -141,9 +141,16 @@ void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
     FProcess.SetApplicationName(FHost.BackendPath(Item.Backend));
     FProcess.SetCommandLine(Item.Cmd);
     FProcess.SetWorkingFolder(Item.WorkingFolder);
+    QString error;
+    if (!Item.ConfigFilePath.isEmpty() && !FConfigFile.Create(Item.ConfigFilePath, Item.ConfigOptions, error)) {
+        LogException(QStringLiteral("TDownloadProcess.StartCommand"), error);
+        DownloadFailed(kDownloadFailed, true);
+        return;
+    }
     try {
         FProcess.Run();
     } catch (const EProcessStartError& E) {
+        FConfigFile.Remove();
         LogException(QStringLiteral("TDownloadProcess.StartCommand"), E);
         DownloadFailed(kDownloadFailed, true);
     }
@@ -189,6 +196,7 @@ void TDownloadProcess::ProcessRead(const QString& S)
 
 void TDownloadProcess::ProcessTerminate(int ExitCode)
 {
+    FConfigFile.Remove();
     FYoutubedlOutputParser.Reset();
     FFFmpegOutputParser.Reset();
     const TCommandLineItem item = FCommandLine->CommandLineItems().value(FCommandLine->CommandLineItemIndex());
@@ -220,9 +228,9 @@ void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
         path = base + QStringLiteral("_%1.txt").arg(n);
 
     // The engine may echo a password it was given (a proxy link in its debug lines).
-    const QStringList passwords = PasswordsIn(Item.Cmd);
+    const QStringList passwords = PasswordsIn(Item.Cmd) + PasswordsIn(Item.ConfigOptions);
     const QString lineEnd = NativeLineEnd();
-    QString text = MaskPasswords(Item.Cmd) + lineEnd;
+    QString text = (Item.ShownCmd.isEmpty() ? MaskPasswords(Item.Cmd) : Item.ShownCmd) + lineEnd;
     for (QString line : FProcess.ConsoleOutput()) {
         for (const QString& password : passwords)
             line.replace(password, QStringLiteral("********"));

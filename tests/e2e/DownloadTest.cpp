@@ -227,6 +227,37 @@ TEST_F(RealDownload, ATempFolderWhosePathTheEngineWouldRewriteIsUsedAsItIs)
     }
 }
 
+TEST_F(RealDownload, TheEngineReadsAccountAndProxyFromItsPrivateFile)
+{
+    FSettings.UseUserName = true;
+    FSettings.UserName = QStringLiteral("viewer");
+    FSettings.Password = QStringLiteral("it's #1 \"pw\"");
+    // The site asks for no account: the download goes through with it.
+    ASSERT_EQ(Download(QStringLiteral("140"), QString()).last(), QStringLiteral("done:1:Done"))
+        << Transcripts().toStdString();
+    EXPECT_TRUE(Transcripts().contains(QStringLiteral("['-u', 'PRIVATE', '-p', 'PRIVATE']")))
+        << "the engine found two options in the file";
+    EXPECT_TRUE(Transcripts().contains(QStringLiteral(" -u viewer -p \"********\" ")));
+
+    // The loopback server as the proxy: the engine sends it the proxy's credentials, and the page
+    // it asks for through it is not found.
+    QDir(FHost.OutputsFolder).removeRecursively();
+    QDir().mkpath(FHost.OutputsFolder);
+    FSettings.Proxy = QStringLiteral("http://bob:Pr0xyPass@127.0.0.1:%1").arg(FSite.Server().Port());
+    EXPECT_EQ(Download(QStringLiteral("140"), QString()).last(), QStringLiteral("done:0:Download failed."));
+    bool proxied = false;
+    for (const TLoopbackHttpServer::TRequest& request : FSite.Server().Requests())
+        if (request.Target.startsWith("http://"))
+            proxied = proxied ||
+                      request.Headers.value("proxy-authorization") == "Basic " + QByteArray("bob:Pr0xyPass").toBase64();
+    EXPECT_TRUE(proxied);
+    const QString transcripts = Transcripts();
+    EXPECT_TRUE(transcripts.contains(QStringLiteral("http://bob:********@127.0.0.1:"))) << transcripts.toStdString();
+    for (const QString& secret : {QStringLiteral("Pr0xyPass"), QStringLiteral("#1 \"pw\"")})
+        EXPECT_FALSE(transcripts.contains(secret)) << secret.toStdString();
+    EXPECT_EQ(Files(FTemp), QStringList());
+}
+
 TEST_F(RealDownload, OverwriteModesWithRealFiles)
 {
     const QString target = FOutput + QLatin1Char('/') + kTitle + QStringLiteral(".m4a");
