@@ -31,17 +31,20 @@ void TVttToStr::Convert()
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
 
-    // The header block runs from the first line to the first blank one. Its "Language" line, when
-    // there is one, is the last line dropped; without one the whole block goes, and the blank line
-    // after it becomes the first cue number either way.
-    qsizetype blank = 0;
+    // The header block runs from its first line (blank lines before it are passed over) to the
+    // first blank line. Its "Language" line, when there is one, is the last line dropped; without
+    // one the whole block goes, and the blank line after it becomes the first cue number either way.
+    qsizetype start = 0;
+    while (start < lines.size() && TrimBlanks(lines[start]).isEmpty())
+        ++start;
+    qsizetype blank = start;
     while (blank < lines.size() && !TrimBlanks(lines[blank]).isEmpty())
         ++blank;
-    qsizetype first = 0;
+    qsizetype first = start;
     while (first < blank && !lines[first].startsWith(QLatin1String("Language")))
         ++first;
     if (first == blank) {
-        if (lines.isEmpty() || !lines.first().startsWith(QLatin1String("WEBVTT")))
+        if (start == lines.size() || !lines[start].startsWith(QLatin1String("WEBVTT")))
             return;
         first = blank - 1;
     }

@@ -37,6 +37,18 @@ TEST(VttToStr, TextThatIsNotWebVttWritesNothing)
     }
 }
 
+TEST(VttToStr, BlankLinesBeforeTheHeaderArePassedOver)
+{
+    const QString folder = TTestEnvironment::NewFolder(QStringLiteral("vtt"));
+    for (const QByteArray& header : {QByteArray("WEBVTT\nLanguage: en\n"), QByteArray("WEBVTT\n")}) {
+        SCOPED_TRACE(header.toStdString());
+        WriteFile(folder + QStringLiteral("/source.vtt"), "\n \n" + header + "\n00:00:01.000 --> 00:00:02.000\nHi\n");
+        TVttToStr(folder + QStringLiteral("/source.vtt"), folder + QStringLiteral("/x.srt")).Convert();
+        EXPECT_EQ(ReadFile(folder + QStringLiteral("/x.srt")),
+                  QByteArray(kUtf8ByteOrderMark) + "1\r\n00:00:01.000 --> 00:00:02.000\r\nHi\r\n");
+    }
+}
+
 TEST(VttToStr, AHeaderWithoutBlankLineGivesAnEmptyFile)
 {
     const QString folder = TTestEnvironment::NewFolder(QStringLiteral("vtt"));
