@@ -128,7 +128,8 @@ public:
         QElapsedTimer timer;
         timer.start();
         // The same program, arguments and priority as the download process gives its steps.
-        TChildProcess::Prepare(engine, FHost.EnginePath, commandLine->CommandLineItems().first().Cmd, true);
+        const TCommandLineItem& step = commandLine->CommandLineItems().first();
+        TChildProcess::Prepare(engine, FHost.EnginePath, step.Cmd, step.WorkingFolder, true);
         engine.start();
         engine.waitForFinished(-1);
         figures.WallSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;

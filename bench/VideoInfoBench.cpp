@@ -162,11 +162,11 @@ void BM_AddVideo(benchmark::State& State)
 void BM_EngineAlone(benchmark::State& State)
 {
     qputenv("FAKE_ENGINE_JSON", WriteDump(static_cast<int>(State.range(0)), static_cast<int>(State.range(1))).toUtf8());
-    const QString argumentText = TVideoInfoExtractProcess::ArgumentText(kLink, TSettings());
+    const QString argumentText = TVideoInfoExtractProcess::ArgumentText(kLink, false, QString());
     for (auto _ : State) {
         QProcess engine;
         engine.setProcessChannelMode(QProcess::MergedChannels);
-        TChildProcess::Prepare(engine, QStringLiteral(NORVAN_FAKE_ENGINE_PATH), argumentText, true);
+        TChildProcess::Prepare(engine, QStringLiteral(NORVAN_FAKE_ENGINE_PATH), argumentText, QString(), true);
         engine.start(QIODevice::ReadOnly);
         engine.waitForFinished(-1);
         benchmark::DoNotOptimize(engine.readAll().size());

@@ -114,6 +114,13 @@ QString Argument(const QString& Value)
     return QuoteArgument(Value);
 }
 
+QString LinkArgument(const QString& Link)
+{
+    if (Link.startsWith(QLatin1Char('-')))
+        return QStringLiteral("-- ") + QuoteArgument(Link);
+    return QuoteArgument(Link);
+}
+
 QString AccountArguments(const TSettings& Settings)
 {
     const QString userName = TrimBlanks(Settings.UserName).toString();
@@ -129,6 +136,44 @@ QString ProxyArguments(const TSettings& Settings)
     if (Settings.Proxy.isEmpty())
         return QString();
     return QStringLiteral(" --proxy ") + Argument(Settings.Proxy) + QLatin1Char(' ');
+}
+
+QStringList EngineConfigOptions(const TSettings& Settings)
+{
+    return SplitArguments(AccountArguments(Settings) + ProxyArguments(Settings));
+}
+
+namespace {
+
+// A single-quoted word of a POSIX shell: nothing inside is special but the closing quote, which
+// is written as quote, escaped quote, quote.
+QString ShellQuote(const QString& Value)
+{
+    QString quoted = Value;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString EngineConfigText(const QStringList& Options)
+{
+    // yt-dlp decodes the file by this line; youtube-dl reads it as a comment.
+    QString text = QStringLiteral("# coding: utf-8\n");
+    // An option and its value on a line; the quotes alone decide where an argument ends.
+    for (qsizetype i = 0; i < Options.size(); i += 2) {
+        text += ShellQuote(Options[i]);
+        if (i + 1 < Options.size())
+            text += QLatin1Char(' ') + ShellQuote(Options[i + 1]);
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString EngineConfigArguments(bool UseYoutubeDl, const QString& FileName)
+{
+    return (UseYoutubeDl ? QStringLiteral(" --config-location ") : QStringLiteral(" --config-locations ")) +
+           QuoteArgument(FileName) + QLatin1Char(' ');
 }
 
 namespace {
@@ -191,6 +236,14 @@ QString MaskPasswords(const QString& ArgumentText)
     }
     masked += QStringView(ArgumentText).mid(copied);
     return masked;
+}
+
+QStringList PasswordsIn(const QStringList& Arguments)
+{
+    QString text;
+    for (const QString& argument : Arguments)
+        text += QLatin1Char(' ') + QuoteArgument(argument);
+    return PasswordsIn(text);
 }
 
 QStringList PasswordsIn(const QString& ArgumentText)

@@ -31,14 +31,33 @@ void SplitCommandLine(const QString& CommandLine, QString& Program, QString& Arg
 // by QuoteArgument (also an empty or all-blank value). Either way it is exactly one argument.
 QString Argument(const QString& Value);
 
+// The link as the last argument of an engine command: quoted, and after "--" when it begins with
+// "-", so that the engine never reads it as an option. An ordinary link gives exactly "link".
+QString LinkArgument(const QString& Link);
+
 // The engine's account part: " -u ", the user name, " -p ", the quoted password and a blank, when
 // the settings ask for the account and both trimmed texts are non-empty; else empty.
 QString AccountArguments(const TSettings& Settings);
 // The engine's proxy part: " --proxy ", the proxy as stored and a blank, when one is set; else empty.
 QString ProxyArguments(const TSettings& Settings);
 
+// The engine reads the account and the proxy from a config file readable by the user only, as
+// they must not stand on a command line that every local user can read.
+// The options of that file: the account and proxy parts as arguments ("-u", the user name, "-p",
+// the password, "--proxy", the proxy), with exactly the values those parts give; empty when the
+// settings have neither.
+QStringList EngineConfigOptions(const TSettings& Settings);
+// The file's text in the engine's config syntax, which its shlex reader splits: a coding line,
+// then each option with its value on a line of its own, every argument in single quotes.
+QString EngineConfigText(const QStringList& Options);
+// The argument that names the file, relative to the engine's working folder:
+// " --config-locations NAME " for yt-dlp, " --config-location NAME " for youtube-dl.
+QString EngineConfigArguments(bool UseYoutubeDl, const QString& FileName);
+
 // The argument text as it may be logged or saved: the value after -p (or --password) becomes
 // "********", and so does the password inside a --proxy link. Everything else stays as written.
 QString MaskPasswords(const QString& ArgumentText);
 // The passwords that MaskPasswords hides, for masking them in what the child program prints.
 QStringList PasswordsIn(const QString& ArgumentText);
+// The same for arguments one by one, such as the options of the engine's config file.
+QStringList PasswordsIn(const QStringList& Arguments);

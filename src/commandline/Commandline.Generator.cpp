@@ -184,8 +184,8 @@ int TCommandLineGenerator::CreateVideoAudioDownloadCmd(const TMuxRecipe& Recipe,
             QStringLiteral("Downloading video ") + StepOf(2, total), FCanMuxSub);
     FMuxedFilePath = TempPath(QStringLiteral("_muxed") + videoExt);
     AddStep(CommandLine, Recipe.Name, Recipe.Labels[2], bkffmpeg, Recipe.VideoFormat,
-            CreateMuxCmd(videoExt, audioExt, QLatin1String(Recipe.Container), FMuxedFilePath, FCanMuxSub,
-                         QLatin1String(Recipe.SubtitleCodec), SubtitleSuffix(Recipe)),
+            Unshown(CreateMuxCmd(videoExt, audioExt, QLatin1String(Recipe.Container), FMuxedFilePath, FCanMuxSub,
+                                 QLatin1String(Recipe.SubtitleCodec), SubtitleSuffix(Recipe))),
             QStringLiteral("Muxing ") + StepOf(3, total), false);
     CommandLine.AddTempFileToDelete(TempPath(audioExt));
     CommandLine.AddTempFileToDelete(TempPath(videoExt));
@@ -211,8 +211,8 @@ int TCommandLineGenerator::CreateVideoDownloadCmd(const TMuxRecipe& Recipe, TCom
     }
     FMuxedFilePath = TempPath(QStringLiteral("_muxed") + videoExt);
     AddStep(CommandLine, Recipe.Name, Recipe.Labels[1], bkffmpeg, Recipe.VideoFormat,
-            CreateMuxCmd2(videoExt, QLatin1String(Recipe.Container), FMuxedFilePath, true,
-                          QLatin1String(Recipe.SubtitleCodec), SubtitleSuffix(Recipe)),
+            Unshown(CreateMuxCmd2(videoExt, QLatin1String(Recipe.Container), FMuxedFilePath, true,
+                                  QLatin1String(Recipe.SubtitleCodec), SubtitleSuffix(Recipe))),
             QStringLiteral("Muxing ") + StepOf(2, total), false);
     CommandLine.AddTempFileToDelete(TempPath(videoExt));
     CommandLine.SetFinalTempFilePath(FMuxedFilePath);
@@ -221,19 +221,26 @@ int TCommandLineGenerator::CreateVideoDownloadCmd(const TMuxRecipe& Recipe, TCom
 }
 
 void TCommandLineGenerator::AddStep(TCommandLine& CommandLine, const char* Recipe, const char* Label, TBackend Backend,
-                                    TTempOutputFormat Format, const QString& Cmd, const QString& Info,
+                                    TTempOutputFormat Format, const TStepCmd& Cmd, const QString& Info,
                                     bool DownloadsSubtitle) const
 {
     TCommandLineItem item;
     item.Reset();
     item.Backend = Backend;
     item.TempOutputFormat = Format;
-    item.Cmd = Cmd;
+    item.Cmd = Cmd.Cmd;
+    item.ShownCmd = Cmd.Shown;
+    if (Backend == bkyoutubedl) {
+        item.WorkingFolder = FTempFolder;
+        item.ConfigOptions = EngineConfigOptions(FSettings);
+        if (!item.ConfigOptions.isEmpty())
+            item.ConfigFilePath = IncludeTrailingPathDelimiter(FTempFolder) + ConfigFileName();
+    }
     item.InfoStr = Info;
     if (DownloadsSubtitle)
         AddSubtitleDownload(item, CommandLine);
     CommandLine.AddCommandLineItem(item);
-    Log(QLatin1String(Recipe) + QLatin1String(Label) + MaskPasswords(Cmd), kLogInfo);
+    Log(QLatin1String(Recipe) + QLatin1String(Label) + Cmd.Shown, kLogInfo);
 }
 
 void TCommandLineGenerator::AddSubtitleDownload(TCommandLineItem& Item, TCommandLine& CommandLine) const
@@ -261,6 +268,7 @@ void TCommandLineGenerator::CreateEncodingCmd(TCommandLine& CommandLine, int Ste
     // No step after the conversion reads it.
     item.TempOutputFormat = tofWebm;
     item.Cmd = TEncodingCommandline().Generate(input, output, FEncodingTemplate->CommandLine(), QString());
+    item.ShownCmd = item.Cmd;
     item.InfoStr = QStringLiteral("Converting ") + StepOf(StepTotal, StepTotal);
     CommandLine.AddCommandLineItem(item);
     CommandLine.AddTempFileToDelete(input);
@@ -268,22 +276,22 @@ void TCommandLineGenerator::CreateEncodingCmd(TCommandLine& CommandLine, int Ste
     CommandLine.SetFinalTempFilePath(output);
 }
 
-QString TCommandLineGenerator::CreateDownloadCmd(const QString& Ext, const QString& FormatCode, const QString& Link,
-                                                 const QString& Extra) const
+TCommandLineGenerator::TStepCmd TCommandLineGenerator::CreateDownloadCmd(const QString& Ext, const QString& FormatCode,
+                                                                         const QString& Link,
+                                                                         const QString& Extra) const
 {
     LogInvoked("CreateDownloadCmd");
-    QString cmd = QStringLiteral(" -o ") + QuoteArgument(TempPath(Ext)) +
-                  QStringLiteral(" -i --no-playlist --playlist-start 1 --playlist-end 1 -f ") + Argument(FormatCode);
-    cmd += FSettings.SpeedLimit > 0 ? QStringLiteral(" -r %1k ").arg(FSettings.SpeedLimit) : QStringLiteral(" ");
-    cmd += AccountArguments(FSettings) + ProxyArguments(FSettings);
-    cmd += QStringLiteral(" -v -c -w ");
-    cmd += Extra;
-    cmd += QLatin1Char(' ');
-    // A link that looks like an option is still read as the link.
-    if (Link.startsWith(QLatin1Char('-')))
-        cmd += QStringLiteral("-- ");
-    cmd += QuoteArgument(Link);
-    return cmd;
+    // Relative to the step's working folder, the temporary folder: the engine would rewrite a path
+    // that holds "$", "%" or "~", and the stub holds none.
+    QString head = QStringLiteral(" -o ") + QuoteArgument(FFileNameStub + Ext) +
+                   QStringLiteral(" -i --no-playlist --playlist-start 1 --playlist-end 1 -f ") + Argument(FormatCode);
+    head += FSettings.SpeedLimit > 0 ? QStringLiteral(" -r %1k ").arg(FSettings.SpeedLimit) : QStringLiteral(" ");
+    const QString tail = QStringLiteral(" -v -c -w ") + Extra + QLatin1Char(' ') + LinkArgument(Link);
+    // The account and the proxy go into the config file; the command names the file in their place.
+    const QString secrets = AccountArguments(FSettings) + ProxyArguments(FSettings);
+    const QString config =
+        secrets.isEmpty() ? QString() : EngineConfigArguments(FSettings.UseYoutubeDl, ConfigFileName());
+    return {head + config + tail, MaskPasswords(head + secrets + tail)};
 }
 
 QString TCommandLineGenerator::CreateMuxCmd(const QString& VideoExt, const QString& AudioExt, const QString& Container,
@@ -316,6 +324,11 @@ QString TCommandLineGenerator::CreateMuxCmd2(const QString& VideoExt, const QStr
                         QuoteArgument(OutputPath);
     Log(QStringLiteral("CreateMuxCmd2 cmd: ") + cmd, kLogInfo);
     return cmd;
+}
+
+TCommandLineGenerator::TStepCmd TCommandLineGenerator::Unshown(const QString& Cmd)
+{
+    return {Cmd, Cmd};
 }
 
 QString TCommandLineGenerator::TempPath(const QString& Suffix) const

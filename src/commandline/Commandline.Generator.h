@@ -37,6 +37,11 @@ private:
     // The fixed values of the recipes of one kind.
     struct TSingleStepRecipe;
     struct TMuxRecipe;
+    // The argument text of a step, and the same text as logs show it.
+    struct TStepCmd {
+        QString Cmd;
+        QString Shown;
+    };
 
     void PrepareSubtitles();
     bool FindFormat();
@@ -47,8 +52,10 @@ private:
     int CreateVideoDownloadCmd(const TMuxRecipe& Recipe, TCommandLine& CommandLine);
     void CreateEncodingCmd(TCommandLine& CommandLine, int StepTotal);
 
-    QString CreateDownloadCmd(const QString& Ext, const QString& FormatCode, const QString& Link,
-                              const QString& Extra) const;
+    TStepCmd CreateDownloadCmd(const QString& Ext, const QString& FormatCode, const QString& Link,
+                               const QString& Extra) const;
+    // An ffmpeg step's text, which holds nothing to hide.
+    static TStepCmd Unshown(const QString& Cmd);
     QString CreateMuxCmd(const QString& VideoExt, const QString& AudioExt, const QString& Container,
                          const QString& OutputPath, bool MuxSubtitle, const QString& SubtitleCodec,
                          const QString& SubtitleSuffix) const;
@@ -61,9 +68,12 @@ private:
     QString OutputPath(const QString& Ext) const;
     int StepTotal(int StepCount) const { return FCanEncode ? StepCount + 1 : StepCount; }
     QString SubtitleSuffix(const TMuxRecipe& Recipe) const;
-    // Appends a step built from a reset one and logs it under the recipe's name and label.
+    // Appends a step built from a reset one and logs it under the recipe's name and label. An
+    // engine step runs in the temporary folder and reads the account and proxy from its config file.
     void AddStep(TCommandLine& CommandLine, const char* Recipe, const char* Label, TBackend Backend,
-                 TTempOutputFormat Format, const QString& Cmd, const QString& Info, bool DownloadsSubtitle) const;
+                 TTempOutputFormat Format, const TStepCmd& Cmd, const QString& Info, bool DownloadsSubtitle) const;
+    // The file name of the engine's private config file, in the temporary folder.
+    QString ConfigFileName() const { return FFileNameStub + QStringLiteral(".conf"); }
     // Sets the subtitle paths of a step that downloads the chosen subtitle.
     void AddSubtitleDownload(TCommandLineItem& Item, TCommandLine& CommandLine) const;
 

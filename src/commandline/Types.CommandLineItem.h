@@ -3,6 +3,7 @@
 #include "model/Types.Enums.h"
 
 #include <QString>
+#include <QStringList>
 
 // One command step of a download: which program runs with which argument text, and what the
 // step leaves behind.
@@ -10,6 +11,18 @@ struct TCommandLineItem {
     TBackend Backend = bkyoutubedl;
     // The argument text without the program path; begins with a blank.
     QString Cmd;
+    // The folder the step runs in; empty for the program's own. An engine step runs in the
+    // temporary folder and names its files relative to it: the engine expands "$NAME", "%(field)s"
+    // (on Windows also "%NAME%") and a leading "~" in the paths it is given.
+    QString WorkingFolder;
+    // Only on an engine step with an account or a proxy: the engine's private config file that
+    // Cmd names (relative to WorkingFolder) and the options it holds. The download process
+    // creates it right before the step and deletes it when the step ends.
+    QString ConfigFilePath;
+    QStringList ConfigOptions;
+    // Cmd as logs and transcripts show it: the account and proxy where Cmd names the config
+    // file, passwords masked.
+    QString ShownCmd;
     QString FileToDeleteAfter;
     // Container of the file the step writes.
     TTempOutputFormat TempOutputFormat = tofNone;

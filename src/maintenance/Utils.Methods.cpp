@@ -2,6 +2,7 @@
 
 #include "maintenance/Constants.General.h"
 #include "maintenance/Utils.AtomicFile.h"
+#include "maintenance/Utils.Logger.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -9,11 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
 #include <QUuid>
+#include <QXmlStreamReader>
 
 #ifdef Q_OS_WIN
 #include <QSettings>
@@ -106,6 +110,70 @@ void RunIfPresent(const QString& Program, const QStringList& Args)
     if (process.waitForStarted(5000))
         process.waitForFinished(30000);
 }
+
+// The keys of a desktop entry's [Desktop Entry] group.
+QHash<QString, QString> ReadDesktopEntry(const QString& Path)
+{
+    QHash<QString, QString> keys;
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return keys;
+    bool inEntry = false;
+    for (const QString& raw : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inEntry = line == QLatin1String("[Desktop Entry]");
+        else if (inEntry && !line.startsWith(QLatin1Char('#')) && line.contains(QLatin1Char('=')))
+            keys.insert(line.section(QLatin1Char('='), 0, 0).trimmed(), line.section(QLatin1Char('='), 1).trimmed());
+    }
+    return keys;
+}
+
+// The program an Exec value starts, as the desktop would find it: the first argument, unescaped
+// and unquoted, looked up on PATH when it names no folder. Empty when there is none.
+QString DesktopExecProgram(const QString& Exec)
+{
+    // The value's own escapes first ("\\" is one backslash, "\s" a blank), then the quoting of
+    // the argument, where a backslash keeps the character after it.
+    QString value;
+    for (qsizetype i = 0; i < Exec.size(); ++i) {
+        if (Exec[i] == QLatin1Char('\\') && i + 1 < Exec.size()) {
+            const QChar next = Exec[++i];
+            value += next == QLatin1Char('s') ? QChar(QLatin1Char(' ')) : next;
+        } else {
+            value += Exec[i];
+        }
+    }
+    QString program;
+    qsizetype i = 0;
+    if (value.startsWith(QLatin1Char('"'))) {
+        for (i = 1; i < value.size() && value[i] != QLatin1Char('"'); ++i) {
+            if (value[i] == QLatin1Char('\\') && i + 1 < value.size())
+                ++i;
+            program += value[i];
+        }
+    } else {
+        for (; i < value.size() && !value[i].isSpace(); ++i)
+            program += value[i];
+    }
+    if (program.isEmpty())
+        return QString();
+    return program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
+}
+
+bool MimePackageDefines(const QString& Path, const QString& MimeType)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // A broken file ends the loop through an Invalid token.
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("mime-type") &&
+            xml.attributes().value(QLatin1String("type")) == MimeType)
+            return true;
+    return false;
+}
 #endif
 
 } // namespace
@@ -133,6 +201,52 @@ qint64 GetFileSize(const QString& FilePath)
     return file.size();
 }
 
+bool IsFileTypeRegisteredBySystem(const QString& MimeType, const QString& ExePath)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(MimeType);
+    Q_UNUSED(ExePath);
+    return false;
+#else
+    const QString self = QFileInfo(ExePath).canonicalFilePath();
+    if (self.isEmpty())
+        return false;
+    // The user's own folder comes first and shadows an entry of the same name in the system's
+    // folders, as it does for the desktop; only the system's folders can hold the registration.
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QSet<QString> seenIds;
+    bool entry = false;
+    bool package = false;
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const bool system = QFileInfo(folder).absoluteFilePath() != QFileInfo(userData).absoluteFilePath();
+        const QDir applications(folder + QStringLiteral("/applications"));
+        for (const QString& id : applications.entryList({QStringLiteral("*.desktop")}, QDir::Files)) {
+            if (seenIds.contains(id))
+                continue;
+            seenIds.insert(id);
+            if (!system || entry)
+                continue;
+            const QHash<QString, QString> keys = ReadDesktopEntry(applications.filePath(id));
+            if (keys.value(QStringLiteral("Type")) != QLatin1String("Application") ||
+                keys.value(QStringLiteral("Hidden")) == QLatin1String("true") ||
+                !keys.value(QStringLiteral("MimeType")).split(QLatin1Char(';')).contains(MimeType))
+                continue;
+            const QString program = DesktopExecProgram(keys.value(QStringLiteral("Exec")));
+            entry = !program.isEmpty() && QFileInfo(program).canonicalFilePath() == self;
+        }
+        if (!system || package)
+            continue;
+        const QDir packages(folder + QStringLiteral("/mime/packages"));
+        for (const QString& name : packages.entryList({QStringLiteral("*.xml")}, QDir::Files))
+            if (MimePackageDefines(packages.filePath(name), MimeType)) {
+                package = true;
+                break;
+            }
+    }
+    return entry && package;
+#endif
+}
+
 bool RegisterFileType(const QString& Ext, const QString& ClassName, const QString& ExePath, const QString& Description)
 {
 #ifdef Q_OS_WIN
@@ -151,6 +265,14 @@ bool RegisterFileType(const QString& Ext, const QString& ClassName, const QStrin
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString mimeType = QStringLiteral("application/x-") + ClassName.toLower();
     const QString desktopId = QStringLiteral("norvan-") + ClassName.toLower() + QStringLiteral(".desktop");
+    // An installed package registered the type for every user with this very program: a copy for
+    // the user would only shadow it and outlive an uninstall.
+    if (IsFileTypeRegisteredBySystem(mimeType, ExePath)) {
+        Log(QStringLiteral("RegisterFileType %1 is registered by the system for %2; nothing written for the user.")
+                .arg(mimeType, ExePath),
+            kLogInfo);
+        return true;
+    }
 
     const QString mimeXml =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

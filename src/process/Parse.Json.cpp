@@ -5,7 +5,8 @@
 #include "maintenance/Utils.Methods.h"
 #include "process/Utils.ImageResizer.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QFile>
 
 #include <nlohmann/json.hpp>
 
@@ -57,15 +58,20 @@ bool TryText(const json& Value, QString& Text)
     }
 }
 
+// A text the video keeps. A NUL would cut it short where it ends up (a file name, an argument
+// of a child program, a link handed to the HTTP library), so it is refused here.
 QString Text(const json& Value, const char* Key)
 {
     QString text;
     if (!TryText(Value, text))
         Fail(QStringLiteral("\"%1\" is not a text.").arg(QLatin1String(Key)));
+    if (text.contains(QChar(0)))
+        Fail(QStringLiteral("\"%1\" holds a NUL character.").arg(QLatin1String(Key)));
     return text;
 }
 
-// Whole seconds; a fractional length is rounded, a negative one counts as none.
+// Whole seconds; a fractional length is rounded. A negative length, and a value that is no
+// length at all (a word, true or false, a list, a number beyond any length), count as none.
 qint64 Seconds(const json& Value)
 {
     if (Value.is_number_integer())
@@ -77,8 +83,11 @@ qint64 Seconds(const json& Value)
     else if (Value.is_string())
         seconds = QString::fromStdString(Value.get_ref<const std::string&>()).toDouble(&ok);
     // Beyond 2^62 seconds nothing is a length any more, and the conversion would overflow.
-    if (!ok || !std::isfinite(seconds) || seconds >= 4.6e18)
-        Fail(QStringLiteral("\"duration\" is not a length."));
+    if (!ok || !std::isfinite(seconds) || seconds >= 4.6e18) {
+        Log(QStringLiteral("ParseJson duration is not a length: ") + QString::fromStdString(Value.dump()).left(100),
+            kLogWarning);
+        return 0;
+    }
     return seconds <= 0 ? 0 : std::llround(seconds);
 }
 
@@ -210,46 +219,64 @@ void TJsonParser::DoDownloadThumbnail(const QStringList& Links, QString& ErrorMs
     // A preview is fetched again when lost; a sync to the disk would only hold up the window.
     downloader.Durability = TAtomicFile::TDurability::Fast;
     const QString folder = IncludeTrailingPathDelimiter(FTempDir);
+    const QDeadlineTimer deadline(kMaxThumbnailSeconds * 1000);
     for (const QString& link : Links) {
+        // The files this attempt may leave behind.
+        QStringList files;
         try {
+            if (deadline.hasExpired())
+                throw EImageError(TimeLimitText().toStdString());
             const QString withoutQuery = RemoveUrlQuery(link);
             Log(QStringLiteral("DoDownloadThumbnail thumb url: ") + withoutQuery, kLogInfo);
             QString imagePath;
             if (withoutQuery.endsWith(QLatin1String(".webp"))) {
                 Log(QStringLiteral("DoDownloadThumbnail thumb is webp."), kLogInfo);
-                const QString webpPath = folder + CreateGuidStr() + QStringLiteral(".webp");
-                if (DownloadThumbnail(downloader, link, webpPath, ErrorMsg))
-                    imagePath = TImageResizer::ConvertWebpToJpeg(webpPath);
+                const QString stub = folder + CreateGuidStr();
+                files << stub + QStringLiteral(".webp") << stub + QStringLiteral(".jpeg");
+                if (DownloadThumbnail(downloader, link, files[0], deadline, ErrorMsg))
+                    imagePath = TImageResizer::ConvertWebpToJpeg(files[0]);
             } else {
                 Log(QStringLiteral("DoDownloadThumbnail thumb is jpeg."), kLogInfo);
-                const QString jpegPath = folder + CreateGuidStr() + QStringLiteral(".jpeg");
-                if (DownloadThumbnail(downloader, withoutQuery, jpegPath, ErrorMsg))
-                    imagePath = jpegPath;
+                files << folder + CreateGuidStr() + QStringLiteral(".jpeg");
+                if (DownloadThumbnail(downloader, withoutQuery, files[0], deadline, ErrorMsg))
+                    imagePath = files[0];
             }
-            if (imagePath.isEmpty())
-                continue;
-            TImageResizer::Resize(imagePath, kThumbnailWidth);
-            VideoInfo.SetImagePath(imagePath);
-            return;
+            if (!imagePath.isEmpty()) {
+                TImageResizer::Resize(imagePath, kThumbnailWidth);
+                VideoInfo.SetImagePath(imagePath);
+                return;
+            }
         } catch (const std::exception& E) {
             ErrorMsg = QString::fromUtf8(E.what());
             Log(QStringLiteral("Cannot download ") + link + QLatin1Char(' ') + ErrorMsg, kLogError);
         }
+        RemoveFiles(files);
+    }
+}
+
+QString TJsonParser::TimeLimitText()
+{
+    return QStringLiteral("The preview image took longer than %1 seconds.").arg(kMaxThumbnailSeconds);
+}
+
+void TJsonParser::RemoveFiles(const QStringList& Paths)
+{
+    for (const QString& path : Paths) {
+        QFile file(path);
+        if (file.exists() && !file.remove())
+            Log(QStringLiteral("Cannot delete ") + path + QLatin1Char(' ') + file.errorString(), kLogError);
     }
 }
 
 bool TJsonParser::DownloadThumbnail(TDownloader& Downloader, const QString& Url, const QString& FilePath,
-                                    QString& ErrorMsg)
+                                    const QDeadlineTimer& Deadline, QString& ErrorMsg)
 {
-    // The fetch blocks the window, so a preview that never ends or never stops growing is given up.
-    QElapsedTimer clock;
-    clock.start();
     QString limit;
-    Downloader.OnProgress = [&clock, &limit](qint64 Total, qint64 Progress, bool& Abort) {
+    Downloader.OnProgress = [&Deadline, &limit](qint64 Total, qint64 Progress, bool& Abort) {
         if (Total > kMaxThumbnailBytes || Progress > kMaxThumbnailBytes)
             limit = QStringLiteral("The preview image is larger than %1 bytes.").arg(kMaxThumbnailBytes);
-        else if (clock.elapsed() > kMaxThumbnailSeconds * 1000)
-            limit = QStringLiteral("The preview image took longer than %1 seconds.").arg(kMaxThumbnailSeconds);
+        else if (Deadline.hasExpired())
+            limit = TimeLimitText();
         Abort = !limit.isEmpty();
     };
     const bool ok = Downloader.DownloadToFile(Url, FilePath, ErrorMsg);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+class QDeadlineTimer;
 class TDownloader;
 
 // Raised when the engine's dump cannot be read as a video.
@@ -30,9 +31,10 @@ public:
     // EJsonReadError when the text is not a readable video; a missing preview never fails it.
     void ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo);
 
-    // Largest preview body fetched, and how long one fetch may take, before it is given up.
+    // Largest preview body fetched before it is given up.
     static constexpr qint64 kMaxThumbnailBytes = 20 * 1024 * 1024;
-    static constexpr int kMaxThumbnailSeconds = 30;
+    // How long the preview of one video may take, all its links together: it blocks the window.
+    static constexpr int kMaxThumbnailSeconds = 10;
     // Width of every stored preview.
     static constexpr int kThumbnailWidth = 84;
 
@@ -40,11 +42,16 @@ private:
     // A new per-video entry for the first catalogue entry that lists FormatCode, or null.
     std::unique_ptr<TInterfaceFormat> GetFormat(const QString& FormatCode) const;
     bool GetSubtitle(const QString& Code, TSubtitleItem& Item) const;
-    // Tries the links in order until one gives a preview; sets ImagePath on success.
+    // Tries the links in order until one gives a preview; sets ImagePath on success. What a failed
+    // attempt left in the temporary folder is deleted.
     void DoDownloadThumbnail(const QStringList& Links, QString& ErrorMsg, TVideoInfo& VideoInfo);
-    // Fetches Url into FilePath; throws when the size or time limit of a preview ended the fetch.
+    // Fetches Url into FilePath; throws when the size limit or the Deadline ended the fetch.
     static bool DownloadThumbnail(TDownloader& Downloader, const QString& Url, const QString& FilePath,
-                                  QString& ErrorMsg);
+                                  const QDeadlineTimer& Deadline, QString& ErrorMsg);
+
+    static QString TimeLimitText();
+    // Deletes the files that exist; a failure is logged.
+    static void RemoveFiles(const QStringList& Paths);
 
     QString FTempDir;
     const TInterfaceFormatList& FCatalogue;

@@ -10,9 +10,12 @@
 #include <unistd.h>
 #endif
 
-void TChildProcess::Prepare(QProcess& Process, const QString& Program, const QString& ArgumentText, bool IdlePriority)
+void TChildProcess::Prepare(QProcess& Process, const QString& Program, const QString& ArgumentText,
+                            const QString& WorkingFolder, bool IdlePriority)
 {
     Process.setProgram(Program);
+    if (!WorkingFolder.isEmpty())
+        Process.setWorkingDirectory(WorkingFolder);
 #ifdef Q_OS_WIN
     // The text follows the quoting convention Windows programs read, so it goes through as is.
     Process.setNativeArguments(ArgumentText);

@@ -55,7 +55,7 @@ void TConsoleRunner::Run()
     ReleaseProcess();
     FProcess = std::make_unique<QProcess>();
     FProcess->setProcessChannelMode(QProcess::MergedChannels);
-    TChildProcess::Prepare(*FProcess, FApplicationName, FCommandLine, true);
+    TChildProcess::Prepare(*FProcess, FApplicationName, FCommandLine, FWorkingFolder, true);
     FDecoder = QStringDecoder(QStringConverter::System);
     FTerminated = false;
     QObject::connect(FProcess.get(), &QProcess::readyReadStandardOutput, [this]() { ReadOutput(); });

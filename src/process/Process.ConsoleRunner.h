@@ -46,6 +46,9 @@ public:
     // The argument text alone, beginning with a blank; split by SplitArguments.
     const QString& CommandLine() const { return FCommandLine; }
     void SetCommandLine(const QString& Value) { FCommandLine = Value; }
+    // The folder the child runs in; empty for the program's own.
+    const QString& WorkingFolder() const { return FWorkingFolder; }
+    void SetWorkingFolder(const QString& Value) { FWorkingFolder = Value; }
 
     // Starts the child and returns once it runs. Throws EProcessStartError when it cannot be
     // started (or when a child of this runner still runs); no event follows then.
@@ -55,6 +58,9 @@ public:
     // follows and reports exit code 0.
     void Terminate();
 
+    // Inside OnRead: the part of the reported line that the child wrote after its last carriage
+    // return, as it wrote it (see TConsoleTranscript::Update).
+    const QString& LastUpdate() const { return FTranscript.Update(); }
     // Every line the child printed, the unfinished one included; kept until cleared.
     const QStringList& ConsoleOutput() const { return FTranscript.Lines(); }
     void ClearConsoleOutput() { FTranscript.Clear(); }
@@ -68,6 +74,7 @@ private:
 
     QString FApplicationName;
     QString FCommandLine;
+    QString FWorkingFolder;
     std::unique_ptr<QProcess> FProcess;
     QStringDecoder FDecoder;
     TConsoleTranscript FTranscript;

@@ -50,7 +50,21 @@ void TConsoleTranscript::Write(QStringView Run)
     else
         FLine.replace(FColumn, qMin(Run.size(), FLine.size() - FColumn), Run.data(), Run.size());
     FColumn += Run.size();
+    // After a carriage return the text starts at column 0 again, so what was written since then
+    // is the start of the line up to here.
+    FUpdateEnd = FColumn;
     FChanged = true;
+}
+
+bool TConsoleTranscript::Deliver(const TReport& Report, const QString& Line, const QString& Update,
+                                 bool StartsOnNewLine)
+{
+    FUpdate = Update;
+    if (!Report(Line, StartsOnNewLine))
+        return false;
+    // Readable during the report only.
+    FUpdate.clear();
+    return true;
 }
 
 bool TConsoleTranscript::Store(const QString& Line)
@@ -68,13 +82,14 @@ bool TConsoleTranscript::EndLine(const TReport& Report, bool OnlyWhenChanged)
     const bool report = FChanged || !OnlyWhenChanged;
     // The line moves into a local first: the report may be the last thing this object sees.
     const QString line = std::exchange(FLine, QString());
+    const qsizetype updateEnd = std::exchange(FUpdateEnd, 0);
     const bool startsOnNewLine = report && Store(line);
     FColumn = 0;
     FLineReported = false;
     FChanged = false;
     if (!report || !Report)
         return true;
-    return Report(line, startsOnNewLine);
+    return Deliver(Report, line, line.left(updateEnd), startsOnNewLine);
 }
 
 bool TConsoleTranscript::ReportPending(const TReport& Report)
@@ -85,7 +100,7 @@ bool TConsoleTranscript::ReportPending(const TReport& Report)
     const bool startsOnNewLine = Store(line);
     FLineReported = true;
     FChanged = false;
-    return Report ? Report(line, startsOnNewLine) : true;
+    return Report ? Deliver(Report, line, line.left(FUpdateEnd), startsOnNewLine) : true;
 }
 
 bool TConsoleTranscript::Finish(const TReport& Report)

@@ -32,6 +32,11 @@ public:
 
     const QStringList& Lines() const { return FLines; }
     void Clear();
+    // During a report: the part of the reported line written after its last carriage return
+    // that text followed, as the program wrote it (the whole line when it had none); empty
+    // outside a report. A shorter progress update written over a longer one reads here without
+    // the longer one's tail, which the line itself keeps as a console would.
+    const QString& Update() const { return FUpdate; }
 
 private:
     bool EndLine(const TReport& Report, bool OnlyWhenChanged);
@@ -39,9 +44,15 @@ private:
     bool Store(const QString& Line);
     void Write(QStringView Run);
 
+    // Reports Line with Update readable during the report.
+    bool Deliver(const TReport& Report, const QString& Line, const QString& Update, bool StartsOnNewLine);
+
     QStringList FLines;
     QString FLine;
     qsizetype FColumn = 0;
+    // Where the last text written to the line ended: the update runs from the start to there.
+    qsizetype FUpdateEnd = 0;
+    QString FUpdate;
     bool FLineReported = false; // the last entry of FLines holds FLine as reported so far
     bool FChanged = false;
 };

@@ -70,7 +70,9 @@ TDownloadProcess::TDownloadProcess(IDownloadHost& Host, int ItemIndex, TOverwrit
     , FOverwrite(Overwrite)
     , FItemIndex(ItemIndex)
 {
-    FProcess.OnRead = [this](const QString& Line, bool) { ProcessRead(Line); };
+    // The state text shows each progress update as the step wrote it; the transcript keeps what
+    // a console shows.
+    FProcess.OnRead = [this](const QString&, bool) { ProcessRead(FProcess.LastUpdate()); };
     FProcess.OnTerminate = [this](int ExitCode) { ProcessTerminate(ExitCode); };
 }
 
@@ -139,9 +141,17 @@ void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
         return;
     FProcess.SetApplicationName(FHost.BackendPath(Item.Backend));
     FProcess.SetCommandLine(Item.Cmd);
+    FProcess.SetWorkingFolder(Item.WorkingFolder);
+    QString error;
+    if (!Item.ConfigFilePath.isEmpty() && !FConfigFile.Create(Item.ConfigFilePath, Item.ConfigOptions, error)) {
+        LogException(QStringLiteral("TDownloadProcess.StartCommand"), error);
+        DownloadFailed(kDownloadFailed, true);
+        return;
+    }
     try {
         FProcess.Run();
     } catch (const EProcessStartError& E) {
+        FConfigFile.Remove();
         LogException(QStringLiteral("TDownloadProcess.StartCommand"), E);
         DownloadFailed(kDownloadFailed, true);
     }
@@ -187,6 +197,7 @@ void TDownloadProcess::ProcessRead(const QString& S)
 
 void TDownloadProcess::ProcessTerminate(int ExitCode)
 {
+    FConfigFile.Remove();
     FYoutubedlOutputParser.Reset();
     FFFmpegOutputParser.Reset();
     const TCommandLineItem item = FCommandLine->CommandLineItems().value(FCommandLine->CommandLineItemIndex());
@@ -218,9 +229,9 @@ void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
         path = base + QStringLiteral("_%1.txt").arg(n);
 
     // The engine may echo a password it was given (a proxy link in its debug lines).
-    const QStringList passwords = PasswordsIn(Item.Cmd);
+    const QStringList passwords = PasswordsIn(Item.Cmd) + PasswordsIn(Item.ConfigOptions);
     const QString lineEnd = NativeLineEnd();
-    QString text = MaskPasswords(Item.Cmd) + lineEnd;
+    QString text = (Item.ShownCmd.isEmpty() ? MaskPasswords(Item.Cmd) : Item.ShownCmd) + lineEnd;
     for (QString line : FProcess.ConsoleOutput()) {
         for (const QString& password : passwords)
             line.replace(password, QStringLiteral("********"));

@@ -7,6 +7,7 @@
 #include "process/Parse.YoutubedlOutput.h"
 #include "process/Process.ConsoleRunner.h"
 #include "process/Process.DownloadHost.h"
+#include "process/Process.EngineConfigFile.h"
 
 #include <QString>
 
@@ -95,6 +96,8 @@ private:
     template <typename TEvent, typename... TArgs> bool Raise(const TEvent& Event, TArgs&&... Args);
 
     IDownloadHost& FHost;
+    // The running engine step's account and proxy; deleted after the runner has killed a child.
+    TEngineConfigFile FConfigFile;
     TConsoleRunner FProcess;
     bool FStoppedByUser = false;
     TYoutubedlOutputParser FYoutubedlOutputParser;

@@ -23,7 +23,8 @@ void Deliver(QStringDecoder& Decoder, const QByteArray& Bytes, const TSyncConsol
 } // namespace
 
 int TSyncConsoleRunner::Execute(const QString& CommandLine, const TTextHandler& OutputHandler,
-                                const TTextHandler& ErrorHandler, std::atomic<bool>* Abort)
+                                const TTextHandler& ErrorHandler, std::atomic<bool>* Abort,
+                                const QString& WorkingFolder)
 {
     if (Abort)
         *Abort = false;
@@ -32,7 +33,7 @@ int TSyncConsoleRunner::Execute(const QString& CommandLine, const TTextHandler& 
     SplitCommandLine(CommandLine, program, argumentText);
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    TChildProcess::Prepare(process, program, argumentText, false);
+    TChildProcess::Prepare(process, program, argumentText, WorkingFolder, false);
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(-1)) {
         if (ErrorHandler)

@@ -19,7 +19,8 @@ public:
 
     // CommandLine: the quoted executable path, then the arguments (SplitArguments convention).
     // Abort may be null; it is reset to false at the start, and when it becomes true the child is
-    // killed with everything it started and kAbortedExitCode is returned.
+    // killed with everything it started and kAbortedExitCode is returned. The child runs in
+    // WorkingFolder, or in the program's own folder when it is empty.
     static int Execute(const QString& CommandLine, const TTextHandler& OutputHandler, const TTextHandler& ErrorHandler,
-                       std::atomic<bool>* Abort);
+                       std::atomic<bool>* Abort, const QString& WorkingFolder = QString());
 };

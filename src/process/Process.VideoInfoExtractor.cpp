@@ -41,22 +41,39 @@ void TVideoInfoExtractProcess::ResetVideoInfo()
     FVideoInfo->Subtitles().append(TSubtitleItem{QString(), QStringLiteral("No subtitles"), QString()});
 }
 
-QString TVideoInfoExtractProcess::ArgumentText(const QString& VideoLink, const TSettings& Settings)
+QString TVideoInfoExtractProcess::ArgumentText(const QString& VideoLink, bool UseYoutubeDl,
+                                               const QString& ConfigFileName)
 {
     // Every outside value stays one argument: ordinary values give the engine's usual text.
     return QStringLiteral(" --all-subs -j --no-playlist --playlist-start 1 --playlist-end 1 ") +
-           AccountArguments(Settings) + ProxyArguments(Settings) + QLatin1Char(' ') + QuoteArgument(VideoLink);
+           (ConfigFileName.isEmpty() ? QString() : EngineConfigArguments(UseYoutubeDl, ConfigFileName)) +
+           QLatin1Char(' ') + LinkArgument(VideoLink);
+}
+
+bool TVideoInfoExtractProcess::CreateConfigFile(QString& ErrorMsg)
+{
+    return FConfigFilePath.isEmpty() || FConfigFile.Create(FConfigFilePath, EngineConfigOptions(FSettings), ErrorMsg);
 }
 
 void TVideoInfoExtractProcess::Start()
 {
-    FCmd = ArgumentText(FVideoLink, FSettings);
+    // The engine runs in the temporary folder and finds its config file there by a relative name,
+    // which it does not rewrite as it would a path holding "$", "%" or "~".
+    const QString configName =
+        EngineConfigOptions(FSettings).isEmpty() ? QString() : CreateGuidStr() + QStringLiteral(".conf");
+    FConfigFilePath = configName.isEmpty() ? QString() : IncludeTrailingPathDelimiter(FTempDir) + configName;
+    FCmd = ArgumentText(FVideoLink, FSettings.UseYoutubeDl, configName);
     FStoppedByUser = false;
-    FIsRunning = true;
     FProcess.SetCommandLine(FCmd);
+    FProcess.SetWorkingFolder(FTempDir);
+    QString error;
+    if (!CreateConfigFile(error))
+        throw EProcessStartError(error.toStdString());
+    FIsRunning = true;
     try {
         FProcess.Run();
     } catch (...) {
+        FConfigFile.Remove();
         FIsRunning = false;
         throw;
     }
@@ -72,6 +89,7 @@ void TVideoInfoExtractProcess::Stop()
 
 void TVideoInfoExtractProcess::ProcessTerminate(int ExitCode)
 {
+    FConfigFile.Remove();
     if (FStoppedByUser || FFreed) {
         FIsRunning = false;
         return;
@@ -80,10 +98,7 @@ void TVideoInfoExtractProcess::ProcessTerminate(int ExitCode)
     try {
         if (!ParseConsoleOutput(ExitCode, FProcess.ConsoleOutput())) {
             Log(QStringLiteral("ProcessTerminate ParseConsoleOutput failed, trying thread."), kLogError);
-            TVideoExtractionProcessThread thread(QuoteArgument(FBackendPath) + QLatin1Char(' ') + FCmd);
-            // Run on this thread, never started: it has ended when Execute returns.
-            thread.Execute();
-            ParseConsoleOutput(thread.ExitCode(), thread.ConsoleOutput());
+            RunAgain();
         }
     } catch (const std::exception& E) {
         LogException(kLocation, E);
@@ -91,6 +106,21 @@ void TVideoInfoExtractProcess::ProcessTerminate(int ExitCode)
             FErrorMsg = QString::fromUtf8(E.what());
     }
     FIsRunning = false;
+}
+
+void TVideoInfoExtractProcess::RunAgain()
+{
+    QString error;
+    if (!CreateConfigFile(error)) {
+        // The first run's outcome stands.
+        LogException(kLocation, error);
+        return;
+    }
+    TVideoExtractionProcessThread thread(QuoteArgument(FBackendPath) + QLatin1Char(' ') + FCmd, FTempDir);
+    // Run on this thread, never started: it has ended when Execute returns.
+    thread.Execute();
+    FConfigFile.Remove();
+    ParseConsoleOutput(thread.ExitCode(), thread.ConsoleOutput());
 }
 
 bool TVideoInfoExtractProcess::ParseConsoleOutput(int ExitCode, const QStringList& Lines)

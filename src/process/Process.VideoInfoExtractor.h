@@ -3,6 +3,7 @@
 #include "model/Types.LangCode.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Process.ConsoleRunner.h"
+#include "process/Process.EngineConfigFile.h"
 
 #include <QList>
 #include <QString>
@@ -41,8 +42,9 @@ public:
     std::unique_ptr<TVideoInfo> TakeVideoInfo() { return std::move(FVideoInfo); }
     // The argument text of the last start.
     const QString& Cmd() const { return FCmd; }
-    // The argument text of a JSON-mode run for the link with the account and proxy of Settings.
-    static QString ArgumentText(const QString& VideoLink, const TSettings& Settings);
+    // The argument text of a JSON-mode run for the link; with a ConfigFileName it names that
+    // file, which holds the account and the proxy, in the engine's own way.
+    static QString ArgumentText(const QString& VideoLink, bool UseYoutubeDl, const QString& ConfigFileName);
 
 private:
     void ProcessTerminate(int ExitCode);
@@ -50,6 +52,11 @@ private:
     bool ParseConsoleOutput(int ExitCode, const QStringList& Lines);
     // A video with the link and only the "No subtitles" entry, as every reading starts from.
     void ResetVideoInfo();
+    // Writes the account and proxy of the settings into the config file the command names, when
+    // there are any. False with the reason in ErrorMsg.
+    bool CreateConfigFile(QString& ErrorMsg);
+    // Runs the engine once more, synchronously, with its config file.
+    void RunAgain();
 
     QString FVideoLink;
     QString FBackendPath;
@@ -63,6 +70,9 @@ private:
     const TInterfaceFormatList& FCatalogue;
     const QList<TLangCode>& FKnownLangCodes;
     QString FCmd;
+    // The config file of the run; empty when the settings have no account and no proxy.
+    QString FConfigFilePath;
+    TEngineConfigFile FConfigFile;
     // Last, so it goes first: a running engine is killed before anything its events touch.
     TConsoleRunner FProcess;
 };

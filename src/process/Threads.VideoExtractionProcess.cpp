@@ -3,8 +3,9 @@
 #include "maintenance/Utils.Logger.h"
 #include "process/Process.SyncConsoleRunner.h"
 
-TVideoExtractionProcessThread::TVideoExtractionProcessThread(const QString& CommandLine)
+TVideoExtractionProcessThread::TVideoExtractionProcessThread(const QString& CommandLine, const QString& WorkingFolder)
     : FCommandLine(CommandLine)
+    , FWorkingFolder(WorkingFolder)
 {
 }
 
@@ -14,7 +15,7 @@ void TVideoExtractionProcessThread::Execute()
     try {
         FExitCode = TSyncConsoleRunner::Execute(
             FCommandLine, [this](const QString& Text) { FOutput.Append(Text, {}); },
-            [this](const QString& Text) { FErrors.Append(Text, {}); }, &FStopped);
+            [this](const QString& Text) { FErrors.Append(Text, {}); }, &FStopped, FWorkingFolder);
     } catch (const std::exception& E) {
         // Reported like an engine failure: the reason is the last line.
         LogException(QStringLiteral("TVideoExtractionProcessThread.Execute"), E);

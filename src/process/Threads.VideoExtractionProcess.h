@@ -16,7 +16,8 @@ public:
     // Exit code when the run itself failed (the reason is the last line of ConsoleOutput).
     static constexpr int kFailedExitCode = -1;
 
-    explicit TVideoExtractionProcessThread(const QString& CommandLine);
+    // WorkingFolder: where the engine runs; empty for the program's own folder.
+    explicit TVideoExtractionProcessThread(const QString& CommandLine, const QString& WorkingFolder = QString());
 
     void Execute();
     // Kills the engine when it runs; its exit code then reads as the runner's abort code.
@@ -34,6 +35,7 @@ protected:
 
 private:
     QString FCommandLine;
+    QString FWorkingFolder;
     std::atomic<bool> FStopped = false;
     std::atomic<int> FExitCode = 0;
     TConsoleTranscript FOutput;

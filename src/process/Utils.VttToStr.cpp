@@ -31,11 +31,23 @@ void TVttToStr::Convert()
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
 
-    qsizetype first = 0;
-    while (first < lines.size() && !lines[first].startsWith(QLatin1String("Language")))
+    // The header block runs from its first line (blank lines before it are passed over) to the
+    // first blank line. Its "Language" line, when there is one, is the last line dropped; without
+    // one the whole block goes, and the blank line after it becomes the first cue number either way.
+    qsizetype start = 0;
+    while (start < lines.size() && TrimBlanks(lines[start]).isEmpty())
+        ++start;
+    qsizetype blank = start;
+    while (blank < lines.size() && !TrimBlanks(lines[blank]).isEmpty())
+        ++blank;
+    qsizetype first = start;
+    while (first < blank && !lines[first].startsWith(QLatin1String("Language")))
         ++first;
-    if (first == lines.size())
-        return;
+    if (first == blank) {
+        if (start == lines.size() || !lines[start].startsWith(QLatin1String("WEBVTT")))
+            return;
+        first = blank - 1;
+    }
 
     QString output;
     int cueNumber = 0;

@@ -1,6 +1,9 @@
 #include "commandline/Commandline.Arguments.h"
 #include "common/HardArgumentValues.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -155,6 +158,64 @@ TEST(MaskPasswords, HidesTheAccountAndProxyPasswordsAndNothingElse)
                   QStringList({QStringLiteral("-u"), QStringLiteral("me"), QStringLiteral("-p"),
                                QStringLiteral("********"), QStringLiteral("-v")}));
     }
+}
+
+// What the engine's config reader (Python's shlex.split with comments) makes of a text; the
+// arguments, or one entry starting with "error:".
+QStringList EngineReading(const QString& Text)
+{
+    QProcess python;
+    python.start(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import json, shlex, sys\n"
+                        "print(json.dumps(shlex.split(sys.stdin.buffer.read().decode('utf-8'), comments=True)))")});
+    python.write(Text.toUtf8());
+    python.closeWriteChannel();
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return {QStringLiteral("error: ") + QString::fromUtf8(python.readAllStandardError())};
+    QStringList words;
+    for (const QJsonValue& word : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+        words << word.toString();
+    return words;
+}
+
+TEST(EngineConfigText, TheEngineReadsBackEveryValueAsItWasGiven)
+{
+    // The hard values, and the characters the engine's reader treats specially.
+    QStringList values = kHardValues;
+    values << QStringLiteral("it's") << QStringLiteral("'") << QStringLiteral("''") << QStringLiteral("#not a comment")
+           << QStringLiteral("a#b") << QStringLiteral("$HOME `id` $(id) ~") << QStringLiteral("back\\slash\\")
+           << QStringLiteral("-p") << QStringLiteral("--proxy=x") << QStringLiteral("\"'\"'");
+    QStringList options;
+    for (const QString& value : values)
+        options << QStringLiteral("-p") << value;
+    EXPECT_EQ(EngineReading(EngineConfigText(options)), options);
+    EXPECT_EQ(EngineReading(EngineConfigText({})), QStringList());
+}
+
+TEST(EngineConfigText, ItsLayoutIsOneOptionWithItsValuePerLine)
+{
+    EXPECT_EQ(EngineConfigText({QStringLiteral("-u"), QStringLiteral("me"), QStringLiteral("-p"),
+                                QStringLiteral("it's"), QStringLiteral("--proxy"), QStringLiteral("http://h:1")}),
+              QStringLiteral("# coding: utf-8\n'-u' 'me'\n'-p' 'it'\\''s'\n'--proxy' 'http://h:1'\n"));
+}
+
+TEST(EngineConfigArguments, NameTheFileInTheEnginesOwnWay)
+{
+    EXPECT_EQ(EngineConfigArguments(false, QStringLiteral("{A}.conf")),
+              QStringLiteral(" --config-locations \"{A}.conf\" "));
+    EXPECT_EQ(EngineConfigArguments(true, QStringLiteral("{A}.conf")),
+              QStringLiteral(" --config-location \"{A}.conf\" "));
+}
+
+TEST(PasswordsIn, FindsThePasswordsOfSeparateArguments)
+{
+    EXPECT_EQ(PasswordsIn(QStringList({QStringLiteral("-u"), QStringLiteral("me"), QStringLiteral("-p"),
+                                       QStringLiteral("a \" b"), QStringLiteral("--proxy"),
+                                       QStringLiteral("http://bob:pa55@h:1")})),
+              QStringList({QStringLiteral("a \" b"), QStringLiteral("pa55")}));
+    EXPECT_EQ(PasswordsIn(QStringList({QStringLiteral("--proxy"), QStringLiteral("http://h:1")})), QStringList());
 }
 
 } // namespace

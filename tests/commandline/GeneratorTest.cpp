@@ -51,7 +51,7 @@ std::unique_ptr<TEncodingTemplate> Mp3Template()
 }
 
 // Builds one command line; the texts of the expectations use {S} for the temporary path of the
-// stub and {O} for the output folder.
+// stub, {N} for the stub alone and {O} for the output folder.
 struct TGenerated {
     bool Ok = false;
     QString ErrorMsg;
@@ -62,6 +62,7 @@ struct TGenerated {
     {
         QString result = Text;
         result.replace(QStringLiteral("{S}"), kTempFolder + QLatin1Char('/') + Stub);
+        result.replace(QStringLiteral("{N}"), Stub);
         result.replace(QStringLiteral("{O}"), QStringLiteral("/home/me/Videos/"));
         result.replace(QStringLiteral("{URL}"), kUrl);
         return result;
@@ -98,9 +99,10 @@ struct TRecipeCase {
     QString FinalOutput;
 };
 
+// The engine writes its output relative to the temporary folder, its working folder.
 QString Download(const QString& Ext, const QString& Code, const QString& Extra)
 {
-    return QStringLiteral(" -o \"{S}") + Ext + QLatin1Char('"') + kOptions + Code + QStringLiteral("  -v -c -w ") +
+    return QStringLiteral(" -o \"{N}") + Ext + QLatin1Char('"') + kOptions + Code + QStringLiteral("  -v -c -w ") +
            Extra + QStringLiteral(" \"{URL}\"");
 }
 
@@ -205,6 +207,10 @@ TEST(CommandLineGenerator, EveryRecipeBuildsItsStepsPathsAndDeleteList)
             EXPECT_EQ(item.TempOutputFormat, step.Format);
             EXPECT_EQ(item.InfoStr, step.Info);
             EXPECT_EQ(item.Cmd, generated->Expand(step.Cmd));
+            EXPECT_EQ(item.ShownCmd, item.Cmd) << "nothing to hide";
+            EXPECT_EQ(item.ConfigFilePath, QString());
+            EXPECT_EQ(item.ConfigOptions, QStringList());
+            EXPECT_EQ(item.WorkingFolder, step.Backend == bkyoutubedl ? kTempFolder : QString());
             EXPECT_EQ(item.TempSubtitleFilePath, generated->Expand(step.TempSubtitle));
             EXPECT_EQ(item.SubtitleFilePath, generated->Expand(step.Subtitle));
             EXPECT_EQ(item.FileToDeleteAfter, QString());
@@ -303,34 +309,71 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
         QString UserName;
         QString Password;
         QString Proxy;
-        QString Between; // the text between the format code and "-v"
+        bool UseYoutubeDl;
+        QString Between;    // the text between the format code and "-v" as it is run ...
+        QString Shown;      // ... and as logs show it
+        QStringList Config; // the options of the engine's config file
     };
+    const QString config = QStringLiteral("  --config-locations \"{N}.conf\"  ");
     const QList<TCase> cases = {
-        {"nothing", 0, false, "me", "pw", "", "  "},
-        {"negative limit", -5, false, "", "", "", "  "},
-        {"limit", 500, false, "", "", "", " -r 500k  "},
-        {"account", 0, true, " me ", " pw ", "", "  -u me -p \"pw\"  "},
-        {"account off", 0, false, "me", "pw", "", "  "},
-        {"blank user", 0, true, "   ", "pw", "", "  "},
-        {"blank password", 0, true, "me", "  ", "", "  "},
-        {"proxy", 0, false, "", "", "http://127.0.0.1:3128", "  --proxy http://127.0.0.1:3128  "},
+        {"nothing", 0, false, "me", "pw", "", false, "  ", "  ", {}},
+        {"negative limit", -5, false, "", "", "", false, "  ", "  ", {}},
+        {"limit", 500, false, "", "", "", false, " -r 500k  ", " -r 500k  ", {}},
+        {"account", 0, true, " me ", " pw ", "", false, config, "  -u me -p \"********\"  ", {"-u", "me", "-p", "pw"}},
+        {"account for youtube-dl",
+         0,
+         true,
+         "me",
+         "pw",
+         "",
+         true,
+         "  --config-location \"{N}.conf\"  ",
+         "  -u me -p \"********\"  ",
+         {"-u", "me", "-p", "pw"}},
+        {"account off", 0, false, "me", "pw", "", false, "  ", "  ", {}},
+        {"blank user", 0, true, "   ", "pw", "", false, "  ", "  ", {}},
+        {"blank password", 0, true, "me", "  ", "", false, "  ", "  ", {}},
+        {"proxy",
+         0,
+         false,
+         "",
+         "",
+         "http://127.0.0.1:3128",
+         false,
+         config,
+         "  --proxy http://127.0.0.1:3128  ",
+         {"--proxy", "http://127.0.0.1:3128"}},
         // A blank proxy is passed on, quoted so that it cannot swallow the next option.
-        {"blank proxy", 0, false, "", "", " ", "  --proxy \" \"  "},
-        {"all", 64, true, "me", "pw", "socks5://h:1", " -r 64k  -u me -p \"pw\"  --proxy socks5://h:1  "},
+        {"blank proxy", 0, false, "", "", " ", false, config, "  --proxy \" \"  ", {"--proxy", " "}},
+        {"all",
+         64,
+         true,
+         "me",
+         "pw",
+         "socks5://bob:s3cret@h:1",
+         false,
+         " -r 64k" + config,
+         " -r 64k  -u me -p \"********\"  --proxy socks5://bob:********@h:1  ",
+         {"-u", "me", "-p", "pw", "--proxy", "socks5://bob:s3cret@h:1"}},
     };
     for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
         TSettings settings = PlainSettings();
         settings.SpeedLimit = c.SpeedLimit;
         settings.UseUserName = c.UseUserName;
         settings.UserName = c.UserName;
         settings.Password = c.Password;
         settings.Proxy = c.Proxy;
+        settings.UseYoutubeDl = c.UseYoutubeDl;
         const auto generated = Generate(QStringLiteral("18"), QString(), settings);
         ASSERT_TRUE(generated->Ok);
-        EXPECT_EQ(generated->CommandLine.CommandLineItems()[0].Cmd,
-                  generated->Expand(QStringLiteral(" -o \"{S}.mp4\"") + kOptions + QStringLiteral("18") + c.Between +
-                                    QStringLiteral("-v -c -w   \"{URL}\"")))
-            << c.Name;
+        const TCommandLineItem& item = generated->CommandLine.CommandLineItems()[0];
+        const QString start = QStringLiteral(" -o \"{N}.mp4\"") + kOptions + QStringLiteral("18");
+        const QString end = QStringLiteral("-v -c -w   \"{URL}\"");
+        EXPECT_EQ(item.Cmd, generated->Expand(start + c.Between + end));
+        EXPECT_EQ(item.ShownCmd, generated->Expand(start + c.Shown + end));
+        EXPECT_EQ(item.ConfigOptions, c.Config);
+        EXPECT_EQ(item.ConfigFilePath, c.Config.isEmpty() ? QString() : generated->Expand(QStringLiteral("{S}.conf")));
     }
 }
 
@@ -355,8 +398,9 @@ TEST(CommandLineGenerator, NoOutsideValueAddsOrChangesAnArgument)
         const QString temp = kTempFolder + QLatin1Char('/') + generated->Stub;
         EXPECT_EQ(SplitArguments(items[0].Cmd),
                   ExpectedEngineArguments(
-                      temp + QStringLiteral(".mp4"), user, password, settings.Proxy,
+                      generated->Stub + QStringLiteral(".mp4"), generated->Stub + QStringLiteral(".conf"),
                       {QStringLiteral("--write-sub"), QStringLiteral("--sub-lang"), QStringLiteral("en")}, value));
+        EXPECT_EQ(items[0].ConfigOptions, ExpectedConfigOptions(user, password, settings.Proxy));
         EXPECT_EQ(SplitArguments(items[1].Cmd),
                   QStringList({QStringLiteral("-y"), QStringLiteral("-i"), temp + QStringLiteral(".mp4"),
                                QStringLiteral("-i"), temp + QStringLiteral(".srt"), QStringLiteral("-c:v"),
@@ -367,7 +411,7 @@ TEST(CommandLineGenerator, NoOutsideValueAddsOrChangesAnArgument)
         ASSERT_EQ(convert.size(), 7);
         EXPECT_EQ(convert[2], temp + QStringLiteral("_muxed.mp4"));
         EXPECT_EQ(convert[6], generated->CommandLine.FinalTempFilePath());
-        EXPECT_FALSE(SplitArguments(MaskPasswords(items[0].Cmd)).contains(password));
+        EXPECT_FALSE(SplitArguments(items[0].ShownCmd).contains(password));
     }
 }
 
@@ -448,8 +492,7 @@ TEST_F(CommandLineGeneratorLog, EveryOperationAndStepIsLoggedWithThePasswordMask
                 stepLines.append(message);
         ASSERT_EQ(stepLines.size(), c.Labels.size());
         for (qsizetype i = 0; i < c.Labels.size(); ++i)
-            EXPECT_EQ(stepLines[i],
-                      c.Recipe + c.Labels[i] + MaskPasswords(generated->CommandLine.CommandLineItems()[i].Cmd));
+            EXPECT_EQ(stepLines[i], c.Recipe + c.Labels[i] + generated->CommandLine.CommandLineItems()[i].ShownCmd);
         const QString all = messages.join(QLatin1Char('\n'));
         EXPECT_FALSE(all.contains(QStringLiteral("Sup3rSecret")));
         EXPECT_FALSE(all.contains(QStringLiteral("Pr0xyPass")));

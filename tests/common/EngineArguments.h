@@ -3,10 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// The arguments the engine receives for a one-step download of format 18 with an account and a
-// proxy; Extra goes between -w and the link.
-inline QStringList ExpectedEngineArguments(const QString& Path, const QString& User, const QString& Password,
-                                           const QString& Proxy, const QStringList& Extra, const QString& Url)
+// The arguments the engine receives for a one-step download of format 18 whose account and proxy
+// lie in the config file ConfigName (yt-dlp's flag); Extra goes between -w and the link.
+inline QStringList ExpectedEngineArguments(const QString& Path, const QString& ConfigName, const QStringList& Extra,
+                                           const QString& Url)
 {
     QStringList args = {QStringLiteral("-o"),
                         Path,
@@ -18,12 +18,8 @@ inline QStringList ExpectedEngineArguments(const QString& Path, const QString& U
                         QStringLiteral("1"),
                         QStringLiteral("-f"),
                         QStringLiteral("18"),
-                        QStringLiteral("-u"),
-                        User,
-                        QStringLiteral("-p"),
-                        Password,
-                        QStringLiteral("--proxy"),
-                        Proxy,
+                        QStringLiteral("--config-locations"),
+                        ConfigName,
                         QStringLiteral("-v"),
                         QStringLiteral("-c"),
                         QStringLiteral("-w")};
@@ -33,4 +29,10 @@ inline QStringList ExpectedEngineArguments(const QString& Path, const QString& U
         args.append(QStringLiteral("--"));
     args.append(Url);
     return args;
+}
+
+// The options of that config file.
+inline QStringList ExpectedConfigOptions(const QString& User, const QString& Password, const QString& Proxy)
+{
+    return {QStringLiteral("-u"), User, QStringLiteral("-p"), Password, QStringLiteral("--proxy"), Proxy};
 }

@@ -32,7 +32,9 @@ QString TFakeEngine::FFmpegPath() const
 void TFakeEngine::SetControl(const QString& Rules)
 {
     WriteFile(FFolder + QStringLiteral("/control.ini"),
-              (QStringLiteral("[*]\nlog=") + FFolder + QStringLiteral("/calls.log\n") + Rules).toUtf8());
+              (QStringLiteral("[*]\nlog=") + FFolder + QStringLiteral("/calls.log\nconfig_log=") + FFolder +
+               QStringLiteral("/configs.log\n") + Rules)
+                  .toUtf8());
 }
 
 QList<QStringList> TFakeEngine::Calls() const
@@ -42,4 +44,15 @@ QList<QStringList> TFakeEngine::Calls() const
     for (const QString& call : log.split(QChar(0x1e), Qt::SkipEmptyParts))
         calls.append(call.split(QChar(0x1f)));
     return calls;
+}
+
+QList<TFakeEngine::TConfigRead> TFakeEngine::ConfigReads() const
+{
+    QList<TConfigRead> reads;
+    const QString log = QString::fromUtf8(ReadFile(FFolder + QStringLiteral("/configs.log")));
+    for (const QString& entry : log.split(QChar(0x1e), Qt::SkipEmptyParts)) {
+        const QStringList fields = entry.split(QChar(0x1f));
+        reads.append({fields.value(0), fields.value(1).toInt(nullptr, 8), fields.mid(2)});
+    }
+    return reads;
 }

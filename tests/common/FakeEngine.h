@@ -21,8 +21,17 @@ public:
 
     // Rules in the control file's format (see the README beside the engine); calls are logged.
     void SetControl(const QString& Rules);
-    // The arguments of every call so far, in order.
+    // The arguments of every call so far, in order: the command line alone.
     QList<QStringList> Calls() const;
+
+    // A config file that a call read (--config-locations or --config-location).
+    struct TConfigRead {
+        QString Path; // absolute
+        int Mode;     // permission bits when it was read
+        QStringList Options;
+    };
+    // Every config file read so far, in order.
+    QList<TConfigRead> ConfigReads() const;
 
 private:
     QString FFolder;

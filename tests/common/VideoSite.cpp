@@ -87,12 +87,13 @@ QByteArray TVideoSite::Media(const QString& FileName)
     return file.readAll();
 }
 
-QByteArray TVideoSite::Captions(const QString& Lang)
+QByteArray TVideoSite::Captions(const QString& Lang, bool Bare)
 {
-    return Utf8(QStringLiteral("WEBVTT\nKind: captions\nLanguage: %1\n\n"
-                               "00:00:00.000 --> 00:00:01.500 align:start position:0%\n%1 caption one\n\n"
-                               "00:00:01.500 --> 00:00:03.000 align:start position:0%\n%1 caption two\n\n")
-                    .arg(Lang));
+    const QString header = Bare ? QStringLiteral("WEBVTT\nX-TIMESTAMP-MAP=MPEGTS:0,LOCAL:00:00:00.000\n\n")
+                                : QStringLiteral("WEBVTT\nKind: captions\nLanguage: %1\n\n").arg(Lang);
+    return Utf8(header + QStringLiteral("00:00:00.000 --> 00:00:01.500 align:start position:0%\n%1 caption one\n\n"
+                                        "00:00:01.500 --> 00:00:03.000 align:start position:0%\n%1 caption two\n\n")
+                             .arg(Lang));
 }
 
 QString TVideoSite::WatchUrl(const QString& Id) const
@@ -195,7 +196,8 @@ void TVideoSite::AddVideo(const TVideo& Video)
                       Ok(Media(QLatin1String(r.File)), type));
     }
     for (const QString& lang : Video.SubtitleLangs)
-        FServer.Route(Utf8(QStringLiteral("/subs/%1.%2.vtt").arg(Video.Id, lang)), Ok(Captions(lang), "text/vtt"));
+        FServer.Route(Utf8(QStringLiteral("/subs/%1.%2.vtt").arg(Video.Id, lang)),
+                      Ok(Captions(lang, Video.BareSubtitleLangs.contains(lang)), "text/vtt"));
     FServer.Route(Utf8(ThumbnailPath(Video.Id)), Video.WebpThumbnail
                                                      ? Ok(Media(QStringLiteral("thumb.webp")), "image/webp")
                                                      : Ok(Media(QStringLiteral("thumb.jpg")), "image/jpeg"));

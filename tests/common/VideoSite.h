@@ -20,6 +20,9 @@ public:
         QStringList Formats = {QStringLiteral("140"), QStringLiteral("251"), QStringLiteral("137"),
                                QStringLiteral("248"), QStringLiteral("18"),  QStringLiteral("22")};
         QStringList SubtitleLangs = {QStringLiteral("en"), QStringLiteral("de")};
+        // Languages of SubtitleLangs whose captions have no "Kind" and "Language" lines in their
+        // header, as most sites serve them.
+        QStringList BareSubtitleLangs;
         bool WebpThumbnail = false;
         // A JSON-LD VideoObject with an author instead of a player setup (no captions there).
         bool JsonLd = false;
@@ -44,8 +47,9 @@ public:
     // thumb.webp.
     static QString MediaFolder();
     static QByteArray Media(const QString& FileName);
-    // The WebVTT captions served for a language.
-    static QByteArray Captions(const QString& Lang);
+    // The WebVTT captions served for a language; Bare: a header of "WEBVTT" and a timestamp map
+    // only, without "Kind" and "Language" lines.
+    static QByteArray Captions(const QString& Lang, bool Bare = false);
 
 private:
     QString ThumbnailPath(const QString& Id) const;

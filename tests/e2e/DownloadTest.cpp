@@ -41,6 +41,18 @@ QStringList Streams(const QString& Path)
     return streams;
 }
 
+// The text of the first subtitle track, as SubRip.
+QString SubtitleText(const QString& Path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), Path, QStringLiteral("-map"),
+                  QStringLiteral("0:s:0"), QStringLiteral("-f"), QStringLiteral("srt"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return QStringLiteral("ffmpeg failed: ") + QString::fromUtf8(ffmpeg.readAllStandardError());
+    return QString::fromUtf8(ffmpeg.readAllStandardOutput());
+}
+
 class RealDownload : public ::testing::Test {
 protected:
     RealDownload()
@@ -65,6 +77,9 @@ protected:
         video.Id = QStringLiteral("e2e001");
         video.Title = kTitle;
         video.Formats.append(QStringLiteral("43"));
+        // Most sites serve captions without a "Language" line.
+        video.SubtitleLangs.append(QStringLiteral("fr"));
+        video.BareSubtitleLangs = {QStringLiteral("fr")};
         FSite.AddVideo(video);
     }
 
@@ -152,6 +167,7 @@ TEST_F(RealDownload, RecipesLeaveTheExpectedFileWithItsStreams)
     };
     const QList<TCase> cases = {
         {"137", "en", "", kTitle + ".mp4", {"video:h264", "audio:aac", "subtitle:mov_text"}, 3},
+        {"18", "fr", "", kTitle + ".mp4", {"video:h264", "audio:aac", "subtitle:mov_text"}, 2},
         {"137", "en", "MP3 192 kbps", kTitle + ".mp3", {"audio:mp3"}, 4},
         {"43", "en", "", kTitle + ".webm", {"video:vp9", "audio:opus", "subtitle:webvtt"}, 2},
         {"140", "", "", kTitle + ".m4a", {"audio:aac"}, 1},
@@ -167,11 +183,79 @@ TEST_F(RealDownload, RecipesLeaveTheExpectedFileWithItsStreams)
         ASSERT_EQ(events.last(), QStringLiteral("done:1:Done")) << Transcripts().toStdString();
         EXPECT_EQ(Files(FOutput), QStringList({c.File}));
         EXPECT_EQ(Streams(FOutput + QLatin1Char('/') + c.File), c.Streams);
+        if (c.Streams.last().startsWith(QLatin1String("subtitle:"))) {
+            const QString text = SubtitleText(FOutput + QLatin1Char('/') + c.File);
+            EXPECT_TRUE(text.contains(c.Subtitle + QStringLiteral(" caption one"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(c.Subtitle + QStringLiteral(" caption two"))) << text.toStdString();
+        }
         EXPECT_EQ(Files(FTemp), QStringList());
         EXPECT_EQ(Files(FHost.OutputsFolder).size(), c.Steps);
         QFile::remove(FOutput + QLatin1Char('/') + c.File);
     }
     EXPECT_GT(FProgressReports, 0);
+}
+
+TEST_F(RealDownload, ATempFolderWhosePathTheEngineWouldRewriteIsUsedAsItIs)
+{
+    // yt-dlp expands variables and template fields in the paths it is given; ffmpeg does not.
+    const QString parent = FTemp;
+    const QString name = QStringLiteral("a $HOME b %(id)s c");
+    FTemp = parent + QLatin1Char('/') + name;
+    ASSERT_TRUE(QDir().mkpath(FTemp));
+    struct TCase {
+        QString Code;
+        QString Subtitle;
+        QString Conversion;
+        QString File;
+        QStringList Streams;
+    };
+    const QList<TCase> cases = {
+        {"137", "en", "", kTitle + ".mp4", {"video:h264", "audio:aac", "subtitle:mov_text"}},
+        {"140", "", "MP3 192 kbps", kTitle + ".mp3", {"audio:mp3"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Code + QLatin1Char('/') + c.Conversion).toStdString());
+        const TEncodingTemplate* conversion = c.Conversion.isEmpty() ? nullptr : Template(c.Conversion);
+        const QStringList events = Download(c.Code, c.Subtitle, conversion);
+        ASSERT_EQ(events.last(), QStringLiteral("done:1:Done")) << Transcripts().toStdString();
+        EXPECT_EQ(Files(FOutput), QStringList({c.File}));
+        EXPECT_EQ(Streams(FOutput + QLatin1Char('/') + c.File), c.Streams);
+        EXPECT_EQ(Files(FTemp), QStringList());
+        EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({name}))
+            << "nothing was written beside the folder";
+        QFile::remove(FOutput + QLatin1Char('/') + c.File);
+    }
+}
+
+TEST_F(RealDownload, TheEngineReadsAccountAndProxyFromItsPrivateFile)
+{
+    FSettings.UseUserName = true;
+    FSettings.UserName = QStringLiteral("viewer");
+    FSettings.Password = QStringLiteral("it's #1 \"pw\"");
+    // The site asks for no account: the download goes through with it.
+    ASSERT_EQ(Download(QStringLiteral("140"), QString()).last(), QStringLiteral("done:1:Done"))
+        << Transcripts().toStdString();
+    EXPECT_TRUE(Transcripts().contains(QStringLiteral("['-u', 'PRIVATE', '-p', 'PRIVATE']")))
+        << "the engine found two options in the file";
+    EXPECT_TRUE(Transcripts().contains(QStringLiteral(" -u viewer -p \"********\" ")));
+
+    // The loopback server as the proxy: the engine sends it the proxy's credentials, and the page
+    // it asks for through it is not found.
+    QDir(FHost.OutputsFolder).removeRecursively();
+    QDir().mkpath(FHost.OutputsFolder);
+    FSettings.Proxy = QStringLiteral("http://bob:Pr0xyPass@127.0.0.1:%1").arg(FSite.Server().Port());
+    EXPECT_EQ(Download(QStringLiteral("140"), QString()).last(), QStringLiteral("done:0:Download failed."));
+    bool proxied = false;
+    for (const TLoopbackHttpServer::TRequest& request : FSite.Server().Requests())
+        if (request.Target.startsWith("http://"))
+            proxied = proxied ||
+                      request.Headers.value("proxy-authorization") == "Basic " + QByteArray("bob:Pr0xyPass").toBase64();
+    EXPECT_TRUE(proxied);
+    const QString transcripts = Transcripts();
+    EXPECT_TRUE(transcripts.contains(QStringLiteral("http://bob:********@127.0.0.1:"))) << transcripts.toStdString();
+    for (const QString& secret : {QStringLiteral("Pr0xyPass"), QStringLiteral("#1 \"pw\"")})
+        EXPECT_FALSE(transcripts.contains(secret)) << secret.toStdString();
+    EXPECT_EQ(Files(FTemp), QStringList());
 }
 
 TEST_F(RealDownload, OverwriteModesWithRealFiles)

@@ -8,6 +8,7 @@
 #include "process/Process.VideoInfoExtractor.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -111,6 +112,22 @@ TEST_F(VideoInfoExtraction, AMissingVideoGivesTheEngineErrorAfterTheSecondRun)
     const QStringList log = LoggedEntries();
     EXPECT_EQ(log.count(QStringLiteral("info|ParseConsoleOutput exit code: 1")), 2);
     EXPECT_TRUE(log.contains(QStringLiteral("error|ProcessTerminate ParseConsoleOutput failed, trying thread.")));
+}
+
+TEST_F(VideoInfoExtraction, BothRunsReadTheAccountFromTheEnginesPrivateFile)
+{
+    FSettings.UseUserName = true;
+    FSettings.UserName = QStringLiteral("viewer");
+    FSettings.Password = QStringLiteral("it's #1 \"pw\"");
+    const auto found = Extract(FSite.WatchUrl(QStringLiteral("vid001")));
+    EXPECT_EQ(found->ErrorMsg(), QString());
+    EXPECT_EQ(found->VideoInfo()->Title(), QStringLiteral("Loopback Video One"));
+    // The second run finds its file too: the error is the site's, not a missing config file.
+    const auto missing = Extract(FSite.WatchUrl(QStringLiteral("nothing")));
+    EXPECT_TRUE(missing->ErrorMsg().startsWith(QStringLiteral("ERROR: [generic]")))
+        << missing->ErrorMsg().toStdString();
+    EXPECT_EQ(LoggedEntries().count(QStringLiteral("info|ParseConsoleOutput exit code: 1")), 2);
+    EXPECT_EQ(QDir(FTempDir).entryList({QStringLiteral("*.conf")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 } // namespace

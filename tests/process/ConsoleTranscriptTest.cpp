@@ -7,12 +7,16 @@ namespace {
 struct TReportLog {
     QStringList Lines;
     QList<bool> NewLine;
+    QStringList Updates;
+    const TConsoleTranscript* Transcript = nullptr;
 
     TConsoleTranscript::TReport Report()
     {
         return [this](const QString& Line, bool StartsOnNewLine) {
             Lines << Line;
             NewLine << StartsOnNewLine;
+            if (Transcript)
+                Updates << Transcript->Update();
             return true;
         };
     }
@@ -24,6 +28,7 @@ QStringList Transcribe(const QStringList& Reads, TReportLog* Log = nullptr)
     TReportLog local;
     TReportLog& log = Log ? *Log : local;
     TConsoleTranscript transcript;
+    log.Transcript = &transcript;
     for (const QString& read : Reads) {
         transcript.Append(read, log.Report());
         transcript.ReportPending(log.Report());
@@ -61,6 +66,42 @@ TEST(ConsoleTranscript, AppliesTheConsoleRulesToEachLine)
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(Transcribe(c.Reads), c.Lines);
     }
+}
+
+TEST(ConsoleTranscript, TheUpdateIsWhatWasWrittenAfterTheLastCarriageReturn)
+{
+    struct TCase {
+        const char* Name;
+        QStringList Reads;
+        QStringList Lines;   // as reported: what a console shows
+        QStringList Updates; // as written
+    };
+    const TCase cases[] = {
+        {"a shorter update over a longer one",
+         {QStringLiteral("\r[download]   0.0% at Unknown speed ETA Unknown ETA"),
+          QStringLiteral("\r[download]   1.3% at 770.52KiB/s ETA 00:03")},
+         {"[download]   0.0% at Unknown speed ETA Unknown ETA", "[download]   1.3% at 770.52KiB/s ETA 00:03nown ETA"},
+         {"[download]   0.0% at Unknown speed ETA Unknown ETA", "[download]   1.3% at 770.52KiB/s ETA 00:03"}},
+        {"several updates in one read", {QStringLiteral("\r10.0%\r20.0%\r5%")}, {"5%.0%"}, {"5%"}},
+        {"a line without carriage return", {QStringLiteral("plain\n")}, {"plain"}, {"plain"}},
+        {"a line end right after the carriage return",
+         {QStringLiteral("status 1\r"), QStringLiteral("\n")},
+         {"status 1", "status 1"},
+         {"status 1", "status 1"}},
+        {"CR LF line ends", {QStringLiteral("one\r\ntwo\r\n")}, {"one", "two"}, {"one", "two"}},
+        {"backspace within the update", {QStringLiteral("abcd\rxy\bZ\n")}, {"xZcd"}, {"xZ"}},
+        {"an empty line", {QStringLiteral("a\n\n")}, {"a", ""}, {"a", ""}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TReportLog log;
+        Transcribe(c.Reads, &log);
+        EXPECT_EQ(log.Lines, c.Lines);
+        EXPECT_EQ(log.Updates, c.Updates);
+    }
+    TConsoleTranscript transcript;
+    transcript.Append(QStringLiteral("long line\rshort"), {});
+    EXPECT_EQ(transcript.Update(), QString()) << "only during a report";
 }
 
 TEST(ConsoleTranscript, ReportsAtLineEndsAndAfterEachReadWithTheContinuationFlag)

@@ -241,6 +241,55 @@ TEST_F(DownloadProcessTest, ReportsOnlyChangesAndEveryStepFromItsFirstLine)
     EXPECT_EQ(FEvents.Progress.count(500), 2);
 }
 
+TEST_F(DownloadProcessTest, TheStateTextShowsEachUpdateAsWrittenAndTheTranscriptWhatAConsoleShows)
+{
+    // youtube-dl writes a shorter update over a longer one without padding it.
+    FEngine.SetControl(QStringLiteral("[*]\nstyle=youtube-dl\nprogress=4\nprogress_delay=20\n"));
+    auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+    Run(*process);
+    ASSERT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
+    const QRegularExpression update(QStringLiteral(
+        "^Downloading \\[1/1\\] (|\\d+\\.\\d% of 1\\.00KiB at 1\\.25MiB/s ETA 00:06|100% of 1\\.00KiB in 00:01)$"));
+    for (const QString& text : FEvents.ProgressTexts)
+        EXPECT_TRUE(update.match(text).hasMatch()) << text.toStdString();
+    EXPECT_TRUE(
+        FEvents.ProgressTexts.contains(QStringLiteral("Downloading [1/1] 50.0% of 1.00KiB at 1.25MiB/s ETA 00:06")))
+        << FEvents.ProgressTexts.join('\n').toStdString();
+    EXPECT_EQ(FEvents.Progress.last(), 1000);
+
+    // The transcript keeps the console's view: the closing line over the tail of the first update.
+    const QStringList transcripts = Files(FHost.OutputsFolder);
+    ASSERT_EQ(transcripts.size(), 1);
+    const QStringList lines =
+        QString::fromUtf8(ReadFile(FHost.OutputsFolder + QLatin1Char('/') + transcripts.first())).split('\n');
+    const auto closing = std::find_if(lines.begin(), lines.end(), [](const QString& Line) {
+        return Line.startsWith(QLatin1String("[download] 100% of 1.00KiB in 00:01"));
+    });
+    ASSERT_NE(closing, lines.end());
+    EXPECT_TRUE(closing->endsWith(QLatin1String("nknown ETA"))) << closing->toStdString();
+}
+
+TEST_F(DownloadProcessTest, ATempFolderWhosePathTheEngineWouldRewriteIsUsedAsItIs)
+{
+    // The engine expands variables and template fields in the paths it is given.
+    const QString parent = FTemp;
+    for (const QString& name : {QStringLiteral("a $HOME b"), QStringLiteral("x ${HOME} %(id)s y"),
+                                QStringLiteral("%(title)s"), QStringLiteral("50%% off")}) {
+        SCOPED_TRACE(name.toStdString());
+        FEvents = TEvents();
+        FTemp = parent + QLatin1Char('/') + name;
+        ASSERT_TRUE(QDir().mkpath(FTemp));
+        auto process = MakeProcess(Generate(QStringLiteral("137"), QStringLiteral("de")));
+        Run(*process);
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
+        EXPECT_EQ(ReadFile(FOutput + QStringLiteral("/clip.mp4")).left(2048), QByteArray(2048, 'x'));
+        EXPECT_EQ(Files(FTemp), QStringList());
+        EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({name}))
+            << "nothing was written beside the folder";
+        QDir(FTemp).removeRecursively();
+    }
+}
+
 TEST_F(DownloadProcessTest, AFailedStepEndsTheDownloadAndClearsItsFiles)
 {
     struct TCase {
@@ -413,8 +462,115 @@ TEST_F(DownloadProcessTest, TranscriptsMaskThePasswordAndNeverOverwriteEachOther
             EXPECT_TRUE(text.contains(QStringLiteral("[debug] Command-line config: ")));
         }
     }
-    // The engine itself got the real values.
-    EXPECT_TRUE(FEngine.Calls().first().contains(QStringLiteral("Sup3r Secret")));
+    // The engine itself got the real values, from its config file.
+    ASSERT_EQ(FEngine.ConfigReads().size(), 2);
+    EXPECT_TRUE(FEngine.ConfigReads().first().Options.contains(QStringLiteral("Sup3r Secret")));
+}
+
+TEST_F(DownloadProcessTest, AccountAndProxyReachTheEngineInAPrivateFileThatLivesOnlyDuringItsStep)
+{
+    enum TEnd { Done, Failed, Stopped, Destroyed };
+    struct TCase {
+        const char* Name;
+        bool Account;
+        bool UseYoutubeDl;
+        TEnd End;
+        QString Done;
+        int Reads; // config files the engine read
+    };
+    const TCase cases[] = {
+        {"done", true, false, Done, QStringLiteral("1:Done"), 2},
+        {"done with youtube-dl", true, true, Done, QStringLiteral("1:Done"), 2},
+        {"second step fails", true, false, Failed, QStringLiteral("0:Download failed."), 2},
+        {"stopped", true, false, Stopped, QStringLiteral("0:Stopped by user"), 1},
+        {"destroyed", true, false, Destroyed, QString(), 1},
+        {"no account, no proxy", false, false, Done, QStringLiteral("1:Done"), 0},
+    };
+    const QStringList secrets = {QStringLiteral("AccountName"), QStringLiteral("Sup3r Secret"),
+                                 QStringLiteral("Pr0xyPass")};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FEvents = TEvents();
+        QDir(FHost.OutputsFolder).removeRecursively();
+        QDir().mkpath(FHost.OutputsFolder);
+        TFakeEngine engine;
+        engine.SetControl(QStringLiteral("[*]\nprogress=20\nprogress_delay=10\nsize=20000\n") +
+                          (c.End == Failed ? QStringLiteral("[call=2]\nexit=1\n") : QString()));
+        FSettings.UseUserName = c.Account;
+        FSettings.UserName = QStringLiteral("AccountName");
+        FSettings.Password = QStringLiteral("Sup3r Secret");
+        FSettings.Proxy = c.Account ? QStringLiteral("http://bob:Pr0xyPass@127.0.0.1:3128") : QString();
+        FSettings.UseYoutubeDl = c.UseYoutubeDl;
+        auto process = MakeProcess(Generate(QStringLiteral("137"), QString()));
+        const QString config = FTemp + QLatin1Char('/') + FStub + QStringLiteral(".conf");
+        QList<bool> presentInSteps;
+        OnState = [&](const QString& State) {
+            if (State.startsWith(QLatin1String("Muxing")))
+                presentInSteps << QFileInfo::exists(config);
+        };
+        OnProgress = [&](TDownloadProcess& Process, const TProgressData& Data) {
+            if (Data.Progress <= 0 || Process.CommandLine().CommandLineItemIndex() != 0 || !presentInSteps.isEmpty())
+                return;
+            presentInSteps << QFileInfo::exists(config);
+            if (c.End == Stopped)
+                Process.Stop();
+            else if (c.End == Destroyed)
+                process.reset();
+        };
+        process->Start(owOverwrite);
+        ASSERT_TRUE(WaitFor([&]() { return FEvents.Ended || !process; }, 30000));
+        TWaitLoop::ServeFor(50);
+        OnState = nullptr;
+        OnProgress = nullptr;
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), c.Done.isEmpty() ? QStringList() : QStringList({c.Done}));
+        // There while an engine step runs, never during the mux, gone at the end.
+        EXPECT_EQ(presentInSteps.value(0), c.Account);
+        if (c.End == Done) {
+            EXPECT_EQ(presentInSteps.value(1, true), false);
+        }
+        EXPECT_FALSE(QFileInfo::exists(config));
+        // A destroyed process leaves the killed step's partial file to the next start's clean-up.
+        if (c.End != Destroyed) {
+            EXPECT_EQ(Files(FTemp), QStringList());
+        }
+        for (const QString& name : Files(FTemp))
+            QFile::remove(FTemp + QLatin1Char('/') + name);
+
+        const QList<TFakeEngine::TConfigRead> reads = engine.ConfigReads();
+        ASSERT_EQ(reads.size(), c.Reads);
+        for (const TFakeEngine::TConfigRead& read : reads) {
+            EXPECT_EQ(read.Path, config);
+            EXPECT_EQ(read.Mode, 0600);
+            EXPECT_EQ(read.Options, ExpectedConfigOptions(QStringLiteral("AccountName"), QStringLiteral("Sup3r Secret"),
+                                                          FSettings.Proxy));
+        }
+        const QString flag =
+            c.UseYoutubeDl ? QStringLiteral("--config-location") : QStringLiteral("--config-locations");
+        for (const QStringList& call : engine.Calls()) {
+            if (call.first() == QLatin1String("-y"))
+                continue; // ffmpeg
+            const qsizetype at = call.indexOf(flag);
+            EXPECT_EQ(at >= 0, c.Account);
+            if (at >= 0) {
+                EXPECT_EQ(call.value(at + 1), FStub + QStringLiteral(".conf"));
+            }
+            for (const QString& argument : call)
+                for (const QString& secret : secrets)
+                    EXPECT_FALSE(argument.contains(secret)) << argument.toStdString();
+        }
+        // The transcripts show that an account was used, without its password.
+        for (const QString& name : Files(FHost.OutputsFolder)) {
+            const QString text = QString::fromUtf8(ReadFile(FHost.OutputsFolder + QLatin1Char('/') + name));
+            EXPECT_FALSE(text.contains(QStringLiteral("Sup3r Secret")));
+            EXPECT_FALSE(text.contains(QStringLiteral("Pr0xyPass")));
+            if (c.Account && name.startsWith(QLatin1String("youtubedl_"))) {
+                EXPECT_TRUE(text.section('\n', 0, 0)
+                                .contains(QStringLiteral(
+                                    " -u AccountName -p \"********\"  --proxy http://bob:********@127.0.0.1:3128 ")))
+                    << text.toStdString();
+            }
+        }
+    }
 }
 
 // The finished file is the whole download: when it cannot reach the output folder it is kept,
@@ -631,10 +787,13 @@ TEST_F(DownloadProcessTest, TheEngineReceivesEveryOutsideValueAsExactlyOneArgume
         Run(*process);
         const QList<QStringList> calls = FEngine.Calls();
         ASSERT_EQ(calls.size(), 1);
-        const QStringList expected =
-            ExpectedEngineArguments(FTemp + QLatin1Char('/') + generator.FileNameStub() + QStringLiteral(".mp4"),
-                                    FSettings.UserName, FSettings.Password, FSettings.Proxy, {}, value);
-        EXPECT_EQ(calls.first(), expected);
+        const QString stub = generator.FileNameStub();
+        EXPECT_EQ(calls.first(),
+                  ExpectedEngineArguments(stub + QStringLiteral(".mp4"), stub + QStringLiteral(".conf"), {}, value));
+        const QList<TFakeEngine::TConfigRead> configs = FEngine.ConfigReads();
+        ASSERT_FALSE(configs.isEmpty());
+        EXPECT_EQ(configs.last().Options,
+                  ExpectedConfigOptions(FSettings.UserName, FSettings.Password, FSettings.Proxy));
     }
 }
 

@@ -237,12 +237,23 @@ TEST_F(JsonParserTest, DurationInWholeSeconds)
         {"\"7.6\"", 8},
         {"0", 0},
         {"86400000", 86400000},
+        // No length at all: none, and the rest of the video is still read.
+        {"\"three\"", 0},
+        {"\"\"", 0},
+        {"true", 0},
+        {"false", 0},
+        {"[65]", 0},
+        {"{\"s\":65}", 0},
+        {"1e300", 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Value);
-        EXPECT_EQ(ReadWith("duration", c.Value).Duration(), c.Expected);
+        const TVideoInfo video = ReadWith("duration", c.Value);
+        EXPECT_EQ(video.Duration(), c.Expected);
+        EXPECT_EQ(video.Title(), QStringLiteral("T"));
     }
     EXPECT_EQ(Read(QStringLiteral("{\"fulltitle\":\"T\"}")).Duration(), 0);
+    EXPECT_TRUE(LoggedEntries().contains(QStringLiteral("warn|ParseJson duration is not a length: true")));
 }
 
 TEST_F(JsonParserTest, TitleFromUploaderAndFullTitle)
@@ -257,9 +268,9 @@ TEST_F(JsonParserTest, TitleFromUploaderAndFullTitle)
         {R"({"uploader":null,"fulltitle":"Clip"})", QStringLiteral("Clip")},
         {R"({"title":"only title"})", QString()},
         {R"({"uploader":2023,"fulltitle":1.5})", QStringLiteral("2023 - 1.5")},
-        // Unicode, escapes and control characters come through unchanged.
-        {R"({"fulltitle":"Gr\u00fc\u00dfe \u65e5\u672c \ud83c\udfac \u202e|tab\there\nnew\u0000nul\u001f"})",
-         QString::fromUtf8("Grüße 日本 🎬 \u202e|tab\there\nnew") + QChar(0) + QStringLiteral("nul") + QChar(0x1f)},
+        // Unicode, escapes and control characters other than NUL come through unchanged.
+        {R"({"fulltitle":"Gr\u00fc\u00dfe \u65e5\u672c \ud83c\udfac \u202e|tab\there\nnew\u0001one\u001f"})",
+         QString::fromUtf8("Grüße 日本 🎬 \u202e|tab\there\nnew") + QChar(1) + QStringLiteral("one") + QChar(0x1f)},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Json);
@@ -284,9 +295,6 @@ TEST_F(JsonParserTest, TextThatIsNotAReadableVideoFails)
         "{\"uploader\":\"Channel\"}",
         "{\"fulltitle\":{\"text\":\"T\"}}",
         "{\"fulltitle\":true}",
-        "{\"fulltitle\":\"T\",\"duration\":\"three\"}",
-        "{\"fulltitle\":\"T\",\"duration\":true}",
-        "{\"fulltitle\":\"T\",\"duration\":1e300}",
         "{\"fulltitle\":\"T\",\"thumbnail\":[\"x\"]}",
         "{'fulltitle':'T'}",
         "{\"fulltitle\":\"\\ud800 broken\\x\"}",
@@ -295,6 +303,35 @@ TEST_F(JsonParserTest, TextThatIsNotAReadableVideoFails)
         SCOPED_TRACE(json);
         EXPECT_THROW(Read(QString::fromUtf8(json)), EJsonReadError);
     }
+}
+
+TEST_F(JsonParserTest, AValueHoldingNulIsRefusedNamingTheMember)
+{
+    struct TCase {
+        QString Json;
+        const char* Member;
+    };
+    // Cut at the NUL, this link would fetch /a.jpg.
+    const QString link = FServer.Url(QStringLiteral("/a.jpg\\u0000.webp"));
+    const TCase cases[] = {
+        {QStringLiteral(R"({"fulltitle":"a\u0000b"})"), "fulltitle"},
+        {QStringLiteral(R"({"fulltitle":"\u0000"})"), "fulltitle"},
+        {QStringLiteral(R"({"uploader":"Chan\u0000nel","fulltitle":"T"})"), "uploader"},
+        {QStringLiteral(R"({"fulltitle":"T","thumbnail":"%1"})").arg(link), "thumbnail"},
+        {QStringLiteral(R"({"fulltitle":"T","formats":[{"format_id":"22\u0000"}]})"), "format_id"},
+    };
+    FServer.Route("/a.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(16, 16), "jpeg")));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Json.toStdString());
+        try {
+            Read(c.Json);
+            ADD_FAILURE() << "read without error";
+        } catch (const EJsonReadError& E) {
+            EXPECT_EQ(QString::fromUtf8(E.what()), QStringLiteral("\"%1\" holds a NUL character.").arg(c.Member));
+        }
+    }
+    EXPECT_EQ(FServer.RequestCount("/a.jpg"), 0);
+    EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(JsonParserTest, OnlyTheFirstJsonValueIsRead)
@@ -404,15 +441,20 @@ TEST_F(JsonParserTest, APreviewThatCannotBeHadLeavesTheVideoWithoutPicture)
     FServer.Route("/huge.jpg",
                   TLoopbackHttpServer::Answer(QByteArray(TJsonParser::kMaxThumbnailBytes + 1024 * 1024, 'x')));
     FServer.Route("/broken.webp", TLoopbackHttpServer::Answer("RIFF....WEBPVP8 nonsense"));
+    FServer.Route("/page.webp", TLoopbackHttpServer::Answer("<html><body>Not here</body></html>"));
+    // Converted to JPEG, and only then found too tall.
+    FServer.Route("/tall.webp", TLoopbackHttpServer::Answer(EncodedPicture(QSize(10, 1000), "webp")));
     FServer.Redirect("/loop.jpg", FServer.Url(QStringLiteral("/loop.jpg")));
-    const char* links[] = {"/missing.jpg", "/loop.jpg", "/page.jpg", "/empty.jpg",
-                           "/bomb.jpg",    "/tall.jpg", "/huge.jpg", "/broken.webp"};
+    const char* links[] = {"/missing.jpg", "/loop.jpg", "/page.jpg",    "/empty.jpg", "/bomb.jpg",
+                           "/tall.jpg",    "/huge.jpg", "/broken.webp", "/page.webp", "/tall.webp"};
     for (const char* link : links) {
         SCOPED_TRACE(link);
         const TVideoInfo video = ReadWithThumbnail(FServer.Url(QString::fromLatin1(link)));
         EXPECT_TRUE(video.ImagePath().isEmpty());
         EXPECT_EQ(video.Title(), QStringLiteral("Clip"));
         EXPECT_EQ(video.InterfaceFormats().size(), 1u);
+        // Neither the fetched body nor a picture made from it stays behind.
+        EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
     const QStringList entries = LoggedEntries();
     const QString notAnImage = QStringLiteral("error|Cannot download ") + FServer.Url(QStringLiteral("/page.jpg")) +
@@ -421,6 +463,39 @@ TEST_F(JsonParserTest, APreviewThatCannotBeHadLeavesTheVideoWithoutPicture)
                             [&notAnImage](const QString& Entry) { return Entry.startsWith(notAnImage); }));
     EXPECT_TRUE(entries.contains(QStringLiteral("error|Cannot download ") + FServer.Url(QStringLiteral("/huge.jpg")) +
                                  QStringLiteral(" The preview image is larger than 20971520 bytes.")));
+}
+
+TEST_F(JsonParserTest, AFailedFirstLinkLeavesOnlyThePreviewOfTheSecond)
+{
+    // The first link answers with a page, the second with a picture.
+    FServer.Route("/vi/abc/maxresdefault.webp", TLoopbackHttpServer::Answer("<html>consent</html>"));
+    FServer.Route("/vi/abc/mqdefault.webp", TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "webp")));
+    const TVideoInfo video = ReadWithThumbnail(FServer.Url(QStringLiteral("/vi/abc/maxresdefault.webp")));
+    ASSERT_FALSE(video.ImagePath().isEmpty());
+    const QString stub = QFileInfo(video.ImagePath()).completeBaseName();
+    EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({stub + QStringLiteral(".jpeg"), stub + QStringLiteral(".webp")}));
+}
+
+TEST_F(JsonParserTest, AStalledPreviewHostIsGivenUpOnceForBothLinks)
+{
+    // Both links would answer only after a minute; one limit covers the two of them.
+    TLoopbackHttpServer::TResponse stalled = TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg"));
+    stalled.DelayMs = 60000;
+    FServer.Route("/vi/abc/maxresdefault.jpg", stalled);
+    FServer.Route("/vi/abc/mqdefault.jpg", stalled);
+    const TVideoInfo video = ReadWithThumbnail(FServer.Url(QStringLiteral("/vi/abc/maxresdefault.jpg")));
+    EXPECT_TRUE(video.ImagePath().isEmpty());
+    EXPECT_EQ(video.Title(), QStringLiteral("Clip"));
+    EXPECT_EQ(FServer.RequestCount("/vi/abc/maxresdefault.jpg"), 1);
+    EXPECT_EQ(FServer.RequestCount("/vi/abc/mqdefault.jpg"), 0) << "the limit was spent on the first link";
+    const QString limit = QStringLiteral(" The preview image took longer than 10 seconds.");
+    const QStringList entries = LoggedEntries();
+    for (const char* link : {"/vi/abc/maxresdefault.jpg", "/vi/abc/mqdefault.jpg"})
+        EXPECT_TRUE(
+            entries.contains(QStringLiteral("error|Cannot download ") + FServer.Url(QString::fromLatin1(link)) + limit))
+            << link;
+    EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 } // namespace

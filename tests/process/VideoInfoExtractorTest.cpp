@@ -6,6 +6,7 @@
 #include "process/Process.VideoInfoExtractor.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -89,7 +90,7 @@ protected:
     TFakeEngine FEngine;
 };
 
-TEST_F(VideoInfoExtractorTest, ArgumentsCarryAccountAndProxyAsOneArgumentEach)
+TEST_F(VideoInfoExtractorTest, AccountAndProxyReachTheEngineInItsConfigFileAsOneArgumentEach)
 {
     struct TCase {
         bool UseUserName;
@@ -97,10 +98,11 @@ TEST_F(VideoInfoExtractorTest, ArgumentsCarryAccountAndProxyAsOneArgumentEach)
         QString Password;
         QString Proxy;
         QString Link;
-        QString Cmd; // empty: not compared
+        QString Cmd; // {C} stands for the config file's name; empty: not compared
         QStringList Options;
     };
     const QString start = QStringLiteral(" --all-subs -j --no-playlist --playlist-start 1 --playlist-end 1 ");
+    const QString named = start + QStringLiteral(" --config-locations \"{C}\"  \"") + kLink + QLatin1Char('"');
     const QString hostileLink = QStringLiteral("https://e.example/watch?v=a\" --exec \"touch x");
     const TCase cases[] = {
         {false, {}, {}, {}, kLink, start + QStringLiteral(" \"") + kLink + QLatin1Char('"'), {}},
@@ -109,7 +111,7 @@ TEST_F(VideoInfoExtractorTest, ArgumentsCarryAccountAndProxyAsOneArgumentEach)
          QStringLiteral(" s3cret "),
          {},
          kLink,
-         start + QStringLiteral(" -u me -p \"s3cret\"  \"") + kLink + QLatin1Char('"'),
+         named,
          {QStringLiteral("-u"), QStringLiteral("me"), QStringLiteral("-p"), QStringLiteral("s3cret")}},
         {true,
          QStringLiteral("me"),
@@ -120,29 +122,30 @@ TEST_F(VideoInfoExtractorTest, ArgumentsCarryAccountAndProxyAsOneArgumentEach)
          {}},
         {true, QStringLiteral("   "), QStringLiteral("pw"), {}, kLink, start + QStringLiteral(" \"") + kLink + '"', {}},
         {false, QStringLiteral("me"), QStringLiteral("pw"), {}, kLink, start + QStringLiteral(" \"") + kLink + '"', {}},
-        // The proxy as stored, its leading blank included.
+        // The proxy as the argument text gave it, its leading blank a separator.
         {false,
          {},
          {},
          QStringLiteral(" socks5://127.0.0.1:1080"),
          kLink,
-         start + QStringLiteral(" --proxy  socks5://127.0.0.1:1080  \"") + kLink + QLatin1Char('"'),
+         named,
          {QStringLiteral("--proxy"), QStringLiteral("socks5://127.0.0.1:1080")}},
         // Values that would split or close a quote stay one argument each.
         {true,
          QStringLiteral("John Smith"),
-         QStringLiteral("x\" --exec \"touch pwned"),
+         QStringLiteral("x' \" --exec \"touch pwned # it's"),
          QStringLiteral("http://h:1 --exec x"),
          hostileLink,
          {},
          {QStringLiteral("-u"), QStringLiteral("John Smith"), QStringLiteral("-p"),
-          QStringLiteral("x\" --exec \"touch pwned"), QStringLiteral("--proxy"),
+          QStringLiteral("x' \" --exec \"touch pwned # it's"), QStringLiteral("--proxy"),
           QStringLiteral("http://h:1 --exec x")}},
     };
     FEngine.SetControl(QStringLiteral("json=%1\n").arg(WriteDump(QStringLiteral("clip.json"), Dump())));
     int calls = 0;
+    int configs = 0;
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Cmd.toStdString());
+        SCOPED_TRACE(c.Options.join(' ').toStdString());
         FSettings.UseUserName = c.UseUserName;
         FSettings.UserName = c.UserName;
         FSettings.Password = c.Password;
@@ -150,13 +153,117 @@ TEST_F(VideoInfoExtractorTest, ArgumentsCarryAccountAndProxyAsOneArgumentEach)
         const auto extraction = NewExtraction(c.Link);
         Run(*extraction);
         EXPECT_EQ(extraction->ErrorMsg(), QString());
-        if (!c.Cmd.isEmpty()) {
-            EXPECT_EQ(extraction->Cmd(), c.Cmd);
-        }
+        EXPECT_EQ(extraction->VideoInfo()->Url(), c.Link);
         const QList<QStringList> engineCalls = FEngine.Calls();
         ASSERT_EQ(engineCalls.size(), ++calls);
-        EXPECT_EQ(engineCalls.last(), kFixedArguments + c.Options + QStringList{c.Link});
-        EXPECT_EQ(extraction->VideoInfo()->Url(), c.Link);
+        const QList<TFakeEngine::TConfigRead> reads = FEngine.ConfigReads();
+        if (c.Options.isEmpty()) {
+            EXPECT_EQ(reads.size(), configs) << "no config file without account and proxy";
+            EXPECT_EQ(engineCalls.last(), kFixedArguments + QStringList{c.Link});
+            EXPECT_EQ(extraction->Cmd(), c.Cmd);
+            continue;
+        }
+        ASSERT_EQ(reads.size(), ++configs);
+        const TFakeEngine::TConfigRead& read = reads.last();
+        EXPECT_EQ(read.Options, c.Options);
+        EXPECT_EQ(read.Mode, 0600);
+        const QFileInfo file(read.Path);
+        EXPECT_EQ(file.absolutePath(), FTempDir);
+        EXPECT_FALSE(file.exists()) << "deleted when the run ended";
+        EXPECT_EQ(engineCalls.last(),
+                  kFixedArguments + QStringList({QStringLiteral("--config-locations"), file.fileName(), c.Link}));
+        if (!c.Cmd.isEmpty()) {
+            EXPECT_EQ(extraction->Cmd(), QString(c.Cmd).replace(QStringLiteral("{C}"), file.fileName()));
+        }
+    }
+}
+
+TEST_F(VideoInfoExtractorTest, TheConfigFileLivesOnlyWhileTheEngineRuns)
+{
+    FSettings.UseUserName = true;
+    FSettings.UserName = QStringLiteral("Account Name");
+    FSettings.Password = QStringLiteral("s3cret");
+    FSettings.Proxy = QStringLiteral("http://bob:Pr0xyPass@127.0.0.1:3128");
+    const QStringList options = {QStringLiteral("-u"),      QStringLiteral("Account Name"),
+                                 QStringLiteral("-p"),      QStringLiteral("s3cret"),
+                                 QStringLiteral("--proxy"), QStringLiteral("http://bob:Pr0xyPass@127.0.0.1:3128")};
+    const QString pidFile = FEngine.Folder() + QStringLiteral("/pid");
+    const QString clip = WriteDump(QStringLiteral("clip.json"), Dump());
+    enum TEnd { Repeated, Stopped, Released };
+    struct TCase {
+        const char* Name;
+        TEnd End;
+        bool UseYoutubeDl;
+        QString Rules;
+        int Reads;
+    };
+    const TCase cases[] = {
+        // The second, synchronous run gets the file anew.
+        {"repeated run", Repeated, true,
+         QStringLiteral("json=%1\n[call=1]\nexit=1\nstderr_after=ERROR: flaky\\n\n").arg(clip), 2},
+        {"stopped run", Stopped, false, QStringLiteral("hang=1\npidfile=%1\n").arg(pidFile), 1},
+        {"released while running", Released, false, QStringLiteral("hang=1\npidfile=%1\n").arg(pidFile), 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFakeEngine engine;
+        engine.SetControl(c.Rules);
+        QFile::remove(pidFile);
+        FSettings.UseYoutubeDl = c.UseYoutubeDl;
+        auto extraction = NewExtraction();
+        extraction->Start();
+        if (c.End == Repeated) {
+            WaitUntilDone(*extraction);
+            EXPECT_EQ(extraction->ErrorMsg(), QString());
+            EXPECT_EQ(extraction->VideoInfo()->Title(), QStringLiteral("A Clip"));
+        } else {
+            QDeadlineTimer deadline(10000);
+            TWaitLoop::WaitWhile([&]() { return ReadFile(pidFile).trimmed().isEmpty(); }, 20,
+                                 [&]() { return deadline.hasExpired(); });
+            ASSERT_EQ(engine.ConfigReads().size(), 1);
+            EXPECT_TRUE(QFileInfo::exists(engine.ConfigReads().first().Path)) << "there while the engine runs";
+            if (c.End == Stopped) {
+                extraction->Stop();
+                WaitUntilDone(*extraction);
+            } else {
+                extraction.reset();
+            }
+        }
+        const QList<TFakeEngine::TConfigRead> reads = engine.ConfigReads();
+        ASSERT_EQ(reads.size(), c.Reads);
+        for (const TFakeEngine::TConfigRead& read : reads) {
+            EXPECT_EQ(read.Options, options);
+            EXPECT_EQ(read.Mode, 0600);
+        }
+        EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files | QDir::Hidden), QStringList()) << "the file is gone";
+        const QString flag =
+            c.UseYoutubeDl ? QStringLiteral("--config-location") : QStringLiteral("--config-locations");
+        for (const QStringList& call : engine.Calls()) {
+            EXPECT_EQ(call.indexOf(flag), kFixedArguments.size());
+            for (const QString& argument : call)
+                for (const QString& secret :
+                     {QStringLiteral("s3cret"), QStringLiteral("Pr0xyPass"), QStringLiteral("Account")})
+                    EXPECT_FALSE(argument.contains(secret)) << argument.toStdString();
+        }
+    }
+}
+
+TEST_F(VideoInfoExtractorTest, ALinkThatLooksLikeAnOptionReachesTheEngineAsTheLink)
+{
+    FEngine.SetControl(QStringLiteral("json=%1\n").arg(WriteDump(QStringLiteral("clip.json"), Dump())));
+    int calls = 0;
+    for (const QString& link :
+         {QStringLiteral("-h"), QStringLiteral("--version"), QStringLiteral("--exec=touch${IFS}x")}) {
+        SCOPED_TRACE(link.toStdString());
+        const auto extraction = NewExtraction(link);
+        Run(*extraction);
+        EXPECT_EQ(extraction->ErrorMsg(), QString());
+        EXPECT_EQ(extraction->VideoInfo()->Title(), QStringLiteral("A Clip"));
+        EXPECT_TRUE(extraction->Cmd().endsWith(QStringLiteral(" -- \"") + link + QLatin1Char('"')))
+            << extraction->Cmd().toStdString();
+        const QList<QStringList> engineCalls = FEngine.Calls();
+        ASSERT_EQ(engineCalls.size(), ++calls) << "one run, no second one";
+        EXPECT_EQ(engineCalls.last(), kFixedArguments + QStringList({QStringLiteral("--"), link}));
     }
 }
 
