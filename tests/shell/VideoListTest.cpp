@@ -458,6 +458,17 @@ TEST_F(VideoListTest, WhatTheEngineCannotGiveIsLoggedWithTheLinkAndAddsNothing)
     }
 }
 
+TEST_F(VideoListTest, ALinkWithQuotesAndBlanksReachesTheEngineAsOneArgument)
+{
+    const QString link = QStringLiteral("https://www.example.com/watch?v=clip1&x=\"a b\" --exec rm");
+    QGuiApplication::clipboard()->setText(link);
+    FForm->PasteBtnClick();
+    const QList<QStringList> calls = FEngine.Calls();
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.first().last(), link) << calls.first().join('|').toStdString();
+    EXPECT_FALSE(calls.first().contains(QStringLiteral("--exec")));
+}
+
 TEST_F(VideoListTest, AnEngineThatCannotStartStillGivesTheWindowBack)
 {
     // youtube-dl is chosen but nowhere to be found.
