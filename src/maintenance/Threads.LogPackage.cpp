@@ -117,14 +117,19 @@ void TLogPackageThread::WriteArchive(const QStringList& FilePaths)
         }
         const QByteArray content = file.readAll();
         file.close();
-        // libzip frees the copy with the source, also when adding fails.
-        void* copy = std::malloc(static_cast<std::size_t>(qMax<qsizetype>(content.size(), 1)));
-        if (!copy) {
-            Fail(QStringLiteral("Out of memory for \"%1\".").arg(path));
-            continue;
+        // libzip frees the copy with the source, also when adding fails; an empty file has no
+        // buffer at all, since libzip takes none of zero length.
+        void* copy = nullptr;
+        if (!content.isEmpty()) {
+            copy = std::malloc(static_cast<std::size_t>(content.size()));
+            if (!copy) {
+                Fail(QStringLiteral("Out of memory for \"%1\".").arg(path));
+                continue;
+            }
+            std::memcpy(copy, content.constData(), static_cast<std::size_t>(content.size()));
         }
-        std::memcpy(copy, content.constData(), static_cast<std::size_t>(content.size()));
-        zip_source_t* source = zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(content.size()), 1);
+        zip_source_t* source =
+            zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(content.size()), copy ? 1 : 0);
         if (!source) {
             std::free(copy);
             Fail(QStringLiteral("Cannot add \"%1\". %2").arg(path, ZipErrorText(archive)));

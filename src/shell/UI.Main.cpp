@@ -71,6 +71,15 @@ TMainForm::TMainForm(IUserInteraction& Interaction, const TAppFolders& Folders, 
 
 TMainForm::~TMainForm()
 {
+    // The windows go first: they show the log list, the rows and their choices, which are members
+    // and would otherwise be gone before the base class deletes its child windows.
+    delete FLogForm;
+    delete FBatchAddForm;
+    delete FFormatSelectionForm;
+    delete FSubtitleSelectionForm;
+    delete FEncodingSelectionForm;
+    delete FProgressForm;
+    delete FVideoList;
     // Released in the order the rest of the program expects: rows (each with its download
     // process) and videos first, the stores they refer to last.
     FVideoListModel->Clear();

@@ -311,7 +311,8 @@ void TVideoListAccessible::NotifyChanged(int Row)
         QAccessible::updateAccessibility(&event);
     }
     if (FInterfaces.contains(TKey{serial, TPart::ProgressBar})) {
-        QAccessibleEvent value(PartInterface(serial, TPart::ProgressBar), QAccessible::ValueChanged);
+        QAccessibleValueChangeEvent value(PartInterface(serial, TPart::ProgressBar),
+                                          qMax(0, View()->Model().Item(Row).ProgressPosition()));
         QAccessible::updateAccessibility(&value);
     }
 }

@@ -72,9 +72,10 @@ protected:
         return content;
     }
 
-    TTestMainWindow FMain;
+    // The list outlives the window that shows it, as in the program.
     TLogList FLogs;
     TScriptedInteraction FInteraction;
+    TTestMainWindow FMain;
     TLogForm* FForm = new TLogForm(FLogs, FInteraction, &FMain);
 };
 
