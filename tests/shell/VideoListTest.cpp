@@ -3,6 +3,7 @@
 #include "common/FakeEngine.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/ScriptedInteraction.h"
+#include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
 #include "common/WaitFor.h"
@@ -55,10 +56,6 @@ protected:
     void SetUp() override
     {
         FRoot = TTestEnvironment::NewFolder(QStringLiteral("list"));
-        qputenv("XDG_DATA_HOME", (FRoot + QStringLiteral("/data")).toLocal8Bit());
-        qputenv("TMPDIR", (FRoot + QStringLiteral("/tmp")).toLocal8Bit());
-        QDir().mkpath(FRoot + QStringLiteral("/data"));
-        QDir().mkpath(FRoot + QStringLiteral("/tmp"));
         FOutput = FRoot + QStringLiteral("/output");
         FDumps = FRoot + QStringLiteral("/dumps");
         QDir().mkpath(FDumps);
@@ -79,22 +76,8 @@ protected:
         AddDump(QStringLiteral("clip3"), QStringLiteral("Third Clip"), 7);
         FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QStringLiteral("\nprogress=3\nsize=2048\n"));
 
-        FForm = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(install));
-        FForm->FormCreate({});
-        ASSERT_FALSE(FForm->TerminateRequested());
-        FTester = std::make_unique<QAbstractItemModelTester>(&FForm->VideoList(),
-                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
-        FForm->resize(900, 600);
-        FForm->show();
-        // What the first show logged is not what the tests look at.
-        FForm->Logs().Clear();
-    }
-
-    void TearDown() override
-    {
-        FTester.reset();
-        FForm.reset();
-        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, install, FRoot, FOutput);
+        FForm = &FWindow->Form();
     }
 
     // A dump the fake engine answers for the link of Id: a title, a length, formats of every kind
@@ -149,8 +132,8 @@ protected:
     QString FDumps;
     TFakeEngine FEngine;
     TScriptedInteraction FInteraction;
-    std::unique_ptr<TMainForm> FForm;
-    std::unique_ptr<QAbstractItemModelTester> FTester;
+    std::unique_ptr<TStartedMainWindow> FWindow;
+    TMainForm* FForm = nullptr;
 };
 
 TEST_F(VideoListTest, APastedLinkBecomesARowWithItsPreselectedChoices)
@@ -234,7 +217,8 @@ TEST_F(VideoListTest, ARowDownloadsStopsAndIsDeletedThroughItsButtons)
         FForm->A2Click();
     ASSERT_EQ(List().Count(), 3);
 
-    // The audio format downloads in one step.
+    // The audio format downloads in one step, slowly enough to be seen downloading.
+    FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QStringLiteral("\nprogress=5\nprogress_delay=100\n"));
     Row(0).HandleFormatSelected(static_cast<int>(Row(0).InterfaceFormats().indexOf(
         *std::find_if(Row(0).InterfaceFormats().begin(), Row(0).InterfaceFormats().end(),
                       [](const TInterfaceFormat* F) { return F->Text().startsWith(QStringLiteral("Audio M4A")); }))));
@@ -516,9 +500,7 @@ TEST_F(VideoListTest, ClosingTheWindowWhileRowsDownloadLeavesNoEngineRunning)
     ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(FRoot + QStringLiteral("/grandchild.pid")); }));
     const qint64 engine = ReadFile(FRoot + QStringLiteral("/download.pid")).trimmed().toLongLong();
     const qint64 grandchild = ReadFile(FRoot + QStringLiteral("/grandchild.pid")).trimmed().toLongLong();
-    FTester.reset();
-    FForm->close();
-    FForm.reset();
+    FWindow->Close();
     for (const qint64 pid : {engine, grandchild})
         EXPECT_TRUE(WaitFor([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(pid)); }, 5000))
             << pid;

@@ -39,7 +39,8 @@ TEST(AccessibleDrive, PasteALinkAndDownloadItsRowThroughAtSpi)
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QStringLiteral(NORVAN_SOURCE_DIR "/tests/ui-e2e/run-accessible.sh"),
-              {QStringLiteral(NORVAN_PROGRAM_PATH), QStringLiteral(NORVAN_SOURCE_DIR "/tests/ui-e2e/drive-accessible.py"),
+              {QStringLiteral(NORVAN_PROGRAM_PATH),
+               QStringLiteral(NORVAN_SOURCE_DIR "/tests/ui-e2e/drive-accessible.py"),
                site.WatchUrl(QStringLiteral("vid001")), QStringLiteral("Loopback Video One")});
     ASSERT_TRUE(run.waitForStarted(10000));
     // The site answers from this process: events are served while the program works.

@@ -1,7 +1,9 @@
 // The program's window as a user meets it, with the real yt-dlp and ffmpeg and the loopback video
 // site: links added by paste, input box, batch dialog and drop, choices made in the choosers,
 // rows downloaded with their buttons, and the files checked with ffprobe.
+#include "common/MediaProbe.h"
 #include "common/ScriptedInteraction.h"
+#include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoSite.h"
 #include "common/WaitFor.h"
@@ -41,24 +43,6 @@ namespace {
 
 using TPart = TVideoRowLayout::TPart;
 
-// The streams ffprobe finds, as "codec:type" in file order.
-QStringList Streams(const QString& Path)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                            QStringLiteral("stream=codec_type,codec_name"), QStringLiteral("-of"),
-                                            QStringLiteral("csv=p=0"), Path});
-    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
-        return {QStringLiteral("ffprobe failed: ") + QString::fromUtf8(probe.readAllStandardError())};
-    QStringList streams;
-    for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-        const QStringList parts = line.trimmed().split(',');
-        if (parts.size() == 2)
-            streams.append(parts[0] + QLatin1Char(':') + parts[1]);
-    }
-    return streams;
-}
-
 class UserJourney : public ::testing::Test {
 protected:
     void SetUp() override
@@ -66,12 +50,6 @@ protected:
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) << "yt-dlp is missing";
         FRoot = TTestEnvironment::NewFolder(QStringLiteral("journey"));
         FOutput = FRoot + QStringLiteral("/Videos");
-        qputenv("XDG_DATA_HOME", (FRoot + QStringLiteral("/data")).toLocal8Bit());
-        qputenv("TMPDIR", (FRoot + QStringLiteral("/tmp")).toLocal8Bit());
-        QDir().mkpath(FRoot + QStringLiteral("/tmp"));
-        WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
-                  ("[General]\nOutputFolderPath=" + FOutput + "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n")
-                      .toUtf8());
         for (const auto& [id, seconds] : {std::pair{"dur9", 9}, std::pair{"dur7", 7}}) {
             TVideoSite::TVideo video;
             video.Id = QLatin1String(id);
@@ -80,21 +58,8 @@ protected:
             FSite.AddVideo(video);
         }
         // The program's own folder as the install folder: the engines come from PATH.
-        FForm = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(QStringLiteral(NORVAN_OUTPUT_DIR)));
-        FForm->FormCreate({});
-        ASSERT_FALSE(FForm->TerminateRequested());
-        FTester = std::make_unique<QAbstractItemModelTester>(&FForm->VideoList(),
-                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
-        FForm->resize(1000, 600);
-        FForm->show();
-        FForm->Logs().Clear();
-    }
-
-    void TearDown() override
-    {
-        FTester.reset();
-        FForm.reset();
-        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, QStringLiteral(NORVAN_OUTPUT_DIR), FRoot, FOutput);
+        FForm = &FWindow->Form();
     }
 
     TVideoListModel& List() const { return FForm->VideoList(); }
@@ -131,8 +96,8 @@ protected:
     QString FRoot;
     QString FOutput;
     TScriptedInteraction FInteraction;
-    std::unique_ptr<TMainForm> FForm;
-    std::unique_ptr<QAbstractItemModelTester> FTester;
+    std::unique_ptr<TStartedMainWindow> FWindow;
+    TMainForm* FForm = nullptr;
 };
 
 TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)
@@ -145,7 +110,8 @@ TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)
     FForm->A3Click();
     auto* batch = FForm->findChild<TBatchAddForm*>();
     ASSERT_NE(batch, nullptr);
-    batch->findChild<QPlainTextEdit*>(QStringLiteral("LinksMemo"))->setPlainText(FSite.WatchUrl(QStringLiteral("dur7")));
+    batch->findChild<QPlainTextEdit*>(QStringLiteral("LinksMemo"))
+        ->setPlainText(FSite.WatchUrl(QStringLiteral("dur7")));
     batch->findChild<QPushButton*>(QStringLiteral("AddBtn"))->click();
     ASSERT_TRUE(WaitFor([&] { return List().Count() == 3 && FForm->isEnabled(); }, 120000)) << Errors().toStdString();
     EXPECT_EQ(Row(0).TitleText(), QStringLiteral("[00:00:04] Loopback Video One"));
@@ -164,7 +130,7 @@ TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)
     ASSERT_TRUE(Finished(0));
     EXPECT_EQ(Row(0).StateText(), QStringLiteral("Done")) << Errors().toStdString();
     EXPECT_EQ(Streams(FOutput + QStringLiteral("/Loopback Video One.mp4")),
-              QStringList({"h264:video", "aac:audio", "mov_text:subtitle"}));
+              QStringList({"video:h264", "audio:aac", "subtitle:mov_text"}));
 
     // The middle row goes; the last moves up and converts against its own length.
     FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
@@ -185,7 +151,7 @@ TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)
     EXPECT_EQ(Row(1).StateText(), QStringLiteral("Done"));
     ASSERT_FALSE(conversionTotals.isEmpty());
     EXPECT_EQ(conversionTotals.last(), 7);
-    EXPECT_EQ(Streams(FOutput + QStringLiteral("/Clip of 7 seconds.mp3")), QStringList({"mp3:audio"}));
+    EXPECT_EQ(Streams(FOutput + QStringLiteral("/Clip of 7 seconds.mp3")), QStringList({"audio:mp3"}));
 
     // A link dropped on the list, added as one video.
     QMimeData data;
