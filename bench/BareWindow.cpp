@@ -1,5 +1,7 @@
 // The limit the program's start-up is measured against: a bare Qt main window with a menu bar
 // and a status bar, which ends as soon as its window is on the screen.
+#include "shell/UI.QuitWhenExposed.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -10,30 +12,6 @@
 #include <QWindow>
 
 #include <cstdio>
-
-namespace {
-
-// Ends the program once the window is mapped and exposed, as the program does under
-// NORVAN_QUIT_AFTER_SHOW.
-class TQuitWhenExposed : public QObject {
-public:
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (Event->type() == QEvent::Expose && static_cast<QWindow*>(Watched)->isExposed() && !FDone) {
-            FDone = true;
-            // Tells a waiting benchmark the moment the window is on the screen.
-            std::fputs("mapped\n", stdout);
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-
-private:
-    bool FDone = false;
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -17,6 +17,7 @@ packages=(
   shared-mime-info desktop-file-utils
   dpkg-dev lintian appstream file binutils imagemagick
   python3 procps
+  dbus-daemon at-spi2-core python3-pyatspi xclip
 )
 missing=()
 for p in "${packages[@]}"; do

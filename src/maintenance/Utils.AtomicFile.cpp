@@ -1,9 +1,34 @@
 #include "maintenance/Utils.AtomicFile.h"
 
+#include "maintenance/Utils.Methods.h"
 
-TAtomicFile::TAtomicFile(const QString& FilePath)
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+bool SyncToDisk(QFile& File)
+{
+#ifdef Q_OS_WIN
+    return ::_commit(File.handle()) == 0;
+#else
+    return ::fsync(File.handle()) == 0;
+#endif
+}
+
+} // namespace
+
+TAtomicFile::TAtomicFile(const QString& FilePath, TDurability Durability)
     : FFilePath(FilePath)
-    , FFile(FilePath)
+    , FDurability(Durability)
 {
 }
 
@@ -19,19 +44,35 @@ QString TAtomicFile::FailText() const
 
 bool TAtomicFile::Open(QString& ErrorMsg, bool OwnerOnly)
 {
-    // Unbuffered: a write that does not fit on the disk fails at once, where it can be seen.
-    if (!FFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    Cancel();
+    // A name of its own beside the target, so the rename stays on one file system.
+    const QFileInfo target(FFilePath);
+    for (int attempt = 0; attempt < 10 && !FFile.isOpen(); ++attempt) {
+        FFile.setFileName(target.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + target.fileName() +
+                          QLatin1Char('.') + CreateGuidStr().mid(1, 8) + QStringLiteral(".tmp"));
+        // New only: never into a file someone else prepared. Unbuffered: a write that does not fit
+        // on the disk fails at once, where it can be seen.
+        if (FFile.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            break;
+        if (QFileInfo::exists(FFile.fileName()))
+            continue;
         ErrorMsg = QStringLiteral("Cannot create file \"%1\". %2").arg(FFilePath, FFile.errorString());
         return false;
     }
-    if (OwnerOnly && !FFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        ErrorMsg = QStringLiteral("Cannot restrict access to \"%1\". %2").arg(FFilePath, FFile.errorString());
-        FFile.cancelWriting();
-        FFile.commit();
+    if (!FFile.isOpen()) {
+        ErrorMsg = QStringLiteral("Cannot create file \"%1\". %2").arg(FFilePath, FFile.errorString());
         return false;
     }
     FOpen = true;
     FWriteError.clear();
+    const QFileDevice::Permissions rights = OwnerOnly         ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                            : target.exists() ? QFile::permissions(FFilePath)
+                                                              : QFileDevice::Permissions();
+    if (rights != QFileDevice::Permissions() && !FFile.setPermissions(rights)) {
+        ErrorMsg = QStringLiteral("Cannot set the rights of \"%1\". %2").arg(FFilePath, FFile.errorString());
+        Cancel();
+        return false;
+    }
     return true;
 }
 
@@ -44,7 +85,6 @@ bool TAtomicFile::Write(const char* Data, qsizetype Size)
         const qint64 count = FFile.write(Data + written, Size - written);
         if (count <= 0) {
             FWriteError = FailText();
-            FFile.cancelWriting();
             return false;
         }
         written += count;
@@ -58,22 +98,33 @@ bool TAtomicFile::Commit(QString& ErrorMsg)
         ErrorMsg = QStringLiteral("Cannot write file \"%1\". It is not open.").arg(FFilePath);
         return false;
     }
-    FOpen = false;
     if (!FWriteError.isEmpty()) {
         ErrorMsg = FWriteError;
-        FFile.commit(); // only ends the cancelled write; the old file stays
+        Cancel();
         return false;
     }
-    if (!FFile.flush()) {
+    if (!FFile.flush() || (FDurability == TDurability::Durable && !SyncToDisk(FFile))) {
         ErrorMsg = FailText();
-        FFile.cancelWriting();
-        FFile.commit();
+        Cancel();
         return false;
     }
-    if (!FFile.commit()) {
+    FFile.close();
+    if (FFile.error() != QFileDevice::NoError) {
         ErrorMsg = FailText();
+        Cancel();
         return false;
     }
+    // Replaces the old file in one step where the system allows it.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(FFile.fileName().toStdU16String()),
+                            std::filesystem::path(FFilePath.toStdU16String()), error);
+    if (error) {
+        ErrorMsg =
+            QStringLiteral("Cannot replace \"%1\". %2").arg(FFilePath, QString::fromLocal8Bit(error.message().c_str()));
+        Cancel();
+        return false;
+    }
+    FOpen = false;
     return true;
 }
 
@@ -82,13 +133,14 @@ void TAtomicFile::Cancel()
     if (!FOpen)
         return;
     FOpen = false;
-    FFile.cancelWriting();
-    FFile.commit();
+    FFile.close();
+    FFile.remove();
 }
 
-bool WriteFileAtomically(const QString& FilePath, const QByteArray& Content, QString& ErrorMsg, bool OwnerOnly)
+bool WriteFileAtomically(const QString& FilePath, const QByteArray& Content, QString& ErrorMsg, bool OwnerOnly,
+                         TAtomicFile::TDurability Durability)
 {
-    TAtomicFile file(FilePath);
+    TAtomicFile file(FilePath, Durability);
     if (!file.Open(ErrorMsg, OwnerOnly))
         return false;
     file.Write(Content);

@@ -1,25 +1,31 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileDevice>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 
-// Replaces a file as a whole or not at all: the content goes to a temporary file beside the
-// target, which is renamed over it only after every byte was written, flushed and synced. A failed
-// write (a full disk included) keeps the old file and reaches the caller as an error.
+// Replaces a file as a whole or not at all: the content goes to a new file beside the target,
+// which is renamed over it only after every byte was written and flushed. A failed write (a full
+// disk included) keeps the old file and reaches the caller as an error.
 //
-// QSaveFile alone is not enough: with Qt 6.4 its commit() reports success although the final
-// flush of its buffer failed, and so renames a truncated file over the old one.
+// Not QSaveFile: with Qt 6.4 its commit() reports success although the final flush of its buffer
+// failed, and so renames a truncated file over the old one; and it always syncs to the disk, which
+// on a disk busy with a download can stall for a tenth of a second.
 class TAtomicFile {
 public:
-    explicit TAtomicFile(const QString& FilePath);
+    // Durable: synced to the disk before it replaces the old file, for what the user keeps (settings,
+    // lists, programs). Files that are made again when lost (transcripts, temporary files, previews)
+    // skip the sync, which can stall while downloads fill the disk.
+    enum class TDurability { Durable, Fast };
+
+    explicit TAtomicFile(const QString& FilePath, TDurability Durability = TDurability::Durable);
     // Discards whatever was written unless Commit succeeded.
     ~TAtomicFile();
     TAtomicFile(const TAtomicFile&) = delete;
     TAtomicFile& operator=(const TAtomicFile&) = delete;
 
-    // OwnerOnly: the new file is readable and writable by its owner alone.
+    // OwnerOnly: the new file is readable and writable by its owner alone; otherwise it takes the
+    // rights of the file it replaces, or the usual ones of a new file.
     bool Open(QString& ErrorMsg, bool OwnerOnly = false);
     // False once any write failed; the reason is kept for Commit.
     bool Write(const char* Data, qsizetype Size);
@@ -36,10 +42,12 @@ private:
     QString FailText() const;
 
     QString FFilePath;
-    QSaveFile FFile;
+    TDurability FDurability;
+    QFile FFile;
     QString FWriteError;
     bool FOpen = false;
 };
 
 // Writes the whole file at once through TAtomicFile.
-bool WriteFileAtomically(const QString& FilePath, const QByteArray& Content, QString& ErrorMsg, bool OwnerOnly = false);
+bool WriteFileAtomically(const QString& FilePath, const QByteArray& Content, QString& ErrorMsg, bool OwnerOnly = false,
+                         TAtomicFile::TDurability Durability = TAtomicFile::TDurability::Durable);

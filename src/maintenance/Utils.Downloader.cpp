@@ -247,7 +247,7 @@ bool TDownloader::DownloadToFile(const QString& Url, const QString& FilePath, QS
     TDownloaderTransfer transfer(*this, curl.get());
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         // Written beside the target and renamed over it only when the body is complete.
-        TAtomicFile file(FilePath);
+        TAtomicFile file(FilePath, Durability);
         QString error;
         if (file.Open(error)) {
             error = transfer.Perform(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/Utils.AtomicFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,6 +20,8 @@ public:
     static const QByteArray kUserAgent;
 
     TDownloadProgressEvent OnProgress;
+    // How DownloadToFile puts the file in place: synced for what is kept, fast for previews.
+    TAtomicFile::TDurability Durability = TAtomicFile::TDurability::Durable;
 
     // The body decoded as text (UTF-8 unless a byte-order mark says otherwise), whatever the
     // HTTP status; empty when every attempt failed.

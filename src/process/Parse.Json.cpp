@@ -216,6 +216,8 @@ void TJsonParser::DoDownloadThumbnail(const QStringList& Links, QString& ErrorMs
 {
     Log(QStringLiteral("DoDownloadThumbnail invoked."), kLogInfo);
     TDownloader downloader;
+    // A preview is fetched again when lost; a sync to the disk would only hold up the window.
+    downloader.Durability = TAtomicFile::TDurability::Fast;
     const QString folder = IncludeTrailingPathDelimiter(FTempDir);
     const QDeadlineTimer deadline(kMaxThumbnailSeconds * 1000);
     for (const QString& link : Links) {

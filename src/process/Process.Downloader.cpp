@@ -240,7 +240,7 @@ void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
     FProcess.ClearConsoleOutput();
 
     QString error;
-    if (!WriteFileAtomically(path, Utf8WithByteOrderMark(text), error))
+    if (!WriteFileAtomically(path, Utf8WithByteOrderMark(text), error, false, TAtomicFile::TDurability::Fast))
         LogException(QStringLiteral("TDownloadProcess.SaveBackendOutput"), error);
 }
 

@@ -61,6 +61,7 @@ void TVttToStr::Convert()
     }
 
     QString error;
-    if (!WriteFileAtomically(FDestPath, Utf8WithByteOrderMark(output), error))
+    // A temporary file that the next step reads at once.
+    if (!WriteFileAtomically(FDestPath, Utf8WithByteOrderMark(output), error, false, TAtomicFile::TDurability::Fast))
         throw EFileError(error.toStdString());
 }

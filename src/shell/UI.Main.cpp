@@ -1,6 +1,10 @@
 #include "shell/UI.Main.h"
 
+#include "commandline/Commandline.Generator.h"
+#include "commandline/Types.CommandLine.h"
 #include "maintenance/Constants.General.h"
+#include "maintenance/Manager.LogList.h"
+#include "maintenance/UI.Log.h"
 #include "maintenance/Utils.IniFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
@@ -10,16 +14,31 @@
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.PreferedFormat.h"
 #include "model/Manager.Settings.h"
+#include "model/Types.EncodingTemplates.h"
+#include "model/Types.Settings.h"
+#include "process/Process.Downloader.h"
+#include "process/Process.VideoInfoExtractor.h"
+#include "shell/UI.BatchAdd.h"
+#include "shell/UI.Progress.h"
 #include "shell/UI.Skin.h"
+#include "shell/UI.VideoItemDelegate.h"
+#include "shell/UI.VideoListModel.h"
+#include "shell/UI.VideoListView.h"
+#include "shell/UI.VideoUIItem.h"
+#include "windows/UI.EncodingSelection.h"
+#include "windows/UI.FormatSelection.h"
+#include "windows/UI.SubtitleSelection.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -41,17 +60,31 @@ TMainForm::TMainForm(IUserInteraction& Interaction, const TAppFolders& Folders, 
     : QMainWindow(Parent)
     , FInteraction(Interaction)
     , FFolders(Folders)
+    , FLogs(std::make_unique<TLogList>())
+    , FVideoListModel(std::make_unique<TVideoListModel>())
 {
     setObjectName(QStringLiteral("MainForm"));
+    FDropDelayTimer.setInterval(100);
+    connect(&FDropDelayTimer, &QTimer::timeout, this, &TMainForm::DropDelayTimerTimer);
     BuildLayout();
 }
 
 TMainForm::~TMainForm()
 {
-    // Released in the order the rest of the program expects: rows and videos first, the stores
-    // they refer to last.
+    // The windows go first: they show the log list, the rows and their choices, which are members
+    // and would otherwise be gone before the base class deletes its child windows.
+    delete FLogForm;
+    delete FBatchAddForm;
+    delete FFormatSelectionForm;
+    delete FSubtitleSelectionForm;
+    delete FEncodingSelectionForm;
+    delete FProgressForm;
+    delete FVideoList;
+    // Released in the order the rest of the program expects: rows (each with its download
+    // process) and videos first, the stores they refer to last.
+    FVideoListModel->Clear();
     FKnownLangCodes.clear();
-    FLogs.clear();
+    FLogs->Clear();
     FSettingsManager.reset();
     FTempFormats.clear();
     FPreferedFormatManager.reset();
@@ -70,7 +103,7 @@ void TMainForm::FormCreate(const QStringList& Args)
     // Known languages; a failure is logged once the log file is configured.
     LoadKnownLangCodes();
 
-    FLogs.clear();
+    FLogs->Clear();
     FUpdateDelayCounter = 0;
 
     // Folders; a fatal failure still lets the remaining steps run.
@@ -203,7 +236,7 @@ void TMainForm::JvAppInstances1CmdLineReceived(const QStringList& Args)
 
 void TMainForm::AddToLog(const QString& Msg, TLogType LogType)
 {
-    FLogs.append(TLogItem{QDateTime::currentDateTime(), Msg, LogType});
+    FLogs->Add(Msg, LogType);
     Log(Msg, kLogInfo);
 }
 
@@ -390,9 +423,11 @@ void TMainForm::BuildLayout()
     findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(false);
 
     // The video list fills the rest of the window.
-    FVideoList = new QListView(this);
+    FVideoDelegate =
+        std::make_unique<TVideoItemDelegate>(*FVideoListModel, FFolders.InstallFolder + QStringLiteral("Data/"));
+    FVideoList = new TVideoListView(*FVideoListModel, *FVideoDelegate, this);
     FVideoList->setObjectName(QStringLiteral("VideoList"));
-    FVideoList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(FVideoList, &TVideoListView::LinkDropped, this, &TMainForm::VideoListLinkDropped);
     setCentralWidget(FVideoList);
 
     // Status bar: program and version on the left, active downloads on the right.
@@ -439,6 +474,14 @@ void TMainForm::Wire(const QString& Name, void (TMainForm::*Handler)())
 void TMainForm::WireCommands()
 {
     Wire(QStringLiteral("E4"), &TMainForm::E4Click);
+    Wire(QStringLiteral("PasteLink1"), &TMainForm::PasteBtnClick);
+    Wire(QStringLiteral("PasteBtn"), &TMainForm::PasteBtnClick);
+    Wire(QStringLiteral("A2"), &TMainForm::A2Click);
+    Wire(QStringLiteral("AddSingleLink1"), &TMainForm::A2Click);
+    Wire(QStringLiteral("A3"), &TMainForm::A3Click);
+    Wire(QStringLiteral("AddLinksInBatch1"), &TMainForm::A3Click);
+    Wire(QStringLiteral("L2"), &TMainForm::L2Click);
+    Wire(QStringLiteral("AsSingleVideo1"), &TMainForm::AsSingleVideo1Click);
 }
 
 void TMainForm::DisableUnwiredCommands()
@@ -450,4 +493,424 @@ void TMainForm::DisableUnwiredCommands()
         if (!FWiredCommands.contains(action))
             action->setEnabled(false);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Windows made when first needed
+
+IProgress& TMainForm::Progress()
+{
+    if (!FProgressForm)
+        FProgressForm = new TProgressForm(this);
+    return *FProgressForm;
+}
+
+TLogForm& TMainForm::LogForm()
+{
+    if (!FLogForm)
+        FLogForm = new TLogForm(*FLogs, FInteraction, this);
+    return *FLogForm;
+}
+
+TBatchAddForm& TMainForm::BatchAddForm()
+{
+    if (!FBatchAddForm) {
+        FBatchAddForm = new TBatchAddForm(FInteraction, this);
+        FBatchAddForm->OnAddLinks = [this](const QStringList& Lines) { AddVideoLinksInBatch(Lines); };
+    }
+    return *FBatchAddForm;
+}
+
+TFormatSelectionForm& TMainForm::FormatSelectionForm()
+{
+    if (!FFormatSelectionForm)
+        FFormatSelectionForm = new TFormatSelectionForm(this);
+    return *FFormatSelectionForm;
+}
+
+TSubtitleSelectionForm& TMainForm::SubtitleSelectionForm()
+{
+    if (!FSubtitleSelectionForm)
+        FSubtitleSelectionForm = new TSubtitleSelectionForm(this);
+    return *FSubtitleSelectionForm;
+}
+
+TEncodingSelectionForm& TMainForm::EncodingSelectionForm()
+{
+    if (!FEncodingSelectionForm)
+        FEncodingSelectionForm = new TEncodingSelectionForm(this);
+    return *FEncodingSelectionForm;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Adding videos
+
+class TMainForm::TProgressScope {
+public:
+    TProgressScope(IProgress& Progress, const QString& Text, IProgress::TBarStyle Style)
+        : FProgress(Progress)
+    {
+        FProgress.SetAbortCurrentProgress(false);
+        FProgress.ShowProgress(true, Text, true, Style);
+    }
+    // Also when an exception leaves the work: the window must not stay disabled.
+    ~TProgressScope() { FProgress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal); }
+    TProgressScope(const TProgressScope&) = delete;
+    TProgressScope& operator=(const TProgressScope&) = delete;
+
+private:
+    IProgress& FProgress;
+};
+
+void TMainForm::AddVideo(const QString& VideoLink, QString& ErrorMsg)
+{
+    ErrorMsg.clear();
+    TVideoInfoExtractProcess extraction(VideoLink, DownloadEnginePath(), FFolders.TempFolder,
+                                        FSettingsManager->Settings(), FFormatDataAccess->InterfaceFormats(),
+                                        FKnownLangCodes);
+    extraction.Start();
+    IProgress& progress = Progress();
+    if (!TWaitLoop::WaitWhile([&] { return extraction.IsRunning(); }, 200,
+                              [&] { return progress.AbortCurrentProgress(); })) {
+        extraction.Stop();
+        return;
+    }
+    if (!extraction.ErrorMsg().isEmpty()) {
+        ErrorMsg = extraction.ErrorMsg();
+        return;
+    }
+    std::unique_ptr<TVideoInfo> info = extraction.TakeVideoInfo();
+    if (!info) {
+        ErrorMsg = QStringLiteral("Unable to extract formats.");
+        return;
+    }
+    if (info->InterfaceFormats().empty()) {
+        ErrorMsg = QStringLiteral("Unable to extract formats.");
+        return;
+    }
+    if (info->Title().isEmpty()) {
+        ErrorMsg = QStringLiteral("Unable to extract title.");
+        return;
+    }
+
+    // The preferred subtitle language, compared whole; else "No subtitles".
+    info->SetSelectedFormatIndex(0);
+    info->SetSelectedSubtitleIndex(0);
+    const QString preferedLang = FSettingsManager->Settings().PreferedSubLang;
+    for (qsizetype i = 0; i < info->Subtitles().size(); ++i) {
+        if (info->Subtitles()[i].Code == preferedLang) {
+            info->SetSelectedSubtitleIndex(static_cast<qint32>(i));
+            break;
+        }
+    }
+    // The first format in the catalogue's order that the video offers.
+    bool found = false;
+    for (const auto& entry : FFormatDataAccess->InterfaceFormats()) {
+        for (size_t i = 0; i < info->InterfaceFormats().size() && !found; ++i) {
+            if (info->InterfaceFormats()[i]->Index() == entry->Index()) {
+                info->SetSelectedFormatIndex(static_cast<qint32>(i));
+                found = true;
+            }
+        }
+        if (found)
+            break;
+    }
+
+    std::unique_ptr<TVideoUIItem> row = CreateVideoUIItem(*info);
+    FVideoListModel->Append(std::move(row), std::move(info));
+    UpdateUIItemEncodingTemplates(FVideoListModel->Count() - 1);
+}
+
+namespace {
+
+// Whether an image reader can make anything of the source; a cheap look at its header.
+bool CanReadPicture(QImageReader& Reader, QString& ErrorMsg)
+{
+    Reader.setDecideFormatFromContent(true);
+    if (Reader.canRead())
+        return true;
+    ErrorMsg = Reader.errorString();
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<TVideoUIItem> TMainForm::BuildVideoUIItem(TVideoInfo& VideoInfo)
+{
+    FSettingsManager->Load();
+    auto row = std::make_unique<TVideoUIItem>(*this);
+    row->SetItemIndex(FVideoListModel->Count());
+    row->CreateDownloader();
+    row->SetTitleText(QStringLiteral("[") + SecondsToTimeStr(VideoInfo.Duration()) + QStringLiteral("] ") +
+                      VideoInfo.Title());
+    for (const auto& format : VideoInfo.InterfaceFormats())
+        row->InterfaceFormats().append(format.get());
+    if (VideoInfo.SelectedFormatIndex() >= 0 && VideoInfo.SelectedFormatIndex() < row->InterfaceFormats().size())
+        row->SetSelectedFormatIndex(VideoInfo.SelectedFormatIndex());
+    row->ShowSelectedFormat();
+    row->Subtitles() = VideoInfo.Subtitles();
+    if (VideoInfo.SelectedSubtitleIndex() >= 0 && VideoInfo.SelectedSubtitleIndex() < row->Subtitles().size())
+        row->SetSelectedSubtitleIndex(VideoInfo.SelectedSubtitleIndex());
+    row->ShowSelectedSubtitle();
+    row->UpdateStateImg(siIdle);
+    row->UpdateState(TVideoUIItem::kIdle);
+    return row;
+}
+
+std::unique_ptr<TVideoUIItem> TMainForm::CreateVideoUIItem(TVideoInfo& VideoInfo)
+{
+    std::unique_ptr<TVideoUIItem> row = BuildVideoUIItem(VideoInfo);
+    if (FSettingsManager->Settings().ShowImage && QFileInfo(VideoInfo.ImagePath()).isFile()) {
+        QImageReader reader(VideoInfo.ImagePath());
+        QString error;
+        if (CanReadPicture(reader, error))
+            row->SetPreviewFile(VideoInfo.ImagePath());
+        else
+            LogException(QStringLiteral("LVideoUIItem.PreviewImage.Picture.LoadFromFile"), error);
+    }
+    return row;
+}
+
+std::unique_ptr<TVideoUIItem> TMainForm::CreateImportedVideoUIItem(TVideoInfo& VideoInfo, const QByteArray& ImageData)
+{
+    // The picture travels in the export file; the setting to show pictures is not asked.
+    std::unique_ptr<TVideoUIItem> row = BuildVideoUIItem(VideoInfo);
+    if (!ImageData.isEmpty()) {
+        QBuffer buffer;
+        buffer.setData(ImageData);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        QString error;
+        if (CanReadPicture(reader, error))
+            row->SetPreviewData(ImageData);
+        else
+            LogException(QStringLiteral("LVideoUIItem.PreviewImage.Picture.LoadFromStream"), error);
+    }
+    return row;
+}
+
+void TMainForm::AddImportedVideo(std::unique_ptr<TVideoInfo> VideoInfo, const QByteArray& ImageData)
+{
+    std::unique_ptr<TVideoUIItem> row = CreateImportedVideoUIItem(*VideoInfo, ImageData);
+    FVideoListModel->Append(std::move(row), std::move(VideoInfo));
+    UpdateUIItemEncodingTemplates(FVideoListModel->Count() - 1);
+}
+
+void TMainForm::AddSingleVideo(const QString& Link, const QString& ProgressText)
+{
+    QString error;
+    {
+        const TProgressScope progress(Progress(), ProgressText, IProgress::TBarStyle::Marquee);
+        AddVideo(Link, error);
+    }
+    if (!error.isEmpty()) {
+        AddToLog(error + QLatin1Char(' ') + Link, ltError);
+        L2Click();
+    }
+}
+
+void TMainForm::AddVideoLinksInBatch(const QStringList& Links)
+{
+    int errors = 0;
+    {
+        const TProgressScope scope(Progress(), QStringLiteral("Adding videos in batch..."),
+                                   IProgress::TBarStyle::Normal);
+        IProgress& progress = Progress();
+        const int count = static_cast<int>(Links.size());
+        for (int i = 0; i < count && !progress.AbortCurrentProgress(); ++i) {
+            progress.SetProgressText(QStringLiteral("Adding %1 of %2").arg(i + 1).arg(count));
+            progress.SetProgress(i + 1, count);
+            QString error;
+            AddVideo(Links[i], error);
+            if (!error.isEmpty()) {
+                AddToLog(error + QLatin1Char(' ') + Links[i], ltError);
+                ++errors;
+            }
+        }
+    }
+    if (errors >= 1)
+        L2Click();
+}
+
+void TMainForm::PasteBtnClick()
+{
+    if (Progress().IsProgressVisible())
+        return;
+    const QString link = QGuiApplication::clipboard()->text().trimmed();
+    if (link.isEmpty() || !IsLink(link))
+        return;
+    AddSingleVideo(link, QStringLiteral("Adding video from clipboard..."));
+}
+
+void TMainForm::A2Click()
+{
+    QString reply;
+    if (!FInteraction.InputBox(QStringLiteral("Enter video link"), QStringLiteral("Enter link here:"), reply))
+        return;
+    if (reply.isEmpty() || !IsLink(reply.trimmed()))
+        return;
+    AddSingleVideo(reply, QStringLiteral("Adding video..."));
+}
+
+void TMainForm::A3Click()
+{
+    TBatchAddForm& batch = BatchAddForm();
+    setEnabled(false);
+    batch.setWindowTitle(QStringLiteral("Add Video Links in Batch"));
+    batch.show();
+    batch.raise();
+    batch.activateWindow();
+}
+
+void TMainForm::L2Click()
+{
+    TLogForm& logs = LogForm();
+    logs.show();
+    logs.raise();
+    logs.activateWindow();
+}
+
+void TMainForm::VideoListLinkDropped(const QString& Link, const QPoint& Position)
+{
+    FDroppedUrl = Link;
+    FDropDelayCounter = 0;
+    FDropAsSingleVideo = true;
+    FDropMenu->popup(Position);
+}
+
+void TMainForm::AsSingleVideo1Click()
+{
+    FDropAsSingleVideo = true;
+    FDropDelayTimer.start();
+}
+
+void TMainForm::DropDelayTimerTimer()
+{
+    // The drop's own event has long ended when the work starts.
+    if (++FDropDelayCounter < 5)
+        return;
+    FDropDelayTimer.stop();
+    FDropDelayCounter = 0;
+    if (FDroppedUrl.isEmpty() || Progress().IsProgressVisible() || !IsLink(FDroppedUrl.trimmed()))
+        return;
+    if (FDropAsSingleVideo)
+        AddSingleVideo(FDroppedUrl, QStringLiteral("Adding video..."));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+qint64 TMainForm::GetDuration(int Index) const
+{
+    return Index >= 0 && Index < FVideoListModel->Count() ? FVideoListModel->Info(Index).Duration() : 0;
+}
+
+void TMainForm::BatchModeLaunchNewItemFromProcess()
+{
+    // Downloads run one by one outside batch mode; nothing is queued.
+}
+
+bool TMainForm::PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatchMode)
+{
+    Q_UNUSED(IsBatchMode);
+    ErrorMsg.clear();
+    if (ItemIndex < 0 || ItemIndex >= FVideoListModel->Count()) {
+        ErrorMsg = QStringLiteral("Index out of range.");
+        return false;
+    }
+    TVideoUIItem& row = FVideoListModel->Item(ItemIndex);
+    const TVideoInfo& info = FVideoListModel->Info(ItemIndex);
+    TCommandLineGenerator generator(FSettingsManager->Settings(), FFolders.TempFolder, row.SelectedEncodingTemplate(),
+                                    FToolPaths.FFMpegPath, FFormatDataAccess->InterfaceFormats());
+    TCommandLineParameters params;
+    params.Url = info.Url();
+    if (const TInterfaceFormat* selected = info.SelectedFormat())
+        if (const TFormat* format = selected->Format())
+            params.FormatCode = format->FormatCode();
+    TSubtitleItem subtitle;
+    info.SelectedSubtite(subtitle);
+    params.SubtitleCode = subtitle.Code;
+    params.Title = info.Title();
+    auto commandLine = std::make_unique<TCommandLine>();
+    commandLine->SetListIndex(ItemIndex);
+    if (!generator.GenerateCommandLine(params, *commandLine, ErrorMsg)) {
+        AddToLog(QStringLiteral("Prepare command failed with error ") + ErrorMsg, ltInfo);
+        return false;
+    }
+    row.SetCommandLine(std::move(commandLine));
+    return true;
+}
+
+void TMainForm::DeleteVideoUIItem(int Index)
+{
+    FVideoListModel->Remove(Index);
+}
+
+void TMainForm::UpdateSelectedFormat(int ItemIndex, int SelectedFormatIndex)
+{
+    if (ItemIndex >= 0 && ItemIndex < FVideoListModel->Count())
+        FVideoListModel->Info(ItemIndex).SetSelectedFormatIndex(SelectedFormatIndex);
+}
+
+void TMainForm::UpdateSelectedSubtitle(int ItemIndex, int SelectedSubtitleIndex)
+{
+    if (ItemIndex >= 0 && ItemIndex < FVideoListModel->Count())
+        FVideoListModel->Info(ItemIndex).SetSelectedSubtitleIndex(SelectedSubtitleIndex);
+}
+
+bool TMainForm::EnableSubtitleList(int ItemIndex)
+{
+    if (ItemIndex < 0 || ItemIndex >= FVideoListModel->Count())
+        return true;
+    return FVideoListModel->Info(ItemIndex).DoesSelectedFormatSupportSubtitles();
+}
+
+void TMainForm::UpdateUIItemEncodingTemplates(int Index)
+{
+    if (Index < 0 || Index >= FVideoListModel->Count())
+        return;
+    TVideoUIItem& row = FVideoListModel->Item(Index);
+    const TInterfaceFormat* selected = FVideoListModel->Info(Index).SelectedFormat();
+    row.EncodingTemplates() =
+        FEncodingTemplateDataAccess->OfferedTemplates(selected ? selected->InterfaceFormatType() : iftAny);
+    if (!row.EncodingTemplates().empty()) {
+        row.SetSelectedEncodingIndex(0);
+        row.ShowSelectedEncoding();
+    }
+}
+
+void TMainForm::IncreaseBatchModeSuccessCount() {}
+
+void TMainForm::IncreaseBatchModeErrorCount() {}
+
+void TMainForm::IncreaseBatchModeSkippedCount() {}
+
+void TMainForm::OpenFormatSelection(const QList<TInterfaceFormat*>& Formats, int Index, TSelected Selected)
+{
+    TFormatSelectionForm& chooser = FormatSelectionForm();
+    chooser.OnSelectedFormatChanged = std::move(Selected);
+    chooser.PopulateList(Formats, Index);
+    chooser.Open();
+}
+
+void TMainForm::OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected)
+{
+    TSubtitleSelectionForm& chooser = SubtitleSelectionForm();
+    chooser.OnSelectedSubtitleChanged = std::move(Selected);
+    chooser.PopulateList(Subtitles, Index);
+    chooser.Open();
+}
+
+void TMainForm::OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
+                                      TSelected Selected)
+{
+    TEncodingSelectionForm& chooser = EncodingSelectionForm();
+    chooser.OnSelectedTemplateChanged = std::move(Selected);
+    chooser.PopulateList(Templates, Index);
+    chooser.Open();
+}
+
+void TMainForm::RowChanged(int ItemIndex)
+{
+    FVideoListModel->RowChanged(ItemIndex);
 }

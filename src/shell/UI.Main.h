@@ -1,34 +1,50 @@
 #pragma once
 
 #include "maintenance/Types.Log.h"
+#include "maintenance/Utils.Progress.h"
 #include "model/Types.Enums.h"
 #include "model/Types.LangCode.h"
 #include "model/Types.TempFormat.h"
+#include "process/Process.DownloadHost.h"
 #include "shell/Main.Startup.h"
 #include "shell/UI.ToolBarIcons.h"
+#include "shell/UI.VideoRowHost.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
 
 class IUserInteraction;
+class TBatchAddForm;
+class TEncodingSelectionForm;
 class TEncodingTemplateDataAccess;
 class TFormatDataAccess;
+class TFormatSelectionForm;
+class TLogForm;
+class TLogList;
 class TPreferedFormatManager;
+class TProgressForm;
 class TSettingsManager;
+class TSubtitleSelectionForm;
+class TVideoInfo;
+class TVideoItemDelegate;
+class TVideoListModel;
+class TVideoListView;
+class TVideoUIItem;
 class QAction;
 class QLabel;
-class QListView;
 class QMenu;
 class QToolBar;
 class QToolButton;
 
 // The main window: owner of the folders, tool paths, stores and the video list for the whole run.
-class TMainForm : public QMainWindow {
+// Its rows and their download processes reach it through their host interfaces.
+class TMainForm : public QMainWindow, public IDownloadHost, public IVideoRowHost {
     Q_OBJECT
 public:
     TMainForm(IUserInteraction& Interaction, const TAppFolders& Folders, QWidget* Parent = nullptr);
@@ -42,7 +58,7 @@ public:
     const QString& ProgramTitle() const { return FProgramTitle; }
     const QString& TempFolder() const { return FFolders.TempFolder; }
     const QString& AppDataFolder() const { return FFolders.AppDataFolder; }
-    const QString& BackendOutputFolder() const { return FFolders.BackendOutputFolder; }
+    QString BackendOutputFolder() const override { return FFolders.BackendOutputFolder; }
     const QString& InstallFolder() const { return FFolders.InstallFolder; }
     const QString& ToolsFolder() const { return FFolders.ToolsFolder; }
     const QString& YoutubeDlPath() const { return FToolPaths.YoutubeDlPath; }
@@ -52,7 +68,7 @@ public:
     // yt-dlp, or youtube-dl when the settings ask for it.
     QString DownloadEnginePath() const;
     // The program that runs a command step of the given kind.
-    QString BackendPath(TBackend Backend) const;
+    QString BackendPath(TBackend Backend) const override;
     // The stores exist from their start-up step on (null before FormCreate).
     TSettingsManager* SettingsManager() const { return FSettingsManager.get(); }
     TFormatDataAccess* FormatDataAccess() const { return FFormatDataAccess.get(); }
@@ -62,12 +78,71 @@ public:
     const QString& SkinName() const { return FSkinName; }
     const QList<TLangCode>& KnownLangCodes() const { return FKnownLangCodes; }
     const QList<TTempFormat>& TempFormats() const { return FTempFormats; }
-    const QList<TLogItem>& Logs() const { return FLogs; }
+    TLogList& Logs() const { return *FLogs; }
     const QString& ParamProjectFilePath() const { return FParamProjectFilePath; }
     QString StatusText(int Panel) const;
 
     // Appends a line to the in-memory log list and writes it to the log file as "Info".
-    void AddToLog(const QString& Msg, TLogType LogType);
+    void AddToLog(const QString& Msg, TLogType LogType) override;
+
+    // The video list: row i shows video i.
+    TVideoListModel& VideoList() const { return *FVideoListModel; }
+    TVideoListView& VideoListView() const { return *FVideoList; }
+    // The progress dialog every long operation shows (made when first needed).
+    IProgress& Progress();
+
+    // Adding videos. AddVideo leaves ErrorMsg empty when a row was added or the user aborted.
+    void AddVideo(const QString& VideoLink, QString& ErrorMsg);
+    // A row for the video, to be appended with it as the next row of the list.
+    std::unique_ptr<TVideoUIItem> CreateVideoUIItem(TVideoInfo& VideoInfo);
+    // The same with the preview picture from the bytes of an export file.
+    std::unique_ptr<TVideoUIItem> CreateImportedVideoUIItem(TVideoInfo& VideoInfo, const QByteArray& ImageData);
+    // Appends a video read from an export file with its picture.
+    void AddImportedVideo(std::unique_ptr<TVideoInfo> VideoInfo, const QByteArray& ImageData);
+    // Adds each text as one video, behind the progress dialog; the log window shows the failures.
+    void AddVideoLinksInBatch(const QStringList& Links);
+
+    // The commands of the window.
+    void PasteBtnClick();
+    void A2Click();
+    void A3Click();
+    void L2Click();
+    void AsSingleVideo1Click();
+    // A link was dropped on the list at Position (global coordinates).
+    void VideoListLinkDropped(const QString& Link, const QPoint& Position);
+    void DropDelayTimerTimer();
+    const QString& DroppedUrl() const { return FDroppedUrl; }
+
+    // What the download processes ask.
+    qint64 GetDuration(int Index) const override;
+    bool IsBatchDownloadMode() const override { return FIsBatchDownloadMode; }
+    void BatchModeLaunchNewItemFromProcess() override;
+
+    // What the rows ask.
+    TSettingsManager& SettingsStore() override { return *FSettingsManager; }
+    IDownloadHost& DownloadHost() override { return *this; }
+    IUserInteraction& Interaction() override { return FInteraction; }
+    bool PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatchMode) override;
+    void DeleteVideoUIItem(int Index) override;
+    void UpdateSelectedFormat(int ItemIndex, int SelectedFormatIndex) override;
+    void UpdateSelectedSubtitle(int ItemIndex, int SelectedSubtitleIndex) override;
+    bool EnableSubtitleList(int ItemIndex) override;
+    void UpdateUIItemEncodingTemplates(int Index) override;
+    void IncreaseBatchModeSuccessCount() override;
+    void IncreaseBatchModeErrorCount() override;
+    void IncreaseBatchModeSkippedCount() override;
+    void OpenFormatSelection(const QList<TInterfaceFormat*>& Formats, int Index, TSelected Selected) override;
+    void OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected) override;
+    void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
+                               TSelected Selected) override;
+    void RowChanged(int ItemIndex) override;
+
+    // The windows, made when first needed.
+    TLogForm& LogForm();
+    TBatchAddForm& BatchAddForm();
+    TFormatSelectionForm& FormatSelectionForm();
+    TSubtitleSelectionForm& SubtitleSelectionForm();
+    TEncodingSelectionForm& EncodingSelectionForm();
 
     // A second start handed over its arguments.
     void JvAppInstances1CmdLineReceived(const QStringList& Args);
@@ -102,6 +177,12 @@ private:
     void ClearOldBackendOutputs();
 
     void E4Click();
+    // Shows the progress dialog for one adding operation, and closes it whatever happens.
+    class TProgressScope;
+    // A row for the video without its picture: the parts both ways of making a row share.
+    std::unique_ptr<TVideoUIItem> BuildVideoUIItem(TVideoInfo& VideoInfo);
+    // Adds one link behind the progress dialog; a failure is logged and shows the log window.
+    void AddSingleVideo(const QString& Link, const QString& ProgressText);
 
     IUserInteraction& FInteraction;
     TAppFolders FFolders;
@@ -115,14 +196,28 @@ private:
     std::unique_ptr<TFormatDataAccess> FFormatDataAccess;
     std::unique_ptr<TEncodingTemplateDataAccess> FEncodingTemplateDataAccess;
     QString FSkinName;
-    QList<TLogItem> FLogs;
+    std::unique_ptr<TLogList> FLogs;
     QString FParamProjectFilePath;
     int FUpdateDelayCounter = 0;
     bool FTerminateRequested = false;
     bool FShown = false;
 
+    bool FIsBatchDownloadMode = false;
+    QString FDroppedUrl;
+    int FDropDelayCounter = 0;
+    bool FDropAsSingleVideo = true;
+    QTimer FDropDelayTimer;
+
+    std::unique_ptr<TVideoListModel> FVideoListModel;
+    std::unique_ptr<TVideoItemDelegate> FVideoDelegate;
     QToolBar* FTopToolBar = nullptr;
-    QListView* FVideoList = nullptr;
+    TVideoListView* FVideoList = nullptr;
+    TProgressForm* FProgressForm = nullptr;
+    TLogForm* FLogForm = nullptr;
+    TBatchAddForm* FBatchAddForm = nullptr;
+    TFormatSelectionForm* FFormatSelectionForm = nullptr;
+    TSubtitleSelectionForm* FSubtitleSelectionForm = nullptr;
+    TEncodingSelectionForm* FEncodingSelectionForm = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QToolButton* FDownloadAllBtn = nullptr;
     QToolButton* FStopAllBtn = nullptr;

@@ -4,34 +4,9 @@
 #include "shell/UI.Application.h"
 #include "shell/UI.Dialogs.h"
 #include "shell/UI.Main.h"
+#include "shell/UI.QuitWhenExposed.h"
 
-#include <QTimer>
 #include <QWindow>
-
-#include <cstdio>
-
-namespace {
-
-// Ends the program once its window is mapped and exposed.
-class TQuitWhenExposed : public QObject {
-public:
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (Event->type() == QEvent::Expose && static_cast<QWindow*>(Watched)->isExposed() && !FDone) {
-            FDone = true;
-            // Tells a waiting benchmark the moment the window is on the screen.
-            std::fputs("mapped\n", stdout);
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-
-private:
-    bool FDone = false;
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,7 @@
 // Downloads from the loopback video site with the real yt-dlp and ffmpeg, through the command
 // generator and the download process, and checks what lands in the output folder.
 #include "commandline/Commandline.Generator.h"
+#include "common/MediaProbe.h"
 #include "common/TestCatalogue.h"
 #include "common/TestDownloadHost.h"
 #include "common/TestEnvironment.h"
@@ -21,25 +22,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Loopback Video One");
-
-// The streams ffprobe finds, as "type:codec" in file order.
-QStringList Streams(const QString& Path)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                 QStringLiteral("stream=codec_type,codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
-                 Path});
-    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
-        return {QStringLiteral("ffprobe failed: ") + QString::fromUtf8(probe.readAllStandardError())};
-    QStringList streams;
-    for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-        const QStringList parts = line.trimmed().split(',');
-        if (parts.size() == 2)
-            streams.append(parts[1] + QLatin1Char(':') + parts[0]);
-    }
-    return streams;
-}
 
 // The text of the first subtitle track, as SubRip.
 QString SubtitleText(const QString& Path)

@@ -1,5 +1,6 @@
 #include "common/ScriptedInteraction.h"
 #include "common/TestEnvironment.h"
+#include "maintenance/Manager.LogList.h"
 #include "maintenance/Utils.Logger.h"
 #include "shell/Main.SingleInstance.h"
 #include "shell/Main.Startup.h"
@@ -371,10 +372,10 @@ TEST_F(StartupTest, FirstShowClearsTempFilesAndOldLogsAndShowsTheVersion)
     EXPECT_FALSE(QFileInfo::exists(temp + QStringLiteral("{GUID}.part")));
     EXPECT_TRUE(QFileInfo::exists(temp + QStringLiteral("sub/kept.txt")));
 
-    ASSERT_GE(form.Logs().size(), 2);
-    EXPECT_EQ(form.Logs()[0].Msg, QStringLiteral("Clearing temp folder..."));
-    EXPECT_EQ(form.Logs()[1].Msg, QStringLiteral("Removed 2, failed 0."));
-    EXPECT_EQ(form.Logs()[1].LogType, ltInfo);
+    ASSERT_GE(form.Logs().Count(), 2);
+    EXPECT_EQ(form.Logs().Items()[0].Msg, QStringLiteral("Clearing temp folder..."));
+    EXPECT_EQ(form.Logs().Items()[1].Msg, QStringLiteral("Removed 2, failed 0."));
+    EXPECT_EQ(form.Logs().Items()[1].LogType, ltInfo);
     const QString log = LogText();
     EXPECT_TRUE(log.contains(QStringLiteral("|info|TMainForm.ClearOldLogs.|")));
     EXPECT_TRUE(log.contains(QStringLiteral("|info|TMainForm.ClearOldBackendOutputs|")));

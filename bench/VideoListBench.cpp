@@ -1,0 +1,251 @@
+// The video list with thousands of rows: adding 10,000 rows read from an export file (with their
+// pictures), painting a full viewport and scrolling it by a page, and how late the main thread
+// serves its events while four rows download from 127.0.0.1 at full speed with the real engine.
+#include "commandline/Commandline.Generator.h"
+#include "commandline/Types.CommandLine.h"
+#include "common/LoopbackHttpServer.h"
+#include "common/TestCatalogue.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.UserInteraction.h"
+#include "model/DataAccess.Formats.h"
+#include "model/Manager.Settings.h"
+#include "model/Types.Settings.h"
+#include "shell/Main.Startup.h"
+#include "shell/UI.Main.h"
+#include "shell/UI.VideoListModel.h"
+#include "shell/UI.VideoListView.h"
+#include "shell/UI.VideoUIItem.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+class TSilentInteraction : public IUserInteraction {
+public:
+    TAnswer MessageBox(const QString&, const QString&, TIcon, TButtons) override { return TAnswer::Yes; }
+    bool InputBox(const QString&, const QString&, QString&) override { return false; }
+    QString OpenFileName(const QString&, const QString&) override { return QString(); }
+    QString SaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    bool OpenUrl(const QString&) override { return false; }
+};
+
+qint64 ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
+}
+
+// A main window started in fresh per-user folders, as the program starts.
+class TWindow {
+public:
+    TWindow()
+    {
+        for (const char* sub : {"data", "tmp", "home"})
+            QDir().mkpath(FRoot.filePath(QLatin1String(sub)));
+        qputenv("XDG_DATA_HOME", FRoot.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("TMPDIR", FRoot.filePath(QStringLiteral("tmp")).toLocal8Bit());
+        qputenv("HOME", FRoot.filePath(QStringLiteral("home")).toLocal8Bit());
+        QDir().mkpath(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader")));
+        QFile settings(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader/settings.ini")));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[General]\nOutputFolderPath=" + FRoot.filePath(QStringLiteral("output")).toUtf8() + "\n");
+        settings.close();
+        Form = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(QStringLiteral(NORVAN_OUTPUT_DIR)));
+        Form->FormCreate({});
+        Form->resize(1000, 700);
+        Form->show();
+        QCoreApplication::processEvents();
+    }
+    ~TWindow()
+    {
+        Form.reset();
+        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+    }
+
+    // A video as an export file holds it: six formats of the catalogue, three subtitles.
+    std::unique_ptr<TVideoInfo> Video(int Number) const
+    {
+        auto info = std::make_unique<TVideoInfo>();
+        info->SetUrl(QStringLiteral("https://www.example.com/watch?v=video%1").arg(Number));
+        info->SetTitle(QStringLiteral("A video of the long list, number %1").arg(Number));
+        info->SetDuration(60 + Number % 3600);
+        const TInterfaceFormatList& catalogue = Form->FormatDataAccess()->InterfaceFormats();
+        for (size_t i = 0; i < catalogue.size() && i < 6; ++i)
+            info->InterfaceFormats().push_back(
+                std::make_unique<TInterfaceFormat>(TInterfaceFormat::CreateReference(*catalogue[i * 4 % catalogue.size()])));
+        info->Subtitles() = {{QString(), QStringLiteral("No subtitles"), QString()},
+                             {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("vtt")},
+                             {QStringLiteral("de"), QStringLiteral("German"), QStringLiteral("vtt")}};
+        return info;
+    }
+
+    std::unique_ptr<TMainForm> Form;
+
+private:
+    QTemporaryDir FRoot;
+    TSilentInteraction FInteraction;
+};
+
+// A preview as the engine's thumbnails come: 84 pixels wide, JPEG, a few kilobytes.
+QByteArray Picture(int Number)
+{
+    QImage image(84, 47, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 3 + Number) % 256, (y * 5) % 256, (x * y + Number) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpeg");
+    return bytes;
+}
+
+constexpr int kRows = 10000;
+
+void BM_AddTenThousandImportedRows(benchmark::State& State)
+{
+    double megabytes = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto window = std::make_unique<TWindow>();
+        // From the empty window: the videos, their pictures and the rows together.
+        const qint64 before = ResidentBytes();
+        std::vector<std::unique_ptr<TVideoInfo>> videos;
+        std::vector<QByteArray> pictures;
+        for (int i = 0; i < kRows; ++i) {
+            videos.push_back(window->Video(i));
+            pictures.push_back(Picture(i % 50));
+        }
+        State.ResumeTiming();
+        for (int i = 0; i < kRows; ++i)
+            window->Form->AddImportedVideo(std::move(videos[static_cast<size_t>(i)]), pictures[static_cast<size_t>(i)]);
+        QCoreApplication::processEvents();
+        State.PauseTiming();
+        // The heap keeps what an earlier round freed; the first round's growth is the honest one.
+        megabytes = std::max(megabytes, static_cast<double>(ResidentBytes() - before) / (1024.0 * 1024.0));
+        if (window->Form->VideoList().Count() != kRows)
+            State.SkipWithError("rows are missing");
+        window.reset();
+        State.ResumeTiming();
+    }
+    State.counters["rows"] = kRows;
+    State.counters["resident_mb_growth"] = megabytes;
+}
+
+void BM_PaintAViewportAndScrollAPage(benchmark::State& State)
+{
+    TWindow window;
+    for (int i = 0; i < kRows; ++i)
+        window.Form->AddImportedVideo(window.Video(i), Picture(i % 50));
+    TVideoListView& view = window.Form->VideoListView();
+    // The view lays its rows out when it next gets to it; that is not what is measured.
+    QCoreApplication::processEvents();
+    view.doItemsLayout();
+    QWidget* viewport = view.viewport();
+    QImage frame(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    QScrollBar* bar = view.verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    if (qEnvironmentVariableIsSet("NORVAN_BENCH_FRAME")) {
+        window.Form->grab().save(qEnvironmentVariable("NORVAN_BENCH_FRAME"));
+    }
+    for (auto _ : State) {
+        viewport->render(&frame);
+        bar->setValue(bar->value() + bar->pageStep());
+        viewport->render(&frame);
+        if (bar->value() >= bar->maximum() - bar->pageStep())
+            bar->setValue(bar->maximum() / 3);
+    }
+    State.counters["visible_rows"] = static_cast<double>(viewport->height()) / TVideoRowLayout::kRowHeight;
+}
+
+// Four rows download a 100 MB file each from 127.0.0.1 with the real engine while a timer asks to
+// be served every 10 ms; how late it is served is the window's latency.
+void BM_EventLatencyWhileFourRowsDownload(benchmark::State& State)
+{
+    const QString engine = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
+    if (engine.isEmpty()) {
+        State.SkipWithError("yt-dlp is not installed");
+        return;
+    }
+    TLoopbackHttpServer server;
+    TLoopbackHttpServer::TResponse file;
+    file.Body = QByteArray(100 * 1024 * 1024, 'v');
+    file.Headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp4")));
+    server.Route(QByteArray("/big.mp4"), file);
+    std::vector<double> worst;
+    std::vector<double> p99;
+    for (auto _ : State) {
+        TWindow window;
+        TMainForm& form = *window.Form;
+        // A direct link: the engine names its one format after the container.
+        const TInterfaceFormatList catalogue = MakeCatalogue({{QStringLiteral("mp4"), ftVideoAudio, tofMp4}});
+        for (int i = 0; i < 4; ++i) {
+            auto video = window.Video(i);
+            video->SetUrl(server.Url(QStringLiteral("/big.mp4")));
+            form.AddImportedVideo(std::move(video), QByteArray());
+        }
+        for (int i = 0; i < 4; ++i) {
+            TCommandLineGenerator generator(form.SettingsStore().Settings(), form.TempFolder(), nullptr,
+                                            form.FFMpegPath(), catalogue);
+            auto commandLine = std::make_unique<TCommandLine>();
+            QString error;
+            generator.GenerateCommandLine({server.Url(QStringLiteral("/big.mp4")), QStringLiteral("mp4"), QString(),
+                                           QStringLiteral("big %1").arg(i)},
+                                          *commandLine, error);
+            form.VideoList().Item(i).SetCommandLine(std::move(commandLine));
+            form.VideoList().Item(i).Download();
+        }
+        std::vector<double> lateness;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 expected = 10;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        QEventLoop loop;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            lateness.push_back(static_cast<double>(std::max<qint64>(0, now - expected)));
+            expected = now + 10;
+            bool running = false;
+            for (int i = 0; i < 4; ++i)
+                running = running || form.VideoList().Item(i).State() == tdsDownloading;
+            if (!running)
+                loop.quit();
+        });
+        tick.start(10);
+        loop.exec();
+        std::sort(lateness.begin(), lateness.end());
+        worst.push_back(lateness.empty() ? 0 : lateness.back());
+        p99.push_back(lateness.empty() ? 0 : lateness[lateness.size() * 99 / 100]);
+        for (int i = 0; i < 4; ++i)
+            if (form.VideoList().Item(i).StateText() != QStringLiteral("Done"))
+                State.SkipWithError("a download failed");
+    }
+    State.counters["worst_latency_ms"] = *std::max_element(worst.begin(), worst.end());
+    State.counters["p99_latency_ms"] = *std::max_element(p99.begin(), p99.end());
+}
+
+} // namespace
+
+BENCHMARK(BM_AddTenThousandImportedRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PaintAViewportAndScrollAPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EventLatencyWhileFourRowsDownload)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();

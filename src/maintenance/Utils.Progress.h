@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// How every long operation shows its progress and learns that the user wants to abort. The core
+// reaches the progress dialog through this seam only, so it runs without widgets in tests.
+class IProgress {
+public:
+    enum class TBarStyle { Normal = 0, Marquee = 1 };
+
+    virtual ~IProgress() = default;
+
+    // Show: disable the main window, set the text, enable or disable Abort, set the bar style and
+    // show the dialog without making it modal. Hide: bar style normal, close the dialog, enable the
+    // main window and bring it to the front (Text, AbortAllowed and Style are ignored then).
+    virtual void ShowProgress(bool Show, const QString& Text, bool AbortAllowed, TBarStyle Style) = 0;
+    // Maximum first, then position.
+    virtual void SetProgress(int Position, int Maximum) = 0;
+    virtual void SetProgressText(const QString& Text) = 0;
+    virtual void SetProgressStyle(TBarStyle Style) = 0;
+    virtual bool IsProgressVisible() const = 0;
+
+    // The flag the Abort button sets; every long operation clears it when it begins and polls it.
+    virtual bool AbortCurrentProgress() const = 0;
+    virtual void SetAbortCurrentProgress(bool Value) = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class TVideoUIItem;
+
+// The parts of a video row and where they lie. Painting, clicks, hints, the screen reader's view
+// and the tests all ask this one place.
+class TVideoRowLayout {
+public:
+    enum class TPart {
+        None,
+        Preview,
+        Title,
+        FormatBtn,
+        SubtitleBtn,
+        EncodingBtn,
+        StateImg,
+        StateLabel,
+        ProgressBar,
+        DownloadBtn,
+        StopBtn,
+        DeleteBtn,
+    };
+
+    static constexpr int kRowHeight = 75;
+    static constexpr TPart kButtons[] = {TPart::FormatBtn,   TPart::SubtitleBtn, TPart::EncodingBtn,
+                                         TPart::DownloadBtn, TPart::StopBtn,     TPart::DeleteBtn};
+
+    // The rectangle of Part in a row drawn into Row.
+    static QRect PartRect(TPart Part, const QRect& Row);
+    // The visible part under Point, or None.
+    static TPart PartAt(const TVideoUIItem& Item, const QRect& Row, const QPoint& Point);
+
+    static bool IsButton(TPart Part);
+    static bool IsVisible(const TVideoUIItem& Item, TPart Part);
+    static bool IsEnabled(const TVideoUIItem& Item, TPart Part);
+    // What a button shows: the choosers their current choice, the others their name.
+    static QString Caption(const TVideoUIItem& Item, TPart Part);
+    // The name a screen reader says for a part.
+    static QString Name(TPart Part);
+    static QString Hint(TPart Part);
+    // Presses a visible, enabled button; false otherwise. The row may be gone afterwards.
+    static bool Press(TVideoUIItem& Item, TPart Part);
+};

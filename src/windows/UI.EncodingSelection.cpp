@@ -1,0 +1,25 @@
+#include "windows/UI.EncodingSelection.h"
+
+#include "model/Types.EncodingTemplates.h"
+
+TEncodingSelectionForm::TEncodingSelectionForm(QWidget* MainWindow)
+    : TSelectionForm(MainWindow, QStringLiteral("Encoding Format Selection"), QStringLiteral("Convert to:"),
+                     QStringLiteral("EncodingTemplateList"))
+{
+    setObjectName(QStringLiteral("EncodingSelectionForm"));
+}
+
+void TEncodingSelectionForm::PopulateList(const std::vector<const TEncodingTemplate*>& Templates, int Index)
+{
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(Templates.size()));
+    for (const TEncodingTemplate* encodingTemplate : Templates)
+        entries.append(encodingTemplate->Title());
+    FillList(entries, Index);
+}
+
+void TEncodingSelectionForm::EncodingTemplateListChange()
+{
+    if (OnSelectedTemplateChanged)
+        OnSelectedTemplateChanged(ListIndex());
+}

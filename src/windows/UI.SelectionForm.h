@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// What the three choosers of a row share: a tool window with a caption label, a drop-down list
+// that admits only its own entries and "Close". A change of the list takes effect at once; the
+// window serves whichever row opened it last.
+class TSelectionForm : public QDialog {
+    Q_OBJECT
+public:
+    // Disables the main window and shows the chooser; the row has set the callback and filled
+    // the list before.
+    void Open();
+    void CloseBtnClick();
+
+protected:
+    TSelectionForm(QWidget* MainWindow, const QString& Caption, const QString& LabelText, const QString& ListName);
+
+    // Replaces the entries and selects Index without reporting a change.
+    void FillList(const QStringList& Entries, int Index);
+    int ListIndex() const;
+    // The user changed the list's current entry.
+    virtual void ListChange() = 0;
+
+    void showEvent(QShowEvent* Event) override;
+    // Every way of closing ends here: the button, the title bar and Escape.
+    void done(int Result) override;
+
+private:
+    void FormClose();
+
+    QWidget* FMainWindow;
+    QLabel* FCaptionLabel = nullptr;
+    QComboBox* FList = nullptr;
+    QPushButton* FCloseBtn = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class IUserInteraction;
+class QAbstractItemModelTester;
+class TMainForm;
+
+// The main window as the program starts it, shown offscreen, in fresh per-user folders under Root
+// whose settings put downloads into OutputFolder and check for no updates. Its video list is
+// watched by a model tester for as long as it lives. What the first show logged is cleared.
+class TStartedMainWindow {
+public:
+    TStartedMainWindow(IUserInteraction& Interaction, const QString& InstallFolder, const QString& Root,
+                       const QString& OutputFolder);
+    ~TStartedMainWindow();
+    TStartedMainWindow(const TStartedMainWindow&) = delete;
+    TStartedMainWindow& operator=(const TStartedMainWindow&) = delete;
+
+    TMainForm& Form() const { return *FForm; }
+    // Closes and destroys the window now, as the end of the program does.
+    void Close();
+
+    // Points the per-user folders at Root and writes the settings the windows of the tests start with.
+    static void PrepareUserFolders(const QString& Root, const QString& OutputFolder);
+
+private:
+    std::unique_ptr<TMainForm> FForm;
+    std::unique_ptr<QAbstractItemModelTester> FTester;
+};

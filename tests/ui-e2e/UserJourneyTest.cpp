@@ -1,0 +1,170 @@
+// The program's window as a user meets it, with the real yt-dlp and ffmpeg and the loopback video
+// site: links added by paste, input box, batch dialog and drop, choices made in the choosers,
+// rows downloaded with their buttons, and the files checked with ffprobe.
+#include "common/MediaProbe.h"
+#include "common/ScriptedInteraction.h"
+#include "common/StartedMainWindow.h"
+#include "common/TestEnvironment.h"
+#include "common/VideoSite.h"
+#include "common/WaitFor.h"
+#include "maintenance/Manager.LogList.h"
+#include "maintenance/Utils.Logger.h"
+#include "model/Types.EncodingTemplates.h"
+#include "model/Types.IntefaceFormat.h"
+#include "shell/Main.Startup.h"
+#include "shell/UI.BatchAdd.h"
+#include "shell/UI.Main.h"
+#include "shell/UI.VideoListModel.h"
+#include "shell/UI.VideoListView.h"
+#include "shell/UI.VideoUIItem.h"
+#include "windows/UI.EncodingSelection.h"
+#include "windows/UI.FormatSelection.h"
+#include "windows/UI.SubtitleSelection.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using TPart = TVideoRowLayout::TPart;
+
+class UserJourney : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) << "yt-dlp is missing";
+        FRoot = TTestEnvironment::NewFolder(QStringLiteral("journey"));
+        FOutput = FRoot + QStringLiteral("/Videos");
+        for (const auto& [id, seconds] : {std::pair{"dur9", 9}, std::pair{"dur7", 7}}) {
+            TVideoSite::TVideo video;
+            video.Id = QLatin1String(id);
+            video.Title = QStringLiteral("Clip of %1 seconds").arg(seconds);
+            video.DurationSeconds = seconds;
+            FSite.AddVideo(video);
+        }
+        // The program's own folder as the install folder: the engines come from PATH.
+        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, QStringLiteral(NORVAN_OUTPUT_DIR), FRoot, FOutput);
+        FForm = &FWindow->Form();
+    }
+
+    TVideoListModel& List() const { return FForm->VideoList(); }
+    TVideoUIItem& Row(int I) const { return List().Item(I); }
+    QString Errors() const
+    {
+        QStringList lines;
+        for (const TLogItem& item : FForm->Logs().Items())
+            lines.append(item.Msg);
+        return lines.join('\n');
+    }
+    void Press(int RowIndex, TPart Part)
+    {
+        ASSERT_TRUE(FForm->VideoListView().PressPart(RowIndex, Part)) << static_cast<int>(Part);
+        TWaitLoop::ServeFor(0);
+        TWaitLoop::ServeFor(0);
+    }
+    // Picks Text in the chooser the last press opened, then closes it.
+    static void Pick(QWidget& Chooser, const char* List, const QString& Text)
+    {
+        auto* combo = Chooser.findChild<QComboBox*>(QLatin1String(List));
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(Text);
+        ASSERT_GE(index, 0) << Text.toStdString();
+        combo->setCurrentIndex(index);
+        Chooser.close();
+    }
+    bool Finished(int RowIndex) const
+    {
+        return WaitFor([&] { return RowIndex < List().Count() && Row(RowIndex).State() == tdsFinished; }, 180000);
+    }
+
+    TVideoSite FSite;
+    QString FRoot;
+    QString FOutput;
+    TScriptedInteraction FInteraction;
+    std::unique_ptr<TStartedMainWindow> FWindow;
+    TMainForm* FForm = nullptr;
+};
+
+TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)
+{
+    // Paste, the input box and the batch dialog.
+    QGuiApplication::clipboard()->setText(FSite.WatchUrl(QStringLiteral("vid001")));
+    FForm->PasteBtnClick();
+    FInteraction.InputReplies = {FSite.WatchUrl(QStringLiteral("dur9"))};
+    FForm->A2Click();
+    FForm->A3Click();
+    auto* batch = FForm->findChild<TBatchAddForm*>();
+    ASSERT_NE(batch, nullptr);
+    batch->findChild<QPlainTextEdit*>(QStringLiteral("LinksMemo"))
+        ->setPlainText(FSite.WatchUrl(QStringLiteral("dur7")));
+    batch->findChild<QPushButton*>(QStringLiteral("AddBtn"))->click();
+    ASSERT_TRUE(WaitFor([&] { return List().Count() == 3 && FForm->isEnabled(); }, 120000)) << Errors().toStdString();
+    EXPECT_EQ(Row(0).TitleText(), QStringLiteral("[00:00:04] Loopback Video One"));
+    EXPECT_EQ(Row(1).TitleText(), QStringLiteral("[00:00:09] Clip of 9 seconds"));
+    EXPECT_EQ(Row(2).TitleText(), QStringLiteral("[00:00:07] Clip of 7 seconds"));
+    EXPECT_TRUE(Row(0).HasPreview());
+    EXPECT_EQ(Errors(), QString());
+
+    // The first row: H.264 video muxed with its sound and English captions.
+    Press(0, TPart::FormatBtn);
+    Pick(FForm->FormatSelectionForm(), "FormatsList", QStringLiteral("1080p MP4"));
+    Press(0, TPart::SubtitleBtn);
+    Pick(FForm->SubtitleSelectionForm(), "SubtitlesList", QStringLiteral("English"));
+    EXPECT_EQ(Row(0).EncodingCaption(), QStringLiteral("Do not convert"));
+    Press(0, TPart::DownloadBtn);
+    ASSERT_TRUE(Finished(0));
+    EXPECT_EQ(Row(0).StateText(), QStringLiteral("Done")) << Errors().toStdString();
+    EXPECT_EQ(Streams(FOutput + QStringLiteral("/Loopback Video One.mp4")),
+              QStringList({"video:h264", "audio:aac", "subtitle:mov_text"}));
+
+    // The middle row goes; the last moves up and converts against its own length.
+    FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
+    Press(1, TPart::DeleteBtn);
+    ASSERT_EQ(List().Count(), 2);
+    EXPECT_EQ(Row(1).TitleText(), QStringLiteral("[00:00:07] Clip of 7 seconds"));
+    Press(1, TPart::FormatBtn);
+    Pick(FForm->FormatSelectionForm(), "FormatsList", QStringLiteral("Audio M4A 128 kbps"));
+    Press(1, TPart::EncodingBtn);
+    Pick(FForm->EncodingSelectionForm(), "EncodingTemplateList", QStringLiteral("MP3 192 kbps"));
+    QList<int> conversionTotals;
+    QObject::connect(&List(), &QAbstractItemModel::dataChanged, [&](const QModelIndex& Index) {
+        if (Index.row() == 1 && Row(1).StateText().startsWith(QStringLiteral("Converting")))
+            conversionTotals.append(Row(1).ProgressMaximum());
+    });
+    Press(1, TPart::DownloadBtn);
+    ASSERT_TRUE(Finished(1));
+    EXPECT_EQ(Row(1).StateText(), QStringLiteral("Done"));
+    ASSERT_FALSE(conversionTotals.isEmpty());
+    EXPECT_EQ(conversionTotals.last(), 7);
+    EXPECT_EQ(Streams(FOutput + QStringLiteral("/Clip of 7 seconds.mp3")), QStringList({"audio:mp3"}));
+
+    // A link dropped on the list, added as one video.
+    QMimeData data;
+    data.setUrls({QUrl(FSite.WatchUrl(QStringLiteral("vid002")))});
+    QWidget* viewport = FForm->VideoListView().viewport();
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    FForm->findChild<QAction*>(QStringLiteral("AsSingleVideo1"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return List().Count() == 3; }, 60000)) << Errors().toStdString();
+    EXPECT_EQ(Row(2).TitleText(), QStringLiteral("[00:00:04] Loopback Video Two"));
+}
+
+} // namespace
