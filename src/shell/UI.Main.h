@@ -21,6 +21,7 @@
 
 class IUserInteraction;
 class TBatchAddForm;
+class TBatchModeLaunchManager;
 class TEncodingSelectionForm;
 class TEncodingTemplateDataAccess;
 class TFormatDataAccess;
@@ -32,6 +33,7 @@ class TProgressForm;
 class TSettingsManager;
 class TSubtitleSelectionForm;
 class TVideoInfo;
+class TVideoInfoExtractProcess;
 class TVideoItemDelegate;
 class TVideoListModel;
 class TVideoListView;
@@ -113,6 +115,28 @@ public:
     void DropDelayTimerTimer();
     const QString& DroppedUrl() const { return FDroppedUrl; }
 
+    // Download All, the queue, Clear List, the status bar; playlists and channels.
+    void DownloadAllBtnClick();
+    void StopAllBtnClick();
+    void C1Click();
+    void N1Click();
+    void P2Click();
+    void AsPlaylist1Click();
+    void BatchModeDisableUI();
+    void BatchModeEnableUI();
+    void LogBatchModeNumbers();
+    // Scrolls the video list so that row ItemIndex is in view.
+    void ScrollToItem(int ItemIndex);
+    // The status bar's line of active downloads and their total speed (every 500 ms).
+    void ActiveDownloadsUITimerTimer();
+    TBatchModeLaunchManager& BatchModeLaunchManager() const { return *FBatchModeLaunchManager; }
+    // The parallel count of the running batch.
+    int DownloadThreadCount() const { return FDownloadThreadCount; }
+    // Lists the videos of a playlist or user link and adds them, behind the progress dialog.
+    void AddPlaylist(const QString& Link);
+    // Adds one row per id, in the order of the ids; ErrorCount: the ids whose video failed.
+    void AddPlaylistVideos(const QStringList& Ids, int& ErrorCount);
+
     // What the download processes ask.
     qint64 GetDuration(int Index) const override;
     bool IsBatchDownloadMode() const override { return FIsBatchDownloadMode; }
@@ -183,6 +207,8 @@ private:
     std::unique_ptr<TVideoUIItem> BuildVideoUIItem(TVideoInfo& VideoInfo);
     // Adds one link behind the progress dialog; a failure is logged and shows the log window.
     void AddSingleVideo(const QString& Link, const QString& ProgressText);
+    // Appends the video of an ended extraction with its preselected choices; ErrorMsg says why not.
+    void AddExtractedVideo(TVideoInfoExtractProcess& Extraction, QString& ErrorMsg);
 
     IUserInteraction& FInteraction;
     TAppFolders FFolders;
@@ -225,4 +251,14 @@ private:
     QMenu* FDropMenu = nullptr;
     QSet<const QAction*> FWiredCommands;
     QList<QPair<QAction*, TToolBarIcons::TPicture>> FToolBarPictures;
+
+    // Download All, the queue, the status bar and playlists.
+    class TBatchHost;
+    std::unique_ptr<TBatchHost> FBatchHost;
+    std::unique_ptr<TBatchModeLaunchManager> FBatchModeLaunchManager;
+    int FDownloadThreadCount = 0;
+    QTimer FActiveDownloadsUITimer;
+    // What BatchModeDisableUI turned off, and BatchModeEnableUI turns on again.
+    QList<QAction*> FBatchDisabledActions;
+    std::unique_ptr<TVideoInfoExtractProcess> NewVideoInfoExtraction(const QString& Link) const;
 };
