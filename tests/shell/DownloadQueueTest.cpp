@@ -636,4 +636,16 @@ TEST_F(DownloadQueueTest, PastePlaylistAndTheDropMenuAddPlaylists)
     EXPECT_TRUE(listed);
 }
 
+TEST_F(DownloadQueueTest, AListingEngineThatCannotStartStillGivesTheWindowBack)
+{
+    // youtube-dl is chosen but nowhere to be found.
+    SetSettings(QStringLiteral("UseYoutubeDl2=1\n"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("https://www.example.com/playlist?list=PL"));
+    // The application's exception handler shows the reason; the window must be usable behind it.
+    EXPECT_THROW(FForm->P2Click(), std::exception);
+    EXPECT_TRUE(FForm->isEnabled());
+    EXPECT_FALSE(FForm->Progress().IsProgressVisible());
+    EXPECT_EQ(List().Count(), 0);
+}
+
 } // namespace
