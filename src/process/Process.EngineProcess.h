@@ -33,7 +33,6 @@ protected:
     virtual void ProcessTerminate(int ExitCode) = 0;
 
     const QString& BackendPath() const { return FBackendPath; }
-    bool StoppedByUser() const { return FStoppedByUser; }
 
     TConsoleRunner FProcess;
     QString FErrorMsg;

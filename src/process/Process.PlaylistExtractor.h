@@ -44,6 +44,7 @@ private:
 
     QString FVideoLink;
     QStringList FIds;
+    // Set once the object is being released: IdCount is 0 from then on.
     bool FFreed = false;
     const TSettings& FSettings;
     QString FTempDir;
