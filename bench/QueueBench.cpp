@@ -185,9 +185,12 @@ QByteArray LargeAudio()
 // Eight rows of a batch download a large file each from 127.0.0.1 with the real engine while a
 // timer asks to be served every 10 ms; how late it is served is the window's latency. At every
 // tick the status bar's count is compared with the rows that download; the longest time they
-// differ is the line's lag (it is rewritten every 500 ms by design).
+// differ is the line's lag (it is rewritten every 500 ms by design). Argument 0: the site sends as
+// fast as it can (its thread, in this process, then takes a core of its own); 1: each file comes
+// at about 4 MB/s, as from a fast line.
 void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
 {
+    const bool throttled = State.range(0) == 1;
     if (QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) {
         State.SkipWithError("yt-dlp is not installed");
         return;
@@ -209,6 +212,10 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
         TLoopbackHttpServer::TResponse file;
         file.Body = audio;
         file.Headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("audio/mp4")));
+        if (throttled) {
+            file.ChunkSize = 64 * 1024;
+            file.ChunkDelayMs = 16;
+        }
         site.Server().Route(QStringLiteral("/media/big%1/140.m4a").arg(i).toUtf8(), file);
         links.append(site.WatchUrl(video.Id));
     }
@@ -228,8 +235,7 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
         QDir().mkpath(window.Output());
         std::vector<double> lateness;
         QElapsedTimer clock;
-        clock.start();
-        qint64 expected = 10;
+        qint64 expected = 0;
         qint64 differsSince = -1;
         QTimer tick;
         tick.setTimerType(Qt::PreciseTimer);
@@ -253,6 +259,9 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
                 loop.quit();
         });
         form.DownloadAllBtnClick();
+        // From the batch's start on; starting it is not what is measured.
+        clock.start();
+        expected = 10;
         tick.start(10);
         loop.exec();
         std::sort(lateness.begin(), lateness.end());
@@ -272,4 +281,9 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
 } // namespace
 
 BENCHMARK(BM_TwentyPlaylistVideosAgainstOneAtATime)->Unit(benchmark::kSecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_EventLatencyWhileEightRowsOfABatchDownload)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_EventLatencyWhileEightRowsOfABatchDownload)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Arg(0)
+    ->Arg(1);
