@@ -1175,7 +1175,8 @@ void TMainForm::wheelEvent(QWheelEvent* Event)
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (FVideoList && Watched == FVideoList->viewport() && Event->type() == QEvent::Wheel)
+    // The type first: the list is asked only for wheel events, never while it is being destroyed.
+    if (Event->type() == QEvent::Wheel && FVideoList && Watched == FVideoList->viewport())
         return FormMouseWheel(*static_cast<QWheelEvent*>(Event));
     return QMainWindow::eventFilter(Watched, Event);
 }

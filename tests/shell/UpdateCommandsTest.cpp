@@ -320,6 +320,8 @@ TEST_F(UpdateCommandsTest, ANewVersionAtStartOpensItsWindowAndNoEngineCheckFollo
               QStringLiteral("There is a new version: 1.2.0"));
     EXPECT_TRUE(WaitFor([&] { return !form.Progress().IsProgressVisible(); }));
     EXPECT_TRUE(form.isEnabled());
+    EXPECT_TRUE(update->isVisible());
+    EXPECT_TRUE(update->isEnabled());
     EXPECT_EQ(watch.Texts, QStringList{QStringLiteral("Checking program update...")});
     EXPECT_TRUE(watch.AbortFor(QStringLiteral("Checking program update...")));
     EXPECT_EQ(FServer.RequestCount("/update/LATEST_VERSION"), 0);
