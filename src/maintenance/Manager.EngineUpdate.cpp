@@ -26,7 +26,7 @@ const QString kLocation = QStringLiteral("TEngineUpdater.CheckEngine");
 const QString kVersionMark = QStringLiteral("%VERSION_STR%");
 constexpr int kWaitMs = 20;
 constexpr int kPauseMs = 500;
-constexpr qint64 kHashChunk = 4 * 1024 * 1024;
+constexpr qint64 kHashChunk = 1024 * 1024; // about 6 ms of hashing between two turns of the event loop
 
 bool IsSha256(const QString& Text)
 {
