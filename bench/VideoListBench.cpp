@@ -67,7 +67,8 @@ public:
         QDir().mkpath(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader")));
         QFile settings(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader/settings.ini")));
         if (settings.open(QIODevice::WriteOnly))
-            settings.write("[General]\nOutputFolderPath=" + FRoot.filePath(QStringLiteral("output")).toUtf8() + "\n");
+            settings.write("[General]\nOutputFolderPath=" + FRoot.filePath(QStringLiteral("output")).toUtf8() +
+                           "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n");
         settings.close();
         Form = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(QStringLiteral(NORVAN_OUTPUT_DIR)));
         Form->FormCreate({});

@@ -3,8 +3,15 @@
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Types.CommandLine.h"
 #include "maintenance/Constants.General.h"
+#include "maintenance/Constants.Remote.h"
+#include "maintenance/Manager.EngineUpdate.h"
 #include "maintenance/Manager.LogList.h"
+#include "maintenance/Threads.LogPackage.h"
+#include "maintenance/Threads.UpdateCheck.h"
+#include "maintenance/UI.About.h"
+#include "maintenance/UI.Feedback.h"
 #include "maintenance/UI.Log.h"
+#include "maintenance/UI.Update.h"
 #include "maintenance/Utils.IniFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
@@ -42,12 +49,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSizePolicy>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -67,12 +76,16 @@ TMainForm::TMainForm(IUserInteraction& Interaction, const TAppFolders& Folders, 
     FDropDelayTimer.setInterval(100);
     connect(&FDropDelayTimer, &QTimer::timeout, this, &TMainForm::DropDelayTimerTimer);
     BuildLayout();
+    SetUpUpdateCommands();
 }
 
 TMainForm::~TMainForm()
 {
     // The windows go first: they show the log list, the rows and their choices, which are members
     // and would otherwise be gone before the base class deletes its child windows.
+    delete FUpdateForm;
+    delete FAboutForm;
+    delete FFeedbackForm;
     delete FLogForm;
     delete FBatchAddForm;
     delete FFormatSelectionForm;
@@ -295,6 +308,7 @@ void TMainForm::FormShow()
     ClearOldLogs();
     ClearOldBackendOutputs();
     FStatusPanels[0]->setText(ProgramVersionText() + GetFileBuildNumber(QCoreApplication::applicationFilePath()));
+    StartDelayedUpdateChecks();
 }
 
 void TMainForm::ClearTempFolder()
@@ -482,6 +496,15 @@ void TMainForm::WireCommands()
     Wire(QStringLiteral("AddLinksInBatch1"), &TMainForm::A3Click);
     Wire(QStringLiteral("L2"), &TMainForm::L2Click);
     Wire(QStringLiteral("AsSingleVideo1"), &TMainForm::AsSingleVideo1Click);
+    // Update checks, feedback, About and the small commands.
+    Wire(QStringLiteral("U1"), &TMainForm::U1Click);
+    Wire(QStringLiteral("C2"), &TMainForm::C2Click);
+    Wire(QStringLiteral("Changelog1"), &TMainForm::Changelog1Click);
+    Wire(QStringLiteral("A4"), &TMainForm::A4Click);
+    Wire(QStringLiteral("Doante1"), &TMainForm::Doante1Click);
+    Wire(QStringLiteral("DonateBtn"), &TMainForm::Doante1Click);
+    Wire(QStringLiteral("O1"), &TMainForm::O1Click);
+    Wire(QStringLiteral("OpenOutputFolderBtn"), &TMainForm::O1Click);
 }
 
 void TMainForm::DisableUnwiredCommands()
@@ -913,4 +936,268 @@ void TMainForm::OpenEncodingSelection(const std::vector<const TEncodingTemplate*
 void TMainForm::RowChanged(int ItemIndex)
 {
     FVideoListModel->RowChanged(ItemIndex);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Update checks, engine update, feedback, About and the small commands
+
+// What the engine update reaches of the window: the progress dialog, the log list and the paths
+// of the engines.
+class TMainForm::TEngineHost : public IEngineUpdateHost {
+public:
+    explicit TEngineHost(TMainForm& Form)
+        : FForm(Form)
+    {
+    }
+    IProgress& Progress() override { return FForm.Progress(); }
+    void AddToLog(const QString& Msg, TLogType LogType) override { FForm.AddToLog(Msg, LogType); }
+    QString EnginePath(TEngine Engine) const override { return Path(Engine); }
+    void EngineInstalled(TEngine Engine, const QString& NewPath) override
+    {
+        // The per-user copy runs from now on, and wins over Tools and PATH at the next start too.
+        Log(QStringLiteral("TMainForm.EngineInstalled %1 at %2").arg(TEngineUpdater::EngineName(Engine), NewPath),
+            kLogInfo);
+        Path(Engine) = NewPath;
+    }
+
+private:
+    QString& Path(TEngine Engine) const
+    {
+        return Engine == TEngine::YoutubeDl ? FForm.FToolPaths.YoutubeDlPath : FForm.FToolPaths.YTDlpPath;
+    }
+
+    TMainForm& FForm;
+};
+
+void TMainForm::SetUpUpdateCommands()
+{
+    FUpdateProgramCheckDelayTimer.setInterval(100);
+    connect(&FUpdateProgramCheckDelayTimer, &QTimer::timeout, this, &TMainForm::UpdateProgramCheckDelayTimerTimer);
+    FUpdateBackendCheckDelayTimer.setInterval(100);
+    connect(&FUpdateBackendCheckDelayTimer, &QTimer::timeout, this, &TMainForm::UpdateBackendCheckDelayTimerTimer);
+    // The wheel over the list moves it by one line, as anywhere else over the window.
+    FVideoList->viewport()->installEventFilter(this);
+}
+
+const TRemoteEndpoints& TMainForm::Endpoints()
+{
+    if (!FEndpoints)
+        FEndpoints = std::make_unique<TRemoteEndpoints>(TRemoteEndpoints::Read(FFolders.InstallFolder));
+    return *FEndpoints;
+}
+
+QString TMainForm::VersionStatusText() const
+{
+    return ProgramVersionText() + GetFileBuildNumber(QCoreApplication::applicationFilePath());
+}
+
+void TMainForm::StartDelayedUpdateChecks()
+{
+    if (!FSettingsManager)
+        return;
+    const TSettings& settings = FSettingsManager->Settings();
+    if (settings.CheckUpdateAtStart)
+        FUpdateProgramCheckDelayTimer.start();
+    else if (settings.CheckBackendAtStart)
+        FUpdateBackendCheckDelayTimer.start();
+    else
+        // After the show has ended: the import shows the progress dialog over the window.
+        QTimer::singleShot(0, this, &TMainForm::ImportRememberedExportFile);
+}
+
+void TMainForm::UpdateProgramCheckDelayTimerTimer()
+{
+    // The counter is shared with the engine check's timer and never reset.
+    if (++FUpdateDelayCounter < 5)
+        return;
+    FUpdateProgramCheckDelayTimer.stop();
+    CheckProgramUpdate(true);
+}
+
+void TMainForm::UpdateBackendCheckDelayTimerTimer()
+{
+    if (++FUpdateDelayCounter < 5)
+        return;
+    FUpdateBackendCheckDelayTimer.stop();
+    CheckYoutubeDlUpdate(false);
+}
+
+void TMainForm::CheckProgramUpdate(bool AbortAllowed)
+{
+    AddToLog(QStringLiteral("TMainForm.CheckProgramUpdate."), ltInfo);
+    IProgress& progress = Progress();
+    progress.SetAbortCurrentProgress(false);
+    progress.ShowProgress(true, QStringLiteral("Checking program update..."), AbortAllowed,
+                          IProgress::TBarStyle::Marquee);
+    {
+        TUpdateCheckThread thread(Endpoints().MakerServiceBase + QStringLiteral("/version/latest/1"));
+        thread.start();
+        TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 50, [&] { return progress.AbortCurrentProgress(); });
+        if (progress.AbortCurrentProgress()) {
+            thread.SetAborted(true);
+            CheckYoutubeDlUpdate(AbortAllowed);
+        } else if (thread.NewVersion()) {
+            UpdateForm().ShowNewVersion(thread.UpdateInfo());
+            // No engine check follows, so this is the end of the start-up checks.
+            ImportRememberedExportFile();
+        } else {
+            CheckYoutubeDlUpdate(AbortAllowed);
+        }
+    }
+    progress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
+}
+
+void TMainForm::CheckYoutubeDlUpdate(bool AbortAllowed)
+{
+    TEngineHost host(*this);
+    TEngineUpdater updater(host, Endpoints(), FFolders.AppDataFolder);
+    if (!updater.CheckEngine(TEngine::YoutubeDl, AbortAllowed)) {
+        FinishEngineUpdate();
+        return;
+    }
+    CheckYtDlpUpdate(AbortAllowed);
+}
+
+void TMainForm::CheckYtDlpUpdate(bool AbortAllowed)
+{
+    TEngineHost host(*this);
+    TEngineUpdater updater(host, Endpoints(), FFolders.AppDataFolder);
+    updater.CheckEngine(TEngine::YtDlp, AbortAllowed);
+    TWaitLoop::ServeFor(500);
+    FinishEngineUpdate();
+}
+
+void TMainForm::FinishEngineUpdate()
+{
+    Progress().ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
+    raise();
+    activateWindow();
+    ImportRememberedExportFile();
+}
+
+void TMainForm::ImportRememberedExportFile()
+{
+    if (FParamProjectFilePath.isEmpty())
+        return;
+    // The import itself is wired here once the export file's import lands; the path is forgotten
+    // either way, so a later engine check from the menu does not import the same file again.
+    Log(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FParamProjectFilePath, kLogInfo);
+    FParamProjectFilePath.clear();
+}
+
+void TMainForm::U1Click()
+{
+    FUpdateBackendCheckDelayTimer.start();
+}
+
+void TMainForm::C2Click()
+{
+    IProgress& progress = Progress();
+    progress.ShowProgress(true, QStringLiteral("Please wait..."), false, IProgress::TBarStyle::Marquee);
+    QString package;
+    {
+        TLogPackageThread thread(FFolders.AppDataFolder, FFolders.BackendOutputFolder);
+        thread.start();
+        TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 10);
+        TWaitLoop::ServeFor(500);
+        progress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
+        package = thread.TempZipFilePath();
+        if (!thread.ErrorMsg().isEmpty())
+            Log(QStringLiteral("TMainForm.C2Click log package: ") + thread.ErrorMsg(), kLogError);
+    }
+    TFeedbackForm& feedback = FeedbackForm();
+    setEnabled(false);
+    feedback.SetTempZipFilePath(package);
+    feedback.show();
+    feedback.raise();
+    feedback.activateWindow();
+}
+
+void TMainForm::A4Click()
+{
+    TAboutForm& about = AboutForm();
+    setEnabled(false);
+    about.show();
+    about.raise();
+    about.activateWindow();
+}
+
+void TMainForm::Doante1Click()
+{
+    FInteraction.OpenUrl(Endpoints().MakerSiteBase + QStringLiteral("/donate"));
+}
+
+void TMainForm::O1Click()
+{
+    const QString folder = FSettingsManager->Settings().OutputFolderPath;
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        FInteraction.OpenUrl(folder);
+}
+
+void TMainForm::Changelog1Click()
+{
+    const QString path = FFolders.InstallFolder + QStringLiteral("changelog.txt");
+    if (QFileInfo::exists(path))
+        FInteraction.OpenUrl(path);
+}
+
+void TMainForm::FormMouseWheelDown()
+{
+    if (FProgressForm && FProgressForm->isVisible())
+        return;
+    FVideoList->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+void TMainForm::FormMouseWheelUp()
+{
+    if (FProgressForm && FProgressForm->isVisible())
+        return;
+    FVideoList->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+}
+
+bool TMainForm::FormMouseWheel(const QWheelEvent& Event)
+{
+    const int delta = Event.angleDelta().y();
+    if (delta < 0)
+        FormMouseWheelDown();
+    else if (delta > 0)
+        FormMouseWheelUp();
+    return delta != 0;
+}
+
+void TMainForm::wheelEvent(QWheelEvent* Event)
+{
+    if (FormMouseWheel(*Event))
+        Event->accept();
+    else
+        QMainWindow::wheelEvent(Event);
+}
+
+bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The type first: the list is asked only for wheel events, never while it is being destroyed.
+    if (Event->type() == QEvent::Wheel && FVideoList && Watched == FVideoList->viewport())
+        return FormMouseWheel(*static_cast<QWheelEvent*>(Event));
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+TUpdateForm& TMainForm::UpdateForm()
+{
+    if (!FUpdateForm)
+        FUpdateForm = new TUpdateForm(FInteraction, Endpoints().MakerSiteBase, this);
+    return *FUpdateForm;
+}
+
+TAboutForm& TMainForm::AboutForm()
+{
+    if (!FAboutForm)
+        FAboutForm = new TAboutForm(FInteraction, VersionStatusText(), Endpoints().MakerSiteBase, this);
+    return *FAboutForm;
+}
+
+TFeedbackForm& TMainForm::FeedbackForm()
+{
+    if (!FFeedbackForm)
+        FFeedbackForm = new TFeedbackForm(FInteraction, Progress(), VersionStatusText(), Endpoints(), this);
+    return *FFeedbackForm;
 }

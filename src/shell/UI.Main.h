@@ -41,6 +41,11 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class QWheelEvent;
+class TAboutForm;
+class TFeedbackForm;
+class TRemoteEndpoints;
+class TUpdateForm;
 
 // The main window: owner of the folders, tool paths, stores and the video list for the whole run.
 // Its rows and their download processes reach it through their host interfaces.
@@ -225,4 +230,60 @@ private:
     QMenu* FDropMenu = nullptr;
     QSet<const QAction*> FWiredCommands;
     QList<QPair<QAction*, TToolBarIcons::TPicture>> FToolBarPictures;
+
+    // ---------------------------------------------------------------------------------------------
+    // Update checks, engine update, feedback, About and the small commands of the menus.
+public:
+    // The remote services of this run: read at the first use from the defaults, endpoints.ini in
+    // the install folder and the environment.
+    const TRemoteEndpoints& Endpoints();
+    // The whole program-update check behind the progress dialog; unless it finds a new version it
+    // goes on into the engine check.
+    void CheckProgramUpdate(bool AbortAllowed);
+    // The engine checks, youtube-dl first; the yt-dlp check follows unless the user aborted.
+    void CheckYoutubeDlUpdate(bool AbortAllowed);
+    void CheckYtDlpUpdate(bool AbortAllowed);
+    void UpdateProgramCheckDelayTimerTimer();
+    void UpdateBackendCheckDelayTimerTimer();
+    const QTimer& UpdateProgramCheckDelayTimer() const { return FUpdateProgramCheckDelayTimer; }
+    const QTimer& UpdateBackendCheckDelayTimer() const { return FUpdateBackendCheckDelayTimer; }
+
+    void U1Click();
+    void C2Click();
+    void A4Click();
+    void Doante1Click();
+    void O1Click();
+    void Changelog1Click();
+    // One line of the video list, unless the progress dialog shows.
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
+
+    TUpdateForm& UpdateForm();
+    TAboutForm& AboutForm();
+    TFeedbackForm& FeedbackForm();
+
+protected:
+    void wheelEvent(QWheelEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    class TEngineHost;
+    void SetUpUpdateCommands();
+    // Enables the start-up check the settings ask for; without one, the remembered export file is
+    // imported once the window shows.
+    void StartDelayedUpdateChecks();
+    // Hides the progress dialog, raises the window and imports a remembered export file.
+    void FinishEngineUpdate();
+    // Imports the export file named on the command line once, then forgets it.
+    void ImportRememberedExportFile();
+    // True when the wheel event was taken.
+    bool FormMouseWheel(const QWheelEvent& Event);
+    QString VersionStatusText() const;
+
+    std::unique_ptr<TRemoteEndpoints> FEndpoints;
+    QTimer FUpdateProgramCheckDelayTimer;
+    QTimer FUpdateBackendCheckDelayTimer;
+    TUpdateForm* FUpdateForm = nullptr;
+    TAboutForm* FAboutForm = nullptr;
+    TFeedbackForm* FFeedbackForm = nullptr;
 };
