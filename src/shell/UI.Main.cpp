@@ -3,8 +3,11 @@
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Types.CommandLine.h"
 #include "maintenance/Constants.General.h"
+#include "maintenance/Exim.Worker.h"
 #include "maintenance/Manager.LogList.h"
+#include "maintenance/Types.EximData.h"
 #include "maintenance/UI.Log.h"
+#include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.IniFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
@@ -27,6 +30,7 @@
 #include "shell/UI.VideoUIItem.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
+#include "windows/UI.Settings.h"
 #include "windows/UI.SubtitleSelection.h"
 
 #include <QAction>
@@ -36,6 +40,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -45,9 +50,12 @@
 #include <QShowEvent>
 #include <QSizePolicy>
 #include <QStatusBar>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -232,6 +240,7 @@ void TMainForm::JvAppInstances1CmdLineReceived(const QStringList& Args)
         return;
     FParamProjectFilePath.clear();
     CheckParamProjectFile(Args.first());
+    ImportParamProjectFile();
 }
 
 void TMainForm::AddToLog(const QString& Msg, TLogType LogType)
@@ -295,6 +304,7 @@ void TMainForm::FormShow()
     ClearOldLogs();
     ClearOldBackendOutputs();
     FStatusPanels[0]->setText(ProgramVersionText() + GetFileBuildNumber(QCoreApplication::applicationFilePath()));
+    ImportParamProjectFileAfterShow();
 }
 
 void TMainForm::ClearTempFolder()
@@ -482,6 +492,12 @@ void TMainForm::WireCommands()
     Wire(QStringLiteral("AddLinksInBatch1"), &TMainForm::A3Click);
     Wire(QStringLiteral("L2"), &TMainForm::L2Click);
     Wire(QStringLiteral("AsSingleVideo1"), &TMainForm::AsSingleVideo1Click);
+    Wire(QStringLiteral("SettingsBtn"), &TMainForm::SettingsBtnClick);
+    Wire(QStringLiteral("Settings1"), &TMainForm::SettingsBtnClick);
+    Wire(QStringLiteral("E3"), &TMainForm::E3Click);
+    Wire(QStringLiteral("I2"), &TMainForm::I2Click);
+    Wire(QStringLiteral("E1"), &TMainForm::E1Click);
+    Wire(QStringLiteral("I1"), &TMainForm::I1Click);
 }
 
 void TMainForm::DisableUnwiredCommands()
@@ -689,10 +705,15 @@ std::unique_ptr<TVideoUIItem> TMainForm::CreateImportedVideoUIItem(TVideoInfo& V
     return row;
 }
 
-void TMainForm::AddImportedVideo(std::unique_ptr<TVideoInfo> VideoInfo, const QByteArray& ImageData)
+void TMainForm::AddImportedVideo(TEximData& EximData)
 {
-    std::unique_ptr<TVideoUIItem> row = CreateImportedVideoUIItem(*VideoInfo, ImageData);
-    FVideoListModel->Append(std::move(row), std::move(VideoInfo));
+    std::unique_ptr<TVideoInfo> info = EximData.TakeVideoInfo();
+    if (!info)
+        return;
+    // What the file does not keep comes from the catalogue, before the row asks for it.
+    TEximWorker::RestoreFromCatalogue(*info, FFormatDataAccess->InterfaceFormats());
+    std::unique_ptr<TVideoUIItem> row = CreateImportedVideoUIItem(*info, EximData.ImageData());
+    FVideoListModel->Append(std::move(row), std::move(info));
     UpdateUIItemEncodingTemplates(FVideoListModel->Count() - 1);
 }
 
@@ -913,4 +934,177 @@ void TMainForm::OpenEncodingSelection(const std::vector<const TEncodingTemplate*
 void TMainForm::RowChanged(int ItemIndex)
 {
     FVideoListModel->RowChanged(ItemIndex);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings, export and import
+
+namespace {
+
+const QString kExportFilter = QStringLiteral("Norvan Video Downloader Export Files (*.nvf)");
+
+// The progress dialog of an export or import: no Abort, a normal bar; closed whatever happens.
+class TNoAbortProgress {
+public:
+    TNoAbortProgress(IProgress& Progress, const QString& Text)
+        : FProgress(Progress)
+    {
+        FProgress.ShowProgress(true, Text, false, IProgress::TBarStyle::Normal);
+    }
+    ~TNoAbortProgress() { FProgress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal); }
+    TNoAbortProgress(const TNoAbortProgress&) = delete;
+    TNoAbortProgress& operator=(const TNoAbortProgress&) = delete;
+
+private:
+    IProgress& FProgress;
+};
+
+// The bytes of the picture a row shows; empty when it shows none.
+QByteArray PreviewBytes(const TVideoUIItem& Row)
+{
+    if (!Row.PreviewData().isEmpty())
+        return Row.PreviewData();
+    if (Row.PreviewFile().isEmpty())
+        return QByteArray();
+    QFile file(Row.PreviewFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        LogException(QStringLiteral("TMainForm.E3Click"),
+                     QStringLiteral("Cannot read the preview \"%1\". %2").arg(Row.PreviewFile(), file.errorString()));
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+} // namespace
+
+void TMainForm::SettingsBtnClick()
+{
+    TSettingsForm form(
+        *FSettingsManager, *FFormatDataAccess, *FPreferedFormatManager, FInteraction, FKnownLangCodes,
+        [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
+    form.exec();
+}
+
+void TMainForm::E3Click()
+{
+    const int count = FVideoListModel->Count();
+    if (count == 0)
+        return;
+    const QString path = FInteraction.SaveFileName(QStringLiteral("Export"), kExportFilter, QStringLiteral("nvf"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    {
+        const TNoAbortProgress progress(Progress(), QStringLiteral("Exporting"));
+        std::vector<TEximData> records;
+        records.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const TVideoUIItem& row = FVideoListModel->Item(i);
+            records.emplace_back(PreviewBytes(row), row.EncodingTemplates(), FVideoListModel->Info(i));
+        }
+        TEximWorker::WriteToDisk(TEximWorker::kFormatVersion, records, path,
+                                 FFolders.TempFolder + QLatin1Char('/') + CreateGuidStr(), error);
+        records.clear();
+        TWaitLoop::ServeFor(250);
+    }
+    if (error.isEmpty())
+        FInteraction.MessageBox(QStringLiteral("Exported your video info to file. You can import it later."),
+                                QStringLiteral("Success"), IUserInteraction::TIcon::Information,
+                                IUserInteraction::TButtons::Ok);
+    else
+        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+}
+
+void TMainForm::I2Click()
+{
+    const QString path = FInteraction.OpenFileName(QStringLiteral("Import"), kExportFilter);
+    if (!path.isEmpty())
+        ImportFromFile(path);
+}
+
+void TMainForm::ImportFromFile(const QString& FilePath)
+{
+    QString error;
+    {
+        const TNoAbortProgress scope(Progress(), QStringLiteral("Importing"));
+        IProgress& progress = Progress();
+        std::vector<TEximData> records;
+        TEximWorker::ReadFromFile(FFolders.TempFolder, TEximWorker::kFormatVersion, FilePath, records, error);
+        const int count = static_cast<int>(records.size());
+        progress.SetProgress(0, count);
+        for (int i = 0; i < count; ++i) {
+            TWaitLoop::ServeFor(0);
+            progress.SetProgressText(QStringLiteral("Importing %1 of %2").arg(i + 1).arg(count));
+            progress.SetProgress(i + 1, count);
+            AddImportedVideo(records[static_cast<size_t>(i)]);
+        }
+    }
+    if (!error.isEmpty())
+        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+}
+
+void TMainForm::E1Click()
+{
+    const int count = FVideoListModel->Count();
+    if (count == 0)
+        return;
+    const QString path = FInteraction.SaveFileName(QStringLiteral("Export to text"),
+                                                   QStringLiteral("Text Files (*.txt)"), QStringLiteral("txt"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    {
+        const TNoAbortProgress progress(Progress(), QStringLiteral("Exporting links..."));
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += FVideoListModel->Info(i).Url().toUtf8() + QByteArrayLiteral("\r\n");
+        WriteFileAtomically(path, text, error);
+    }
+    // A list that could not be written is not passed over in silence.
+    if (!error.isEmpty())
+        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+}
+
+void TMainForm::I1Click()
+{
+    const QString path =
+        FInteraction.OpenFileName(QStringLiteral("Import from text"), QStringLiteral("Text files (*.txt)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        FInteraction.MessageBox(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()),
+                                QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    // A byte-order mark decides the encoding; without one the system's is used.
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::System));
+    const QString text = decoder.decode(bytes);
+    AddVideoLinksInBatch(TBatchAddForm::TextLines(text));
+}
+
+void TMainForm::ImportParamProjectFile()
+{
+    if (FParamProjectFilePath.isEmpty())
+        return;
+    // Never inside another long operation: its progress dialog would be closed under it.
+    if (Progress().IsProgressVisible()) {
+        QTimer::singleShot(100, this, &TMainForm::ImportParamProjectFile);
+        return;
+    }
+    const QString path = std::exchange(FParamProjectFilePath, QString());
+    ImportFromFile(path);
+}
+
+void TMainForm::ImportParamProjectFileAfterShow()
+{
+    // Otherwise the start-up engine check imports it at its end.
+    const TSettings& settings = FSettingsManager->Settings();
+    if (!settings.CheckUpdateAtStart && !settings.CheckBackendAtStart)
+        QTimer::singleShot(0, this, &TMainForm::ImportParamProjectFile);
 }
