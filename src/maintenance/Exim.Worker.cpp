@@ -1,15 +1,11 @@
 #include "maintenance/Exim.Worker.h"
 
-#include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.JsonSerializer.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,8 +18,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <system_error>
 
@@ -35,27 +34,11 @@
 
 namespace {
 
-const QString kLocation = QStringLiteral("TEximWorker.WriteToDisk");
 const QString kVersionEntry = QStringLiteral("version");
 const QString kImageEntry = QStringLiteral("ss.jpg");
 const QString kTemplatesEntry = QStringLiteral("et");
 const QString kRecordEntry = QStringLiteral("vi");
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
-
-// Removes a staging folder with everything in it when the operation ends, however it ends.
-class TFolderRemover {
-public:
-    explicit TFolderRemover(QString Folder)
-        : FFolder(std::move(Folder))
-    {
-    }
-    ~TFolderRemover() { QDir(FFolder).removeRecursively(); }
-    TFolderRemover(const TFolderRemover&) = delete;
-    TFolderRemover& operator=(const TFolderRemover&) = delete;
-
-private:
-    QString FFolder;
-};
 
 struct TZipDiscard {
     void operator()(zip_t* Archive) const { zip_discard(Archive); }
@@ -85,7 +68,7 @@ bool IsNumber(QStringView Name)
     return !Name.isEmpty() && std::all_of(Name.begin(), Name.end(), [](QChar C) { return C.isDigit(); });
 }
 
-// Folder and file names as the export file numbers them: numbers by value and before other names.
+// Folder names as the export file numbers them: numbers by value and before other names.
 bool NameLess(QStringView A, QStringView B)
 {
     const bool numberA = IsNumber(A);
@@ -103,26 +86,98 @@ bool NameLess(QStringView A, QStringView B)
     return A.compare(B) < 0;
 }
 
-// Paths relative to the staging folder: at each level files before folders, names as above.
-bool EntryLess(const QString& A, const QString& B)
-{
-    const QStringList a = A.split(QLatin1Char('/'));
-    const QStringList b = B.split(QLatin1Char('/'));
-    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
-        const bool lastA = i == a.size() - 1;
-        const bool lastB = i == b.size() - 1;
-        if (lastA != lastB)
-            return lastA;
-        if (a[i] != b[i])
-            return NameLess(a[i], b[i]);
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+// An entry whose bytes are made when the archive is written and dropped right after, so that the
+// JSON texts of a long list never lie in memory all at once.
+class TLazyEntry {
+public:
+    explicit TLazyEntry(std::function<QByteArray()> Make)
+        : FMake(std::move(Make))
+    {
+        zip_error_init(&FError);
     }
-    return a.size() < b.size();
+    ~TLazyEntry() { zip_error_fini(&FError); }
+    TLazyEntry(const TLazyEntry&) = delete;
+    TLazyEntry& operator=(const TLazyEntry&) = delete;
+
+    static zip_int64_t Callback(void* State, void* Data, zip_uint64_t Length, zip_source_cmd_t Command)
+    {
+        auto* entry = static_cast<TLazyEntry*>(State);
+        switch (Command) {
+        case ZIP_SOURCE_OPEN:
+            entry->FData = entry->FMake();
+            entry->FPosition = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const auto count =
+                std::min<zip_uint64_t>(Length, static_cast<zip_uint64_t>(entry->FData.size() - entry->FPosition));
+            std::memcpy(Data, entry->FData.constData() + entry->FPosition, count);
+            entry->FPosition += static_cast<qsizetype>(count);
+            return static_cast<zip_int64_t>(count);
+        }
+        case ZIP_SOURCE_CLOSE: entry->FData = QByteArray(); return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, Data, Length, &entry->FError);
+            if (!stat)
+                return -1;
+            zip_stat_init(stat);
+            stat->mtime = std::time(nullptr);
+            stat->valid |= ZIP_STAT_MTIME;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR: return zip_error_to_data(&entry->FError, Data, Length);
+        case ZIP_SOURCE_FREE: delete entry; return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default: zip_error_set(&entry->FError, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+
+private:
+    std::function<QByteArray()> FMake;
+    QByteArray FData;
+    qsizetype FPosition = 0;
+    zip_error_t FError;
+};
+
+// Adds one entry, compressed with Deflate. Bytes are not copied: they must live until the
+// archive is closed.
+bool AddEntry(zip_t* Archive, const QString& Name, zip_source_t* Source, QString& ErrorMsg)
+{
+    if (!Source) {
+        ErrorMsg = QStringLiteral("Cannot add \"%1\". %2").arg(Name, ZipErrorText(Archive));
+        return false;
+    }
+    const zip_int64_t index = zip_file_add(Archive, Name.toUtf8().constData(), Source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(Source);
+        ErrorMsg = QStringLiteral("Cannot add \"%1\". %2").arg(Name, ZipErrorText(Archive));
+        return false;
+    }
+    if (zip_set_file_compression(Archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0) {
+        ErrorMsg = QStringLiteral("Cannot compress \"%1\". %2").arg(Name, ZipErrorText(Archive));
+        return false;
+    }
+    return true;
 }
 
-bool WriteStagingFile(const QString& Path, const QByteArray& Content, QString& ErrorMsg)
+bool AddBytes(zip_t* Archive, const QString& Name, const QByteArray& Bytes, QString& ErrorMsg)
 {
-    // Staging files are made again by the next export; they need no sync.
-    return WriteFileAtomically(Path, Content, ErrorMsg, false, TAtomicFile::TDurability::Fast);
+    return AddEntry(Archive, Name,
+                    zip_source_buffer(Archive, Bytes.constData(), static_cast<zip_uint64_t>(Bytes.size()), 0),
+                    ErrorMsg);
+}
+
+bool AddLazy(zip_t* Archive, const QString& Name, std::function<QByteArray()> Make, QString& ErrorMsg)
+{
+    auto* entry = new TLazyEntry(std::move(Make));
+    zip_source_t* source = zip_source_function(Archive, &TLazyEntry::Callback, entry);
+    if (!source)
+        delete entry;
+    return AddEntry(Archive, Name, source, ErrorMsg);
 }
 
 bool SyncFile(const QString& Path, QString& ErrorMsg)
@@ -138,65 +193,22 @@ bool SyncFile(const QString& Path, QString& ErrorMsg)
     const bool synced = ::fsync(file.handle()) == 0;
 #endif
     if (!synced)
-        ErrorMsg = QStringLiteral("Cannot write file \"%1\". %2").arg(Path, QString::fromLocal8Bit(strerror(errno)));
+        ErrorMsg =
+            QStringLiteral("Cannot write file \"%1\". %2").arg(Path, QString::fromLocal8Bit(std::strerror(errno)));
     return synced;
 }
 
-// The archive goes to a new file beside the target, which replaces the target only once complete.
-bool WriteArchive(const QString& Staging, const QString& FilePath, QString& ErrorMsg)
+// Puts the complete archive Temp in the place of FilePath in one step.
+bool ReplaceFile(const QString& Temp, const QString& FilePath, QString& ErrorMsg)
 {
-    QStringList entries;
-    QDirIterator it(Staging, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    const QDir staging(Staging);
-    while (it.hasNext())
-        entries.append(staging.relativeFilePath(it.next()));
-    std::sort(entries.begin(), entries.end(), EntryLess);
-
-    const QFileInfo target(FilePath);
-    const QString temp = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') +
-                         CreateGuidStr().mid(1, 8) + QStringLiteral(".tmp");
-    int code = 0;
-    TZipArchive archive(zip_open(QFile::encodeName(temp).constData(), ZIP_CREATE | ZIP_EXCL, &code));
-    if (!archive) {
-        ErrorMsg = QStringLiteral("Cannot create file \"%1\". %2").arg(FilePath, ZipErrorText(code));
+    if (!SyncFile(Temp, ErrorMsg))
         return false;
-    }
-    for (const QString& entry : entries) {
-        zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(Staging + entry).constData(), 0, 0);
-        if (!source) {
-            ErrorMsg = QStringLiteral("Cannot add \"%1\". %2").arg(entry, ZipErrorText(archive.get()));
-            return false;
-        }
-        const zip_int64_t index = zip_file_add(archive.get(), QDir::fromNativeSeparators(entry).toUtf8().constData(),
-                                               source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            ErrorMsg = QStringLiteral("Cannot add \"%1\". %2").arg(entry, ZipErrorText(archive.get()));
-            return false;
-        }
-        if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0) {
-            ErrorMsg = QStringLiteral("Cannot compress \"%1\". %2").arg(entry, ZipErrorText(archive.get()));
-            return false;
-        }
-    }
-    if (zip_close(archive.get()) != 0) {
-        ErrorMsg = QStringLiteral("Cannot write file \"%1\". %2").arg(FilePath, ZipErrorText(archive.get()));
-        QFile::remove(temp);
-        return false;
-    }
-    // zip_close freed the archive.
-    (void)archive.release();
-    if (!SyncFile(temp, ErrorMsg)) {
-        QFile::remove(temp);
-        return false;
-    }
     std::error_code error;
-    std::filesystem::rename(std::filesystem::path(temp.toStdU16String()),
+    std::filesystem::rename(std::filesystem::path(Temp.toStdU16String()),
                             std::filesystem::path(FilePath.toStdU16String()), error);
     if (error) {
         ErrorMsg =
             QStringLiteral("Cannot replace \"%1\". %2").arg(FilePath, QString::fromLocal8Bit(error.message().c_str()));
-        QFile::remove(temp);
         return false;
     }
     return true;
@@ -294,8 +306,8 @@ void WriteVideoInfo(TJsonWriter& Writer, const TVideoInfo& Info)
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-// The entry's path inside the extraction folder; false when it would lie outside it (a ".."
-// part, an absolute name or a drive). Backslashes count as separators, as Windows reads them.
+// The entry's path inside the archive's folder; false when it would lie outside it (a ".." part,
+// an absolute name or a drive). Backslashes count as separators, as Windows reads them.
 bool SafeEntryPath(const QString& Name, QString& Relative)
 {
     QString name = Name;
@@ -326,109 +338,132 @@ bool IsLinkEntry(zip_t* Archive, zip_uint64_t Index)
     return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & 0170000) == 0120000;
 }
 
-// Extracts every entry of the archive below Folder, or nothing usable with the reason.
-bool Extract(const QString& FilePath, const QString& Folder, const TEximWorker::TLimits& Limits, QString& ErrorMsg)
-{
-    int code = 0;
-    TZipArchive archive(zip_open(QFile::encodeName(FilePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
-    if (!archive) {
-        ErrorMsg = QStringLiteral("Cannot open \"%1\". %2").arg(FilePath, ZipErrorText(code));
-        return false;
+// The entries of an export file by folder, checked before anything is read: names that stay
+// inside, no links, counts and stated sizes within the limits. Reading them counts the bytes
+// that really come out, since the stated sizes may lie.
+class TArchiveReader {
+public:
+    TArchiveReader(const TEximLimits& Limits)
+        : FLimits(Limits)
+    {
     }
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count < 0 || count > Limits.MaxEntries) {
-        ErrorMsg = QStringLiteral("The file holds more entries than an export file can (%1).").arg(count);
-        return false;
-    }
-    qint64 total = 0;
-    QByteArray buffer(64 * 1024, Qt::Uninitialized);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const auto index = static_cast<zip_uint64_t>(i);
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), index, ZIP_FL_ENC_GUESS, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
-            ErrorMsg = QStringLiteral("Cannot read \"%1\". %2").arg(FilePath, ZipErrorText(archive.get()));
+
+    bool Open(const QString& FilePath, QString& ErrorMsg)
+    {
+        FFilePath = FilePath;
+        int code = 0;
+        FArchive.reset(zip_open(QFile::encodeName(FilePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+        if (!FArchive) {
+            ErrorMsg = QStringLiteral("Cannot open \"%1\". %2").arg(FilePath, ZipErrorText(code));
             return false;
         }
-        const QString name = QString::fromUtf8(stat.name);
-        QString relative;
-        if (!SafeEntryPath(name, relative)) {
-            ErrorMsg = QStringLiteral("The file is not a valid export file: the entry \"%1\" points outside its "
-                                      "folder.")
-                           .arg(name);
+        const zip_int64_t count = zip_get_num_entries(FArchive.get(), 0);
+        if (count < 0 || count > FLimits.MaxEntries) {
+            ErrorMsg = QStringLiteral("The file holds more entries than an export file can (%1).").arg(count);
             return false;
         }
-        if (IsLinkEntry(archive.get(), index)) {
-            ErrorMsg = QStringLiteral("The file is not a valid export file: the entry \"%1\" is a link.").arg(name);
-            return false;
-        }
-        const QString path = Folder + relative;
-        if (name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'))) {
-            if (!QDir().mkpath(path)) {
-                ErrorMsg = QStringLiteral("Cannot create folder \"%1\".").arg(path);
+        qint64 stated = 0;
+        for (zip_int64_t i = 0; i < count; ++i) {
+            const auto index = static_cast<zip_uint64_t>(i);
+            zip_stat_t stat;
+            zip_stat_init(&stat);
+            if (zip_stat_index(FArchive.get(), index, ZIP_FL_ENC_GUESS, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
+                ErrorMsg = QStringLiteral("Cannot read \"%1\". %2").arg(FilePath, ZipErrorText(FArchive.get()));
                 return false;
             }
-            continue;
+            const QString name = QString::fromUtf8(stat.name);
+            QString path;
+            if (!SafeEntryPath(name, path)) {
+                ErrorMsg =
+                    QStringLiteral("The file is not a valid export file: the entry \"%1\" points outside its folder.")
+                        .arg(name);
+                return false;
+            }
+            if (IsLinkEntry(FArchive.get(), index)) {
+                ErrorMsg = QStringLiteral("The file is not a valid export file: the entry \"%1\" is a link.").arg(name);
+                return false;
+            }
+            if (stat.valid & ZIP_STAT_SIZE) {
+                stated += static_cast<qint64>(std::min<zip_uint64_t>(stat.size, std::numeric_limits<qint32>::max()));
+                if (stat.size > static_cast<zip_uint64_t>(FLimits.MaxEntryBytes) || stated > FLimits.MaxTotalBytes) {
+                    ErrorMsg = QStringLiteral("The file is too large for an export file (entry \"%1\").").arg(name);
+                    return false;
+                }
+            }
+            const bool folder = name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
+            const qsizetype slash = path.indexOf(QLatin1Char('/'));
+            if (slash < 0 && !folder)
+                FTopFiles[path] = index;
+            else if (slash < 0)
+                FFolders[path];
+            else if (!folder)
+                FFolders[path.left(slash)][path.mid(slash + 1)] = index;
+            else
+                FFolders[path.left(slash)];
         }
-        if ((stat.valid & ZIP_STAT_SIZE) && (stat.size > static_cast<zip_uint64_t>(Limits.MaxEntryBytes) ||
-                                             total + static_cast<qint64>(stat.size) > Limits.MaxTotalBytes)) {
-            ErrorMsg = QStringLiteral("The file is too large for an export file (entry \"%1\").").arg(name);
-            return false;
-        }
-        const QString parent = QFileInfo(path).absolutePath();
-        if (!QDir().mkpath(parent)) {
-            ErrorMsg = QStringLiteral("Cannot create folder \"%1\".").arg(parent);
-            return false;
-        }
-        std::unique_ptr<zip_file_t, TZipFileClose> entry(zip_fopen_index(archive.get(), index, 0));
-        if (!entry) {
+        return true;
+    }
+
+    // The folders directly inside the archive, by number.
+    QStringList Folders() const
+    {
+        QStringList names;
+        for (const auto& entry : FFolders)
+            names.append(entry.first);
+        std::sort(names.begin(), names.end(), [](const QString& A, const QString& B) { return NameLess(A, B); });
+        return names;
+    }
+    bool HasTopFile(const QString& Name) const { return FTopFiles.count(Name) > 0; }
+    bool HasFile(const QString& Folder, const QString& Name) const
+    {
+        const auto folder = FFolders.find(Folder);
+        return folder != FFolders.end() && folder->second.count(Name) > 0;
+    }
+    bool ReadTopFile(const QString& Name, QByteArray& Content, QString& ErrorMsg)
+    {
+        return Read(FTopFiles.at(Name), Name, Content, ErrorMsg);
+    }
+    bool ReadFile(const QString& Folder, const QString& Name, QByteArray& Content, QString& ErrorMsg)
+    {
+        return Read(FFolders.at(Folder).at(Name), Folder + QLatin1Char('/') + Name, Content, ErrorMsg);
+    }
+
+private:
+    bool Read(zip_uint64_t Index, const QString& Name, QByteArray& Content, QString& ErrorMsg)
+    {
+        std::unique_ptr<zip_file_t, TZipFileClose> file(zip_fopen_index(FArchive.get(), Index, 0));
+        if (!file) {
             ErrorMsg =
-                QStringLiteral("Cannot read \"%1\" in \"%2\". %3").arg(name, FilePath, ZipErrorText(archive.get()));
+                QStringLiteral("Cannot read \"%1\" in \"%2\". %3").arg(Name, FFilePath, ZipErrorText(FArchive.get()));
             return false;
         }
-        TAtomicFile out(path, TAtomicFile::TDurability::Fast);
-        if (!out.Open(ErrorMsg))
-            return false;
-        qint64 written = 0;
+        Content.clear();
+        char buffer[64 * 1024];
         for (;;) {
-            const zip_int64_t read = zip_fread(entry.get(), buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
+            const zip_int64_t read = zip_fread(file.get(), buffer, sizeof(buffer));
             if (read < 0) {
                 ErrorMsg = QStringLiteral("Cannot read \"%1\" in \"%2\". %3")
-                               .arg(name, FilePath, QString::fromLocal8Bit(zip_file_strerror(entry.get())));
+                               .arg(Name, FFilePath, QString::fromLocal8Bit(zip_file_strerror(file.get())));
                 return false;
             }
             if (read == 0)
-                break;
-            // The sizes the archive states are not trusted: what comes out is counted.
-            written += read;
-            total += read;
-            if (written > Limits.MaxEntryBytes || total > Limits.MaxTotalBytes) {
-                ErrorMsg = QStringLiteral("The file is too large for an export file (entry \"%1\").").arg(name);
+                return true;
+            FTotal += read;
+            if (Content.size() + read > FLimits.MaxEntryBytes || FTotal > FLimits.MaxTotalBytes) {
+                ErrorMsg = QStringLiteral("The file is too large for an export file (entry \"%1\").").arg(Name);
                 return false;
             }
-            if (!out.Write(buffer.constData(), static_cast<qsizetype>(read)))
-                break;
+            Content.append(buffer, static_cast<qsizetype>(read));
         }
-        if (!out.Commit(ErrorMsg))
-            return false;
     }
-    return true;
-}
 
-bool ReadWholeFile(const QString& Path, QByteArray& Content, QString& ErrorMsg)
-{
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ErrorMsg = QStringLiteral("Cannot open file \"%1\". %2").arg(Path, file.errorString());
-        return false;
-    }
-    Content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ErrorMsg = QStringLiteral("Cannot read file \"%1\". %2").arg(Path, file.errorString());
-        return false;
-    }
-    return true;
-}
+    TEximLimits FLimits;
+    QString FFilePath;
+    TZipArchive FArchive;
+    std::map<QString, zip_uint64_t> FTopFiles;
+    std::map<QString, std::map<QString, zip_uint64_t>> FFolders;
+    qint64 FTotal = 0;
+};
 
 QByteArray TrimmedBytes(const QByteArray& Bytes)
 {
@@ -624,13 +659,10 @@ bool ParseObject(const QByteArray& Text, QJsonObject& Object, QString& ErrorMsg)
     return true;
 }
 
-bool ReadRecord(const QString& Path, TEximData& Record, QString& ErrorMsg)
+bool ReadRecord(const QByteArray& Text, TEximData& Record, QString& ErrorMsg)
 {
-    QByteArray text;
-    if (!ReadWholeFile(Path, text, ErrorMsg))
-        return false;
     QJsonObject object;
-    if (!ParseObject(text, object, ErrorMsg))
+    if (!ParseObject(Text, object, ErrorMsg))
         return false;
     // Only the video is read; the picture and the templates have entries of their own.
     const QJsonValue video = object.value(QLatin1String("videoInfo"));
@@ -647,15 +679,12 @@ bool ReadRecord(const QString& Path, TEximData& Record, QString& ErrorMsg)
     return true;
 }
 
-bool ReadTemplates(const QString& Path, TEximData& Record, QString& ErrorMsg)
+bool ReadTemplates(QByteArray Text, TEximData& Record, QString& ErrorMsg)
 {
-    QByteArray text;
-    if (!ReadWholeFile(Path, text, ErrorMsg))
-        return false;
     // Lines end at CR LF, LF or CR; a line end after the last line adds no line.
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
-    QList<QByteArray> lines = text.split('\n');
+    Text.replace("\r\n", "\n");
+    Text.replace('\r', '\n');
+    QList<QByteArray> lines = Text.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (const QByteArray& line : lines) {
@@ -722,69 +751,71 @@ QByteArray TEximWorker::RecordJson(const TEximData& Data)
 }
 
 void TEximWorker::WriteToDisk(int Version, const std::vector<TEximData>& Data, const QString& FilePath,
-                              const QString& TempFolder, QString& ErrorMsg)
+                              QString& ErrorMsg)
 {
     ErrorMsg.clear();
-    const QString staging = IncludeTrailingPathDelimiter(TempFolder);
-    if (!QDir().mkpath(staging)) {
-        ErrorMsg = QStringLiteral("Cannot create folder \"%1\".").arg(staging);
+    // The archive goes to a new file beside the target, which it replaces only once complete.
+    const QFileInfo target(FilePath);
+    const QString temp = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') +
+                         CreateGuidStr().mid(1, 8) + QStringLiteral(".tmp");
+    int code = 0;
+    TZipArchive archive(zip_open(QFile::encodeName(temp).constData(), ZIP_CREATE | ZIP_EXCL, &code));
+    if (!archive) {
+        ErrorMsg = QStringLiteral("Cannot create file \"%1\". %2").arg(FilePath, ZipErrorText(code));
         return;
     }
-    const TFolderRemover remover(staging);
-    if (!WriteStagingFile(staging + kVersionEntry, QByteArray::number(Version), ErrorMsg))
+    const QByteArray version = QByteArray::number(Version);
+    if (!AddBytes(archive.get(), kVersionEntry, version, ErrorMsg))
         return;
-
     for (size_t i = 0; i < Data.size(); ++i) {
         const TEximData& record = Data[i];
-        const QString folder = staging + QString::number(i) + QLatin1Char('/');
-        if (!QDir().mkpath(folder)) {
-            LogException(kLocation, QStringLiteral("Cannot create folder \"%1\".").arg(folder));
-            continue;
-        }
-        if (!WriteStagingFile(folder + kImageEntry, record.ImageData(), ErrorMsg))
+        const QString folder = QString::number(i) + QLatin1Char('/');
+        const bool added =
+            AddLazy(
+                archive.get(), folder + kTemplatesEntry,
+                [&record] {
+                    QByteArray lines;
+                    for (const TEncodingTemplate* item : record.Templates())
+                        lines += TemplateJson(*item) + kLineEnd;
+                    return lines;
+                },
+                ErrorMsg) &&
+            AddBytes(archive.get(), folder + kImageEntry, record.ImageData(), ErrorMsg) &&
+            AddLazy(
+                archive.get(), folder + kRecordEntry, [&record] { return RecordJson(record) + kLineEnd; }, ErrorMsg);
+        if (!added)
             return;
-        QByteArray templates;
-        for (const TEncodingTemplate* item : record.Templates())
-            templates += TemplateJson(*item) + kLineEnd;
-        if (!WriteStagingFile(folder + kTemplatesEntry, templates, ErrorMsg))
-            return;
-        if (!WriteStagingFile(folder + kRecordEntry, RecordJson(record) + kLineEnd, ErrorMsg)) {
-            LogException(kLocation, ErrorMsg);
-            return;
-        }
     }
-    WriteArchive(staging, FilePath, ErrorMsg);
+    if (zip_close(archive.get()) != 0) {
+        ErrorMsg = QStringLiteral("Cannot write file \"%1\". %2").arg(FilePath, ZipErrorText(archive.get()));
+        QFile::remove(temp);
+        return;
+    }
+    // zip_close freed the archive.
+    (void)archive.release();
+    if (!ReplaceFile(temp, FilePath, ErrorMsg))
+        QFile::remove(temp);
 }
 
-void TEximWorker::ReadFromFile(const QString& TempFolder, int Version, const QString& FilePath,
-                               std::vector<TEximData>& Data, QString& ErrorMsg, const TLimits& Limits)
+void TEximWorker::ReadFromFile(int Version, const QString& FilePath, std::vector<TEximData>& Data, QString& ErrorMsg,
+                               const TLimits& Limits)
 {
     Q_UNUSED(Version);
     ErrorMsg.clear();
-    const QString folder = IncludeTrailingPathDelimiter(TempFolder) + CreateGuidStr() + QLatin1Char('/');
-    if (!QDir().mkpath(folder)) {
-        ErrorMsg = QStringLiteral("Unable to create temp folder");
+    TArchiveReader archive(Limits);
+    if (!archive.Open(FilePath, ErrorMsg))
         return;
-    }
-    const TFolderRemover remover(folder);
-    if (!Extract(FilePath, folder, Limits, ErrorMsg))
-        return;
-
-    QStringList folders = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList folders = archive.Folders();
     if (folders.isEmpty()) {
         ErrorMsg = QStringLiteral("File does not contain video data");
         return;
     }
-    // By number, so that the list comes back in the order it was written.
-    std::sort(folders.begin(), folders.end(), [](const QString& A, const QString& B) { return NameLess(A, B); });
-
-    const QString versionPath = folder + kVersionEntry;
-    if (!QFileInfo(versionPath).isFile()) {
+    if (!archive.HasTopFile(kVersionEntry)) {
         ErrorMsg = QStringLiteral("Unable to detect file version.");
         return;
     }
     QByteArray versionText;
-    if (!ReadWholeFile(versionPath, versionText, ErrorMsg))
+    if (!archive.ReadTopFile(kVersionEntry, versionText, ErrorMsg))
         return;
     qint32 version = 0;
     if (!TryStrToInt(QString::fromUtf8(versionText), version)) {
@@ -796,28 +827,30 @@ void TEximWorker::ReadFromFile(const QString& TempFolder, int Version, const QSt
         return;
     }
 
-    for (const QString& name : folders) {
-        const QString item = folder + name + QLatin1Char('/');
-        if (!QFileInfo(item + kImageEntry).isFile()) {
+    for (const QString& folder : folders) {
+        if (!archive.HasFile(folder, kImageEntry)) {
             ErrorMsg = QStringLiteral("Corrupted file. No preview image.");
             continue;
         }
-        if (!QFileInfo(item + kRecordEntry).isFile()) {
+        if (!archive.HasFile(folder, kRecordEntry)) {
             ErrorMsg = QStringLiteral("Corrupted file. No formats.");
             continue;
         }
         TEximData record;
+        QByteArray text;
+        if (!archive.ReadFile(folder, kRecordEntry, text, ErrorMsg))
+            return;
         QString error;
-        if (!ReadRecord(item + kRecordEntry, record, error)) {
+        if (!ReadRecord(text, record, error)) {
             ErrorMsg = error;
             continue;
         }
         QByteArray image;
-        if (!ReadWholeFile(item + kImageEntry, image, ErrorMsg))
+        if (!archive.ReadFile(folder, kImageEntry, image, ErrorMsg))
             return;
         record.SetImageData(image);
-        if (QFileInfo(item + kTemplatesEntry).isFile()) {
-            if (!ReadTemplates(item + kTemplatesEntry, record, ErrorMsg))
+        if (archive.HasFile(folder, kTemplatesEntry)) {
+            if (!archive.ReadFile(folder, kTemplatesEntry, text, ErrorMsg) || !ReadTemplates(text, record, ErrorMsg))
                 return;
         } else {
             ErrorMsg = QStringLiteral("Corrupted file. No encoding params.");

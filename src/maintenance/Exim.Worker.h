@@ -10,31 +10,31 @@
 // What an export file may hold; beyond this it is refused as hostile (a zip bomb).
 struct TEximLimits {
     qint64 MaxEntries = 600000;
-    qint64 MaxEntryBytes = qint64(64) << 20;
-    qint64 MaxTotalBytes = qint64(1) << 30;
+    qint64 MaxEntryBytes = qint64(16) << 20;
+    qint64 MaxTotalBytes = qint64(512) << 20;
 };
 
 // Writes and reads export files. An export file is a zip archive: the entry "version" at the top
 // and, for video i in list order, the folder "i" with "ss.jpg" (the preview picture), "et" (the
 // row's conversion templates, one JSON object per line) and "vi" (the JSON text of the record).
-// Both directions work through a staging folder inside the program's temporary folder.
+// Entries go to and come from the archive in memory, one video at a time.
 class TEximWorker {
 public:
     static constexpr int kFormatVersion = 2;
 
     using TLimits = TEximLimits;
 
-    // Writes the export file FilePath, staging its entries in the folder TempFolder (made when
-    // missing, removed at the end). A file at FilePath is replaced only by a complete archive, so
-    // a failed export leaves it as it was. ErrorMsg stays empty on success.
+    // Writes the export file FilePath. The archive is made beside it and replaces it only once
+    // complete, so a failed export leaves a file that was there as it was. ErrorMsg stays empty on
+    // success.
     static void WriteToDisk(int Version, const std::vector<TEximData>& Data, const QString& FilePath,
-                            const QString& TempFolder, QString& ErrorMsg);
-    // Appends the records of the export file FilePath to Data, extracting it into a new folder
-    // inside TempFolder (removed at the end). Folders are read in numeric order. Records read
-    // before a failure stay appended; ErrorMsg holds the last message. Version is not consulted:
-    // every file version up to kFormatVersion reads alike.
-    static void ReadFromFile(const QString& TempFolder, int Version, const QString& FilePath,
-                             std::vector<TEximData>& Data, QString& ErrorMsg, const TLimits& Limits = TLimits());
+                            QString& ErrorMsg);
+    // Appends the records of the export file FilePath to Data, its folders in numeric order.
+    // Records read before a failure stay appended; ErrorMsg holds the last message. Version is not
+    // consulted: every file version up to kFormatVersion reads alike. A file with entries outside
+    // their folder, links, or more entries or bytes than Limits allow is refused whole.
+    static void ReadFromFile(int Version, const QString& FilePath, std::vector<TEximData>& Data, QString& ErrorMsg,
+                             const TLimits& Limits = TLimits());
 
     // The file keeps neither the file type and container of an engine format nor the kind of a
     // user-facing format; they come back from the catalogue by Id. Where the catalogue has no

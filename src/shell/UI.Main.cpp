@@ -40,6 +40,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -1002,8 +1003,7 @@ void TMainForm::E3Click()
             const TVideoUIItem& row = FVideoListModel->Item(i);
             records.emplace_back(PreviewBytes(row), row.EncodingTemplates(), FVideoListModel->Info(i));
         }
-        TEximWorker::WriteToDisk(TEximWorker::kFormatVersion, records, path,
-                                 FFolders.TempFolder + QLatin1Char('/') + CreateGuidStr(), error);
+        TEximWorker::WriteToDisk(TEximWorker::kFormatVersion, records, path, error);
         records.clear();
         TWaitLoop::ServeFor(250);
     }
@@ -1030,11 +1030,17 @@ void TMainForm::ImportFromFile(const QString& FilePath)
         const TNoAbortProgress scope(Progress(), QStringLiteral("Importing"));
         IProgress& progress = Progress();
         std::vector<TEximData> records;
-        TEximWorker::ReadFromFile(FFolders.TempFolder, TEximWorker::kFormatVersion, FilePath, records, error);
+        TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FilePath, records, error);
         const int count = static_cast<int>(records.size());
         progress.SetProgress(0, count);
+        // Events are served a few times a second, not for every row: each turn lays out the whole
+        // list again, which for thousands of rows would cost more than adding them.
+        QElapsedTimer served;
         for (int i = 0; i < count; ++i) {
-            TWaitLoop::ServeFor(0);
+            if (i == 0 || served.hasExpired(50)) {
+                TWaitLoop::ServeFor(0);
+                served.start();
+            }
             progress.SetProgressText(QStringLiteral("Importing %1 of %2").arg(i + 1).arg(count));
             progress.SetProgress(i + 1, count);
             AddImportedVideo(records[static_cast<size_t>(i)]);

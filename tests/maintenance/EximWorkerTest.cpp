@@ -145,8 +145,6 @@ protected:
     void SetUp() override
     {
         FRoot = TTestEnvironment::NewFolder(QStringLiteral("exim"));
-        FTemp = FRoot + QStringLiteral("/tmp");
-        QDir().mkpath(FTemp);
         FFile = FRoot + QStringLiteral("/list.nvf");
         FCatalogue = MakeCatalogue({{7, QStringLiteral("1080p MP4"), {QStringLiteral("137")}},
                                     {9, QStringLiteral("M4A"), {QStringLiteral("140"), QStringLiteral("139")}}});
@@ -190,15 +188,14 @@ protected:
     QString Export()
     {
         QString error;
-        TEximWorker::WriteToDisk(TEximWorker::kFormatVersion, Records(), FFile, FTemp + QStringLiteral("/stage"),
-                                 error);
+        TEximWorker::WriteToDisk(TEximWorker::kFormatVersion, Records(), FFile, error);
         return error;
     }
 
     QString Import(std::vector<TEximData>& Read, const TEximLimits& Limits = TEximLimits())
     {
         QString error;
-        TEximWorker::ReadFromFile(FTemp, TEximWorker::kFormatVersion, FFile, Read, error, Limits);
+        TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FFile, Read, error, Limits);
         return error;
     }
 
@@ -211,7 +208,6 @@ protected:
     }
 
     QString FRoot;
-    QString FTemp;
     QString FFile;
     TInterfaceFormatList FCatalogue;
     TEncodingTemplateList FTemplates;
@@ -320,8 +316,7 @@ TEST_F(EximWorkerTest, ThreeVideosGiveTheVersionAndNumberedFoldersWithTheHandMad
     EXPECT_TRUE(entries.at("1/vi").Content.startsWith(R"({"imageData":{"size":0,"position":0,"capacity":0},)"))
         << entries.at("1/vi").Content.left(80).toStdString();
 
-    // The staging folder is gone; the rows' own objects are untouched.
-    EXPECT_EQ(TreeOf(FTemp), QStringList());
+    // The rows' own objects are untouched.
     EXPECT_EQ(FVideos[0]->InterfaceFormats().size(), 2u);
     EXPECT_EQ(FCatalogue[1]->AvailableFormats().size(), 2u);
     EXPECT_EQ(FTemplates.size(), 2u);
@@ -334,7 +329,7 @@ TEST_F(EximWorkerTest, EmptyTemplateListsAndVideosWithoutFormatsWriteEmptyForms)
     std::vector<TEximData> records;
     records.emplace_back(QByteArray(8193, 'p'), std::vector<const TEncodingTemplate*>(), *info);
     QString error;
-    TEximWorker::WriteToDisk(2, records, FFile, FTemp + QStringLiteral("/stage"), error);
+    TEximWorker::WriteToDisk(2, records, FFile, error);
     ASSERT_EQ(error, QString());
     const auto entries = ReadZip(FFile);
     EXPECT_EQ(entries.at("0/et").Content, QByteArray());
@@ -379,8 +374,6 @@ TEST_F(EximWorkerTest, ARoundTripGivesBackEveryVideoWithItsPictureAndTemplates)
         EXPECT_EQ(format.Id(), 3);
         EXPECT_EQ(format.InterfaceFormatId(), 9);
     }
-    // The extraction folder is gone.
-    EXPECT_EQ(TreeOf(FTemp), QStringList());
 }
 
 TEST_F(EximWorkerTest, WhatTheFileDoesNotKeepComesBackFromTheCatalogueById)
@@ -445,8 +438,7 @@ TEST_F(EximWorkerTest, AFailedExportLeavesTheFileThatWasThere)
     }
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(ReadFile(FFile), QByteArray("the list of yesterday"));
-    EXPECT_EQ(QDir(FRoot).entryList(QDir::Files | QDir::Hidden), QStringList({"list.nvf"})) << "no half archive";
-    EXPECT_EQ(TreeOf(FTemp), QStringList());
+    EXPECT_EQ(TreeOf(FRoot), QStringList({"list.nvf"})) << "no half archive";
 
     // Without the limit the same export replaces it.
     ASSERT_EQ(Export(), QString());
@@ -521,7 +513,6 @@ TEST_F(EximWorkerTest, FileVersionsAndMissingPartsGiveTheirMessages)
         else
             EXPECT_EQ(error, c.Error);
         EXPECT_EQ(ReadTitles(read), c.Titles);
-        EXPECT_EQ(TreeOf(FTemp), QStringList());
     }
 }
 
@@ -537,7 +528,7 @@ TEST_F(EximWorkerTest, ControlCharactersOfATitleAreReadAsBlanks)
     EXPECT_EQ(read[0].VideoInfo()->Title(), QStringLiteral("one two three "));
 }
 
-TEST_F(EximWorkerTest, HostileArchivesAreRefusedAndWriteNothingOutsideTheirFolder)
+TEST_F(EximWorkerTest, HostileArchivesAreRefusedWhole)
 {
     const QString vi = QStringLiteral("{\"videoInfo\":{\"url\":\"https://a\",\"title\":\"t\"}}");
     const std::vector<TZipEntry> video = {{"version", "2"}, {"0/ss.jpg", ""}, {"0/et", ""}, {"0/vi", vi.toUtf8()}};
@@ -564,7 +555,7 @@ TEST_F(EximWorkerTest, HostileArchivesAreRefusedAndWriteNothingOutsideTheirFolde
         EXPECT_TRUE(error.contains(c.Error)) << error.toStdString();
         EXPECT_TRUE(read.empty());
         EXPECT_FALSE(QFileInfo::exists(outside));
-        EXPECT_EQ(TreeOf(FTemp), QStringList());
+        EXPECT_EQ(TreeOf(FRoot), QStringList({"list.nvf"})) << "nothing else was written";
     }
 
     // Harmless dots and slashes stay inside and read as usual.
@@ -600,8 +591,8 @@ TEST_F(EximWorkerTest, ArchivesBeyondTheLimitsAreRefusedAsBombs)
           {"1/ss.jpg", QByteArray(900, 'z')},
           {"2/ss.jpg", QByteArray(900, 'z')}},
          small},
-        // 65 MiB of zeros pack into some 64 KiB: refused by the default limits before anything is written.
-        {"a real bomb", {{"version", "2"}, {"0/ss.jpg", QByteArray(65 << 20, '\0')}, {"0/et", ""}, {"0/vi", vi}}, {}},
+        // 17 MiB of zeros pack into some 17 KiB: refused by the default limits before anything is read.
+        {"a real bomb", {{"version", "2"}, {"0/ss.jpg", QByteArray(17 << 20, '\0')}, {"0/et", ""}, {"0/vi", vi}}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
@@ -612,21 +603,21 @@ TEST_F(EximWorkerTest, ArchivesBeyondTheLimitsAreRefusedAsBombs)
         EXPECT_TRUE(error.contains(QStringLiteral("more entries")) || error.contains(QStringLiteral("too large")))
             << error.toStdString();
         EXPECT_TRUE(read.empty());
-        EXPECT_EQ(TreeOf(FTemp), QStringList());
+        EXPECT_EQ(TreeOf(FRoot), QStringList({"list.nvf"})) << "nothing else was written";
     }
 }
 
 TEST_F(EximWorkerTest, SizesTheArchiveStatesAreNotTrusted)
 {
     // An entry of 5000 bytes whose headers claim 10.
-    WriteZip(FFile, {{"0/ss.jpg", QByteArray(5000, 'z')}});
+    WriteZip(FFile, {{"version", QByteArray(5000, ' ') + '2'}, {"0/ss.jpg", ""}, {"0/vi", "{}"}});
     QByteArray bytes = ReadFile(FFile);
     const qsizetype local = bytes.indexOf(QByteArray("PK\x03\x04", 4));
     const qsizetype central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
     ASSERT_EQ(local, 0);
     ASSERT_GT(central, 0);
     for (const qsizetype at : {local + 22, central + 24}) {
-        ASSERT_EQ(qFromLittleEndian<quint32>(bytes.constData() + at), 5000u);
+        ASSERT_EQ(qFromLittleEndian<quint32>(bytes.constData() + at), 5001u);
         qToLittleEndian<quint32>(10, bytes.data() + at);
     }
     WriteFile(FFile, bytes);
@@ -634,9 +625,8 @@ TEST_F(EximWorkerTest, SizesTheArchiveStatesAreNotTrusted)
     limits.MaxEntryBytes = 1000;
     std::vector<TEximData> read;
     const QString error = Import(read, limits);
-    EXPECT_EQ(error, QStringLiteral("The file is too large for an export file (entry \"0/ss.jpg\")."));
+    EXPECT_EQ(error, QStringLiteral("The file is too large for an export file (entry \"version\")."));
     EXPECT_TRUE(read.empty());
-    EXPECT_EQ(TreeOf(FTemp), QStringList());
 }
 
 TEST_F(EximWorkerTest, WhatIsNoArchiveGivesTheArchiveMessage)
@@ -647,5 +637,4 @@ TEST_F(EximWorkerTest, WhatIsNoArchiveGivesTheArchiveMessage)
     EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot open \"") + FFile + QStringLiteral("\". ")))
         << error.toStdString();
     EXPECT_TRUE(read.empty());
-    EXPECT_EQ(TreeOf(FTemp), QStringList());
 }

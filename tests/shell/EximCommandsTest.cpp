@@ -192,8 +192,6 @@ TEST_F(EximCommandsTest, ExportThenImportGivesTheSameRowsAgainAndTheListStaysUsa
     EXPECT_TRUE(QFileInfo(file).isFile());
     EXPECT_TRUE(FForm->isEnabled());
     EXPECT_FALSE(FForm->Progress().IsProgressVisible());
-    EXPECT_TRUE(QDir(FForm->TempFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
-        << "no staging folder left";
 
     // The list is unchanged and still downloads.
     for (int i = 0; i < 3; ++i)
@@ -218,7 +216,6 @@ TEST_F(EximCommandsTest, ExportThenImportGivesTheSameRowsAgainAndTheListStaysUsa
         EXPECT_EQ(Row(3 + i).StateText(), QStringLiteral("Idle"));
     }
     EXPECT_TRUE(FForm->isEnabled());
-    EXPECT_TRUE(QDir(FForm->TempFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 
     // An imported row downloads what it shows: the audio format.
     ASSERT_TRUE(FForm->VideoListView().PressPart(3, TPart::DownloadBtn));
