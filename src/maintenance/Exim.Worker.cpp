@@ -173,10 +173,11 @@ bool AddBytes(zip_t* Archive, const QString& Name, const QByteArray& Bytes, QStr
 
 bool AddLazy(zip_t* Archive, const QString& Name, std::function<QByteArray()> Make, QString& ErrorMsg)
 {
-    auto* entry = new TLazyEntry(std::move(Make));
-    zip_source_t* source = zip_source_function(Archive, &TLazyEntry::Callback, entry);
-    if (!source)
-        delete entry;
+    auto entry = std::make_unique<TLazyEntry>(std::move(Make));
+    zip_source_t* source = zip_source_function(Archive, &TLazyEntry::Callback, entry.get());
+    // From here on the source owns the entry and frees it with itself.
+    if (source)
+        (void)entry.release();
     return AddEntry(Archive, Name, source, ErrorMsg);
 }
 
@@ -343,7 +344,7 @@ bool IsLinkEntry(zip_t* Archive, zip_uint64_t Index)
 // that really come out, since the stated sizes may lie.
 class TArchiveReader {
 public:
-    TArchiveReader(const TEximLimits& Limits)
+    explicit TArchiveReader(const TEximLimits& Limits)
         : FLimits(Limits)
     {
     }

@@ -997,6 +997,8 @@ void TMainForm::E3Click()
     QString error;
     {
         const TNoAbortProgress progress(Progress(), QStringLiteral("Exporting"));
+        // The dialog is seen before the work holds the window.
+        TWaitLoop::ServeFor(0);
         std::vector<TEximData> records;
         records.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
@@ -1029,6 +1031,7 @@ void TMainForm::ImportFromFile(const QString& FilePath)
     {
         const TNoAbortProgress scope(Progress(), QStringLiteral("Importing"));
         IProgress& progress = Progress();
+        TWaitLoop::ServeFor(0);
         std::vector<TEximData> records;
         TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FilePath, records, error);
         const int count = static_cast<int>(records.size());
