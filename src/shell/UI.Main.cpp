@@ -4,14 +4,17 @@
 #include "commandline/Types.CommandLine.h"
 #include "maintenance/Constants.General.h"
 #include "maintenance/Constants.Remote.h"
+#include "maintenance/Exim.Worker.h"
 #include "maintenance/Manager.EngineUpdate.h"
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/Threads.LogPackage.h"
 #include "maintenance/Threads.UpdateCheck.h"
+#include "maintenance/Types.EximData.h"
 #include "maintenance/UI.About.h"
 #include "maintenance/UI.Feedback.h"
 #include "maintenance/UI.Log.h"
 #include "maintenance/UI.Update.h"
+#include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.IniFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
@@ -34,6 +37,7 @@
 #include "shell/UI.VideoUIItem.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
+#include "windows/UI.Settings.h"
 #include "windows/UI.SubtitleSelection.h"
 
 #include <QAction>
@@ -43,6 +47,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -53,10 +59,13 @@
 #include <QShowEvent>
 #include <QSizePolicy>
 #include <QStatusBar>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace {
 
@@ -245,6 +254,7 @@ void TMainForm::JvAppInstances1CmdLineReceived(const QStringList& Args)
         return;
     FParamProjectFilePath.clear();
     CheckParamProjectFile(Args.first());
+    ImportParamProjectFile();
 }
 
 void TMainForm::AddToLog(const QString& Msg, TLogType LogType)
@@ -505,6 +515,12 @@ void TMainForm::WireCommands()
     Wire(QStringLiteral("DonateBtn"), &TMainForm::Doante1Click);
     Wire(QStringLiteral("O1"), &TMainForm::O1Click);
     Wire(QStringLiteral("OpenOutputFolderBtn"), &TMainForm::O1Click);
+    Wire(QStringLiteral("SettingsBtn"), &TMainForm::SettingsBtnClick);
+    Wire(QStringLiteral("Settings1"), &TMainForm::SettingsBtnClick);
+    Wire(QStringLiteral("E3"), &TMainForm::E3Click);
+    Wire(QStringLiteral("I2"), &TMainForm::I2Click);
+    Wire(QStringLiteral("E1"), &TMainForm::E1Click);
+    Wire(QStringLiteral("I1"), &TMainForm::I1Click);
 }
 
 void TMainForm::DisableUnwiredCommands()
@@ -712,10 +728,15 @@ std::unique_ptr<TVideoUIItem> TMainForm::CreateImportedVideoUIItem(TVideoInfo& V
     return row;
 }
 
-void TMainForm::AddImportedVideo(std::unique_ptr<TVideoInfo> VideoInfo, const QByteArray& ImageData)
+void TMainForm::AddImportedVideo(TEximData& EximData)
 {
-    std::unique_ptr<TVideoUIItem> row = CreateImportedVideoUIItem(*VideoInfo, ImageData);
-    FVideoListModel->Append(std::move(row), std::move(VideoInfo));
+    std::unique_ptr<TVideoInfo> info = EximData.TakeVideoInfo();
+    if (!info)
+        return;
+    // What the file does not keep comes from the catalogue, before the row asks for it.
+    TEximWorker::RestoreFromCatalogue(*info, FFormatDataAccess->InterfaceFormats());
+    std::unique_ptr<TVideoUIItem> row = CreateImportedVideoUIItem(*info, EximData.ImageData());
+    FVideoListModel->Append(std::move(row), std::move(info));
     UpdateUIItemEncodingTemplates(FVideoListModel->Count() - 1);
 }
 
@@ -1079,10 +1100,9 @@ void TMainForm::ImportRememberedExportFile()
 {
     if (FParamProjectFilePath.isEmpty())
         return;
-    // The import itself is wired here once the export file's import lands; the path is forgotten
-    // either way, so a later engine check from the menu does not import the same file again.
+    // Imported once and forgotten, so a later engine check from the menu does not import it again.
     Log(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FParamProjectFilePath, kLogInfo);
-    FParamProjectFilePath.clear();
+    ImportParamProjectFile();
 }
 
 void TMainForm::U1Click()
@@ -1200,4 +1220,177 @@ TFeedbackForm& TMainForm::FeedbackForm()
     if (!FFeedbackForm)
         FFeedbackForm = new TFeedbackForm(FInteraction, Progress(), VersionStatusText(), Endpoints(), this);
     return *FFeedbackForm;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings, export and import
+
+namespace {
+
+const QString kExportFilter = QStringLiteral("Norvan Video Downloader Export Files (*.nvf)");
+
+// The progress dialog of an export or import: no Abort, a normal bar; closed whatever happens.
+class TNoAbortProgress {
+public:
+    TNoAbortProgress(IProgress& Progress, const QString& Text)
+        : FProgress(Progress)
+    {
+        FProgress.ShowProgress(true, Text, false, IProgress::TBarStyle::Normal);
+    }
+    ~TNoAbortProgress() { FProgress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal); }
+    TNoAbortProgress(const TNoAbortProgress&) = delete;
+    TNoAbortProgress& operator=(const TNoAbortProgress&) = delete;
+
+private:
+    IProgress& FProgress;
+};
+
+// The bytes of the picture a row shows; empty when it shows none.
+QByteArray PreviewBytes(const TVideoUIItem& Row)
+{
+    if (!Row.PreviewData().isEmpty())
+        return Row.PreviewData();
+    if (Row.PreviewFile().isEmpty())
+        return QByteArray();
+    QFile file(Row.PreviewFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        LogException(QStringLiteral("TMainForm.E3Click"),
+                     QStringLiteral("Cannot read the preview \"%1\". %2").arg(Row.PreviewFile(), file.errorString()));
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+} // namespace
+
+void TMainForm::SettingsBtnClick()
+{
+    TSettingsForm form(
+        *FSettingsManager, *FFormatDataAccess, *FPreferedFormatManager, FInteraction, FKnownLangCodes,
+        [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
+    form.exec();
+}
+
+void TMainForm::E3Click()
+{
+    const int count = FVideoListModel->Count();
+    if (count == 0)
+        return;
+    const QString path = FInteraction.SaveFileName(QStringLiteral("Export"), kExportFilter, QStringLiteral("nvf"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    {
+        const TNoAbortProgress progress(Progress(), QStringLiteral("Exporting"));
+        // The dialog is seen before the work holds the window.
+        TWaitLoop::ServeFor(0);
+        std::vector<TEximData> records;
+        records.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const TVideoUIItem& row = FVideoListModel->Item(i);
+            records.emplace_back(PreviewBytes(row), row.EncodingTemplates(), FVideoListModel->Info(i));
+        }
+        TEximWorker::WriteToDisk(TEximWorker::kFormatVersion, records, path, error);
+        records.clear();
+        TWaitLoop::ServeFor(250);
+    }
+    if (error.isEmpty())
+        FInteraction.MessageBox(QStringLiteral("Exported your video info to file. You can import it later."),
+                                QStringLiteral("Success"), IUserInteraction::TIcon::Information,
+                                IUserInteraction::TButtons::Ok);
+    else
+        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+}
+
+void TMainForm::I2Click()
+{
+    const QString path = FInteraction.OpenFileName(QStringLiteral("Import"), kExportFilter);
+    if (!path.isEmpty())
+        ImportFromFile(path);
+}
+
+void TMainForm::ImportFromFile(const QString& FilePath)
+{
+    QString error;
+    {
+        const TNoAbortProgress scope(Progress(), QStringLiteral("Importing"));
+        IProgress& progress = Progress();
+        TWaitLoop::ServeFor(0);
+        std::vector<TEximData> records;
+        TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FilePath, records, error);
+        const int count = static_cast<int>(records.size());
+        progress.SetProgress(0, count);
+        // Events are served a few times a second, not for every row: each turn lays out the whole
+        // list again, which for thousands of rows would cost more than adding them.
+        QElapsedTimer served;
+        for (int i = 0; i < count; ++i) {
+            if (i == 0 || served.hasExpired(50)) {
+                TWaitLoop::ServeFor(0);
+                served.start();
+            }
+            progress.SetProgressText(QStringLiteral("Importing %1 of %2").arg(i + 1).arg(count));
+            progress.SetProgress(i + 1, count);
+            AddImportedVideo(records[static_cast<size_t>(i)]);
+        }
+    }
+    if (!error.isEmpty())
+        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+}
+
+void TMainForm::E1Click()
+{
+    const int count = FVideoListModel->Count();
+    if (count == 0)
+        return;
+    const QString path = FInteraction.SaveFileName(QStringLiteral("Export to text"),
+                                                   QStringLiteral("Text Files (*.txt)"), QStringLiteral("txt"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    {
+        const TNoAbortProgress progress(Progress(), QStringLiteral("Exporting links..."));
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += FVideoListModel->Info(i).Url().toUtf8() + QByteArrayLiteral("\r\n");
+        WriteFileAtomically(path, text, error);
+    }
+    // A list that could not be written is not passed over in silence.
+    if (!error.isEmpty())
+        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+}
+
+void TMainForm::I1Click()
+{
+    const QString path =
+        FInteraction.OpenFileName(QStringLiteral("Import from text"), QStringLiteral("Text files (*.txt)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        FInteraction.MessageBox(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()),
+                                QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    // A byte-order mark decides the encoding; without one the system's is used.
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::System));
+    const QString text = decoder.decode(bytes);
+    AddVideoLinksInBatch(TBatchAddForm::TextLines(text));
+}
+
+void TMainForm::ImportParamProjectFile()
+{
+    if (FParamProjectFilePath.isEmpty())
+        return;
+    // Never inside another long operation: its progress dialog would be closed under it.
+    if (Progress().IsProgressVisible()) {
+        QTimer::singleShot(100, this, &TMainForm::ImportParamProjectFile);
+        return;
+    }
+    const QString path = std::exchange(FParamProjectFilePath, QString());
+    ImportFromFile(path);
 }

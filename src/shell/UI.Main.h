@@ -22,6 +22,7 @@
 class IUserInteraction;
 class TBatchAddForm;
 class TEncodingSelectionForm;
+class TEximData;
 class TEncodingTemplateDataAccess;
 class TFormatDataAccess;
 class TFormatSelectionForm;
@@ -102,8 +103,8 @@ public:
     std::unique_ptr<TVideoUIItem> CreateVideoUIItem(TVideoInfo& VideoInfo);
     // The same with the preview picture from the bytes of an export file.
     std::unique_ptr<TVideoUIItem> CreateImportedVideoUIItem(TVideoInfo& VideoInfo, const QByteArray& ImageData);
-    // Appends a video read from an export file with its picture.
-    void AddImportedVideo(std::unique_ptr<TVideoInfo> VideoInfo, const QByteArray& ImageData);
+    // Appends a video read from an export file with its picture; the record hands its video over.
+    void AddImportedVideo(TEximData& EximData);
     // Adds each text as one video, behind the progress dialog; the log window shows the failures.
     void AddVideoLinksInBatch(const QStringList& Links);
 
@@ -151,6 +152,19 @@ public:
 
     // A second start handed over its arguments.
     void JvAppInstances1CmdLineReceived(const QStringList& Args);
+
+    // Settings, export and import.
+    void SettingsBtnClick();
+    void E3Click();
+    void I2Click();
+    void E1Click();
+    void I1Click();
+    // Imports the export file FilePath; a failure ends in one "Error" message, after the videos
+    // read before it were added.
+    void ImportFromFile(const QString& FilePath);
+    // Imports the export file named on a command line or by a second start, once, and forgets it.
+    // While another long operation shows its progress, the import waits for its end.
+    void ImportParamProjectFile();
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -286,4 +300,5 @@ private:
     TUpdateForm* FUpdateForm = nullptr;
     TAboutForm* FAboutForm = nullptr;
     TFeedbackForm* FFeedbackForm = nullptr;
+    // Export and import.
 };

@@ -7,6 +7,7 @@
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
+#include "maintenance/Types.EximData.h"
 #include "maintenance/UI.About.h"
 #include "maintenance/UI.Feedback.h"
 #include "maintenance/UI.Update.h"
@@ -224,6 +225,14 @@ protected:
     TLoopbackHttpServer FServer;
     std::vector<std::unique_ptr<TEnvironmentValue>> FEnvironment;
     TScriptedInteraction FInteraction;
+    // How often an import said that the remembered file cannot be read (it holds "PK" only).
+    int ImportErrors() const
+    {
+        int count = 0;
+        for (const auto& message : FInteraction.Messages)
+            count += message.Caption == QStringLiteral("Error") && message.Text.contains(FExportFile);
+        return count;
+    }
     std::unique_ptr<TMainForm> FForm;
 };
 
@@ -278,7 +287,8 @@ TEST_F(UpdateCommandsTest, TheWheelMovesTheListOneLineUnlessTheProgressDialogSho
     for (int i = 0; i < 40; ++i) {
         auto video = std::make_unique<TVideoInfo>();
         video->SetTitle(QStringLiteral("Video %1").arg(i));
-        form.AddImportedVideo(std::move(video), QByteArray());
+        TEximData record(std::move(video), QByteArray());
+        form.AddImportedVideo(record);
     }
     QCoreApplication::processEvents();
     QScrollBar* bar = form.VideoListView().verticalScrollBar();
@@ -327,8 +337,9 @@ TEST_F(UpdateCommandsTest, ANewVersionAtStartOpensItsWindowAndNoEngineCheckFollo
     EXPECT_EQ(FServer.RequestCount("/update/LATEST_VERSION"), 0);
     EXPECT_EQ(FServer.RequestCount("/repos/yt-dlp/yt-dlp/releases/latest"), 0);
     EXPECT_EQ(Messages().first(), QStringLiteral("TMainForm.CheckProgramUpdate."));
-    // Nothing else ends the start-up checks, so the remembered export file is taken here.
-    EXPECT_TRUE(form.ParamProjectFilePath().isEmpty());
+    // Nothing else ends the start-up checks, so the remembered export file is imported here (once
+    // the check's progress has closed); it is no export file, which the import says.
+    EXPECT_TRUE(WaitFor([&] { return form.ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
     EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FExportFile), 1);
 }
 
@@ -344,9 +355,11 @@ TEST_F(UpdateCommandsTest, TheStartUpChecksRunInTurnAndTheRememberedFileIsTakenO
     // After the program check at start, the engine check offers Abort.
     EXPECT_TRUE(watch.AbortFor(QStringLiteral("Checking youtube-dl update")));
     EXPECT_TRUE(watch.AbortFor(QStringLiteral("Checking yt-dlp update")));
-    // The export file waits for the end of the checks.
-    EXPECT_EQ(watch.RememberedFile.last(), FExportFile);
-    EXPECT_TRUE(form.ParamProjectFilePath().isEmpty());
+    // The export file waits for the end of the checks, then is imported.
+    const qsizetype lastCheck = watch.Texts.indexOf(QStringLiteral("yt-dlp is up to date."));
+    ASSERT_GE(lastCheck, 0);
+    EXPECT_EQ(watch.RememberedFile[lastCheck], FExportFile);
+    EXPECT_TRUE(WaitFor([&] { return form.ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
     EXPECT_EQ(
         Messages(),
         (QStringList{QStringLiteral("TMainForm.CheckProgramUpdate."),
@@ -364,6 +377,7 @@ TEST_F(UpdateCommandsTest, TheStartUpChecksRunInTurnAndTheRememberedFileIsTakenO
     EXPECT_FALSE(menuWatch.AbortFor(QStringLiteral("Checking yt-dlp update")));
     EXPECT_EQ(FServer.RequestCount("/version/latest/1"), 1);
     EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ")), 1);
+    EXPECT_EQ(ImportErrors(), 1);
 }
 
 TEST_F(UpdateCommandsTest, OnlyTheEngineCheckAtStartRunsWithoutAbort)
@@ -379,7 +393,7 @@ TEST_F(UpdateCommandsTest, OnlyTheEngineCheckAtStartRunsWithoutAbort)
 TEST_F(UpdateCommandsTest, WithoutStartUpChecksTheRememberedFileIsTakenOnceTheWindowShows)
 {
     TMainForm& form = Start(false, false, {FExportFile});
-    EXPECT_TRUE(WaitFor([&] { return form.ParamProjectFilePath().isEmpty(); }));
+    EXPECT_TRUE(WaitFor([&] { return form.ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
     EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FExportFile), 1);
     EXPECT_TRUE(FServer.Requests().isEmpty());
 }
