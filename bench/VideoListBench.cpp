@@ -5,6 +5,7 @@
 #include "commandline/Types.CommandLine.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestCatalogue.h"
+#include "maintenance/Types.EximData.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.UserInteraction.h"
 #include "model/DataAccess.Formats.h"
@@ -67,7 +68,8 @@ public:
         QDir().mkpath(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader")));
         QFile settings(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader/settings.ini")));
         if (settings.open(QIODevice::WriteOnly))
-            settings.write("[General]\nOutputFolderPath=" + FRoot.filePath(QStringLiteral("output")).toUtf8() + "\n");
+            settings.write("[General]\nOutputFolderPath=" + FRoot.filePath(QStringLiteral("output")).toUtf8() +
+                           "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n");
         settings.close();
         Form = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(QStringLiteral(NORVAN_OUTPUT_DIR)));
         Form->FormCreate({});
@@ -129,15 +131,12 @@ void BM_AddTenThousandImportedRows(benchmark::State& State)
         auto window = std::make_unique<TWindow>();
         // From the empty window: the videos, their pictures and the rows together.
         const qint64 before = ResidentBytes();
-        std::vector<std::unique_ptr<TVideoInfo>> videos;
-        std::vector<QByteArray> pictures;
-        for (int i = 0; i < kRows; ++i) {
-            videos.push_back(window->Video(i));
-            pictures.push_back(Picture(i % 50));
-        }
-        State.ResumeTiming();
+        std::vector<TEximData> records;
         for (int i = 0; i < kRows; ++i)
-            window->Form->AddImportedVideo(std::move(videos[static_cast<size_t>(i)]), pictures[static_cast<size_t>(i)]);
+            records.emplace_back(window->Video(i), Picture(i % 50));
+        State.ResumeTiming();
+        for (TEximData& record : records)
+            window->Form->AddImportedVideo(record);
         QCoreApplication::processEvents();
         State.PauseTiming();
         // The heap keeps what an earlier round freed; the first round's growth is the honest one.
@@ -154,8 +153,10 @@ void BM_AddTenThousandImportedRows(benchmark::State& State)
 void BM_PaintAViewportAndScrollAPage(benchmark::State& State)
 {
     TWindow window;
-    for (int i = 0; i < kRows; ++i)
-        window.Form->AddImportedVideo(window.Video(i), Picture(i % 50));
+    for (int i = 0; i < kRows; ++i) {
+        TEximData record(window.Video(i), Picture(i % 50));
+        window.Form->AddImportedVideo(record);
+    }
     TVideoListView& view = window.Form->VideoListView();
     // The view lays its rows out when it next gets to it; that is not what is measured.
     QCoreApplication::processEvents();
@@ -201,7 +202,8 @@ void BM_EventLatencyWhileFourRowsDownload(benchmark::State& State)
         for (int i = 0; i < 4; ++i) {
             auto video = window.Video(i);
             video->SetUrl(server.Url(QStringLiteral("/big.mp4")));
-            form.AddImportedVideo(std::move(video), QByteArray());
+            TEximData record(std::move(video), QByteArray());
+            form.AddImportedVideo(record);
         }
         for (int i = 0; i < 4; ++i) {
             TCommandLineGenerator generator(form.SettingsStore().Settings(), form.TempFolder(), nullptr,

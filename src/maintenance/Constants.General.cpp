@@ -17,3 +17,8 @@ QString ProgramVersionText()
 {
     return kProgramTitle + QLatin1Char(' ') + QStringLiteral(NORVAN_VERSION_3) + QLatin1Char('.');
 }
+
+QString ProgramShortVersion()
+{
+    return QStringLiteral(NORVAN_VERSION_3);
+}

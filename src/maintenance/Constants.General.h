@@ -21,3 +21,7 @@ QString ProgramVersion();
 QString ProgramBuildNumber();
 // The status bar's text before the build number: "Norvan Video Downloader 1.1.2.".
 QString ProgramVersionText();
+// The three-number version the maker publishes and the update check compares with: "1.1.2".
+QString ProgramShortVersion();
+// Who makes the program, as the About window's notice names them.
+inline const QString kMakerName = QStringLiteral("Norvan");

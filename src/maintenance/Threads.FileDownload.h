@@ -1,7 +1,8 @@
 #pragma once
 
+#include "maintenance/Utils.WorkerThread.h"
+
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 
@@ -9,28 +10,22 @@
 // percentage and offer an abort. The owner starts it, polls IsRunning and Percentage, calls
 // Stop when the user aborts, and reads ErrorMsg (empty = success) once IsRunning is false.
 // Destroying the thread waits for the download to end.
-class TFileDownloadThread : public QThread {
+class TFileDownloadThread : public TWorkerThread {
 public:
     TFileDownloadThread(const QString& Url, const QString& LocalFilePath);
     ~TFileDownloadThread() override;
 
-    // The whole download on the calling thread; run() does nothing else.
-    void Execute();
-    void Stop() { FAbort = true; }
-
-    bool IsRunning() const { return FIsRunning.load(std::memory_order_acquire); }
     // Read only after IsRunning became false.
     const QString& ErrorMsg() const { return FErrorMsg; }
     int Percentage() const { return FPercentage; }
 
 protected:
-    void run() override { Execute(); }
+    void Work() override;
+    void WorkFailed(const QString& Message) override { FErrorMsg = Message; }
 
 private:
     QString FUrl;
     QString FLocalFilePath;
-    std::atomic<bool> FIsRunning = true;
     QString FErrorMsg;
     std::atomic<int> FPercentage = 0;
-    std::atomic<bool> FAbort = false;
 };

@@ -11,7 +11,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <memory>
 
 namespace {
@@ -47,7 +46,8 @@ const QByteArray kEmptyArchive = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\
 } // namespace
 
 TLogPackageThread::TLogPackageThread(const QString& AppDataFolderPath, const QString& BackendOutputFolderPath)
-    : FAppDataFolderPath(AppDataFolderPath)
+    : TWorkerThread(kLocation)
+    , FAppDataFolderPath(AppDataFolderPath)
     , FBackendOutputFolderPath(BackendOutputFolderPath)
 {
 }
@@ -64,36 +64,34 @@ void TLogPackageThread::Fail(const QString& Text)
     LogException(kLocation, Text);
 }
 
-void TLogPackageThread::Execute()
+void TLogPackageThread::WorkFailed(const QString& Message)
 {
-    try {
-        // Logs first, then transcripts.
-        QStringList files = FilesIn(FAppDataFolderPath, QStringLiteral("*.nxlog"));
-        files += FilesIn(FBackendOutputFolderPath, QStringLiteral("*.txt"));
+    if (FErrorMsg.isEmpty())
+        FErrorMsg = Message;
+}
 
-        // A unique name the system makes and creates, readable by the user alone. A temporary
-        // folder that does not exist comes back as an empty path, which would mean the root.
-        const QString tempFolder = QDir::tempPath();
-        if (tempFolder.isEmpty() || !QFileInfo(tempFolder).isDir()) {
-            Fail(QStringLiteral("There is no temporary folder."));
-        } else {
-            QTemporaryFile temp(tempFolder + QStringLiteral("/tmpXXXXXX.tmp"));
-            temp.setAutoRemove(false);
-            if (!temp.open()) {
-                Fail(
-                    QStringLiteral("Cannot create a temporary file in \"%1\". %2").arg(tempFolder, temp.errorString()));
-            } else {
-                FTempZipFilePath = temp.fileName();
-                temp.close();
-                WriteArchive(files);
-            }
-        }
-    } catch (const std::exception& E) {
-        if (FErrorMsg.isEmpty())
-            FErrorMsg = QString::fromLocal8Bit(E.what());
-        LogException(kLocation, E);
+void TLogPackageThread::Work()
+{
+    // Logs first, then transcripts.
+    QStringList files = FilesIn(FAppDataFolderPath, QStringLiteral("*.nxlog"));
+    files += FilesIn(FBackendOutputFolderPath, QStringLiteral("*.txt"));
+
+    // A unique name the system makes and creates, readable by the user alone. A temporary
+    // folder that does not exist comes back as an empty path, which would mean the root.
+    const QString tempFolder = QDir::tempPath();
+    if (tempFolder.isEmpty() || !QFileInfo(tempFolder).isDir()) {
+        Fail(QStringLiteral("There is no temporary folder."));
+        return;
     }
-    FIsRunning.store(false, std::memory_order_release);
+    QTemporaryFile temp(tempFolder + QStringLiteral("/tmpXXXXXX.tmp"));
+    temp.setAutoRemove(false);
+    if (!temp.open()) {
+        Fail(QStringLiteral("Cannot create a temporary file in \"%1\". %2").arg(tempFolder, temp.errorString()));
+        return;
+    }
+    FTempZipFilePath = temp.fileName();
+    temp.close();
+    WriteArchive(files);
 }
 
 void TLogPackageThread::WriteArchive(const QStringList& FilePaths)

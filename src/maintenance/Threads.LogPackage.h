@@ -1,23 +1,17 @@
 #pragma once
 
-#include <QString>
-#include <QThread>
+#include "maintenance/Utils.WorkerThread.h"
 
-#include <atomic>
+#include <QString>
 
 // Packs the program's log files and the engines' console transcripts into one zip archive in the
 // system's temporary folder, on a worker thread. The owner starts it, polls IsRunning and reads
 // TempZipFilePath once IsRunning is false. Destroying the thread waits for it to end.
-class TLogPackageThread : public QThread {
+class TLogPackageThread : public TWorkerThread {
 public:
     TLogPackageThread(const QString& AppDataFolderPath, const QString& BackendOutputFolderPath);
     ~TLogPackageThread() override;
 
-    // The whole work on the calling thread; run() does nothing else.
-    void Execute();
-
-    // True from construction until Execute ends, also when it fails.
-    bool IsRunning() const { return FIsRunning.load(std::memory_order_acquire); }
     // Read only after IsRunning became false. Empty when no temporary file could be made; when the
     // archive could not be written it names the file made, which may then be empty.
     const QString& TempZipFilePath() const { return FTempZipFilePath; }
@@ -25,7 +19,8 @@ public:
     const QString& ErrorMsg() const { return FErrorMsg; }
 
 protected:
-    void run() override { Execute(); }
+    void Work() override;
+    void WorkFailed(const QString& Message) override;
 
 private:
     void WriteArchive(const QStringList& FilePaths);
@@ -33,7 +28,6 @@ private:
 
     QString FAppDataFolderPath;
     QString FBackendOutputFolderPath;
-    std::atomic<bool> FIsRunning = true;
     QString FTempZipFilePath;
     QString FErrorMsg;
 };

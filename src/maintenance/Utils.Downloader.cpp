@@ -32,6 +32,8 @@ struct TCurlApi {
     CURLcode (*EasyPerform)(CURL*) = nullptr;
     CURLcode (*EasyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
     const char* (*EasyStrerror)(CURLcode) = nullptr;
+    curl_slist* (*SlistAppend)(curl_slist*, const char*) = nullptr;
+    void (*SlistFreeAll)(curl_slist*) = nullptr;
     // Why the library could not be used; empty when it can.
     QString LoadError;
 };
@@ -71,6 +73,8 @@ const TCurlApi& Curl()
         Resolve(library, "curl_easy_perform", api.EasyPerform, api.LoadError);
         Resolve(library, "curl_easy_getinfo", api.EasyGetinfo, api.LoadError);
         Resolve(library, "curl_easy_strerror", api.EasyStrerror, api.LoadError);
+        Resolve(library, "curl_slist_append", api.SlistAppend, api.LoadError);
+        Resolve(library, "curl_slist_free_all", api.SlistFreeAll, api.LoadError);
         if (api.LoadError.isEmpty() && api.GlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             api.LoadError = QStringLiteral("The HTTP library cannot be initialised.");
     });
@@ -81,6 +85,11 @@ struct TCurlCleanup {
     void operator()(CURL* Handle) const { Curl().EasyCleanup(Handle); }
 };
 using TCurlHandle = std::unique_ptr<CURL, TCurlCleanup>;
+
+struct TSlistCleanup {
+    void operator()(curl_slist* List) const { Curl().SlistFreeAll(List); }
+};
+using TCurlHeaders = std::unique_ptr<curl_slist, TSlistCleanup>;
 
 // A new transfer handle, or null with the reason in Error.
 TCurlHandle NewCurl(QString& Error)
@@ -109,8 +118,10 @@ public:
     {
     }
 
-    // Empty result on success; otherwise the reason of the failure.
-    QString Perform(const QByteArray& Url, const TSink& Sink, bool FailOnHttpError)
+    // Empty result on success; otherwise the reason of the failure. Without Custom the request is
+    // a GET with the browser's identity; with it, the custom request as it stands.
+    QString Perform(const QByteArray& Url, const TSink& Sink, bool FailOnHttpError,
+                    const TDownloader::TRequest* Custom = nullptr)
     {
         FSink = Sink;
         FAborted = false;
@@ -119,8 +130,36 @@ public:
         FOwner.FProgress = 0;
         char errorBuffer[CURL_ERROR_SIZE] = {};
         Curl().EasySetopt(FCurl, CURLOPT_URL, Url.constData());
-        Curl().EasySetopt(FCurl, CURLOPT_USERAGENT, TDownloader::kUserAgent.constData());
-        Curl().EasySetopt(FCurl, CURLOPT_FOLLOWLOCATION, 1L);
+        TCurlHeaders headers;
+        if (!Custom) {
+            Curl().EasySetopt(FCurl, CURLOPT_USERAGENT, TDownloader::kUserAgent.constData());
+            Curl().EasySetopt(FCurl, CURLOPT_FOLLOWLOCATION, 1L);
+        } else {
+            const bool post = Custom->Method == "POST";
+            if (post) {
+                Curl().EasySetopt(FCurl, CURLOPT_POST, 1L);
+                Curl().EasySetopt(FCurl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(Custom->Body.size()));
+                Curl().EasySetopt(FCurl, CURLOPT_POSTFIELDS, Custom->Body.constData());
+            }
+            Curl().EasySetopt(FCurl, CURLOPT_FOLLOWLOCATION, post ? 0L : 1L);
+            curl_slist* list = nullptr;
+            for (const auto& [name, value] : Custom->Headers) {
+                curl_slist* longer = Curl().SlistAppend(list, (name + ": " + value).constData());
+                if (!longer) {
+                    if (list)
+                        Curl().SlistFreeAll(list);
+                    return QStringLiteral("Out of memory for the request headers.");
+                }
+                list = longer;
+            }
+            // A body goes out at once, not after a second's wait for "100 Continue".
+            if (post) {
+                if (curl_slist* longer = Curl().SlistAppend(list, "Expect:"))
+                    list = longer;
+            }
+            headers.reset(list);
+            Curl().EasySetopt(FCurl, CURLOPT_HTTPHEADER, headers.get());
+        }
         Curl().EasySetopt(FCurl, CURLOPT_MAXREDIRS, kMaxRedirects);
         Curl().EasySetopt(FCurl, CURLOPT_PROTOCOLS_STR, "http,https");
         Curl().EasySetopt(FCurl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -133,18 +172,21 @@ public:
         Curl().EasySetopt(FCurl, CURLOPT_XFERINFODATA, this);
         const CURLcode code = Curl().EasyPerform(FCurl);
         Curl().EasySetopt(FCurl, CURLOPT_ERRORBUFFER, nullptr);
+        Curl().EasySetopt(FCurl, CURLOPT_HTTPHEADER, nullptr);
         if (FAborted || code == CURLE_ABORTED_BY_CALLBACK)
             return QStringLiteral("Download aborted.");
         if (FSinkFailed)
             return FSinkError;
         if (code != CURLE_OK)
             return QString::fromUtf8(errorBuffer[0] ? errorBuffer : Curl().EasyStrerror(code)).trimmed();
-        long status = 0;
-        Curl().EasyGetinfo(FCurl, CURLINFO_RESPONSE_CODE, &status);
-        if (FailOnHttpError && status >= 400)
-            return QStringLiteral("The server answered with HTTP status %1.").arg(status);
+        FStatus = 0;
+        Curl().EasyGetinfo(FCurl, CURLINFO_RESPONSE_CODE, &FStatus);
+        if (FailOnHttpError && (FStatus < 200 || FStatus > 299))
+            return QStringLiteral("The server answered with HTTP status %1.").arg(FStatus);
         return QString();
     }
+
+    long Status() const { return FStatus; }
 
     bool Aborted() const { return FAborted; }
     void SetSinkError(const QString& Error)
@@ -190,6 +232,7 @@ private:
     bool FAborted = false;
     bool FSinkFailed = false;
     QString FSinkError;
+    long FStatus = 0;
 };
 
 bool TDownloader::Notify()
@@ -275,4 +318,33 @@ bool TDownloader::DownloadToFile(const QString& Url, const QString& FilePath, QS
             QThread::msleep(kRetryDelayMs);
     }
     return false;
+}
+
+bool TDownloader::Send(const TRequest& Request, TAnswer& Answer, QString& ErrorMsg)
+{
+    static const QString location = QStringLiteral("TDownloader.Send");
+    FAbort = false;
+    ErrorMsg.clear();
+    Answer = TAnswer();
+    const TCurlHandle curl = NewCurl(ErrorMsg);
+    if (!curl) {
+        LogException(location, ErrorMsg);
+        return false;
+    }
+    TDownloaderTransfer transfer(*this, curl.get());
+    QByteArray body;
+    ErrorMsg = transfer.Perform(
+        Request.Url.toUtf8(),
+        [&body](const char* Data, qsizetype Size) {
+            body.append(Data, Size);
+            return true;
+        },
+        false, &Request);
+    if (!ErrorMsg.isEmpty()) {
+        LogException(location, ErrorMsg);
+        return false;
+    }
+    Answer.Status = transfer.Status();
+    Answer.Body = body;
+    return true;
 }

@@ -3,6 +3,8 @@
 #include "maintenance/Utils.AtomicFile.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <atomic>
@@ -26,10 +28,26 @@ public:
     // The body decoded as text (UTF-8 unless a byte-order mark says otherwise), whatever the
     // HTTP status; empty when every attempt failed.
     QString DownloadString(const QString& Url);
-    // Writes the body to FilePath. An HTTP error status counts as a failed attempt, and the file
-    // is written under a temporary name and renamed when complete, so FilePath never holds a
+    // Writes the body to FilePath. Any HTTP status outside 2xx counts as a failed attempt, and the
+    // file is written under a temporary name and renamed when complete, so FilePath never holds a
     // partial body or an error page. On failure ErrorMsg holds the last attempt's message.
     bool DownloadToFile(const QString& Url, const QString& FilePath, QString& ErrorMsg);
+
+    // One request with the HTTP client's own settings: no browser identity, one attempt, redirects
+    // followed for GET only. Headers go out in the given order, after the client's own.
+    struct TRequest {
+        QByteArray Method = "GET"; // GET or POST
+        QString Url;
+        QList<QPair<QByteArray, QByteArray>> Headers;
+        QByteArray Body; // sent with POST
+    };
+    struct TAnswer {
+        long Status = 0;
+        QByteArray Body;
+    };
+    // True when the server answered, whatever its status; false with ErrorMsg when no answer came
+    // (the network, TLS, an abort). Progress and Stop work as for the downloads.
+    bool Send(const TRequest& Request, TAnswer& Answer, QString& ErrorMsg);
     // Ends a running transfer at its next progress notification; may be called from any thread.
     void Stop() { FAbort = true; }
 

@@ -21,4 +21,11 @@ public:
     virtual QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultSuffix) = 0;
     // Opens a link, folder or file with the desktop's default handler.
     virtual bool OpenUrl(const QString& UrlOrPath) = 0;
+    // A folder the user picks, starting at StartFolder; empty when cancelled (so by default).
+    virtual QString SelectFolder(const QString& Caption, const QString& StartFolder)
+    {
+        Q_UNUSED(Caption);
+        Q_UNUSED(StartFolder);
+        return QString();
+    }
 };

@@ -179,6 +179,28 @@ bool TSettingsManager::SavePassword(const QString& Password)
     return true;
 }
 
+TSettingsManager::TPasswordPlace TSettingsManager::PasswordPlace()
+{
+    if (!FSecretStore)
+        return TPasswordPlace::SettingsFile;
+    if (FStoredPasswordKnown)
+        return TPasswordPlace::SecretStore;
+    QString value;
+    QString error;
+    switch (FSecretStore->Read(kSecretKey, value, error)) {
+    case ISecretStore::TResult::Done:
+        FStoredPassword = value;
+        FStoredPasswordKnown = true;
+        return TPasswordPlace::SecretStore;
+    case ISecretStore::TResult::NotFound:
+        FStoredPassword.clear();
+        FStoredPasswordKnown = true;
+        return TPasswordPlace::SecretStore;
+    case ISecretStore::TResult::Unavailable: break;
+    }
+    return TPasswordPlace::SettingsFile;
+}
+
 void TSettingsManager::Save()
 {
     TIniFile ini(FSettingsFilePath);

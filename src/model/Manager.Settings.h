@@ -34,6 +34,11 @@ public:
     // stay. Throws EFileError when the file cannot be written, or exists but cannot be read.
     void Save();
 
+    // Where Save keeps the password: in the credential store when one answers, else in settings.ini
+    // readable by its owner only. Asks the store once when nothing is known of it yet.
+    enum class TPasswordPlace { SecretStore, SettingsFile };
+    TPasswordPlace PasswordPlace();
+
     TSettings& Settings() { return *FSettings; }
     const TSettings& Settings() const { return *FSettings; }
     const TSettings& DefaultSettings() const { return *FDefaultSettings; }

@@ -56,3 +56,8 @@ bool TWidgetInteraction::OpenUrl(const QString& UrlOrPath)
     const QUrl url = QFileInfo::exists(UrlOrPath) ? QUrl::fromLocalFile(UrlOrPath) : QUrl(UrlOrPath);
     return QDesktopServices::openUrl(url);
 }
+
+QString TWidgetInteraction::SelectFolder(const QString& Caption, const QString& StartFolder)
+{
+    return QFileDialog::getExistingDirectory(FParent, Caption, StartFolder);
+}

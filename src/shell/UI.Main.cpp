@@ -4,8 +4,17 @@
 #include "commandline/Types.CommandLine.h"
 #include "maintenance/Constants.General.h"
 #include "maintenance/Constants.Remote.h"
+#include "maintenance/Exim.Worker.h"
+#include "maintenance/Manager.EngineUpdate.h"
 #include "maintenance/Manager.LogList.h"
+#include "maintenance/Threads.LogPackage.h"
+#include "maintenance/Threads.UpdateCheck.h"
+#include "maintenance/Types.EximData.h"
+#include "maintenance/UI.About.h"
+#include "maintenance/UI.Feedback.h"
 #include "maintenance/UI.Log.h"
+#include "maintenance/UI.Update.h"
+#include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.IniFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
@@ -32,6 +41,7 @@
 #include "shell/UI.VideoUIItem.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
+#include "windows/UI.Settings.h"
 #include "windows/UI.SubtitleSelection.h"
 
 #include <QAction>
@@ -41,18 +51,23 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSizePolicy>
 #include <QStatusBar>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>
@@ -80,12 +95,16 @@ TMainForm::TMainForm(IUserInteraction& Interaction, const TAppFolders& Folders, 
     FActiveDownloadsUITimer.setInterval(500);
     connect(&FActiveDownloadsUITimer, &QTimer::timeout, this, &TMainForm::ActiveDownloadsUITimerTimer);
     FActiveDownloadsUITimer.start();
+    SetUpUpdateCommands();
 }
 
 TMainForm::~TMainForm()
 {
     // The windows go first: they show the log list, the rows and their choices, which are members
     // and would otherwise be gone before the base class deletes its child windows.
+    delete FUpdateForm;
+    delete FAboutForm;
+    delete FFeedbackForm;
     delete FLogForm;
     delete FBatchAddForm;
     delete FFormatSelectionForm;
@@ -245,6 +264,7 @@ void TMainForm::JvAppInstances1CmdLineReceived(const QStringList& Args)
         return;
     FParamProjectFilePath.clear();
     CheckParamProjectFile(Args.first());
+    ImportParamProjectFile();
 }
 
 void TMainForm::AddToLog(const QString& Msg, TLogType LogType)
@@ -308,6 +328,7 @@ void TMainForm::FormShow()
     ClearOldLogs();
     ClearOldBackendOutputs();
     FStatusPanels[0]->setText(ProgramVersionText() + GetFileBuildNumber(QCoreApplication::applicationFilePath()));
+    StartDelayedUpdateChecks();
 }
 
 void TMainForm::ClearTempFolder()
@@ -458,7 +479,6 @@ void TMainForm::BuildLayout()
 
     DrawToolBarIcons();
     WireCommands();
-    DisableUnwiredCommands();
 }
 
 void TMainForm::DrawToolBarIcons()
@@ -481,7 +501,6 @@ void TMainForm::Wire(const QString& Name, void (TMainForm::*Handler)())
     QAction* action = findChild<QAction*>(Name);
     Q_ASSERT(action);
     connect(action, &QAction::triggered, this, Handler);
-    FWiredCommands.insert(action);
 }
 
 void TMainForm::WireCommands()
@@ -503,17 +522,21 @@ void TMainForm::WireCommands()
     Wire(QStringLiteral("P2"), &TMainForm::P2Click);
     Wire(QStringLiteral("PastePlaylist1"), &TMainForm::P2Click);
     Wire(QStringLiteral("AsPlaylist1"), &TMainForm::AsPlaylist1Click);
-}
-
-void TMainForm::DisableUnwiredCommands()
-{
-    // A command offers itself only once it does something.
-    for (QAction* action : findChildren<QAction*>()) {
-        if (action->isSeparator() || action->menu() || action->objectName() == QLatin1String("AddLinkBtn"))
-            continue;
-        if (!FWiredCommands.contains(action))
-            action->setEnabled(false);
-    }
+    // Update checks, feedback, About and the small commands.
+    Wire(QStringLiteral("U1"), &TMainForm::U1Click);
+    Wire(QStringLiteral("C2"), &TMainForm::C2Click);
+    Wire(QStringLiteral("Changelog1"), &TMainForm::Changelog1Click);
+    Wire(QStringLiteral("A4"), &TMainForm::A4Click);
+    Wire(QStringLiteral("Doante1"), &TMainForm::Doante1Click);
+    Wire(QStringLiteral("DonateBtn"), &TMainForm::Doante1Click);
+    Wire(QStringLiteral("O1"), &TMainForm::O1Click);
+    Wire(QStringLiteral("OpenOutputFolderBtn"), &TMainForm::O1Click);
+    Wire(QStringLiteral("SettingsBtn"), &TMainForm::SettingsBtnClick);
+    Wire(QStringLiteral("Settings1"), &TMainForm::SettingsBtnClick);
+    Wire(QStringLiteral("E3"), &TMainForm::E3Click);
+    Wire(QStringLiteral("I2"), &TMainForm::I2Click);
+    Wire(QStringLiteral("E1"), &TMainForm::E1Click);
+    Wire(QStringLiteral("I1"), &TMainForm::I1Click);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -716,10 +739,15 @@ std::unique_ptr<TVideoUIItem> TMainForm::CreateImportedVideoUIItem(TVideoInfo& V
     return row;
 }
 
-void TMainForm::AddImportedVideo(std::unique_ptr<TVideoInfo> VideoInfo, const QByteArray& ImageData)
+void TMainForm::AddImportedVideo(TEximData& EximData)
 {
-    std::unique_ptr<TVideoUIItem> row = CreateImportedVideoUIItem(*VideoInfo, ImageData);
-    FVideoListModel->Append(std::move(row), std::move(VideoInfo));
+    std::unique_ptr<TVideoInfo> info = EximData.TakeVideoInfo();
+    if (!info)
+        return;
+    // What the file does not keep comes from the catalogue, before the row asks for it.
+    TEximWorker::RestoreFromCatalogue(*info, FFormatDataAccess->InterfaceFormats());
+    std::unique_ptr<TVideoUIItem> row = CreateImportedVideoUIItem(*info, EximData.ImageData());
+    FVideoListModel->Append(std::move(row), std::move(info));
     UpdateUIItemEncodingTemplates(FVideoListModel->Count() - 1);
 }
 
@@ -1011,6 +1039,36 @@ private:
     TMainForm& FForm;
 };
 
+// Update checks, engine update, feedback, About and the small commands
+
+// What the engine update reaches of the window: the progress dialog, the log list and the paths
+// of the engines.
+class TMainForm::TEngineHost : public IEngineUpdateHost {
+public:
+    explicit TEngineHost(TMainForm& Form)
+        : FForm(Form)
+    {
+    }
+    IProgress& Progress() override { return FForm.Progress(); }
+    void AddToLog(const QString& Msg, TLogType LogType) override { FForm.AddToLog(Msg, LogType); }
+    QString EnginePath(TEngine Engine) const override { return Path(Engine); }
+    void EngineInstalled(TEngine Engine, const QString& NewPath) override
+    {
+        // The per-user copy runs from now on, and wins over Tools and PATH at the next start too.
+        Log(QStringLiteral("TMainForm.EngineInstalled %1 at %2").arg(TEngineUpdater::EngineName(Engine), NewPath),
+            kLogInfo);
+        Path(Engine) = NewPath;
+    }
+
+private:
+    QString& Path(TEngine Engine) const
+    {
+        return Engine == TEngine::YoutubeDl ? FForm.FToolPaths.YoutubeDlPath : FForm.FToolPaths.YTDlpPath;
+    }
+
+    TMainForm& FForm;
+};
+
 void TMainForm::DownloadAllBtnClick()
 {
     if (FVideoListModel->Count() == 0) {
@@ -1213,4 +1271,409 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
     }
     // An abort ends every engine run at once.
     pool.Stop();
+}
+
+void TMainForm::SetUpUpdateCommands()
+{
+    FUpdateProgramCheckDelayTimer.setInterval(100);
+    connect(&FUpdateProgramCheckDelayTimer, &QTimer::timeout, this, &TMainForm::UpdateProgramCheckDelayTimerTimer);
+    FUpdateBackendCheckDelayTimer.setInterval(100);
+    connect(&FUpdateBackendCheckDelayTimer, &QTimer::timeout, this, &TMainForm::UpdateBackendCheckDelayTimerTimer);
+    // The wheel over the list moves it by one line, as anywhere else over the window.
+    FVideoList->viewport()->installEventFilter(this);
+}
+
+const TRemoteEndpoints& TMainForm::Endpoints()
+{
+    if (!FEndpoints)
+        FEndpoints = std::make_unique<TRemoteEndpoints>(TRemoteEndpoints::Read(FFolders.InstallFolder));
+    return *FEndpoints;
+}
+
+QString TMainForm::VersionStatusText() const
+{
+    return ProgramVersionText() + GetFileBuildNumber(QCoreApplication::applicationFilePath());
+}
+
+void TMainForm::StartDelayedUpdateChecks()
+{
+    if (!FSettingsManager)
+        return;
+    const TSettings& settings = FSettingsManager->Settings();
+    if (settings.CheckUpdateAtStart)
+        FUpdateProgramCheckDelayTimer.start();
+    else if (settings.CheckBackendAtStart)
+        FUpdateBackendCheckDelayTimer.start();
+    else
+        // After the show has ended: the import shows the progress dialog over the window.
+        QTimer::singleShot(0, this, &TMainForm::ImportRememberedExportFile);
+}
+
+void TMainForm::UpdateProgramCheckDelayTimerTimer()
+{
+    // The counter is shared with the engine check's timer and never reset.
+    if (++FUpdateDelayCounter < 5)
+        return;
+    FUpdateProgramCheckDelayTimer.stop();
+    CheckProgramUpdate(true);
+}
+
+void TMainForm::UpdateBackendCheckDelayTimerTimer()
+{
+    if (++FUpdateDelayCounter < 5)
+        return;
+    FUpdateBackendCheckDelayTimer.stop();
+    CheckYoutubeDlUpdate(false);
+}
+
+void TMainForm::CheckProgramUpdate(bool AbortAllowed)
+{
+    AddToLog(QStringLiteral("TMainForm.CheckProgramUpdate."), ltInfo);
+    IProgress& progress = Progress();
+    progress.SetAbortCurrentProgress(false);
+    progress.ShowProgress(true, QStringLiteral("Checking program update..."), AbortAllowed,
+                          IProgress::TBarStyle::Marquee);
+    {
+        TUpdateCheckThread thread(Endpoints().MakerServiceBase + QStringLiteral("/version/latest/1"));
+        thread.start();
+        TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 50, [&] { return progress.AbortCurrentProgress(); });
+        if (progress.AbortCurrentProgress()) {
+            thread.SetAborted(true);
+            CheckYoutubeDlUpdate(AbortAllowed);
+        } else if (thread.NewVersion()) {
+            UpdateForm().ShowNewVersion(thread.UpdateInfo());
+            // No engine check follows, so this is the end of the start-up checks.
+            ImportRememberedExportFile();
+        } else {
+            CheckYoutubeDlUpdate(AbortAllowed);
+        }
+    }
+    progress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
+}
+
+void TMainForm::CheckYoutubeDlUpdate(bool AbortAllowed)
+{
+    TEngineHost host(*this);
+    TEngineUpdater updater(host, Endpoints(), FFolders.AppDataFolder);
+    if (!updater.CheckEngine(TEngine::YoutubeDl, AbortAllowed)) {
+        FinishEngineUpdate();
+        return;
+    }
+    CheckYtDlpUpdate(AbortAllowed);
+}
+
+void TMainForm::CheckYtDlpUpdate(bool AbortAllowed)
+{
+    TEngineHost host(*this);
+    TEngineUpdater updater(host, Endpoints(), FFolders.AppDataFolder);
+    updater.CheckEngine(TEngine::YtDlp, AbortAllowed);
+    TWaitLoop::ServeFor(500);
+    FinishEngineUpdate();
+}
+
+void TMainForm::FinishEngineUpdate()
+{
+    Progress().ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
+    raise();
+    activateWindow();
+    ImportRememberedExportFile();
+}
+
+void TMainForm::ImportRememberedExportFile()
+{
+    if (FParamProjectFilePath.isEmpty())
+        return;
+    // Imported once and forgotten, so a later engine check from the menu does not import it again.
+    Log(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FParamProjectFilePath, kLogInfo);
+    ImportParamProjectFile();
+}
+
+void TMainForm::U1Click()
+{
+    FUpdateBackendCheckDelayTimer.start();
+}
+
+void TMainForm::C2Click()
+{
+    IProgress& progress = Progress();
+    progress.ShowProgress(true, QStringLiteral("Please wait..."), false, IProgress::TBarStyle::Marquee);
+    QString package;
+    {
+        TLogPackageThread thread(FFolders.AppDataFolder, FFolders.BackendOutputFolder);
+        thread.start();
+        TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 10);
+        TWaitLoop::ServeFor(500);
+        progress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
+        package = thread.TempZipFilePath();
+        if (!thread.ErrorMsg().isEmpty())
+            Log(QStringLiteral("TMainForm.C2Click log package: ") + thread.ErrorMsg(), kLogError);
+    }
+    TFeedbackForm& feedback = FeedbackForm();
+    setEnabled(false);
+    feedback.SetTempZipFilePath(package);
+    feedback.show();
+    feedback.raise();
+    feedback.activateWindow();
+}
+
+void TMainForm::A4Click()
+{
+    TAboutForm& about = AboutForm();
+    setEnabled(false);
+    about.show();
+    about.raise();
+    about.activateWindow();
+}
+
+void TMainForm::Doante1Click()
+{
+    FInteraction.OpenUrl(Endpoints().MakerSiteBase + QStringLiteral("/donate"));
+}
+
+void TMainForm::O1Click()
+{
+    const QString folder = FSettingsManager->Settings().OutputFolderPath;
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        FInteraction.OpenUrl(folder);
+}
+
+void TMainForm::Changelog1Click()
+{
+    const QString path = FFolders.InstallFolder + QStringLiteral("changelog.txt");
+    if (QFileInfo::exists(path))
+        FInteraction.OpenUrl(path);
+}
+
+void TMainForm::FormMouseWheelDown()
+{
+    if (FProgressForm && FProgressForm->isVisible())
+        return;
+    FVideoList->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+void TMainForm::FormMouseWheelUp()
+{
+    if (FProgressForm && FProgressForm->isVisible())
+        return;
+    FVideoList->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+}
+
+bool TMainForm::FormMouseWheel(const QWheelEvent& Event)
+{
+    const int delta = Event.angleDelta().y();
+    if (delta < 0)
+        FormMouseWheelDown();
+    else if (delta > 0)
+        FormMouseWheelUp();
+    return delta != 0;
+}
+
+void TMainForm::wheelEvent(QWheelEvent* Event)
+{
+    if (FormMouseWheel(*Event))
+        Event->accept();
+    else
+        QMainWindow::wheelEvent(Event);
+}
+
+bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The type first: the list is asked only for wheel events, never while it is being destroyed.
+    if (Event->type() == QEvent::Wheel && FVideoList && Watched == FVideoList->viewport())
+        return FormMouseWheel(*static_cast<QWheelEvent*>(Event));
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+TUpdateForm& TMainForm::UpdateForm()
+{
+    if (!FUpdateForm)
+        FUpdateForm = new TUpdateForm(FInteraction, Endpoints().MakerSiteBase, this);
+    return *FUpdateForm;
+}
+
+TAboutForm& TMainForm::AboutForm()
+{
+    if (!FAboutForm)
+        FAboutForm = new TAboutForm(FInteraction, VersionStatusText(), Endpoints().MakerSiteBase, this);
+    return *FAboutForm;
+}
+
+TFeedbackForm& TMainForm::FeedbackForm()
+{
+    if (!FFeedbackForm)
+        FFeedbackForm = new TFeedbackForm(FInteraction, Progress(), VersionStatusText(), Endpoints(), this);
+    return *FFeedbackForm;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings, export and import
+
+namespace {
+
+const QString kExportFilter = QStringLiteral("Norvan Video Downloader Export Files (*.nvf)");
+
+// The progress dialog of an export or import: no Abort, a normal bar; closed whatever happens.
+class TNoAbortProgress {
+public:
+    TNoAbortProgress(IProgress& Progress, const QString& Text)
+        : FProgress(Progress)
+    {
+        FProgress.ShowProgress(true, Text, false, IProgress::TBarStyle::Normal);
+    }
+    ~TNoAbortProgress() { FProgress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal); }
+    TNoAbortProgress(const TNoAbortProgress&) = delete;
+    TNoAbortProgress& operator=(const TNoAbortProgress&) = delete;
+
+private:
+    IProgress& FProgress;
+};
+
+// The bytes of the picture a row shows; empty when it shows none.
+QByteArray PreviewBytes(const TVideoUIItem& Row)
+{
+    if (!Row.PreviewData().isEmpty())
+        return Row.PreviewData();
+    if (Row.PreviewFile().isEmpty())
+        return QByteArray();
+    QFile file(Row.PreviewFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        LogException(QStringLiteral("TMainForm.E3Click"),
+                     QStringLiteral("Cannot read the preview \"%1\". %2").arg(Row.PreviewFile(), file.errorString()));
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+} // namespace
+
+void TMainForm::SettingsBtnClick()
+{
+    TSettingsForm form(
+        *FSettingsManager, *FFormatDataAccess, *FPreferedFormatManager, FInteraction, FKnownLangCodes,
+        [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
+    form.exec();
+}
+
+void TMainForm::E3Click()
+{
+    const int count = FVideoListModel->Count();
+    if (count == 0)
+        return;
+    const QString path = FInteraction.SaveFileName(QStringLiteral("Export"), kExportFilter, QStringLiteral("nvf"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    {
+        const TNoAbortProgress progress(Progress(), QStringLiteral("Exporting"));
+        // The dialog is seen before the work holds the window.
+        TWaitLoop::ServeFor(0);
+        std::vector<TEximData> records;
+        records.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const TVideoUIItem& row = FVideoListModel->Item(i);
+            records.emplace_back(PreviewBytes(row), row.EncodingTemplates(), FVideoListModel->Info(i));
+        }
+        TEximWorker::WriteToDisk(TEximWorker::kFormatVersion, records, path, error);
+        records.clear();
+        TWaitLoop::ServeFor(250);
+    }
+    if (error.isEmpty())
+        FInteraction.MessageBox(QStringLiteral("Exported your video info to file. You can import it later."),
+                                QStringLiteral("Success"), IUserInteraction::TIcon::Information,
+                                IUserInteraction::TButtons::Ok);
+    else
+        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+}
+
+void TMainForm::I2Click()
+{
+    const QString path = FInteraction.OpenFileName(QStringLiteral("Import"), kExportFilter);
+    if (!path.isEmpty())
+        ImportFromFile(path);
+}
+
+void TMainForm::ImportFromFile(const QString& FilePath)
+{
+    QString error;
+    {
+        const TNoAbortProgress scope(Progress(), QStringLiteral("Importing"));
+        IProgress& progress = Progress();
+        TWaitLoop::ServeFor(0);
+        std::vector<TEximData> records;
+        TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FilePath, records, error);
+        const int count = static_cast<int>(records.size());
+        progress.SetProgress(0, count);
+        // Events are served a few times a second, not for every row: each turn lays out the whole
+        // list again, which for thousands of rows would cost more than adding them.
+        QElapsedTimer served;
+        for (int i = 0; i < count; ++i) {
+            if (i == 0 || served.hasExpired(50)) {
+                TWaitLoop::ServeFor(0);
+                served.start();
+            }
+            progress.SetProgressText(QStringLiteral("Importing %1 of %2").arg(i + 1).arg(count));
+            progress.SetProgress(i + 1, count);
+            AddImportedVideo(records[static_cast<size_t>(i)]);
+        }
+    }
+    if (!error.isEmpty())
+        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+}
+
+void TMainForm::E1Click()
+{
+    const int count = FVideoListModel->Count();
+    if (count == 0)
+        return;
+    const QString path = FInteraction.SaveFileName(QStringLiteral("Export to text"),
+                                                   QStringLiteral("Text Files (*.txt)"), QStringLiteral("txt"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    {
+        const TNoAbortProgress progress(Progress(), QStringLiteral("Exporting links..."));
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += FVideoListModel->Info(i).Url().toUtf8() + QByteArrayLiteral("\r\n");
+        WriteFileAtomically(path, text, error);
+    }
+    // A list that could not be written is not passed over in silence.
+    if (!error.isEmpty())
+        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+}
+
+void TMainForm::I1Click()
+{
+    const QString path =
+        FInteraction.OpenFileName(QStringLiteral("Import from text"), QStringLiteral("Text files (*.txt)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        FInteraction.MessageBox(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()),
+                                QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    // A byte-order mark decides the encoding; without one the system's is used.
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::System));
+    const QString text = decoder.decode(bytes);
+    AddVideoLinksInBatch(TBatchAddForm::TextLines(text));
+}
+
+void TMainForm::ImportParamProjectFile()
+{
+    if (FParamProjectFilePath.isEmpty())
+        return;
+    // Never inside another long operation: its progress dialog would be closed under it.
+    if (Progress().IsProgressVisible()) {
+        QTimer::singleShot(100, this, &TMainForm::ImportParamProjectFile);
+        return;
+    }
+    const QString path = std::exchange(FParamProjectFilePath, QString());
+    ImportFromFile(path);
 }

@@ -12,7 +12,6 @@
 
 #include <QList>
 #include <QMainWindow>
-#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -23,6 +22,7 @@ class IUserInteraction;
 class TBatchAddForm;
 class TBatchModeLaunchManager;
 class TEncodingSelectionForm;
+class TEximData;
 class TEncodingTemplateDataAccess;
 class TFormatDataAccess;
 class TFormatSelectionForm;
@@ -43,6 +43,11 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class QWheelEvent;
+class TAboutForm;
+class TFeedbackForm;
+class TRemoteEndpoints;
+class TUpdateForm;
 
 // The main window: owner of the folders, tool paths, stores and the video list for the whole run.
 // Its rows and their download processes reach it through their host interfaces.
@@ -99,8 +104,8 @@ public:
     std::unique_ptr<TVideoUIItem> CreateVideoUIItem(TVideoInfo& VideoInfo);
     // The same with the preview picture from the bytes of an export file.
     std::unique_ptr<TVideoUIItem> CreateImportedVideoUIItem(TVideoInfo& VideoInfo, const QByteArray& ImageData);
-    // Appends a video read from an export file with its picture.
-    void AddImportedVideo(std::unique_ptr<TVideoInfo> VideoInfo, const QByteArray& ImageData);
+    // Appends a video read from an export file with its picture; the record hands its video over.
+    void AddImportedVideo(TEximData& EximData);
     // Adds each text as one video, behind the progress dialog; the log window shows the failures.
     void AddVideoLinksInBatch(const QStringList& Links);
 
@@ -171,6 +176,19 @@ public:
     // A second start handed over its arguments.
     void JvAppInstances1CmdLineReceived(const QStringList& Args);
 
+    // Settings, export and import.
+    void SettingsBtnClick();
+    void E3Click();
+    void I2Click();
+    void E1Click();
+    void I1Click();
+    // Imports the export file FilePath; a failure ends in one "Error" message, after the videos
+    // read before it were added.
+    void ImportFromFile(const QString& FilePath);
+    // Imports the export file named on a command line or by a second start, once, and forgets it.
+    // While another long operation shows its progress, the import waits for its end.
+    void ImportParamProjectFile();
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
@@ -184,7 +202,6 @@ private:
     void WireCommands();
     // Connects the menu item or tool-bar button called Name to Handler.
     void Wire(const QString& Name, void (TMainForm::*Handler)());
-    void DisableUnwiredCommands();
 
     void FatalError(const QString& Text);
     // What the application's exception handler does, for start-up steps that run before the event loop.
@@ -249,7 +266,6 @@ private:
     QToolButton* FStopAllBtn = nullptr;
     QMenu* FAddLinkMenu = nullptr;
     QMenu* FDropMenu = nullptr;
-    QSet<const QAction*> FWiredCommands;
     QList<QPair<QAction*, TToolBarIcons::TPicture>> FToolBarPictures;
 
     // Download All, the queue, the status bar and playlists.
@@ -261,4 +277,59 @@ private:
     // What BatchModeDisableUI turned off, and BatchModeEnableUI turns on again.
     QList<QAction*> FBatchDisabledActions;
     std::unique_ptr<TVideoInfoExtractProcess> NewVideoInfoExtraction(const QString& Link) const;
+    // ---------------------------------------------------------------------------------------------
+    // Update checks, engine update, feedback, About and the small commands of the menus.
+public:
+    // The remote services of this run: read at the first use from the defaults, endpoints.ini in
+    // the install folder and the environment.
+    const TRemoteEndpoints& Endpoints();
+    // The whole program-update check behind the progress dialog; unless it finds a new version it
+    // goes on into the engine check.
+    void CheckProgramUpdate(bool AbortAllowed);
+    // The engine checks, youtube-dl first; the yt-dlp check follows unless the user aborted.
+    void CheckYoutubeDlUpdate(bool AbortAllowed);
+    void CheckYtDlpUpdate(bool AbortAllowed);
+    void UpdateProgramCheckDelayTimerTimer();
+    void UpdateBackendCheckDelayTimerTimer();
+    const QTimer& UpdateProgramCheckDelayTimer() const { return FUpdateProgramCheckDelayTimer; }
+    const QTimer& UpdateBackendCheckDelayTimer() const { return FUpdateBackendCheckDelayTimer; }
+
+    void U1Click();
+    void C2Click();
+    void A4Click();
+    void Doante1Click();
+    void O1Click();
+    void Changelog1Click();
+    // One line of the video list, unless the progress dialog shows.
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
+
+    TUpdateForm& UpdateForm();
+    TAboutForm& AboutForm();
+    TFeedbackForm& FeedbackForm();
+
+protected:
+    void wheelEvent(QWheelEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    class TEngineHost;
+    void SetUpUpdateCommands();
+    // Enables the start-up check the settings ask for; without one, the remembered export file is
+    // imported once the window shows.
+    void StartDelayedUpdateChecks();
+    // Hides the progress dialog, raises the window and imports a remembered export file.
+    void FinishEngineUpdate();
+    // Imports the export file named on the command line once, then forgets it.
+    void ImportRememberedExportFile();
+    // True when the wheel event was taken.
+    bool FormMouseWheel(const QWheelEvent& Event);
+    QString VersionStatusText() const;
+
+    std::unique_ptr<TRemoteEndpoints> FEndpoints;
+    QTimer FUpdateProgramCheckDelayTimer;
+    QTimer FUpdateBackendCheckDelayTimer;
+    TUpdateForm* FUpdateForm = nullptr;
+    TAboutForm* FAboutForm = nullptr;
+    TFeedbackForm* FFeedbackForm = nullptr;
 };

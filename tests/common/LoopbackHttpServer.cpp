@@ -103,12 +103,15 @@ void TLoopbackHttpServer::Accept()
     while (QTcpSocket* socket = FServer->nextPendingConnection()) {
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         auto buffer = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer]() {
-            if (buffer->contains("\r\n\r\n"))
+        auto served = std::make_shared<bool>(false);
+        auto continued = std::make_shared<bool>(false);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer, served, continued]() {
+            if (*served)
                 return; // one request per connection; the rest is ignored
             buffer->append(socket->readAll());
             // Not HTTP (a TLS handshake, say): answer in plain text, as a plain server does.
             if (!buffer->isEmpty() && (buffer->at(0) < 'A' || buffer->at(0) > 'Z')) {
+                *served = true;
                 socket->write("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
                 socket->disconnectFromHost();
                 return;
@@ -123,9 +126,22 @@ void TLoopbackHttpServer::Accept()
             request.Target = first.value(1);
             for (qsizetype i = 1; i < lines.size(); ++i) {
                 const qsizetype colon = lines[i].indexOf(':');
-                if (colon > 0)
+                if (colon > 0) {
+                    request.HeaderNames.append(lines[i].left(colon).trimmed());
                     request.Headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
+                }
             }
+            // The body, when one is announced, is read whole before the answer.
+            const qint64 length = request.Headers.value("content-length", "0").toLongLong();
+            if (buffer->size() < end + 4 + length) {
+                if (!*continued && request.Headers.value("expect").toLower() == "100-continue") {
+                    *continued = true;
+                    socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+                }
+                return;
+            }
+            request.Body = buffer->mid(end + 4, length);
+            *served = true;
             Serve(socket, request);
         });
     }

@@ -35,6 +35,8 @@ public:
         QByteArray Method;
         QByteArray Target;                    // path and query
         QMap<QByteArray, QByteArray> Headers; // names in lower case
+        QList<QByteArray> HeaderNames;        // as sent, in their order
+        QByteArray Body;                      // as long as its Content-Length says
     };
     // Count: how many requests for this target arrived so far, this one included.
     using THandler = std::function<TResponse(const TRequest& Request, int Count)>;

@@ -17,13 +17,15 @@ bool TScriptedInteraction::InputBox(const QString&, const QString&, QString& Val
     return true;
 }
 
-QString TScriptedInteraction::OpenFileName(const QString&, const QString&)
+QString TScriptedInteraction::OpenFileName(const QString& Caption, const QString& Filter)
 {
+    FileDialogs.append(QStringLiteral("open|%1|%2|").arg(Caption, Filter));
     return FileNames.isEmpty() ? QString() : FileNames.takeFirst();
 }
 
-QString TScriptedInteraction::SaveFileName(const QString&, const QString&, const QString&)
+QString TScriptedInteraction::SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultSuffix)
 {
+    FileDialogs.append(QStringLiteral("save|%1|%2|%3").arg(Caption, Filter, DefaultSuffix));
     return FileNames.isEmpty() ? QString() : FileNames.takeFirst();
 }
 
@@ -31,4 +33,10 @@ bool TScriptedInteraction::OpenUrl(const QString& UrlOrPath)
 {
     OpenedUrls.append(UrlOrPath);
     return true;
+}
+
+QString TScriptedInteraction::SelectFolder(const QString& Caption, const QString& StartFolder)
+{
+    FileDialogs.append(QStringLiteral("folder|%1|%2|").arg(Caption, StartFolder));
+    return Folders.isEmpty() ? QString() : Folders.takeFirst();
 }

@@ -20,10 +20,15 @@ public:
     QStringList InputReplies; // consumed in order; cancelled when empty
     QStringList FileNames;    // consumed in order by both file dialogs; cancelled when empty
     QStringList OpenedUrls;
+    QStringList Folders; // consumed in order by the folder picker; cancelled when empty
+    // The file and folder dialogs shown, as "kind|caption|filter|default suffix" (kind: open, save
+    // or folder; a folder picker gives its start folder as the filter).
+    QStringList FileDialogs;
 
     TAnswer MessageBox(const QString& Text, const QString& Caption, TIcon Icon, TButtons Buttons) override;
     bool InputBox(const QString& Caption, const QString& Prompt, QString& Value) override;
     QString OpenFileName(const QString& Caption, const QString& Filter) override;
     QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultSuffix) override;
     bool OpenUrl(const QString& UrlOrPath) override;
+    QString SelectFolder(const QString& Caption, const QString& StartFolder) override;
 };

@@ -137,6 +137,7 @@ TEST_F(DownloaderTest, FailedAttemptsAreRetriedThreeTimesAndLogged)
     shortBody.AnnouncedLength = 200;
     FServer.Route("/short", shortBody);
     FServer.Route("/error", TLoopbackHttpServer::Answer("<html>Internal error</html>", 500));
+    FServer.Route("/choices", TLoopbackHttpServer::Answer("<html>Choose one</html>", 300));
     for (int i = 0; i < 7; ++i)
         FServer.Redirect("/hop" + QByteArray::number(i), FServer.Url(QStringLiteral("/hop%1").arg(i + 1)));
     FServer.Route("/hop7", TLoopbackHttpServer::Answer("arrived"));
@@ -150,6 +151,7 @@ TEST_F(DownloaderTest, FailedAttemptsAreRetriedThreeTimesAndLogged)
     } cases[] = {
         {"not found", FServer.Url(QStringLiteral("/missing")), QStringLiteral("404")},
         {"server error", FServer.Url(QStringLiteral("/error")), QStringLiteral("500")},
+        {"no 2xx status", FServer.Url(QStringLiteral("/choices")), QStringLiteral("300")},
         {"connection refused", QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort), QString()},
         {"TLS on a plain server", FServer.Url(QStringLiteral("/x")).replace(QStringLiteral("http:"), "https:"),
          QString()},

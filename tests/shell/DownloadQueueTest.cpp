@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,24 @@ int FoundCount(const QString& Text)
     if (!Text.startsWith(QStringLiteral("Found ")) || !Text.endsWith(QStringLiteral(" videos")))
         return -1;
     return Text.mid(6, Text.size() - 13).toInt();
+}
+
+TEST_F(DownloadQueueTest, InTheWindowOfAnEmptyListEveryCommandIsOnAndOnlyStopAllIsHidden)
+{
+    ASSERT_EQ(List().Count(), 0);
+    QStringList off;
+    for (const QAction* action : FForm->findChildren<QAction*>()) {
+        if (action->isSeparator())
+            continue;
+        const QString name = action->objectName().isEmpty() ? action->text() : action->objectName();
+        // A hidden action reads as disabled.
+        if (action->isVisible() && !action->isEnabled())
+            off.append(name + QStringLiteral(" is disabled"));
+    }
+    for (const QAction* action : FForm->findChild<QToolBar*>()->actions())
+        if (!action->isSeparator() && !action->isVisible())
+            off.append(action->objectName() + QStringLiteral(" is hidden"));
+    EXPECT_EQ(off.join(QLatin1Char('\n')).toStdString(), "StopAllBtn is hidden");
 }
 
 TEST_F(DownloadQueueTest, DownloadAllRunsTheRowsInListOrderTwoAtATimeAndLogsTheTotals)

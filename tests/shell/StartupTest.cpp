@@ -482,15 +482,19 @@ TEST_F(StartupTest, ASecondStartHandsItsArgumentsToTheRunningInstanceAndEnds)
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received.first().first().toStringList(), (QStringList{exportFile, QStringLiteral("ignored")}));
-    EXPECT_EQ(form.ParamProjectFilePath(), exportFile);
+    // The handed file was imported at once, and forgotten: it is no archive, so one error says so.
+    EXPECT_TRUE(form.ParamProjectFilePath().isEmpty());
+    ASSERT_EQ(FInteraction.Messages.size(), 1);
+    EXPECT_EQ(FInteraction.Messages[0].Caption, QStringLiteral("Error"));
+    EXPECT_TRUE(FInteraction.Messages[0].Text.contains(exportFile)) << FInteraction.Messages[0].Text.toStdString();
     // The second start ran none of its own start-up steps: one log file, the first's.
     EXPECT_EQ(QDir(AppData()).entryList({QStringLiteral("*.nxlog")}).size(), 1);
 
-    // A path that is not an export file clears the remembered one; an empty hand-over changes nothing.
+    // An empty hand-over and a path that is not an export file import nothing.
     form.JvAppInstances1CmdLineReceived({});
-    EXPECT_EQ(form.ParamProjectFilePath(), exportFile);
     form.JvAppInstances1CmdLineReceived({FRoot + QStringLiteral("/data")});
     EXPECT_TRUE(form.ParamProjectFilePath().isEmpty());
+    EXPECT_EQ(FInteraction.Messages.size(), 1);
 }
 
 TEST_F(StartupTest, AnExceptionThatEscapesAHandlerIsShownAndTheProgramGoesOn)

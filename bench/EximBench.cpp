@@ -1,0 +1,238 @@
+// Export and import of 10,000 videos: the worker alone (staging folder, archive, extraction, JSON),
+// and the main window's commands as the user waits for them (rows read into an export file, and an
+// export file read into rows).
+#include "maintenance/Exim.Worker.h"
+#include "maintenance/Types.EximData.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
+#include "maintenance/Utils.UserInteraction.h"
+#include "model/DataAccess.EncodingTemplates.h"
+#include "model/DataAccess.Formats.h"
+#include "shell/Main.Startup.h"
+#include "shell/UI.Main.h"
+#include "shell/UI.VideoListModel.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kVideos = 10000;
+
+// Answers every save and open dialog with one file and every message with OK, and keeps the last
+// message so a failure shows.
+class TBenchInteraction : public IUserInteraction {
+public:
+    QString FileName;
+    QString LastMessage;
+    TAnswer MessageBox(const QString& Text, const QString&, TIcon, TButtons) override
+    {
+        LastMessage = Text;
+        return TAnswer::Ok;
+    }
+    bool InputBox(const QString&, const QString&, QString&) override { return false; }
+    QString OpenFileName(const QString&, const QString&) override { return FileName; }
+    QString SaveFileName(const QString&, const QString&, const QString&) override { return FileName; }
+    bool OpenUrl(const QString&) override { return false; }
+};
+
+// A preview as the engine's thumbnails come: 84 pixels wide, JPEG, a few kilobytes.
+QByteArray Picture(int Number)
+{
+    QImage image(84, 47, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 3 + Number) % 256, (y * 5) % 256, (x * y + Number) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpeg");
+    return bytes;
+}
+
+// A video as the engine describes it: six formats of the shipped catalogue, three subtitles.
+std::unique_ptr<TVideoInfo> Video(int Number, const TInterfaceFormatList& Catalogue)
+{
+    auto info = std::make_unique<TVideoInfo>();
+    info->SetUrl(QStringLiteral("https://www.example.com/watch?v=video%1").arg(Number));
+    info->SetTitle(QStringLiteral("Une vidéo de la longue liste, numéro %1").arg(Number));
+    info->SetDuration(60 + Number % 3600);
+    info->SetImagePath(QStringLiteral("/tmp/NorvanVideoDownloader/%1.jpg").arg(CreateGuidStr()));
+    for (size_t i = 0; i < Catalogue.size() && i < 6; ++i)
+        info->InterfaceFormats().push_back(std::make_unique<TInterfaceFormat>(
+            TInterfaceFormat::CreateReference(*Catalogue[i * 4 % Catalogue.size()])));
+    info->Subtitles() = {{QString(), QStringLiteral("No subtitles"), QString()},
+                         {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("vtt")},
+                         {QStringLiteral("de"), QStringLiteral("German"), QStringLiteral("vtt")}};
+    return info;
+}
+
+// The shipped catalogue and templates, and 10,000 videos with their pictures.
+class TVideos {
+public:
+    TVideos()
+        : FFormats(QStringLiteral(NORVAN_OUTPUT_DIR "/Data/data.db"))
+        , FTemplates(QStringLiteral(NORVAN_OUTPUT_DIR "/Data/data.db"))
+    {
+        FFormats.LoadData();
+        FTemplates.LoadData();
+        for (int i = 0; i < 50; ++i)
+            FPictures.append(Picture(i));
+        for (int i = 0; i < kVideos; ++i)
+            FVideos.push_back(Video(i, FFormats.InterfaceFormats()));
+    }
+
+    std::vector<TEximData> Records() const
+    {
+        const std::vector<const TEncodingTemplate*> offered = FTemplates.OfferedTemplates(iftVideo);
+        std::vector<TEximData> records;
+        for (int i = 0; i < kVideos; ++i)
+            records.emplace_back(FPictures[i % 50], offered, *FVideos[static_cast<size_t>(i)]);
+        return records;
+    }
+    const TInterfaceFormatList& Catalogue() const { return FFormats.InterfaceFormats(); }
+    const QByteArray& PictureOf(int I) const { return FPictures[I % 50]; }
+
+private:
+    TFormatDataAccess FFormats;
+    TEncodingTemplateDataAccess FTemplates;
+    QList<QByteArray> FPictures;
+    std::vector<std::unique_ptr<TVideoInfo>> FVideos;
+};
+
+const TVideos& Videos()
+{
+    static const TVideos videos;
+    return videos;
+}
+
+// A main window started in fresh per-user folders, as the program starts.
+class TWindow {
+public:
+    explicit TWindow(TBenchInteraction& Interaction)
+    {
+        for (const char* sub : {"data/NorvanVideoDownloader", "tmp", "home"})
+            QDir().mkpath(FRoot.filePath(QLatin1String(sub)));
+        qputenv("XDG_DATA_HOME", FRoot.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("TMPDIR", FRoot.filePath(QStringLiteral("tmp")).toLocal8Bit());
+        qputenv("HOME", FRoot.filePath(QStringLiteral("home")).toLocal8Bit());
+        QFile settings(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader/settings.ini")));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[General]\nOutputFolderPath=" + FRoot.filePath(QStringLiteral("output")).toUtf8() +
+                           "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n");
+        settings.close();
+        Form = std::make_unique<TMainForm>(Interaction, TAppFolders::Resolve(QStringLiteral(NORVAN_OUTPUT_DIR)));
+        Form->FormCreate({});
+        Form->resize(1000, 700);
+        Form->show();
+        QCoreApplication::processEvents();
+    }
+    ~TWindow()
+    {
+        Form.reset();
+        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+    }
+
+    std::unique_ptr<TMainForm> Form;
+
+private:
+    QTemporaryDir FRoot;
+};
+
+QString ExportFile(const QTemporaryDir& Folder)
+{
+    return Folder.filePath(QStringLiteral("list.nvf"));
+}
+
+// Writes the export file of the 10,000 videos once, for the import benchmarks.
+const QString& PreparedFile()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        QString error;
+        TEximWorker::WriteToDisk(TEximWorker::kFormatVersion, Videos().Records(), ExportFile(folder), error);
+        return error.isEmpty() ? ExportFile(folder) : QString();
+    }();
+    return path;
+}
+
+void BM_WorkerWritesTenThousandVideos(benchmark::State& State)
+{
+    const std::vector<TEximData> records = Videos().Records();
+    QTemporaryDir folder;
+    for (auto _ : State) {
+        QString error;
+        TEximWorker::WriteToDisk(TEximWorker::kFormatVersion, records, ExportFile(folder), error);
+        if (!error.isEmpty())
+            State.SkipWithError(error.toUtf8().constData());
+    }
+    State.counters["file_mb"] = static_cast<double>(QFileInfo(ExportFile(folder)).size()) / (1024.0 * 1024.0);
+}
+
+void BM_WorkerReadsTenThousandVideos(benchmark::State& State)
+{
+    const QString file = PreparedFile();
+    for (auto _ : State) {
+        std::vector<TEximData> read;
+        QString error;
+        TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, file, read, error);
+        if (!error.isEmpty() || read.size() != static_cast<size_t>(kVideos))
+            State.SkipWithError("the file did not read back whole");
+    }
+}
+
+// "Export" of a list of 10,000 rows, from the command to the message; it includes the quarter of a
+// second the progress dialog stays up after the work.
+void BM_WindowExportsTenThousandRows(benchmark::State& State)
+{
+    TBenchInteraction interaction;
+    TWindow window(interaction);
+    for (int i = 0; i < kVideos; ++i) {
+        TEximData record(Video(i, window.Form->FormatDataAccess()->InterfaceFormats()), Videos().PictureOf(i));
+        window.Form->AddImportedVideo(record);
+    }
+    QTemporaryDir folder;
+    interaction.FileName = ExportFile(folder);
+    QAction* command = window.Form->findChild<QAction*>(QStringLiteral("E3"));
+    for (auto _ : State) {
+        command->trigger();
+        if (!interaction.LastMessage.startsWith(QStringLiteral("Exported")))
+            State.SkipWithError(interaction.LastMessage.toUtf8().constData());
+    }
+}
+
+// "Import" of the export file of 10,000 videos into an empty window: reading, and the rows.
+void BM_WindowImportsTenThousandVideos(benchmark::State& State)
+{
+    TBenchInteraction interaction;
+    interaction.FileName = PreparedFile();
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto window = std::make_unique<TWindow>(interaction);
+        State.ResumeTiming();
+        window->Form->ImportFromFile(interaction.FileName);
+        State.PauseTiming();
+        if (window->Form->VideoList().Count() != kVideos)
+            State.SkipWithError("rows are missing");
+        window.reset();
+        State.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_WorkerWritesTenThousandVideos)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WorkerReadsTenThousandVideos)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowExportsTenThousandRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowImportsTenThousandVideos)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,335 @@
+#include "maintenance/Manager.EngineUpdate.h"
+
+#include "maintenance/Parse.UpdateJson.h"
+#include "maintenance/Threads.FileDownload.h"
+#include "maintenance/Threads.UpdateJsonDownloaderThread.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
+#include "maintenance/Utils.Progress.h"
+#include "maintenance/Utils.WaitLoop.h"
+#include "process/Process.YoutubedlVersionExtractor.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSysInfo>
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QString kLocation = QStringLiteral("TEngineUpdater.CheckEngine");
+const QString kVersionMark = QStringLiteral("%VERSION_STR%");
+constexpr int kWaitMs = 20;
+constexpr int kPauseMs = 500;
+constexpr qint64 kHashChunk = 1024 * 1024; // about 6 ms of hashing between two turns of the event loop
+
+bool IsSha256(const QString& Text)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    return hex.match(Text).hasMatch();
+}
+
+} // namespace
+
+TEngineUpdater::TEngineUpdater(IEngineUpdateHost& Host, const TRemoteEndpoints& Endpoints, const QString& AppDataFolder)
+    : FHost(Host)
+    , FEndpoints(Endpoints)
+    , FAppDataFolder(IncludeTrailingPathDelimiter(AppDataFolder))
+{
+}
+
+QString TEngineUpdater::EngineName(TEngine Engine)
+{
+    return Engine == TEngine::YoutubeDl ? QStringLiteral("youtube-dl") : QStringLiteral("yt-dlp");
+}
+
+QString TEngineUpdater::ExecutableName(TEngine Engine)
+{
+#ifdef Q_OS_WIN
+    return EngineName(Engine) + QStringLiteral(".exe");
+#else
+    return EngineName(Engine);
+#endif
+}
+
+QString TEngineUpdater::AssetName(TEngine Engine)
+{
+#if defined(Q_OS_WIN)
+    return ExecutableName(Engine);
+#elif defined(Q_OS_MACOS)
+    return Engine == TEngine::YoutubeDl ? QStringLiteral("youtube-dl") : QStringLiteral("yt-dlp_macos");
+#else
+    if (Engine == TEngine::YoutubeDl)
+        return QStringLiteral("youtube-dl");
+    const QString cpu = QSysInfo::currentCpuArchitecture();
+    if (cpu == QLatin1String("x86_64"))
+        return QStringLiteral("yt-dlp_linux");
+    if (cpu == QLatin1String("arm64"))
+        return QStringLiteral("yt-dlp_linux_aarch64");
+    if (cpu == QLatin1String("arm"))
+        return QStringLiteral("yt-dlp_linux_armv7l");
+    // The zip application, which runs wherever Python does.
+    return QStringLiteral("yt-dlp");
+#endif
+}
+
+QString TEngineUpdater::LatestVersionUrl(TEngine Engine) const
+{
+    return Engine == TEngine::YoutubeDl
+               ? FEndpoints.YoutubeDlSiteBase + QStringLiteral("/update/LATEST_VERSION")
+               : FEndpoints.CodeHostingApiBase + QStringLiteral("/repos/yt-dlp/yt-dlp/releases/latest");
+}
+
+QString TEngineUpdater::DownloadUrl(TEngine Engine, const QString& Version) const
+{
+    QString link =
+        Engine == TEngine::YoutubeDl
+            ? FEndpoints.YoutubeDlSiteBase + QStringLiteral("/downloads/%VERSION_STR%/")
+            : FEndpoints.CodeHostingWebBase + QStringLiteral("/yt-dlp/yt-dlp/releases/download/%VERSION_STR%/");
+    link += AssetName(Engine);
+    return link.replace(kVersionMark, Version);
+}
+
+QString TEngineUpdater::ChecksumUrl(TEngine Engine, const QString& Version) const
+{
+    if (Engine == TEngine::YoutubeDl)
+        return FEndpoints.YoutubeDlSiteBase + QStringLiteral("/update/versions.json");
+    return FEndpoints.CodeHostingWebBase + QStringLiteral("/yt-dlp/yt-dlp/releases/download/") + Version +
+           QStringLiteral("/SHA2-256SUMS");
+}
+
+QString TEngineUpdater::PublishedChecksum(TEngine Engine, const QString& ChecksumText, const QString& Version)
+{
+    const QString asset = AssetName(Engine);
+    if (Engine == TEngine::YoutubeDl) {
+        // {"versions": {"<version>": {"bin": ["<link>", "<sha256>"], "exe": [...]}}}
+#ifdef Q_OS_WIN
+        const QString kind = QStringLiteral("exe");
+#else
+        const QString kind = QStringLiteral("bin");
+#endif
+        const QString sum =
+            TUpdateJsonParser::ReadText(ChecksumText, {QStringLiteral("versions"), Version, kind, QStringLiteral("1")});
+        return IsSha256(sum) ? sum.toLower() : QString();
+    }
+    // One "<sha256>  <file name>" per line; a "*" before the name marks binary mode.
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& line : ChecksumText.split(QLatin1Char('\n'))) {
+        const QStringList parts = line.trimmed().split(blanks, Qt::SkipEmptyParts);
+        if (parts.size() != 2)
+            continue;
+        QString name = parts[1];
+        if (name.startsWith(QLatin1Char('*')))
+            name.remove(0, 1);
+        if (name == asset && IsSha256(parts[0]))
+            return parts[0].toLower();
+    }
+    return QString();
+}
+
+QString TEngineUpdater::FileSha256(const QString& FilePath, QString& ErrorMsg, const std::function<void()>& PerChunk)
+{
+    ErrorMsg.clear();
+    QFile file(FilePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ErrorMsg = QStringLiteral("Cannot read \"%1\". %2").arg(FilePath, file.errorString());
+        return QString();
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(kHashChunk);
+        if (file.error() != QFileDevice::NoError) {
+            ErrorMsg = QStringLiteral("Cannot read \"%1\". %2").arg(FilePath, file.errorString());
+            return QString();
+        }
+        hash.addData(chunk);
+        if (PerChunk)
+            PerChunk();
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+bool TEngineUpdater::InstallExecutable(const QString& Downloaded, const QString& Target, QString& ErrorMsg)
+{
+    ErrorMsg.clear();
+    QFile file(Downloaded);
+    // Executable for whoever may read it, as a fresh program file is.
+    QFile::Permissions permissions = file.permissions();
+    if (permissions & QFile::ReadOwner)
+        permissions |= QFile::ExeOwner;
+    if (permissions & QFile::ReadGroup)
+        permissions |= QFile::ExeGroup;
+    if (permissions & QFile::ReadOther)
+        permissions |= QFile::ExeOther;
+    if (!file.setPermissions(permissions)) {
+        ErrorMsg = QStringLiteral("Cannot make \"%1\" executable. %2").arg(Downloaded, file.errorString());
+        return false;
+    }
+    // One rename: whoever starts the engine finds the old program or the new one, never neither.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(Downloaded.toStdU16String()),
+                            std::filesystem::path(Target.toStdU16String()), error);
+    if (error) {
+        ErrorMsg =
+            QStringLiteral("Cannot replace \"%1\". %2").arg(Target, QString::fromLocal8Bit(error.message().c_str()));
+        return false;
+    }
+    return true;
+}
+
+bool TEngineUpdater::Wait(const std::function<bool()>& Running, const std::function<void()>& Turn)
+{
+    IProgress& progress = FHost.Progress();
+    TWaitLoop::WaitWhile(
+        [&] {
+            if (Turn)
+                Turn();
+            return Running();
+        },
+        kWaitMs, [&] { return progress.AbortCurrentProgress(); });
+    return !progress.AbortCurrentProgress();
+}
+
+void TEngineUpdater::Fail(const QString& Text)
+{
+    FHost.AddToLog(Text, ltError);
+}
+
+QString TEngineUpdater::LocalVersion(TEngine Engine, bool& Aborted)
+{
+    Aborted = false;
+    TYoutubedlVersionExtractProcess query(QString(), FHost.EnginePath(Engine));
+    try {
+        query.Start();
+    } catch (const std::exception& E) {
+        // A missing engine has no version; the check says so below.
+        LogException(kLocation, E);
+        return QString();
+    }
+    if (!Wait([&] { return query.IsRunning(); })) {
+        query.Stop();
+        Aborted = true;
+        return QString();
+    }
+    if (!query.ErrorMsg().isEmpty())
+        Log(QStringLiteral("%1 %2 --version: %3").arg(kLocation, EngineName(Engine), query.ErrorMsg()), kLogError);
+    return QLocale().toLower(TrimBlanks(query.VersionStr()).toString());
+}
+
+QString TEngineUpdater::FetchText(const QString& Url, bool& Aborted, QString* YTDlpVersion)
+{
+    Aborted = false;
+    TUpdateJsonDownloadThread thread(Url);
+    thread.start();
+    if (!Wait([&] { return thread.IsRunning(); })) {
+        thread.Stop();
+        Aborted = true;
+        return QString();
+    }
+    if (YTDlpVersion)
+        *YTDlpVersion = thread.YTDlpVersion();
+    return thread.JsonStr();
+}
+
+bool TEngineUpdater::CheckEngine(TEngine Engine, bool AbortAllowed)
+{
+    const QString name = EngineName(Engine);
+    IProgress& progress = FHost.Progress();
+    progress.SetAbortCurrentProgress(false);
+    progress.ShowProgress(true, QStringLiteral("Checking %1 update").arg(name), AbortAllowed,
+                          IProgress::TBarStyle::Marquee);
+
+    bool aborted = false;
+    const QString local = LocalVersion(Engine, aborted);
+    if (aborted)
+        return false;
+    FHost.AddToLog(QStringLiteral("Local %1 version: ").arg(name) + local, ltInfo);
+
+    QString tag;
+    const QString body = FetchText(LatestVersionUrl(Engine), aborted, &tag);
+    if (aborted)
+        return false;
+    const QString remote = Engine == TEngine::YoutubeDl ? body : tag;
+    FHost.AddToLog(QStringLiteral("Remote %1 version: ").arg(name) + remote, ltInfo);
+
+    if (remote.isEmpty() || local.isEmpty()) {
+        Fail(QStringLiteral("Version info extracted is invalid."));
+        return true;
+    }
+    // Any difference counts, an older published version too.
+    if (remote == local) {
+        FHost.AddToLog(QStringLiteral("%1 is up to date").arg(name), ltInfo);
+        progress.SetProgressText(QStringLiteral("%1 is up to date.").arg(name));
+        TWaitLoop::ServeFor(0);
+        TWaitLoop::ServeFor(kPauseMs);
+        return true;
+    }
+    return Update(Engine, remote);
+}
+
+bool TEngineUpdater::Update(TEngine Engine, const QString& RemoteVersion)
+{
+    const QString name = EngineName(Engine);
+    IProgress& progress = FHost.Progress();
+    FHost.AddToLog(QStringLiteral("Downloading latest %1 version").arg(name), ltInfo);
+    const QString link = DownloadUrl(Engine, RemoteVersion);
+
+    progress.SetProgressText(QStringLiteral("Downloading the update..."));
+    progress.SetProgressStyle(IProgress::TBarStyle::Normal);
+    progress.SetProgress(0, 100);
+    const QString tempPath = FAppDataFolder + ExecutableName(Engine) + QStringLiteral(".tmp");
+    QFile leftOver(tempPath);
+    if (leftOver.exists() && !leftOver.remove())
+        LogException(kLocation, QStringLiteral("Cannot delete \"%1\". %2").arg(tempPath, leftOver.errorString()));
+
+    {
+        TFileDownloadThread download(link, tempPath);
+        download.start();
+        if (!Wait([&] { return download.IsRunning(); }, [&] { progress.SetProgress(download.Percentage(), 100); })) {
+            download.Stop();
+            return false;
+        }
+        if (!download.ErrorMsg().isEmpty()) {
+            Fail(download.ErrorMsg());
+            return true;
+        }
+    }
+
+    // Installed only as the project published it.
+    bool aborted = false;
+    const QString sums = FetchText(ChecksumUrl(Engine, RemoteVersion), aborted);
+    if (aborted)
+        return false;
+    const QString expected = PublishedChecksum(Engine, sums, RemoteVersion);
+    QString error;
+    if (expected.isEmpty()) {
+        error = QStringLiteral("No published checksum was found for %1 %2; the download is not installed.")
+                    .arg(AssetName(Engine), RemoteVersion);
+    } else {
+        const QString actual = FileSha256(tempPath, error, [] { TWaitLoop::ServeFor(0); });
+        if (error.isEmpty() && actual != expected)
+            error = QStringLiteral("The downloaded %1 does not match its published checksum; it is not installed.")
+                        .arg(AssetName(Engine));
+    }
+    const QString target = FAppDataFolder + ExecutableName(Engine);
+    if (error.isEmpty())
+        InstallExecutable(tempPath, target, error);
+    if (!error.isEmpty()) {
+        Fail(error);
+        QFile::remove(tempPath);
+        return true;
+    }
+    FHost.EngineInstalled(Engine, target);
+
+    const QString updated = QStringLiteral("%1 is updated to latest version.").arg(name);
+    progress.SetProgressText(updated);
+    FHost.AddToLog(updated, ltInfo);
+    TWaitLoop::ServeFor(0);
+    TWaitLoop::ServeFor(kPauseMs);
+    return true;
+}

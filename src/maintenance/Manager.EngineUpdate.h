@@ -1,0 +1,57 @@
+#pragma once
+
+#include "maintenance/Constants.Remote.h"
+#include "maintenance/Manager.EngineUpdateHost.h"
+
+#include <QString>
+
+#include <functional>
+
+// Keeps an engine executable current: asks the local executable for its version, fetches the
+// latest published one, and when the two texts differ downloads the published build for this
+// platform, checks it against the SHA-256 the engine's project publishes for that release, and
+// puts it in place of the per-user executable in one rename. Runs on the main thread behind the
+// progress dialog; the network work runs on worker threads.
+class TEngineUpdater {
+public:
+    TEngineUpdater(IEngineUpdateHost& Host, const TRemoteEndpoints& Endpoints, const QString& AppDataFolder);
+
+    // The whole check of one engine; false when the user aborted it. AbortAllowed enables the
+    // progress dialog's Abort button. The executable is only ever replaced by a verified one.
+    bool CheckEngine(TEngine Engine, bool AbortAllowed);
+
+    // "youtube-dl" or "yt-dlp" as the texts name them.
+    static QString EngineName(TEngine Engine);
+    // The executable's file name in the per-user folder ("yt-dlp", "yt-dlp.exe" on Windows).
+    static QString ExecutableName(TEngine Engine);
+    // The name of the build the project publishes for this platform ("yt-dlp_linux" on x86-64 Linux).
+    static QString AssetName(TEngine Engine);
+
+    QString LatestVersionUrl(TEngine Engine) const;
+    QString DownloadUrl(TEngine Engine, const QString& Version) const;
+    QString ChecksumUrl(TEngine Engine, const QString& Version) const;
+    // The SHA-256 (64 lower-case hex digits) that ChecksumText publishes for AssetName of Version:
+    // yt-dlp's SHA2-256SUMS lines, or youtube-dl's versions.json. Empty when there is none.
+    static QString PublishedChecksum(TEngine Engine, const QString& ChecksumText, const QString& Version);
+    // SHA-256 of the file in lower-case hex; PerChunk runs between the pieces read. Empty with
+    // ErrorMsg when the file cannot be read.
+    static QString FileSha256(const QString& FilePath, QString& ErrorMsg, const std::function<void()>& PerChunk = {});
+    // Makes Downloaded executable and renames it over Target in one step; Target is untouched when
+    // anything fails.
+    static bool InstallExecutable(const QString& Downloaded, const QString& Target, QString& ErrorMsg);
+
+private:
+    // Serves events every 20 ms while Running holds (Turn runs after each pause); false when the
+    // user pressed Abort, which is read once more after the wait.
+    bool Wait(const std::function<bool()>& Running, const std::function<void()>& Turn = {});
+    QString LocalVersion(TEngine Engine, bool& Aborted);
+    // Fetches Url on a worker thread; Aborted is set when the user aborted.
+    QString FetchText(const QString& Url, bool& Aborted, QString* YTDlpVersion = nullptr);
+    // Download, check and install; false when the user aborted.
+    bool Update(TEngine Engine, const QString& RemoteVersion);
+    void Fail(const QString& Text);
+
+    IEngineUpdateHost& FHost;
+    TRemoteEndpoints FEndpoints;
+    QString FAppDataFolder;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/Types.Enums.h"
+
+#include <QString>
+
+class IProgress;
+
+// The two download engines the program keeps current.
+enum class TEngine { YoutubeDl, YtDlp };
+
+// What the engine update needs from the main window.
+class IEngineUpdateHost {
+public:
+    virtual ~IEngineUpdateHost() = default;
+
+    virtual IProgress& Progress() = 0;
+    virtual void AddToLog(const QString& Msg, TLogType LogType) = 0;
+    // The executable of Engine that this run uses.
+    virtual QString EnginePath(TEngine Engine) const = 0;
+    // A new executable of Engine was installed at Path; the run uses it from now on.
+    virtual void EngineInstalled(TEngine Engine, const QString& Path) = 0;
+};

@@ -1,0 +1,29 @@
+#include "maintenance/Threads.UpdateJsonDownloaderThread.h"
+
+#include "maintenance/Parse.UpdateJson.h"
+#include "maintenance/Utils.Downloader.h"
+
+TUpdateJsonDownloadThread::TUpdateJsonDownloadThread(const QString& Url)
+    : TWorkerThread(QStringLiteral("TUpdateJsonDownloadThread.Execute"))
+    , FUrl(Url)
+{
+}
+
+TUpdateJsonDownloadThread::~TUpdateJsonDownloadThread()
+{
+    wait();
+}
+
+void TUpdateJsonDownloadThread::Work()
+{
+    // The abort flag is not cleared here: a Stop that came before the thread got going counts.
+    TDownloader downloader;
+    downloader.OnProgress = [this](qint64, qint64, bool& Abort) { Abort = StopRequested(); };
+    FJsonStr = downloader.DownloadString(FUrl);
+}
+
+QString TUpdateJsonDownloadThread::YTDlpVersion() const
+{
+    const QString link = TUpdateJsonParser::ReadText(FJsonStr, {QStringLiteral("html_url")});
+    return link.split(QLatin1Char('/')).last();
+}

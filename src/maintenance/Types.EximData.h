@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/Types.EncodingTemplates.h"
+#include "model/Types.VideoInfo.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <vector>
+
+// One video of an export file: its preview picture, the row's conversion templates and the video
+// information. A record read from a file owns all three and hands its video over to the main
+// window; a record made for an export owns only its picture and refers to the row's templates and
+// video, which it never changes or releases.
+class TEximData {
+public:
+    // An empty record that owns an empty picture, template list and video.
+    TEximData();
+    // A record that owns the given video and picture and an empty template list.
+    TEximData(std::unique_ptr<TVideoInfo> VideoInfo, QByteArray ImageData);
+    // A record for an export.
+    TEximData(QByteArray ImageData, const std::vector<const TEncodingTemplate*>& Templates,
+              const TVideoInfo& VideoInfo);
+    ~TEximData();
+    TEximData(TEximData&&) noexcept;
+    TEximData& operator=(TEximData&&) noexcept;
+    TEximData(const TEximData&) = delete;
+    TEximData& operator=(const TEximData&) = delete;
+
+    // The bytes of the preview picture; empty when the row shows none.
+    const QByteArray& ImageData() const { return FImageData; }
+    void SetImageData(const QByteArray& Value) { FImageData = Value; }
+    const std::vector<const TEncodingTemplate*>& Templates() const { return FTemplates; }
+    // Appends a template the record owns (only for a record that owns its list).
+    void AddTemplate(std::unique_ptr<TEncodingTemplate> Template);
+    // Null once the video was handed over.
+    const TVideoInfo* VideoInfo() const { return FVideoInfo; }
+    // The video the record owns; null for a record made for an export or once handed over.
+    TVideoInfo* OwnedVideoInfo() const { return FOwnedVideoInfo.get(); }
+    // Hands the video the record owns over to the caller; null when it owns none.
+    std::unique_ptr<TVideoInfo> TakeVideoInfo();
+
+private:
+    QByteArray FImageData;
+    std::vector<const TEncodingTemplate*> FTemplates;
+    TEncodingTemplateList FOwnedTemplates;
+    const TVideoInfo* FVideoInfo = nullptr;
+    std::unique_ptr<TVideoInfo> FOwnedVideoInfo;
+};

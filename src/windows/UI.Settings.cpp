@@ -1,0 +1,387 @@
+#include "windows/UI.Settings.h"
+
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
+#include "maintenance/Utils.UserInteraction.h"
+#include "model/DataAccess.Formats.h"
+#include "model/Manager.Settings.h"
+#include "model/Types.Settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+const QString TSettingsForm::kPasswordInStoreNote =
+    QStringLiteral("Your password is kept in the system credential store.");
+const QString TSettingsForm::kPasswordInFileNote =
+    QStringLiteral("Your password is kept in the settings file, which only your user account can read.");
+
+namespace {
+
+constexpr int kOutputFolderMaxLength = 255;
+const QString kProxyForm = QStringLiteral("http://user:password@host:port");
+
+QLabel* AddLabel(const QString& Caption, QWidget* Buddy, QWidget* Parent)
+{
+    auto* label = new QLabel(Caption, Parent);
+    label->setBuddy(Buddy);
+    Buddy->setAccessibleName(QString(Caption).remove(QLatin1Char(':')));
+    return label;
+}
+
+template <typename T> T* Named(T* Widget, const QString& Name)
+{
+    Widget->setObjectName(Name);
+    return Widget;
+}
+
+} // namespace
+
+TSettingsForm::TSettingsForm(TSettingsManager& SettingsManager, TFormatDataAccess& FormatDataAccess,
+                             TPreferedFormatManager& PreferedFormatManager, IUserInteraction& Interaction,
+                             const QList<TLangCode>& KnownLangCodes, std::function<void(int SkinIndex)> ApplySkin,
+                             QWidget* Parent)
+    : QDialog(Parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , FSettingsManager(SettingsManager)
+    , FFormatDataAccess(FormatDataAccess)
+    , FInteraction(Interaction)
+    , FKnownLangCodes(KnownLangCodes)
+    , FApplySkin(std::move(ApplySkin))
+{
+    Q_UNUSED(PreferedFormatManager);
+    setObjectName(QStringLiteral("SettingsForm"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setModal(true);
+    FormCreate();
+}
+
+TSettingsForm::~TSettingsForm() = default;
+
+void TSettingsForm::FormCreate()
+{
+    FPages = Named(new QTabWidget(this), QStringLiteral("PageControl1"));
+
+    // General.
+    auto* general = Named(new QWidget(FPages), QStringLiteral("GeneralTab"));
+    FCheckUpdateBtn = Named(new QCheckBox(QStringLiteral("Check program updates at start"), general),
+                            QStringLiteral("CheckUpdateBtn"));
+    FCheckBackendBtn = Named(new QCheckBox(QStringLiteral("Check download engine updates at start"), general),
+                             QStringLiteral("CheckBackendBtn"));
+    FAsscBtn =
+        Named(new QPushButton(QStringLiteral("Associate Project File Types"), general), QStringLiteral("AsscBtn"));
+    FAsscBtn->setAutoDefault(false);
+    FSkinList = Named(new QComboBox(general), QStringLiteral("SkinList"));
+    FSkinList->addItems({QStringLiteral("Light"), QStringLiteral("Dark")});
+    auto* generalLayout = new QFormLayout(general);
+    generalLayout->addRow(FCheckUpdateBtn);
+    generalLayout->addRow(FCheckBackendBtn);
+    generalLayout->addRow(FAsscBtn);
+    generalLayout->addRow(AddLabel(QStringLiteral("Skin:"), FSkinList, general), FSkinList);
+    FPages->addTab(general, QStringLiteral("General"));
+
+    // Format Preferences.
+    auto* formats = Named(new QWidget(FPages), QStringLiteral("FormatTab"));
+    FShowImageBtn = Named(new QCheckBox(QStringLiteral("Show preview image"), formats), QStringLiteral("ShowImageBtn"));
+    FPreferedLangList = Named(new QComboBox(formats), QStringLiteral("PreferedLangList"));
+    FPreferedFormatList = Named(new QListWidget(formats), QStringLiteral("PreferedFormatList"));
+    FPreferedFormatList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FMoveSelectedFormatUpBtn =
+        Named(new QPushButton(QStringLiteral("Up"), formats), QStringLiteral("MoveSelectedFormatUpBtn"));
+    FMoveSelectedFormatDownBtn =
+        Named(new QPushButton(QStringLiteral("Down"), formats), QStringLiteral("MoveSelectedFormatDownBtn"));
+    FMoveSelectedFormatUpBtn->setAutoDefault(false);
+    FMoveSelectedFormatDownBtn->setAutoDefault(false);
+    auto* moves = new QVBoxLayout();
+    moves->addWidget(FMoveSelectedFormatUpBtn);
+    moves->addWidget(FMoveSelectedFormatDownBtn);
+    moves->addStretch(1);
+    auto* order = new QHBoxLayout();
+    order->addWidget(FPreferedFormatList, 1);
+    order->addLayout(moves);
+    auto* formatsLayout = new QFormLayout(formats);
+    formatsLayout->addRow(FShowImageBtn);
+    formatsLayout->addRow(AddLabel(QStringLiteral("Prefered Subtitle Language:"), FPreferedLangList, formats),
+                          FPreferedLangList);
+    formatsLayout->addRow(AddLabel(QStringLiteral("Prefered format order:"), FPreferedFormatList, formats));
+    formatsLayout->addRow(order);
+    FPages->addTab(formats, QStringLiteral("Format Preferences"));
+
+    // Downloads.
+    auto* downloads = Named(new QWidget(FPages), QStringLiteral("DownloadsTab"));
+    FCpuEdit = Named(new QSpinBox(downloads), QStringLiteral("CpuEdit"));
+    FOutputFolderEdit = Named(new QLineEdit(downloads), QStringLiteral("OutputFolderEdit"));
+    FOutputFolderEdit->setMaxLength(kOutputFolderMaxLength);
+    FOutputFolderBtn = Named(new QPushButton(QStringLiteral("..."), downloads), QStringLiteral("OutputFolderBtn"));
+    FOutputFolderBtn->setAccessibleName(QStringLiteral("Choose output folder"));
+    FOutputFolderBtn->setAutoDefault(false);
+    auto* folder = new QHBoxLayout();
+    folder->addWidget(FOutputFolderEdit, 1);
+    folder->addWidget(FOutputFolderBtn);
+    FOverwriteList = Named(new QComboBox(downloads), QStringLiteral("OverwriteList"));
+    FOverwriteList->addItems(
+        {QStringLiteral("Overwrite"), QStringLiteral("Add index to file name"), QStringLiteral("Skip download")});
+    FSpeedLimitEdit = Named(new QSpinBox(downloads), QStringLiteral("SpeedLimitEdit"));
+    auto* speed = new QHBoxLayout();
+    speed->addWidget(FSpeedLimitEdit, 1);
+    speed->addWidget(Named(new QLabel(QStringLiteral("(KB per second, 0 = no limit)"), downloads),
+                           QStringLiteral("SpeedLimitNote")));
+    FProxyEdit = Named(new QLineEdit(downloads), QStringLiteral("ProxyEdit"));
+    FProxyEdit->setPlaceholderText(kProxyForm);
+    FProxyEdit->setToolTip(kProxyForm);
+    FDownloadEngineList = Named(new QComboBox(downloads), QStringLiteral("DownloadEngineList"));
+    FDownloadEngineList->addItems({QStringLiteral("youtube-dl (Default)"), QStringLiteral("yt-dlp")});
+    auto* downloadsLayout = new QFormLayout(downloads);
+    downloadsLayout->addRow(AddLabel(QStringLiteral("Parallel Download Count:"), FCpuEdit, downloads), FCpuEdit);
+    downloadsLayout->addRow(AddLabel(QStringLiteral("Output Folder:"), FOutputFolderEdit, downloads), folder);
+    downloadsLayout->addRow(AddLabel(QStringLiteral("Overwrite option:"), FOverwriteList, downloads), FOverwriteList);
+    downloadsLayout->addRow(AddLabel(QStringLiteral("Download Speed Limit:"), FSpeedLimitEdit, downloads), speed);
+    downloadsLayout->addRow(AddLabel(QStringLiteral("Proxy:"), FProxyEdit, downloads), FProxyEdit);
+    downloadsLayout->addRow(AddLabel(QStringLiteral("Download engine:"), FDownloadEngineList, downloads),
+                            FDownloadEngineList);
+    FPages->addTab(downloads, QStringLiteral("Downloads"));
+
+    // Account.
+    auto* account = Named(new QWidget(FPages), QStringLiteral("AccountTab"));
+    FUserPassBtn =
+        Named(new QCheckBox(QStringLiteral("User user name and password"), account), QStringLiteral("UserPassBtn"));
+    FUserEdit = Named(new QLineEdit(account), QStringLiteral("UserEdit"));
+    FPasswordEdit = Named(new QLineEdit(account), QStringLiteral("PasswordEdit"));
+    FPasswordEdit->setEchoMode(QLineEdit::Password);
+    FLabel10 = Named(new QLabel(account), QStringLiteral("Label10"));
+    FLabel10->setWordWrap(true);
+    FLabel10->setForegroundRole(QPalette::PlaceholderText);
+    auto* accountLayout = new QFormLayout(account);
+    accountLayout->addRow(FUserPassBtn);
+    accountLayout->addRow(AddLabel(QStringLiteral("User name:"), FUserEdit, account), FUserEdit);
+    accountLayout->addRow(AddLabel(QStringLiteral("Password:"), FPasswordEdit, account), FPasswordEdit);
+    accountLayout->addRow(FLabel10);
+    FPages->addTab(account, QStringLiteral("Account"));
+
+    // Buttons: Reset at the bottom left, Save and Close at the bottom right.
+    FResetBtn = Named(new QPushButton(QStringLiteral("Reset"), this), QStringLiteral("ResetBtn"));
+    FSaveBtn = Named(new QPushButton(QStringLiteral("Save"), this), QStringLiteral("SaveBtn"));
+    FCancelBtn = Named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("CancelBtn"));
+    for (QPushButton* button : {FResetBtn, FSaveBtn, FCancelBtn}) {
+        button->setAutoDefault(false);
+        button->setMinimumWidth(75);
+    }
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(FResetBtn);
+    buttons->addStretch(1);
+    buttons->addWidget(FSaveBtn);
+    buttons->addWidget(FCancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FPages, 1);
+    layout->addLayout(buttons);
+    resize(615, 417);
+
+    // The limits of the two number fields and the known languages.
+    FCpuEdit->setRange(1, 4 * std::max(1, QThread::idealThreadCount()));
+    FSpeedLimitEdit->setRange(0, std::numeric_limits<qint32>::max());
+    for (const TLangCode& language : FKnownLangCodes)
+        FPreferedLangList->addItem(language.Name);
+    // Nothing is chosen until a stored language is found.
+    FPreferedLangList->setCurrentIndex(-1);
+
+    connect(FSaveBtn, &QPushButton::clicked, this, &TSettingsForm::SaveBtnClick);
+    connect(FCancelBtn, &QPushButton::clicked, this, &TSettingsForm::CancelBtnClick);
+    connect(FResetBtn, &QPushButton::clicked, this, &TSettingsForm::ResetBtnClick);
+    connect(FMoveSelectedFormatUpBtn, &QPushButton::clicked, this, &TSettingsForm::MoveSelectedFormatUpBtnClick);
+    connect(FMoveSelectedFormatDownBtn, &QPushButton::clicked, this, &TSettingsForm::MoveSelectedFormatDownBtnClick);
+    // Only the user's choice applies a look; filling the controls does not.
+    connect(FSkinList, &QComboBox::activated, this, &TSettingsForm::SkinListChange);
+    connect(FUserPassBtn, &QCheckBox::toggled, this, &TSettingsForm::UserPassBtnClick);
+    connect(FAsscBtn, &QPushButton::clicked, this, &TSettingsForm::AsscBtnClick);
+    connect(FOutputFolderBtn, &QPushButton::clicked, this, &TSettingsForm::OutputFolderBtnClick);
+}
+
+void TSettingsForm::showEvent(QShowEvent* Event)
+{
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+    QDialog::showEvent(Event);
+}
+
+void TSettingsForm::FormShow()
+{
+    FSettingsManager.Load();
+    FillControls();
+    FLabel10->setText(FSettingsManager.PasswordPlace() == TSettingsManager::TPasswordPlace::SecretStore
+                          ? kPasswordInStoreNote
+                          : kPasswordInFileNote);
+}
+
+void TSettingsForm::FillControls()
+{
+    const TSettings& settings = FSettingsManager.Settings();
+    // A longer stored path is shown whole; only typing is limited.
+    FOutputFolderEdit->setMaxLength(std::max<int>(kOutputFolderMaxLength, settings.OutputFolderPath.size()));
+    FOutputFolderEdit->setText(settings.OutputFolderPath);
+    FCheckUpdateBtn->setChecked(settings.CheckUpdateAtStart);
+    FCheckBackendBtn->setChecked(settings.CheckBackendAtStart);
+    for (qsizetype i = 0; i < FKnownLangCodes.size(); ++i) {
+        if (FKnownLangCodes[i].Code == settings.PreferedSubLang) {
+            FPreferedLangList->setCurrentIndex(static_cast<int>(i));
+            break;
+        }
+    }
+    FCpuEdit->setValue(settings.ProcessCount);
+    FOverwriteList->setCurrentIndex(static_cast<int>(settings.Overwrite));
+    FShowImageBtn->setChecked(settings.ShowImage);
+    FSpeedLimitEdit->setValue(settings.SpeedLimit);
+    FUserPassBtn->setChecked(settings.UseUserName);
+    FUserEdit->setText(settings.UserName);
+    FPasswordEdit->setText(settings.Password);
+    FProxyEdit->setText(settings.Proxy);
+    FDownloadEngineList->setCurrentIndex(settings.UseYoutubeDl ? 0 : 1);
+    // Any index but 0 is the dark look.
+    FSkinList->setCurrentIndex(settings.SkinIndex != 0 ? 1 : 0);
+    UserPassBtnClick();
+    FillFormatList();
+    if (FPreferedFormatList->count() > 0 && SelectedFormatPosition() < 0)
+        SelectFormatPosition(0);
+}
+
+void TSettingsForm::FillFormatList()
+{
+    FPreferedFormatList->clear();
+    for (const auto& entry : FFormatDataAccess.InterfaceFormats())
+        FPreferedFormatList->addItem(entry->Text());
+}
+
+int TSettingsForm::SelectedFormatPosition() const
+{
+    const QListWidgetItem* item = FPreferedFormatList->currentItem();
+    return item && item->isSelected() ? FPreferedFormatList->row(item) : -1;
+}
+
+void TSettingsForm::SelectFormatPosition(int Position)
+{
+    if (Position >= 0 && Position < FPreferedFormatList->count()) {
+        FPreferedFormatList->setCurrentRow(Position, QItemSelectionModel::ClearAndSelect);
+    } else {
+        FPreferedFormatList->clearSelection();
+        FPreferedFormatList->setCurrentRow(-1);
+    }
+}
+
+void TSettingsForm::LogCatalogueError(const QString& Operation) const
+{
+    if (!FFormatDataAccess.ErrorMsg().isEmpty())
+        Log(QStringLiteral("TSettingsForm.") + Operation + QLatin1Char(' ') + FFormatDataAccess.ErrorMsg(), kLogError);
+}
+
+void TSettingsForm::SaveBtnClick()
+{
+    TSettings& settings = FSettingsManager.Settings();
+    settings.OutputFolderPath = FOutputFolderEdit->text();
+    settings.CheckUpdateAtStart = FCheckUpdateBtn->isChecked();
+    settings.CheckBackendAtStart = FCheckBackendBtn->isChecked();
+    // Without a chosen language the stored one stays.
+    const int language = FPreferedLangList->currentIndex();
+    if (language >= 0 && language < FKnownLangCodes.size())
+        settings.PreferedSubLang = FKnownLangCodes[language].Code;
+    settings.ProcessCount = FCpuEdit->value();
+    settings.Overwrite = static_cast<TOverwrite>(std::clamp(FOverwriteList->currentIndex(), 0, 2));
+    settings.ShowImage = FShowImageBtn->isChecked();
+    settings.SpeedLimit = FSpeedLimitEdit->value();
+    settings.UseUserName = FUserPassBtn->isChecked();
+    settings.UserName = FUserEdit->text();
+    settings.Password = FPasswordEdit->text();
+    settings.Proxy = FProxyEdit->text();
+    settings.UseYoutubeDl = FDownloadEngineList->currentIndex() == 0;
+    settings.SkinIndex = FSkinList->currentIndex();
+    // A failure to write reaches the program's exception handler; the window then stays open.
+    FSettingsManager.Save();
+    accept();
+}
+
+void TSettingsForm::CancelBtnClick()
+{
+    reject();
+}
+
+void TSettingsForm::ResetBtnClick()
+{
+    if (FInteraction.MessageBox(QStringLiteral("Reset all settings to defaults?"), QStringLiteral("Confirm"),
+                                IUserInteraction::TIcon::Question,
+                                IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
+        return;
+    FSettingsManager.Settings() = FSettingsManager.DefaultSettings();
+    FSettingsManager.Save();
+    FFormatDataAccess.ResetOrder();
+    LogCatalogueError(QStringLiteral("ResetBtnClick"));
+    FFormatDataAccess.LoadData();
+    LogCatalogueError(QStringLiteral("ResetBtnClick"));
+    FillControls();
+}
+
+void TSettingsForm::MoveSelectedFormatUpBtnClick()
+{
+    const int position = SelectedFormatPosition();
+    if (position <= 0)
+        return;
+    FFormatDataAccess.MoveUp(position);
+    LogCatalogueError(QStringLiteral("MoveSelectedFormatUpBtnClick"));
+    FFormatDataAccess.LoadData();
+    LogCatalogueError(QStringLiteral("MoveSelectedFormatUpBtnClick"));
+    FillFormatList();
+    SelectFormatPosition(position - 1);
+}
+
+void TSettingsForm::MoveSelectedFormatDownBtnClick()
+{
+    const int position = SelectedFormatPosition();
+    const int count = FPreferedFormatList->count();
+    if (position < 0 || position >= count)
+        return;
+    FFormatDataAccess.MoveDown(position, count);
+    LogCatalogueError(QStringLiteral("MoveSelectedFormatDownBtnClick"));
+    FFormatDataAccess.LoadData();
+    LogCatalogueError(QStringLiteral("MoveSelectedFormatDownBtnClick"));
+    FillFormatList();
+    // Past the last entry nothing stays selected.
+    SelectFormatPosition(position + 1);
+}
+
+void TSettingsForm::SkinListChange()
+{
+    if (FApplySkin)
+        FApplySkin(FSkinList->currentIndex() == 0 ? 0 : 1);
+}
+
+void TSettingsForm::UserPassBtnClick()
+{
+    const bool enabled = FUserPassBtn->isChecked();
+    FUserEdit->setEnabled(enabled);
+    FPasswordEdit->setEnabled(enabled);
+}
+
+void TSettingsForm::AsscBtnClick()
+{
+    RegisterFileType(QStringLiteral("nvf"), QStringLiteral("NYDFile"), QCoreApplication::applicationFilePath(),
+                     QStringLiteral("NorvanYoutubeDownload Export File"));
+}
+
+void TSettingsForm::OutputFolderBtnClick()
+{
+    const QString folder = FInteraction.SelectFolder(QStringLiteral("Output Folder"), FOutputFolderEdit->text());
+    if (!folder.isEmpty())
+        FOutputFolderEdit->setText(QDir::toNativeSeparators(folder));
+}

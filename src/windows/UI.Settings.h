@@ -1,0 +1,97 @@
+#pragma once
+
+#include "model/Types.LangCode.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class IUserInteraction;
+class TFormatDataAccess;
+class TPreferedFormatManager;
+class TSettingsManager;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+// "Settings": every setting but the preferred format code, the order of the format catalogue, the
+// file type of export files and a reset to the defaults. Edits reach settings.ini only through
+// Save; Close discards them. Moves and the reset of the format order reach the database at once.
+// The main window makes a new one each time and shows it modally.
+class TSettingsForm : public QDialog {
+    Q_OBJECT
+public:
+    // The preferred order (pref.dat) is not edited here; the catalogue's order is. ApplySkin
+    // applies the look of a skin index to the whole program at once.
+    TSettingsForm(TSettingsManager& SettingsManager, TFormatDataAccess& FormatDataAccess,
+                  TPreferedFormatManager& PreferedFormatManager, IUserInteraction& Interaction,
+                  const QList<TLangCode>& KnownLangCodes, std::function<void(int SkinIndex)> ApplySkin,
+                  QWidget* Parent);
+    ~TSettingsForm() override;
+
+    void SaveBtnClick();
+    void CancelBtnClick();
+    void ResetBtnClick();
+    void MoveSelectedFormatUpBtnClick();
+    void MoveSelectedFormatDownBtnClick();
+    void SkinListChange();
+    void UserPassBtnClick();
+    void AsscBtnClick();
+    void OutputFolderBtnClick();
+
+    // The note under the password field, by where the password is kept.
+    static const QString kPasswordInStoreNote;
+    static const QString kPasswordInFileNote;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FillControls();
+    void FillFormatList();
+    // The selected position of the format list; -1 when nothing is selected.
+    int SelectedFormatPosition() const;
+    void SelectFormatPosition(int Position);
+    void LogCatalogueError(const QString& Operation) const;
+
+    TSettingsManager& FSettingsManager;
+    TFormatDataAccess& FFormatDataAccess;
+    IUserInteraction& FInteraction;
+    QList<TLangCode> FKnownLangCodes;
+    std::function<void(int)> FApplySkin;
+    bool FShown = false;
+
+    QTabWidget* FPages = nullptr;
+    QCheckBox* FCheckUpdateBtn = nullptr;
+    QCheckBox* FCheckBackendBtn = nullptr;
+    QPushButton* FAsscBtn = nullptr;
+    QComboBox* FSkinList = nullptr;
+    QCheckBox* FShowImageBtn = nullptr;
+    QComboBox* FPreferedLangList = nullptr;
+    QListWidget* FPreferedFormatList = nullptr;
+    QPushButton* FMoveSelectedFormatUpBtn = nullptr;
+    QPushButton* FMoveSelectedFormatDownBtn = nullptr;
+    QSpinBox* FCpuEdit = nullptr;
+    QLineEdit* FOutputFolderEdit = nullptr;
+    QPushButton* FOutputFolderBtn = nullptr;
+    QComboBox* FOverwriteList = nullptr;
+    QSpinBox* FSpeedLimitEdit = nullptr;
+    QLineEdit* FProxyEdit = nullptr;
+    QComboBox* FDownloadEngineList = nullptr;
+    QCheckBox* FUserPassBtn = nullptr;
+    QLineEdit* FUserEdit = nullptr;
+    QLineEdit* FPasswordEdit = nullptr;
+    QLabel* FLabel10 = nullptr;
+    QPushButton* FResetBtn = nullptr;
+    QPushButton* FSaveBtn = nullptr;
+    QPushButton* FCancelBtn = nullptr;
+};

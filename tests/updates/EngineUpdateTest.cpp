@@ -1,0 +1,435 @@
+// The engine update against release sources served on 127.0.0.1: small shell scripts stand in for
+// the engines, so what gets installed can be run and asked for its version.
+#include "UpdateTestHost.h"
+#include "common/LoopbackHttpServer.h"
+#include "common/TestEnvironment.h"
+#include "maintenance/Manager.EngineUpdate.h"
+#include "maintenance/Utils.Logger.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TResponse = TLoopbackHttpServer::TResponse;
+
+QByteArray EngineScript(const QString& Version)
+{
+    return "#!/bin/sh\necho " + Version.toUtf8() + "\n";
+}
+
+QByteArray Sha256(const QByteArray& Bytes)
+{
+    return QCryptographicHash::hash(Bytes, QCryptographicHash::Sha256).toHex();
+}
+
+void WriteExecutable(const QString& Path, const QByteArray& Content)
+{
+    WriteFile(Path, Content);
+    QFile::setPermissions(Path, QFile::permissions(Path) | QFile::ExeOwner);
+}
+
+// What the executable prints for --version; empty when it cannot run.
+QString VersionOf(const QString& Path)
+{
+    QProcess process;
+    process.start(Path, {QStringLiteral("--version")});
+    if (!process.waitForFinished(10000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+class EngineUpdateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FRoot = TTestEnvironment::NewFolder(QStringLiteral("engines"));
+        FSystem = FRoot + QStringLiteral("/system/");
+        QDir().mkpath(FSystem);
+        FreshCase();
+        TLogger::Instance().Configure(QStringLiteral("test"), FRoot, QStringLiteral("log"), 0);
+        const QString base = FServer.Url(QString());
+        FEndpoints.YoutubeDlSiteBase = base;
+        FEndpoints.CodeHostingApiBase = base;
+        FEndpoints.CodeHostingWebBase = base;
+    }
+    void TearDown() override { TLogger::Instance().Configure(QString(), QString(), QString(), 0); }
+
+    // An empty per-user folder and a host that has seen nothing yet.
+    void FreshCase()
+    {
+        FAppData = TTestEnvironment::NewFolder(QStringLiteral("appdata")) + QLatin1Char('/');
+        FHost = TRecordingEngineHost();
+    }
+
+    static int Index(TEngine Engine) { return static_cast<int>(Engine); }
+    static QString Asset(TEngine Engine) { return TEngineUpdater::AssetName(Engine); }
+
+    // Where the published build of Version lies on the server.
+    static QByteArray DownloadTarget(TEngine Engine, const QString& Version)
+    {
+        return (Engine == TEngine::YoutubeDl ? QStringLiteral("/downloads/%1/%2")
+                                             : QStringLiteral("/yt-dlp/yt-dlp/releases/download/%1/%2"))
+            .arg(Version, Asset(Engine))
+            .toUtf8();
+    }
+    static QByteArray ChecksumTarget(TEngine Engine, const QString& Version)
+    {
+        return Engine == TEngine::YoutubeDl
+                   ? QByteArray("/update/versions.json")
+                   : QStringLiteral("/yt-dlp/yt-dlp/releases/download/%1/SHA2-256SUMS").arg(Version).toUtf8();
+    }
+
+    // Publishes Version as the latest release of Engine with Body as its build and Checksum as
+    // the SHA-256 its project lists for it (the body's own when empty).
+    void Publish(TEngine Engine, const QString& Version, const QByteArray& Body, QByteArray Checksum = {})
+    {
+        if (Checksum.isNull())
+            Checksum = Sha256(Body);
+        FServer.Route(DownloadTarget(Engine, Version), TLoopbackHttpServer::Answer(Body));
+        if (Engine == TEngine::YoutubeDl) {
+            FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer(Version.toUtf8()));
+            const QByteArray link = FServer.Url(QString::fromUtf8(DownloadTarget(Engine, Version))).toUtf8();
+            FServer.Route("/update/versions.json",
+                          TLoopbackHttpServer::Answer(R"({"latest": ")" + Version.toUtf8() + R"(", "versions": {")" +
+                                                      Version.toUtf8() + R"(": {"bin": [")" + link + R"(", ")" +
+                                                      Checksum + R"("], "exe": [")" + link + R"(.exe", ")" +
+                                                      Sha256("other") + R"("]}}})"));
+        } else {
+            FServer.Route(
+                "/repos/yt-dlp/yt-dlp/releases/latest",
+                TLoopbackHttpServer::Answer(R"({"tag_name": ")" + Version.toUtf8() +
+                                            R"(", "html_url": "https://example.org/yt-dlp/yt-dlp/releases/tag/)" +
+                                            Version.toUtf8() + R"("})"));
+            FServer.Route(ChecksumTarget(Engine, Version),
+                          TLoopbackHttpServer::Answer(Sha256("other") + "  yt-dlp.exe\n" + Checksum + "  " +
+                                                      Asset(Engine).toUtf8() + "\n" + Sha256("zip") + "  yt-dlp\n"));
+        }
+    }
+
+    bool Check(TEngine Engine, bool AbortAllowed = true)
+    {
+        TEngineUpdater updater(FHost, FEndpoints, FAppData);
+        return updater.CheckEngine(Engine, AbortAllowed);
+    }
+
+    QString FRoot;
+    QString FAppData;
+    QString FSystem;
+    TLoopbackHttpServer FServer;
+    TRemoteEndpoints FEndpoints;
+    TRecordingEngineHost FHost;
+};
+
+TEST_F(EngineUpdateTest, PublishedBuildsFollowThePlatform)
+{
+    TEngineUpdater updater(FHost, FEndpoints, FAppData);
+    const QString base = FServer.Url(QString());
+#if defined(Q_OS_LINUX)
+    if (QSysInfo::currentCpuArchitecture() == QLatin1String("x86_64")) {
+        EXPECT_EQ(Asset(TEngine::YtDlp), QStringLiteral("yt-dlp_linux"));
+    }
+    EXPECT_EQ(Asset(TEngine::YoutubeDl), QStringLiteral("youtube-dl"));
+    EXPECT_EQ(TEngineUpdater::ExecutableName(TEngine::YtDlp), QStringLiteral("yt-dlp"));
+#endif
+    EXPECT_EQ(updater.DownloadUrl(TEngine::YtDlp, QStringLiteral("2023.03.04")),
+              base + QStringLiteral("/yt-dlp/yt-dlp/releases/download/2023.03.04/") + Asset(TEngine::YtDlp));
+    EXPECT_EQ(updater.DownloadUrl(TEngine::YoutubeDl, QStringLiteral("2021.12.17")),
+              base + QStringLiteral("/downloads/2021.12.17/") + Asset(TEngine::YoutubeDl));
+    EXPECT_EQ(updater.LatestVersionUrl(TEngine::YtDlp), base + QStringLiteral("/repos/yt-dlp/yt-dlp/releases/latest"));
+    EXPECT_EQ(updater.LatestVersionUrl(TEngine::YoutubeDl), base + QStringLiteral("/update/LATEST_VERSION"));
+}
+
+TEST_F(EngineUpdateTest, AnEqualVersionIsUpToDateAndNothingIsDownloaded)
+{
+    const struct {
+        TEngine Engine;
+        QString Printed; // by the local engine
+        QString Published;
+        bool AbortAllowed;
+    } cases[] = {
+        {TEngine::YtDlp, QStringLiteral("  2023.03.04  "), QStringLiteral("2023.03.04"), true},
+        {TEngine::YoutubeDl, QStringLiteral("2021.12.17"), QStringLiteral("2021.12.17"), false},
+        // The local text is lower-cased first.
+        {TEngine::YoutubeDl, QStringLiteral("2021.12.17-RC"), QStringLiteral("2021.12.17-rc"), false},
+    };
+    for (const auto& c : cases) {
+        const QString name = TEngineUpdater::EngineName(c.Engine);
+        SCOPED_TRACE(name.toStdString() + " " + c.Printed.toStdString());
+        FreshCase();
+        const QString local = FSystem + name;
+        WriteExecutable(local, EngineScript(c.Printed));
+        FHost.Paths[Index(c.Engine)] = local;
+        Publish(c.Engine, c.Published, EngineScript(QStringLiteral("new")));
+
+        EXPECT_TRUE(Check(c.Engine, c.AbortAllowed));
+
+        EXPECT_EQ(FHost.Messages(), (QStringList{QStringLiteral("Local %1 version: ").arg(name) + c.Published,
+                                                 QStringLiteral("Remote %1 version: ").arg(name) + c.Published,
+                                                 QStringLiteral("%1 is up to date").arg(name)}));
+        EXPECT_EQ(FHost.ProgressDialog.Texts, (QStringList{QStringLiteral("Checking %1 update").arg(name),
+                                                           QStringLiteral("%1 is up to date.").arg(name)}));
+        EXPECT_EQ(FHost.ProgressDialog.AbortAllowed, QList<bool>{c.AbortAllowed});
+        EXPECT_EQ(FServer.RequestCount(DownloadTarget(c.Engine, c.Published)), 0);
+        EXPECT_TRUE(FHost.Installed.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(FAppData + name));
+    }
+}
+
+// The one on PATH is never touched: the new build goes into the per-user folder and runs from
+// then on; a later release replaces that copy in place.
+TEST_F(EngineUpdateTest, AnyOtherVersionIsDownloadedCheckedAndInstalledInThePerUserFolder)
+{
+    const struct {
+        TEngine Engine;
+        QString Local;
+        QString First;  // an older release: any difference counts
+        QString Second; // a later one
+    } cases[] = {
+        {TEngine::YtDlp, QStringLiteral("2023.03.04"), QStringLiteral("2021.06.06"), QStringLiteral("2024.01.01")},
+        {TEngine::YoutubeDl, QStringLiteral("2021.12.17"), QStringLiteral("2021.06.06"), QStringLiteral("2022.01.01")},
+    };
+    for (const auto& c : cases) {
+        const QString name = TEngineUpdater::EngineName(c.Engine);
+        SCOPED_TRACE(name.toStdString());
+        FreshCase();
+        const QString system = FSystem + name;
+        WriteExecutable(system, EngineScript(c.Local));
+        FHost.Paths[Index(c.Engine)] = system;
+        const QString target = FAppData + name;
+
+        for (const QString& version : {c.First, c.Second}) {
+            SCOPED_TRACE(version.toStdString());
+            FHost.Logs.clear();
+            FHost.ProgressDialog = TRecordingProgress();
+            Publish(c.Engine, version, EngineScript(version));
+            const int sumsAsked = FServer.RequestCount(ChecksumTarget(c.Engine, version));
+
+            EXPECT_TRUE(Check(c.Engine));
+
+            EXPECT_TRUE(FHost.Errors().isEmpty()) << FHost.Errors().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(FHost.Installed.last(), target);
+            EXPECT_EQ(FHost.EnginePath(c.Engine), target);
+            EXPECT_EQ(VersionOf(target), version);
+            EXPECT_TRUE(QFile::permissions(target) & QFile::ExeOwner);
+            EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".tmp")));
+            EXPECT_EQ(QDir(FAppData).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+            EXPECT_EQ(ReadFile(system), EngineScript(c.Local));
+            EXPECT_EQ(FServer.RequestCount(ChecksumTarget(c.Engine, version)), sumsAsked + 1);
+            ASSERT_GE(FHost.Messages().size(), 4);
+            EXPECT_EQ(FHost.Messages()[2], QStringLiteral("Downloading latest %1 version").arg(name));
+            EXPECT_EQ(FHost.Messages().last(), QStringLiteral("%1 is updated to latest version.").arg(name));
+            EXPECT_TRUE(FHost.ProgressDialog.Texts.contains(QStringLiteral("Downloading the update...")));
+            EXPECT_EQ(FHost.ProgressDialog.Texts.last(), QStringLiteral("%1 is updated to latest version.").arg(name));
+            EXPECT_EQ(FHost.ProgressDialog.Positions.last(), 100);
+        }
+        EXPECT_EQ(FHost.Installed.size(), 2);
+    }
+}
+
+TEST_F(EngineUpdateTest, ABuildThatIsNotThePublishedOneLeavesTheOldExecutable)
+{
+    const QString version = QStringLiteral("2024.01.01");
+    struct TCase {
+        const char* Name;
+        TEngine Engine;
+        std::function<void()> Serve;
+        QString Error; // part of the one error line
+    };
+    const TCase cases[] = {
+        {"bad checksum", TEngine::YtDlp,
+         [&] { Publish(TEngine::YtDlp, version, EngineScript(version), Sha256("forged")); },
+         QStringLiteral("does not match its published checksum")},
+        {"bad checksum of youtube-dl", TEngine::YoutubeDl,
+         [&] { Publish(TEngine::YoutubeDl, version, EngineScript(version), Sha256("forged")); },
+         QStringLiteral("does not match its published checksum")},
+        {"no checksum for this build", TEngine::YtDlp,
+         [&] {
+             Publish(TEngine::YtDlp, version, EngineScript(version));
+             FServer.Route(ChecksumTarget(TEngine::YtDlp, version),
+                           TLoopbackHttpServer::Answer(Sha256(EngineScript(version)) + "  yt-dlp.exe\n"));
+         },
+         QStringLiteral("No published checksum")},
+        {"no checksum file", TEngine::YtDlp,
+         [&] {
+             Publish(TEngine::YtDlp, version, EngineScript(version));
+             FServer.Route(ChecksumTarget(TEngine::YtDlp, version), TLoopbackHttpServer::Answer("Not Found", 404));
+         },
+         QStringLiteral("No published checksum")},
+        {"404", TEngine::YtDlp,
+         [&] {
+             Publish(TEngine::YtDlp, version, EngineScript(version));
+             FServer.Route(DownloadTarget(TEngine::YtDlp, version),
+                           TLoopbackHttpServer::Answer("<html>Not Found</html>", 404));
+         },
+         QStringLiteral("HTTP status 404")},
+        {"cut connection", TEngine::YtDlp,
+         [&] {
+             Publish(TEngine::YtDlp, version, EngineScript(version));
+             TResponse cut = TLoopbackHttpServer::Answer(EngineScript(version).left(5));
+             cut.AnnouncedLength = EngineScript(version).size();
+             FServer.Route(DownloadTarget(TEngine::YtDlp, version), cut);
+         },
+         QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString name = TEngineUpdater::EngineName(c.Engine);
+        FreshCase();
+        // The per-user copy of an earlier update.
+        const QString target = FAppData + name;
+        WriteExecutable(target, EngineScript(QStringLiteral("2023.03.04")));
+        FHost.Paths[Index(c.Engine)] = target;
+        c.Serve();
+
+        EXPECT_TRUE(Check(c.Engine));
+
+        ASSERT_EQ(FHost.Errors().size(), 1) << FHost.Messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(FHost.Errors()[0].contains(c.Error)) << FHost.Errors()[0].toStdString();
+        EXPECT_TRUE(FHost.Installed.isEmpty());
+        EXPECT_EQ(VersionOf(target), QStringLiteral("2023.03.04"));
+        EXPECT_EQ(QDir(FAppData).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        EXPECT_FALSE(FHost.Messages().last().contains(QStringLiteral("updated")));
+    }
+}
+
+TEST_F(EngineUpdateTest, AnAbortDuringTheDownloadEndsItAndLeavesTheExecutable)
+{
+    const QString version = QStringLiteral("2024.01.01");
+    Publish(TEngine::YtDlp, version, EngineScript(version));
+    // About twenty seconds of body, unless the download is stopped.
+    TResponse slow = TLoopbackHttpServer::Answer(QByteArray(4 * 1024 * 1024, '#'));
+    slow.ChunkSize = 4096;
+    slow.ChunkDelayMs = 20;
+    FServer.Route(DownloadTarget(TEngine::YtDlp, version), slow);
+    const QString target = FAppData + QStringLiteral("yt-dlp");
+    WriteExecutable(target, EngineScript(QStringLiteral("2023.03.04")));
+    FHost.Paths[Index(TEngine::YtDlp)] = target;
+    FHost.ProgressDialog.AbortWhen = [&] {
+        return FServer.RequestCount(DownloadTarget(TEngine::YtDlp, version)) > 0 &&
+               !FHost.ProgressDialog.Positions.isEmpty();
+    };
+
+    EXPECT_FALSE(Check(TEngine::YtDlp));
+
+    EXPECT_TRUE(FHost.Installed.isEmpty());
+    EXPECT_EQ(VersionOf(target), QStringLiteral("2023.03.04"));
+    // Stopped, not finished: no complete download lies beside the executable.
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".tmp")));
+    EXPECT_EQ(FServer.RequestCount(ChecksumTarget(TEngine::YtDlp, version)), 0);
+    EXPECT_TRUE(FHost.Errors().isEmpty());
+}
+
+TEST_F(EngineUpdateTest, WithoutAVersionOnBothSidesNothingIsDownloaded)
+{
+    struct TCase {
+        const char* Name;
+        TEngine Engine;
+        QByteArray LocalScript; // empty: no executable at all
+        std::function<void()> Serve;
+    };
+    const auto publishYtDlp = [this] {
+        Publish(TEngine::YtDlp, QStringLiteral("2024.01.01"), EngineScript(QStringLiteral("2024.01.01")));
+    };
+    const TCase cases[] = {
+        {"missing engine", TEngine::YtDlp, QByteArray(), publishYtDlp},
+        {"engine fails", TEngine::YtDlp, "#!/bin/sh\necho broken >&2\nexit 2\n", publishYtDlp},
+        {"engine prints nothing", TEngine::YtDlp, "#!/bin/sh\necho\n", publishYtDlp},
+        {"an error answer of the API", TEngine::YtDlp, EngineScript(QStringLiteral("2023.03.04")),
+         [this] {
+             FServer.Route("/repos/yt-dlp/yt-dlp/releases/latest",
+                           TLoopbackHttpServer::Answer(R"({"message": "Not Found"})", 404));
+         }},
+        {"release without a tag", TEngine::YtDlp, EngineScript(QStringLiteral("2023.03.04")),
+         [this] {
+             FServer.Route("/repos/yt-dlp/yt-dlp/releases/latest", TLoopbackHttpServer::Answer(R"({"html_url": ""})"));
+         }},
+        {"no JSON", TEngine::YtDlp, EngineScript(QStringLiteral("2023.03.04")),
+         [this] { FServer.Route("/repos/yt-dlp/yt-dlp/releases/latest", TLoopbackHttpServer::Answer("<html>")); }},
+        {"nothing received", TEngine::YoutubeDl, EngineScript(QStringLiteral("2021.12.17")),
+         [this] {
+             TResponse drop;
+             drop.Drop = true;
+             FServer.Route("/update/LATEST_VERSION", drop);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString name = TEngineUpdater::EngineName(c.Engine);
+        FreshCase();
+        const QString local = FSystem + QString::fromLatin1(c.Name).replace(QLatin1Char(' '), QLatin1Char('-'));
+        if (!c.LocalScript.isEmpty())
+            WriteExecutable(local, c.LocalScript);
+        FHost.Paths[Index(c.Engine)] = local;
+        c.Serve();
+        const int requestsBefore = static_cast<int>(FServer.Requests().size());
+
+        EXPECT_TRUE(Check(c.Engine));
+
+        EXPECT_EQ(FHost.Errors(), QStringList{QStringLiteral("Version info extracted is invalid.")});
+        EXPECT_TRUE(FHost.Messages()[0].startsWith(QStringLiteral("Local %1 version: ").arg(name)));
+        EXPECT_TRUE(FHost.Messages()[1].startsWith(QStringLiteral("Remote %1 version: ").arg(name)));
+        // Only the latest-version source was asked (the downloader tries three times).
+        const QByteArray source = c.Engine == TEngine::YoutubeDl ? QByteArray("/update/LATEST_VERSION")
+                                                                 : QByteArray("/repos/yt-dlp/yt-dlp/releases/latest");
+        for (qsizetype i = requestsBefore; i < FServer.Requests().size(); ++i)
+            EXPECT_EQ(FServer.Requests()[i].Target, source);
+        EXPECT_TRUE(FHost.Installed.isEmpty());
+    }
+}
+
+TEST_F(EngineUpdateTest, AnUpperCaseLetterInThePublishedVersionMakesItDiffer)
+{
+    const QString local = FSystem + QStringLiteral("youtube-dl");
+    WriteExecutable(local, EngineScript(QStringLiteral("2021.12.17-RC")));
+    FHost.Paths[Index(TEngine::YoutubeDl)] = local;
+    Publish(TEngine::YoutubeDl, QStringLiteral("2021.12.17-RC"), EngineScript(QStringLiteral("2021.12.17-RC")));
+
+    EXPECT_TRUE(Check(TEngine::YoutubeDl, false));
+
+    EXPECT_EQ(FHost.Messages()[0], QStringLiteral("Local youtube-dl version: 2021.12.17-rc"));
+    EXPECT_EQ(FHost.Messages()[2], QStringLiteral("Downloading latest youtube-dl version"));
+    EXPECT_EQ(VersionOf(FAppData + QStringLiteral("youtube-dl")), QStringLiteral("2021.12.17-RC"));
+}
+
+TEST_F(EngineUpdateTest, PublishedChecksumsAreReadAsTheProjectsWriteThem)
+{
+    const QByteArray sum = Sha256("build");
+    const QString asset = Asset(TEngine::YtDlp);
+    const struct {
+        QString Text;
+        QString Expected;
+    } cases[] = {
+        {QString::fromUtf8(sum + "  ") + asset + QStringLiteral("\n"), QString::fromUtf8(sum)},
+        {QString::fromUtf8(sum.toUpper() + " *") + asset + QStringLiteral("\r\n"), QString::fromUtf8(sum)},
+        {QString::fromUtf8(sum + "  ") + asset + QStringLiteral(".zip\n"), QString()},
+        {QStringLiteral("abc  ") + asset + QStringLiteral("\n"), QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+        EXPECT_EQ(TEngineUpdater::PublishedChecksum(TEngine::YtDlp, c.Text, QStringLiteral("1")), c.Expected);
+    }
+}
+
+TEST_F(EngineUpdateTest, AFailedRenameKeepsTheOldExecutableAndTheDownload)
+{
+    const QString downloaded = FAppData + QStringLiteral("yt-dlp.tmp");
+    WriteFile(downloaded, EngineScript(QStringLiteral("new")));
+    // A folder that is not empty cannot be replaced by a file.
+    const QString target = FAppData + QStringLiteral("yt-dlp");
+    WriteFile(target + QStringLiteral("/keep"), "old");
+    QString error;
+    EXPECT_FALSE(TEngineUpdater::InstallExecutable(downloaded, target, error));
+    EXPECT_TRUE(error.contains(target)) << error.toStdString();
+    EXPECT_EQ(ReadFile(target + QStringLiteral("/keep")), QByteArray("old"));
+    EXPECT_TRUE(QFileInfo::exists(downloaded));
+}
+
+} // namespace
