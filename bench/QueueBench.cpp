@@ -2,6 +2,7 @@
 // the videos of a 20-video playlist added with several engines at once, against the same videos
 // added one at a time in the same run; and how late the main thread serves its events, and how far
 // the status bar's line lags behind, while eight rows of a batch download at once from 127.0.0.1.
+#include "BenchWindow.h"
 #include "common/VideoSite.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.UserInteraction.h"
@@ -28,50 +29,6 @@
 #include <memory>
 
 namespace {
-
-class TSilentInteraction : public IUserInteraction {
-public:
-    TAnswer MessageBox(const QString&, const QString&, TIcon, TButtons) override { return TAnswer::Yes; }
-    bool InputBox(const QString&, const QString&, QString&) override { return false; }
-    QString OpenFileName(const QString&, const QString&) override { return QString(); }
-    QString SaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    bool OpenUrl(const QString&) override { return false; }
-};
-
-// A main window started in fresh per-user folders with the given settings lines.
-class TWindow {
-public:
-    explicit TWindow(const QByteArray& Settings)
-    {
-        for (const char* sub : {"data/NorvanVideoDownloader", "tmp", "home", "output"})
-            QDir().mkpath(FRoot.filePath(QLatin1String(sub)));
-        qputenv("XDG_DATA_HOME", FRoot.filePath(QStringLiteral("data")).toLocal8Bit());
-        qputenv("TMPDIR", FRoot.filePath(QStringLiteral("tmp")).toLocal8Bit());
-        qputenv("HOME", FRoot.filePath(QStringLiteral("home")).toLocal8Bit());
-        QFile settings(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader/settings.ini")));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write("[General]\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\nOutputFolderPath=" +
-                           Output().toUtf8() + "\n" + Settings);
-        settings.close();
-        Form = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(QStringLiteral(NORVAN_OUTPUT_DIR)));
-        Form->FormCreate({});
-        Form->resize(1000, 700);
-        Form->show();
-        QCoreApplication::processEvents();
-    }
-    ~TWindow()
-    {
-        Form.reset();
-        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
-    }
-    QString Output() const { return FRoot.filePath(QStringLiteral("output")); }
-
-    std::unique_ptr<TMainForm> Form;
-
-private:
-    QTemporaryDir FRoot;
-    TSilentInteraction FInteraction;
-};
 
 constexpr int kPlaylistVideos = 20;
 constexpr int kBatchRows = 8;
@@ -121,7 +78,7 @@ void BM_TwentyPlaylistVideosAgainstOneAtATime(benchmark::State& State)
     double listingSum = 0;
     int round = 0;
     for (auto _ : State) {
-        TWindow window("ProcessCount=2\n");
+        TBenchWindow window(SilentInteraction(), "ProcessCount=2\n");
         TMainForm& form = *window.Form;
         // The listing of the feed is the same for both ways; it is reported beside them.
         QElapsedTimer clock;
@@ -219,7 +176,7 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
         site.Server().Route(QStringLiteral("/media/big%1/140.m4a").arg(i).toUtf8(), file);
         links.append(site.WatchUrl(video.Id));
     }
-    TWindow window("ProcessCount=8\n");
+    TBenchWindow window(SilentInteraction(), "ProcessCount=8\n");
     TMainForm& form = *window.Form;
     form.AddVideoLinksInBatch(links);
     if (form.VideoList().Count() != kBatchRows) {

@@ -48,13 +48,7 @@ protected:
         QDir().mkpath(FDumps);
         QDir().mkpath(FOutput);
         const QString install = FRoot + QStringLiteral("/install");
-        QDir().mkpath(install + QStringLiteral("/Tools"));
-        QDir().mkpath(install + QStringLiteral("/Data"));
-        QFile::link(TFakeEngine::Path(), install + QStringLiteral("/Tools/yt-dlp"));
-        QFile::link(TFakeEngine::Path(), install + QStringLiteral("/Tools/ffmpeg"));
-        for (const char* name : {"Data/data.db", "Data/0.png", "Data/1.png", "Data/2.png", "Data/3.png", "langs.txt"})
-            QFile::copy(QStringLiteral(NORVAN_OUTPUT_DIR "/") + QLatin1String(name),
-                        install + QLatin1Char('/') + QLatin1String(name));
+        TStartedMainWindow::PrepareInstallFolder(install, TFakeEngine::Path());
         FWindow = std::make_unique<TStartedMainWindow>(FInteraction, install, FRoot, FOutput);
         FForm = &FWindow->Form();
         SetEngine(QString());
@@ -98,13 +92,7 @@ protected:
     TVideoListModel& List() const { return FForm->VideoList(); }
     TVideoUIItem& Row(int I) const { return List().Item(I); }
     QAction* Action(const char* Name) const { return FForm->findChild<QAction*>(QLatin1String(Name)); }
-    QStringList Titles() const
-    {
-        QStringList titles;
-        for (int i = 0; i < List().Count(); ++i)
-            titles.append(Row(i).TitleText());
-        return titles;
-    }
+    QStringList Titles() const { return FWindow->Titles(); }
     int Downloading() const
     {
         int count = 0;
@@ -112,13 +100,7 @@ protected:
             count += Row(i).State() == tdsDownloading ? 1 : 0;
         return count;
     }
-    QStringList LogLines() const
-    {
-        QStringList lines;
-        for (const TLogItem& item : FForm->Logs().Items())
-            lines.append(QStringLiteral("%1:%2").arg(static_cast<int>(item.LogType)).arg(item.Msg));
-        return lines;
-    }
+    QStringList LogLines() const { return FWindow->LogLines(); }
     QStringList Totals(int Success, int Failed, int Skipped) const
     {
         return {QStringLiteral("0:Batch mode downloads are finished."),
@@ -146,7 +128,7 @@ protected:
     {
         return WaitFor([&] { return !FForm->IsBatchDownloadMode(); }, TimeoutMs);
     }
-    bool LogWindowShown() const { return FForm->findChild<TLogForm*>() && FForm->findChild<TLogForm*>()->isVisible(); }
+    bool LogWindowShown() const { return FWindow->LogWindowShown(); }
     static bool Gone(qint64 Pid) { return !QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(Pid)); }
 
     QString FRoot;

@@ -134,20 +134,8 @@ protected:
     TVideoListModel& List() const { return FForm->VideoList(); }
     TVideoUIItem& Row(int I) const { return List().Item(I); }
     QAction* Action(const char* Name) const { return FForm->findChild<QAction*>(QLatin1String(Name)); }
-    QStringList Titles() const
-    {
-        QStringList titles;
-        for (int i = 0; i < List().Count(); ++i)
-            titles.append(Row(i).TitleText());
-        return titles;
-    }
-    QStringList LogLines() const
-    {
-        QStringList lines;
-        for (const TLogItem& item : FForm->Logs().Items())
-            lines.append(QStringLiteral("%1:%2").arg(static_cast<int>(item.LogType)).arg(item.Msg));
-        return lines;
-    }
+    QStringList Titles() const { return FWindow->Titles(); }
+    QStringList LogLines() const { return FWindow->LogLines(); }
     QString Logs() const { return LogLines().join('\n'); }
     static QStringList Totals(int Success, int Failed, int Skipped)
     {
