@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -139,6 +140,15 @@ QByteArray LargeAudio()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The processor time the main thread has used: a late tick with little of it between two ticks
+// waited for the processor, one with much of it was held up by the window's own work.
+qint64 MainThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 // Eight rows of a batch download a large file each from 127.0.0.1 with the real engine while a
 // timer asks to be served every 10 ms; how late it is served is the window's latency. At every
 // tick the status bar's count is compared with the rows that download; the longest time they
@@ -186,11 +196,14 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
     std::vector<double> worst;
     std::vector<double> p99;
     double statusLag = 0;
+    double worstBusy = 0;
     int mostRunning = 0;
     for (auto _ : State) {
         QDir(window.Output()).removeRecursively();
         QDir().mkpath(window.Output());
         std::vector<double> lateness;
+        std::vector<double> busy;
+        qint64 cpuBefore = MainThreadCpuMs();
         QElapsedTimer clock;
         qint64 expected = 0;
         qint64 differsSince = -1;
@@ -201,6 +214,9 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
             const qint64 now = clock.elapsed();
             lateness.push_back(static_cast<double>(std::max<qint64>(0, now - expected)));
             expected = now + 10;
+            const qint64 cpu = MainThreadCpuMs();
+            busy.push_back(static_cast<double>(cpu - cpuBefore));
+            cpuBefore = cpu;
             int running = 0;
             for (int i = 0; i < form.VideoList().Count(); ++i)
                 running += form.VideoList().Item(i).State() == tdsDownloading ? 1 : 0;
@@ -223,6 +239,7 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
         loop.exec();
         std::sort(lateness.begin(), lateness.end());
         worst.push_back(lateness.empty() ? 0 : lateness.back());
+        worstBusy = std::max(worstBusy, busy.empty() ? 0.0 : *std::max_element(busy.begin(), busy.end()));
         p99.push_back(lateness.empty() ? 0 : lateness[lateness.size() * 99 / 100]);
         for (int i = 0; i < kBatchRows; ++i)
             if (form.VideoList().Item(i).StateText() != QStringLiteral("Done"))
@@ -231,6 +248,7 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
     State.counters["worst_latency_ms"] = *std::max_element(worst.begin(), worst.end());
     State.counters["p99_latency_ms"] = *std::max_element(p99.begin(), p99.end());
     State.counters["status_lag_ms"] = statusLag;
+    State.counters["worst_busy_ms"] = worstBusy;
     State.counters["most_running"] = mostRunning;
     State.counters["file_mb"] = static_cast<double>(audio.size()) / (1024.0 * 1024.0);
 }
