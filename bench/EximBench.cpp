@@ -1,6 +1,7 @@
 // Export and import of 10,000 videos: the worker alone (staging folder, archive, extraction, JSON),
 // and the main window's commands as the user waits for them (rows read into an export file, and an
 // export file read into rows).
+#include "BenchWindow.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
 #include "maintenance/Utils.Logger.h"
@@ -117,39 +118,6 @@ const TVideos& Videos()
     return videos;
 }
 
-// A main window started in fresh per-user folders, as the program starts.
-class TWindow {
-public:
-    explicit TWindow(TBenchInteraction& Interaction)
-    {
-        for (const char* sub : {"data/NorvanVideoDownloader", "tmp", "home"})
-            QDir().mkpath(FRoot.filePath(QLatin1String(sub)));
-        qputenv("XDG_DATA_HOME", FRoot.filePath(QStringLiteral("data")).toLocal8Bit());
-        qputenv("TMPDIR", FRoot.filePath(QStringLiteral("tmp")).toLocal8Bit());
-        qputenv("HOME", FRoot.filePath(QStringLiteral("home")).toLocal8Bit());
-        QFile settings(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader/settings.ini")));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write("[General]\nOutputFolderPath=" + FRoot.filePath(QStringLiteral("output")).toUtf8() +
-                           "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n");
-        settings.close();
-        Form = std::make_unique<TMainForm>(Interaction, TAppFolders::Resolve(QStringLiteral(NORVAN_OUTPUT_DIR)));
-        Form->FormCreate({});
-        Form->resize(1000, 700);
-        Form->show();
-        QCoreApplication::processEvents();
-    }
-    ~TWindow()
-    {
-        Form.reset();
-        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
-    }
-
-    std::unique_ptr<TMainForm> Form;
-
-private:
-    QTemporaryDir FRoot;
-};
-
 QString ExportFile(const QTemporaryDir& Folder)
 {
     return Folder.filePath(QStringLiteral("list.nvf"));
@@ -197,7 +165,7 @@ void BM_WorkerReadsTenThousandVideos(benchmark::State& State)
 void BM_WindowExportsTenThousandRows(benchmark::State& State)
 {
     TBenchInteraction interaction;
-    TWindow window(interaction);
+    TBenchWindow window(interaction);
     for (int i = 0; i < kVideos; ++i) {
         TEximData record(Video(i, window.Form->FormatDataAccess()->InterfaceFormats()), Videos().PictureOf(i));
         window.Form->AddImportedVideo(record);
@@ -219,7 +187,7 @@ void BM_WindowImportsTenThousandVideos(benchmark::State& State)
     interaction.FileName = PreparedFile();
     for (auto _ : State) {
         State.PauseTiming();
-        auto window = std::make_unique<TWindow>(interaction);
+        auto window = std::make_unique<TBenchWindow>(interaction);
         State.ResumeTiming();
         window->Form->ImportFromFile(interaction.FileName);
         State.PauseTiming();

@@ -1,6 +1,7 @@
 // The video list with thousands of rows: adding 10,000 rows read from an export file (with their
 // pictures), painting a full viewport and scrolling it by a page, and how late the main thread
 // serves its events while four rows download from 127.0.0.1 at full speed with the real engine.
+#include "BenchWindow.h"
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Types.CommandLine.h"
 #include "common/LoopbackHttpServer.h"
@@ -37,15 +38,6 @@
 
 namespace {
 
-class TSilentInteraction : public IUserInteraction {
-public:
-    TAnswer MessageBox(const QString&, const QString&, TIcon, TButtons) override { return TAnswer::Yes; }
-    bool InputBox(const QString&, const QString&, QString&) override { return false; }
-    QString OpenFileName(const QString&, const QString&) override { return QString(); }
-    QString SaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    bool OpenUrl(const QString&) override { return false; }
-};
-
 qint64 ResidentBytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -56,31 +48,11 @@ qint64 ResidentBytes()
 }
 
 // A main window started in fresh per-user folders, as the program starts.
-class TWindow {
+class TWindow : public TBenchWindow {
 public:
     TWindow()
+        : TBenchWindow(SilentInteraction())
     {
-        for (const char* sub : {"data", "tmp", "home"})
-            QDir().mkpath(FRoot.filePath(QLatin1String(sub)));
-        qputenv("XDG_DATA_HOME", FRoot.filePath(QStringLiteral("data")).toLocal8Bit());
-        qputenv("TMPDIR", FRoot.filePath(QStringLiteral("tmp")).toLocal8Bit());
-        qputenv("HOME", FRoot.filePath(QStringLiteral("home")).toLocal8Bit());
-        QDir().mkpath(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader")));
-        QFile settings(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader/settings.ini")));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write("[General]\nOutputFolderPath=" + FRoot.filePath(QStringLiteral("output")).toUtf8() +
-                           "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n");
-        settings.close();
-        Form = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(QStringLiteral(NORVAN_OUTPUT_DIR)));
-        Form->FormCreate({});
-        Form->resize(1000, 700);
-        Form->show();
-        QCoreApplication::processEvents();
-    }
-    ~TWindow()
-    {
-        Form.reset();
-        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
     }
 
     // A video as an export file holds it: six formats of the catalogue, three subtitles.
@@ -92,19 +64,13 @@ public:
         info->SetDuration(60 + Number % 3600);
         const TInterfaceFormatList& catalogue = Form->FormatDataAccess()->InterfaceFormats();
         for (size_t i = 0; i < catalogue.size() && i < 6; ++i)
-            info->InterfaceFormats().push_back(
-                std::make_unique<TInterfaceFormat>(TInterfaceFormat::CreateReference(*catalogue[i * 4 % catalogue.size()])));
+            info->InterfaceFormats().push_back(std::make_unique<TInterfaceFormat>(
+                TInterfaceFormat::CreateReference(*catalogue[i * 4 % catalogue.size()])));
         info->Subtitles() = {{QString(), QStringLiteral("No subtitles"), QString()},
                              {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("vtt")},
                              {QStringLiteral("de"), QStringLiteral("German"), QStringLiteral("vtt")}};
         return info;
     }
-
-    std::unique_ptr<TMainForm> Form;
-
-private:
-    QTemporaryDir FRoot;
-    TSilentInteraction FInteraction;
 };
 
 // A preview as the engine's thumbnails come: 84 pixels wide, JPEG, a few kilobytes.

@@ -61,6 +61,8 @@ public:
     // Inside OnRead: the part of the reported line that the child wrote after its last carriage
     // return, as it wrote it (see TConsoleTranscript::Update).
     const QString& LastUpdate() const { return FTranscript.Update(); }
+    // Inside OnRead: whether a line feed ended the reported line (see TConsoleTranscript::LineEnded).
+    bool LineEnded() const { return FTranscript.LineEnded(); }
     // Every line the child printed, the unfinished one included; kept until cleared.
     const QStringList& ConsoleOutput() const { return FTranscript.Lines(); }
     void ClearConsoleOutput() { FTranscript.Clear(); }

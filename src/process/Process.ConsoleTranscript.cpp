@@ -57,13 +57,15 @@ void TConsoleTranscript::Write(QStringView Run)
 }
 
 bool TConsoleTranscript::Deliver(const TReport& Report, const QString& Line, const QString& Update,
-                                 bool StartsOnNewLine)
+                                 bool StartsOnNewLine, bool LineEnded)
 {
     FUpdate = Update;
+    FLineEnded = LineEnded;
     if (!Report(Line, StartsOnNewLine))
         return false;
     // Readable during the report only.
     FUpdate.clear();
+    FLineEnded = false;
     return true;
 }
 
@@ -89,7 +91,8 @@ bool TConsoleTranscript::EndLine(const TReport& Report, bool OnlyWhenChanged)
     FChanged = false;
     if (!report || !Report)
         return true;
-    return Deliver(Report, line, line.left(updateEnd), startsOnNewLine);
+    // Only the end of the output passes OnlyWhenChanged: there the line stopped without a line feed.
+    return Deliver(Report, line, line.left(updateEnd), startsOnNewLine, !OnlyWhenChanged);
 }
 
 bool TConsoleTranscript::ReportPending(const TReport& Report)
@@ -100,7 +103,7 @@ bool TConsoleTranscript::ReportPending(const TReport& Report)
     const bool startsOnNewLine = Store(line);
     FLineReported = true;
     FChanged = false;
-    return Report ? Deliver(Report, line, line.left(FUpdateEnd), startsOnNewLine) : true;
+    return Report ? Deliver(Report, line, line.left(FUpdateEnd), startsOnNewLine, false) : true;
 }
 
 bool TConsoleTranscript::Finish(const TReport& Report)

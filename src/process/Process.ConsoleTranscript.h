@@ -37,6 +37,9 @@ public:
     // outside a report. A shorter progress update written over a longer one reads here without
     // the longer one's tail, which the line itself keeps as a console would.
     const QString& Update() const { return FUpdate; }
+    // During a report: whether a line feed ended the reported line. False for a line reported as
+    // far as it has arrived, and for the last line when the output ends without a line feed.
+    bool LineEnded() const { return FLineEnded; }
 
 private:
     bool EndLine(const TReport& Report, bool OnlyWhenChanged);
@@ -45,7 +48,8 @@ private:
     void Write(QStringView Run);
 
     // Reports Line with Update readable during the report.
-    bool Deliver(const TReport& Report, const QString& Line, const QString& Update, bool StartsOnNewLine);
+    bool Deliver(const TReport& Report, const QString& Line, const QString& Update, bool StartsOnNewLine,
+                 bool LineEnded);
 
     QStringList FLines;
     QString FLine;
@@ -53,6 +57,7 @@ private:
     // Where the last text written to the line ended: the update runs from the start to there.
     qsizetype FUpdateEnd = 0;
     QString FUpdate;
+    bool FLineEnded = false;
     bool FLineReported = false; // the last entry of FLines holds FLine as reported so far
     bool FChanged = false;
 };

@@ -17,21 +17,14 @@ TVideoInfoExtractProcess::TVideoInfoExtractProcess(const QString& VideoLink, con
                                                    const QString& TempDir, const TSettings& Settings,
                                                    const TInterfaceFormatList& Catalogue,
                                                    const QList<TLangCode>& KnownLangCodes)
-    : FVideoLink(VideoLink)
-    , FBackendPath(BackendPath)
+    : TEngineProcess(BackendPath)
+    , FVideoLink(VideoLink)
     , FTempDir(TempDir)
     , FSettings(Settings)
     , FCatalogue(Catalogue)
     , FKnownLangCodes(KnownLangCodes)
 {
-    FProcess.SetApplicationName(FBackendPath);
-    FProcess.OnTerminate = [this](int ExitCode) { ProcessTerminate(ExitCode); };
     ResetVideoInfo();
-}
-
-TVideoInfoExtractProcess::~TVideoInfoExtractProcess()
-{
-    FFreed = true;
 }
 
 void TVideoInfoExtractProcess::ResetVideoInfo()
@@ -63,38 +56,24 @@ void TVideoInfoExtractProcess::Start()
         EngineConfigOptions(FSettings).isEmpty() ? QString() : CreateGuidStr() + QStringLiteral(".conf");
     FConfigFilePath = configName.isEmpty() ? QString() : IncludeTrailingPathDelimiter(FTempDir) + configName;
     FCmd = ArgumentText(FVideoLink, FSettings.UseYoutubeDl, configName);
-    FStoppedByUser = false;
-    FProcess.SetCommandLine(FCmd);
-    FProcess.SetWorkingFolder(FTempDir);
     QString error;
     if (!CreateConfigFile(error))
         throw EProcessStartError(error.toStdString());
-    FIsRunning = true;
     try {
-        FProcess.Run();
+        StartEngine(FCmd, FTempDir);
     } catch (...) {
         FConfigFile.Remove();
-        FIsRunning = false;
         throw;
     }
 }
 
-void TVideoInfoExtractProcess::Stop()
+void TVideoInfoExtractProcess::ProcessEnded()
 {
-    if (!FProcess.IsRunning())
-        return;
-    FStoppedByUser = true;
-    FProcess.Terminate();
+    FConfigFile.Remove();
 }
 
 void TVideoInfoExtractProcess::ProcessTerminate(int ExitCode)
 {
-    FConfigFile.Remove();
-    if (FStoppedByUser || FFreed) {
-        FIsRunning = false;
-        return;
-    }
-    // Runs inside the runner's event: nothing may escape into the event loop.
     try {
         if (!ParseConsoleOutput(ExitCode, FProcess.ConsoleOutput())) {
             Log(QStringLiteral("ProcessTerminate ParseConsoleOutput failed, trying thread."), kLogError);
@@ -105,7 +84,6 @@ void TVideoInfoExtractProcess::ProcessTerminate(int ExitCode)
         if (FErrorMsg.isEmpty())
             FErrorMsg = QString::fromUtf8(E.what());
     }
-    FIsRunning = false;
 }
 
 void TVideoInfoExtractProcess::RunAgain()
@@ -116,7 +94,7 @@ void TVideoInfoExtractProcess::RunAgain()
         LogException(kLocation, error);
         return;
     }
-    TVideoExtractionProcessThread thread(QuoteArgument(FBackendPath) + QLatin1Char(' ') + FCmd, FTempDir);
+    TVideoExtractionProcessThread thread(QuoteArgument(BackendPath()) + QLatin1Char(' ') + FCmd, FTempDir);
     // Run on this thread, never started: it has ended when Execute returns.
     thread.Execute();
     FConfigFile.Remove();

@@ -2,8 +2,8 @@
 
 #include "model/Types.LangCode.h"
 #include "model/Types.VideoInfo.h"
-#include "process/Process.ConsoleRunner.h"
 #include "process/Process.EngineConfigFile.h"
+#include "process/Process.EngineProcess.h"
 
 #include <QList>
 #include <QString>
@@ -19,24 +19,16 @@ class TSettings;
 // read ErrorMsg and take the VideoInfo. One object serves one run.
 //
 // Settings, the catalogue and the known languages are read, not owned, and must outlive the run.
-class TVideoInfoExtractProcess {
+class TVideoInfoExtractProcess : public TEngineProcess {
 public:
     TVideoInfoExtractProcess(const QString& VideoLink, const QString& BackendPath, const QString& TempDir,
                              const TSettings& Settings, const TInterfaceFormatList& Catalogue,
                              const QList<TLangCode>& KnownLangCodes);
-    // Kills an engine that still runs; nothing is reported after that.
-    ~TVideoInfoExtractProcess();
-    TVideoInfoExtractProcess(const TVideoInfoExtractProcess&) = delete;
-    TVideoInfoExtractProcess& operator=(const TVideoInfoExtractProcess&) = delete;
 
     // Throws EProcessStartError when the engine cannot be started; IsRunning is false then.
+    // ErrorMsg is empty after a successful run (and after a stop, which reads nothing).
     void Start();
-    // Only while the engine runs: kills it. No error text results and nothing is read.
-    void Stop();
 
-    bool IsRunning() const { return FIsRunning; }
-    // Empty after a successful run (and after a stop).
-    const QString& ErrorMsg() const { return FErrorMsg; }
     // The video; null once taken.
     TVideoInfo* VideoInfo() const { return FVideoInfo.get(); }
     std::unique_ptr<TVideoInfo> TakeVideoInfo() { return std::move(FVideoInfo); }
@@ -47,7 +39,8 @@ public:
     static QString ArgumentText(const QString& VideoLink, bool UseYoutubeDl, const QString& ConfigFileName);
 
 private:
-    void ProcessTerminate(int ExitCode);
+    void ProcessEnded() override;
+    void ProcessTerminate(int ExitCode) override;
     // Reads the engine's output into the video; true when no error text results.
     bool ParseConsoleOutput(int ExitCode, const QStringList& Lines);
     // A video with the link and only the "No subtitles" entry, as every reading starts from.
@@ -59,11 +52,6 @@ private:
     void RunAgain();
 
     QString FVideoLink;
-    QString FBackendPath;
-    bool FIsRunning = false;
-    bool FStoppedByUser = false;
-    QString FErrorMsg;
-    bool FFreed = false;
     std::unique_ptr<TVideoInfo> FVideoInfo;
     QString FTempDir;
     const TSettings& FSettings;
@@ -73,6 +61,4 @@ private:
     // The config file of the run; empty when the settings have no account and no proxy.
     QString FConfigFilePath;
     TEngineConfigFile FConfigFile;
-    // Last, so it goes first: a running engine is killed before anything its events touch.
-    TConsoleRunner FProcess;
 };

@@ -27,7 +27,11 @@
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.Settings.h"
 #include "process/Process.Downloader.h"
+#include "process/Process.PlaylistExtractor.h"
+#include "process/Process.VideoInfoExtractPool.h"
 #include "process/Process.VideoInfoExtractor.h"
+#include "shell/Manager.BatchModeHost.h"
+#include "shell/Manager.BatchModeLaunch.h"
 #include "shell/UI.BatchAdd.h"
 #include "shell/UI.Progress.h"
 #include "shell/UI.Skin.h"
@@ -65,6 +69,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -84,7 +89,12 @@ TMainForm::TMainForm(IUserInteraction& Interaction, const TAppFolders& Folders, 
     setObjectName(QStringLiteral("MainForm"));
     FDropDelayTimer.setInterval(100);
     connect(&FDropDelayTimer, &QTimer::timeout, this, &TMainForm::DropDelayTimerTimer);
+    FBatchHost = std::make_unique<TBatchHost>(*this);
+    FBatchModeLaunchManager = std::make_unique<TBatchModeLaunchManager>(*FBatchHost);
     BuildLayout();
+    FActiveDownloadsUITimer.setInterval(500);
+    connect(&FActiveDownloadsUITimer, &QTimer::timeout, this, &TMainForm::ActiveDownloadsUITimerTimer);
+    FActiveDownloadsUITimer.start();
     SetUpUpdateCommands();
 }
 
@@ -469,7 +479,6 @@ void TMainForm::BuildLayout()
 
     DrawToolBarIcons();
     WireCommands();
-    DisableUnwiredCommands();
 }
 
 void TMainForm::DrawToolBarIcons()
@@ -492,7 +501,6 @@ void TMainForm::Wire(const QString& Name, void (TMainForm::*Handler)())
     QAction* action = findChild<QAction*>(Name);
     Q_ASSERT(action);
     connect(action, &QAction::triggered, this, Handler);
-    FWiredCommands.insert(action);
 }
 
 void TMainForm::WireCommands()
@@ -506,6 +514,14 @@ void TMainForm::WireCommands()
     Wire(QStringLiteral("AddLinksInBatch1"), &TMainForm::A3Click);
     Wire(QStringLiteral("L2"), &TMainForm::L2Click);
     Wire(QStringLiteral("AsSingleVideo1"), &TMainForm::AsSingleVideo1Click);
+    Wire(QStringLiteral("DownloadAllBtn"), &TMainForm::DownloadAllBtnClick);
+    Wire(QStringLiteral("StopAllBtn"), &TMainForm::StopAllBtnClick);
+    Wire(QStringLiteral("C1"), &TMainForm::C1Click);
+    Wire(QStringLiteral("N1"), &TMainForm::N1Click);
+    Wire(QStringLiteral("AddPlaylistUser1"), &TMainForm::N1Click);
+    Wire(QStringLiteral("P2"), &TMainForm::P2Click);
+    Wire(QStringLiteral("PastePlaylist1"), &TMainForm::P2Click);
+    Wire(QStringLiteral("AsPlaylist1"), &TMainForm::AsPlaylist1Click);
     // Update checks, feedback, About and the small commands.
     Wire(QStringLiteral("U1"), &TMainForm::U1Click);
     Wire(QStringLiteral("C2"), &TMainForm::C2Click);
@@ -521,17 +537,6 @@ void TMainForm::WireCommands()
     Wire(QStringLiteral("I2"), &TMainForm::I2Click);
     Wire(QStringLiteral("E1"), &TMainForm::E1Click);
     Wire(QStringLiteral("I1"), &TMainForm::I1Click);
-}
-
-void TMainForm::DisableUnwiredCommands()
-{
-    // A command offers itself only once it does something.
-    for (QAction* action : findChildren<QAction*>()) {
-        if (action->isSeparator() || action->menu() || action->objectName() == QLatin1String("AddLinkBtn"))
-            continue;
-        if (!FWiredCommands.contains(action))
-            action->setEnabled(false);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -614,11 +619,17 @@ void TMainForm::AddVideo(const QString& VideoLink, QString& ErrorMsg)
         extraction.Stop();
         return;
     }
-    if (!extraction.ErrorMsg().isEmpty()) {
-        ErrorMsg = extraction.ErrorMsg();
+    AddExtractedVideo(extraction, ErrorMsg);
+}
+
+void TMainForm::AddExtractedVideo(TVideoInfoExtractProcess& Extraction, QString& ErrorMsg)
+{
+    ErrorMsg.clear();
+    if (!Extraction.ErrorMsg().isEmpty()) {
+        ErrorMsg = Extraction.ErrorMsg();
         return;
     }
-    std::unique_ptr<TVideoInfo> info = extraction.TakeVideoInfo();
+    std::unique_ptr<TVideoInfo> info = Extraction.TakeVideoInfo();
     if (!info) {
         ErrorMsg = QStringLiteral("Unable to extract formats.");
         return;
@@ -837,8 +848,13 @@ void TMainForm::DropDelayTimerTimer()
     FDropDelayCounter = 0;
     if (FDroppedUrl.isEmpty() || Progress().IsProgressVisible() || !IsLink(FDroppedUrl.trimmed()))
         return;
-    if (FDropAsSingleVideo)
+    if (FDropAsSingleVideo) {
         AddSingleVideo(FDroppedUrl, QStringLiteral("Adding video..."));
+    } else {
+        const TProgressScope scope(Progress(), QStringLiteral("Adding playlist / user..."),
+                                   IProgress::TBarStyle::Normal);
+        AddPlaylist(FDroppedUrl);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -851,12 +867,12 @@ qint64 TMainForm::GetDuration(int Index) const
 
 void TMainForm::BatchModeLaunchNewItemFromProcess()
 {
-    // Downloads run one by one outside batch mode; nothing is queued.
+    if (!FBatchModeLaunchManager->IsFinished())
+        FBatchModeLaunchManager->LaunchNewProcess();
 }
 
 bool TMainForm::PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatchMode)
 {
-    Q_UNUSED(IsBatchMode);
     ErrorMsg.clear();
     if (ItemIndex < 0 || ItemIndex >= FVideoListModel->Count()) {
         ErrorMsg = QStringLiteral("Index out of range.");
@@ -882,6 +898,8 @@ bool TMainForm::PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatc
         return false;
     }
     row.SetCommandLine(std::move(commandLine));
+    if (IsBatchMode)
+        FBatchModeLaunchManager->ItemsToLaunch().append(ItemIndex);
     return true;
 }
 
@@ -923,11 +941,23 @@ void TMainForm::UpdateUIItemEncodingTemplates(int Index)
     }
 }
 
-void TMainForm::IncreaseBatchModeSuccessCount() {}
+void TMainForm::IncreaseBatchModeSuccessCount()
+{
+    if (FIsBatchDownloadMode)
+        FBatchModeLaunchManager->IncreaseSuccessCount();
+}
 
-void TMainForm::IncreaseBatchModeErrorCount() {}
+void TMainForm::IncreaseBatchModeErrorCount()
+{
+    if (FIsBatchDownloadMode)
+        FBatchModeLaunchManager->IncreaseErrorCount();
+}
 
-void TMainForm::IncreaseBatchModeSkippedCount() {}
+void TMainForm::IncreaseBatchModeSkippedCount()
+{
+    if (FIsBatchDownloadMode)
+        FBatchModeLaunchManager->IncreaseSkippedCount();
+}
 
 void TMainForm::OpenFormatSelection(const QList<TInterfaceFormat*>& Formats, int Index, TSelected Selected)
 {
@@ -960,6 +990,55 @@ void TMainForm::RowChanged(int ItemIndex)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Download All, the queue, Clear List, the status bar; playlists and channels
+
+// The rows as the batch manager knows them: by index.
+class TMainForm::TBatchHost : public IBatchModeHost {
+public:
+    explicit TBatchHost(TMainForm& Form)
+        : FForm(Form)
+    {
+    }
+
+    int ItemCount() const override { return FForm.FVideoListModel->Count(); }
+    TDownloadState ItemState(int ItemIndex) const override
+    {
+        return IsRow(ItemIndex) ? Row(ItemIndex).State() : tdsIdle;
+    }
+    bool PrepareItem(int ItemIndex, QString& ErrorMsg) override
+    {
+        if (IsRow(ItemIndex))
+            Row(ItemIndex).QueuedState();
+        return FForm.PrepareCommandline(ItemIndex, ErrorMsg, true);
+    }
+    void LaunchItem(int ItemIndex) override
+    {
+        if (IsRow(ItemIndex))
+            Row(ItemIndex).Download();
+    }
+    void StopItem(int ItemIndex) override
+    {
+        if (IsRow(ItemIndex))
+            Row(ItemIndex).Stop();
+    }
+    void ShowItemNormal(int ItemIndex) override
+    {
+        if (IsRow(ItemIndex))
+            Row(ItemIndex).NormalState();
+    }
+    void ScrollToItem(int ItemIndex) override { FForm.ScrollToItem(ItemIndex); }
+    void SetBatchDownloadMode(bool Value) override { FForm.FIsBatchDownloadMode = Value; }
+    void BatchModeDisableUI() override { FForm.BatchModeDisableUI(); }
+    void BatchModeEnableUI() override { FForm.BatchModeEnableUI(); }
+    void AddToLog(const QString& Msg, TLogType LogType) override { FForm.AddToLog(Msg, LogType); }
+
+private:
+    bool IsRow(int ItemIndex) const { return ItemIndex >= 0 && ItemIndex < FForm.FVideoListModel->Count(); }
+    TVideoUIItem& Row(int ItemIndex) const { return FForm.FVideoListModel->Item(ItemIndex); }
+
+    TMainForm& FForm;
+};
+
 // Update checks, engine update, feedback, About and the small commands
 
 // What the engine update reaches of the window: the progress dialog, the log list and the paths
@@ -989,6 +1068,210 @@ private:
 
     TMainForm& FForm;
 };
+
+void TMainForm::DownloadAllBtnClick()
+{
+    if (FVideoListModel->Count() == 0) {
+        FInteraction.MessageBox(QStringLiteral("Please add link some links first."), QStringLiteral("Error"),
+                                IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
+        return;
+    }
+    FDownloadThreadCount = FSettingsManager->Settings().ProcessCount;
+    if (!FBatchModeLaunchManager->QueueAndLaunch(FDownloadThreadCount))
+        FInteraction.MessageBox(QStringLiteral("Unable to start batch download. Perhaps all items are already active."),
+                                QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+}
+
+void TMainForm::StopAllBtnClick()
+{
+    // While the rows are being queued the batch is not launched yet; the question may also outlast
+    // the batch, which can end by itself meanwhile.
+    if (!FIsBatchDownloadMode || FBatchModeLaunchManager->IsPreparing())
+        return;
+    if (FInteraction.MessageBox(QStringLiteral("Stop batch downloads?"), QStringLiteral("Stop"),
+                                IUserInteraction::TIcon::Question,
+                                IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes ||
+        !FIsBatchDownloadMode)
+        return;
+    FBatchModeLaunchManager->Stop();
+    BatchModeEnableUI();
+    FIsBatchDownloadMode = false;
+    AddToLog(QStringLiteral("Batch download is stopped by user."), ltWarning);
+    LogBatchModeNumbers();
+}
+
+void TMainForm::BatchModeDisableUI()
+{
+    findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(true);
+    findChild<QAction*>(QStringLiteral("DownloadAllBtn"))->setVisible(false);
+    QList<QAction*> actions;
+    for (const char* name : {"PasteBtn", "SettingsBtn", "AddLinkBtn"})
+        actions.append(findChild<QAction*>(QLatin1String(name)));
+    actions += menuBar()->actions();
+    // Only what is on now comes back on afterwards.
+    for (QAction* action : actions) {
+        if (action && action->isEnabled()) {
+            action->setEnabled(false);
+            FBatchDisabledActions.append(action);
+        }
+    }
+}
+
+void TMainForm::BatchModeEnableUI()
+{
+    findChild<QAction*>(QStringLiteral("DownloadAllBtn"))->setVisible(true);
+    findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(false);
+    for (QAction* action : std::exchange(FBatchDisabledActions, {}))
+        action->setEnabled(true);
+}
+
+void TMainForm::LogBatchModeNumbers()
+{
+    FBatchModeLaunchManager->LogBatchModeNumbers();
+}
+
+void TMainForm::ScrollToItem(int ItemIndex)
+{
+    if (ItemIndex >= 0 && ItemIndex < FVideoListModel->Count())
+        FVideoList->scrollTo(FVideoListModel->index(ItemIndex));
+}
+
+void TMainForm::ActiveDownloadsUITimerTimer()
+{
+    int count = 0;
+    qint64 speed = 0;
+    for (int i = 0; i < FVideoListModel->Count(); ++i) {
+        const TVideoUIItem& row = FVideoListModel->Item(i);
+        if (row.State() == tdsDownloading) {
+            ++count;
+            speed += row.DownloadSpeed();
+        }
+    }
+    const QString text = QString::number(count) + QStringLiteral(" active download(s), Speed: ") +
+                         FormatFileSize(speed) + QStringLiteral("/s") + QString(8, QLatin1Char(' '));
+    if (FStatusPanels[1]->text() != text)
+        FStatusPanels[1]->setText(text);
+}
+
+void TMainForm::C1Click()
+{
+    if (Progress().IsProgressVisible() || FVideoListModel->Count() == 0)
+        return;
+    if (FInteraction.MessageBox(QStringLiteral("Clear the list and remove all videos?"), QStringLiteral("Question"),
+                                IUserInteraction::TIcon::Question,
+                                IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
+        return;
+    // Each row's download ends with its row: a killed engine reports nothing to a row that is gone.
+    for (int i = FVideoListModel->Count() - 1; i >= 0; --i)
+        FVideoListModel->Item(i).Stop();
+    FVideoListModel->Clear();
+}
+
+void TMainForm::N1Click()
+{
+    QString reply;
+    if (!FInteraction.InputBox(QStringLiteral("Enter playlist / user link"), QStringLiteral("Enter link here:"), reply))
+        return;
+    if (reply.isEmpty() || !IsLink(reply.trimmed()))
+        return;
+    AddPlaylist(reply);
+}
+
+void TMainForm::P2Click()
+{
+    if (Progress().IsProgressVisible())
+        return;
+    const QString link = QGuiApplication::clipboard()->text().trimmed();
+    if (link.isEmpty() || !IsLink(link))
+        return;
+    const TProgressScope scope(Progress(), QStringLiteral("Adding playlist / user..."), IProgress::TBarStyle::Normal);
+    AddPlaylist(link);
+}
+
+void TMainForm::AsPlaylist1Click()
+{
+    FDropAsSingleVideo = false;
+    FDropDelayTimer.start();
+}
+
+void TMainForm::AddPlaylist(const QString& Link)
+{
+    int errors = 0;
+    const TProgressScope scope(Progress(), QStringLiteral("Extracting playlist info"), IProgress::TBarStyle::Marquee);
+    IProgress& progress = Progress();
+    // Its destruction kills an engine that still runs, also when an exception leaves from here.
+    TPlaylistExtractProcess listing(Link, DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings());
+    listing.Start();
+    bool aborted = false;
+    while (listing.IsRunning()) {
+        TWaitLoop::ServeFor(20);
+        if (progress.AbortCurrentProgress()) {
+            aborted = true;
+            break;
+        }
+        progress.SetProgressText(QStringLiteral("Found %1 videos").arg(listing.IdCount()));
+    }
+    if (!aborted) {
+        AddPlaylistVideos(listing.Ids(), errors);
+    } else {
+        listing.Stop();
+        // The lines read before the stop are in once its end has been handled.
+        TWaitLoop::WaitWhile([&] { return listing.IsRunning(); }, 20);
+        if (!listing.Ids().isEmpty() &&
+            FInteraction.MessageBox(QStringLiteral("Program found some links. Would you like to add them?"),
+                                    QStringLiteral("Add Links"), IUserInteraction::TIcon::Question,
+                                    IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
+            progress.SetAbortCurrentProgress(false);
+            AddPlaylistVideos(listing.Ids(), errors);
+        }
+    }
+    if (errors > 0)
+        L2Click();
+    TWaitLoop::WaitWhile([&] { return listing.IsRunning(); }, 20);
+}
+
+std::unique_ptr<TVideoInfoExtractProcess> TMainForm::NewVideoInfoExtraction(const QString& Link) const
+{
+    return std::make_unique<TVideoInfoExtractProcess>(Link, DownloadEnginePath(), FFolders.TempFolder,
+                                                      FSettingsManager->Settings(),
+                                                      FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
+}
+
+void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
+{
+    ErrorCount = 0;
+    const int count = static_cast<int>(Ids.size());
+    if (count == 0)
+        return;
+    IProgress& progress = Progress();
+    QStringList links;
+    for (const QString& id : Ids)
+        links.append(TRemoteEndpoints::Current().WatchLink(id));
+    // Several engines fetch the videos at once; the rows still come in the order of the ids, each
+    // as soon as it and all before it are known.
+    TVideoInfoExtractPool pool(links, std::max(2, FSettingsManager->Settings().ProcessCount),
+                               [this](const QString& VideoLink) { return NewVideoInfoExtraction(VideoLink); });
+    const auto aborted = [&progress] { return progress.AbortCurrentProgress(); };
+    for (int i = 0; i < count; ++i) {
+        TWaitLoop::ServeFor(0);
+        if (aborted())
+            break;
+        progress.SetProgressText(QStringLiteral("Adding %1 of %2").arg(i + 1).arg(count));
+        progress.SetProgress(i, count);
+        const std::unique_ptr<TVideoInfoExtractProcess> extraction = pool.Take(i, 20, aborted);
+        if (!extraction || aborted())
+            break;
+        QString error;
+        AddExtractedVideo(*extraction, error);
+        if (!error.isEmpty()) {
+            ++ErrorCount;
+            AddToLog(error, ltError);
+        }
+    }
+    // An abort ends every engine run at once.
+    pool.Stop();
+}
 
 void TMainForm::SetUpUpdateCommands()
 {

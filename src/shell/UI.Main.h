@@ -12,7 +12,6 @@
 
 #include <QList>
 #include <QMainWindow>
-#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -21,6 +20,7 @@
 
 class IUserInteraction;
 class TBatchAddForm;
+class TBatchModeLaunchManager;
 class TEncodingSelectionForm;
 class TEximData;
 class TEncodingTemplateDataAccess;
@@ -33,6 +33,7 @@ class TProgressForm;
 class TSettingsManager;
 class TSubtitleSelectionForm;
 class TVideoInfo;
+class TVideoInfoExtractProcess;
 class TVideoItemDelegate;
 class TVideoListModel;
 class TVideoListView;
@@ -119,6 +120,28 @@ public:
     void DropDelayTimerTimer();
     const QString& DroppedUrl() const { return FDroppedUrl; }
 
+    // Download All, the queue, Clear List, the status bar; playlists and channels.
+    void DownloadAllBtnClick();
+    void StopAllBtnClick();
+    void C1Click();
+    void N1Click();
+    void P2Click();
+    void AsPlaylist1Click();
+    void BatchModeDisableUI();
+    void BatchModeEnableUI();
+    void LogBatchModeNumbers();
+    // Scrolls the video list so that row ItemIndex is in view.
+    void ScrollToItem(int ItemIndex);
+    // The status bar's line of active downloads and their total speed (every 500 ms).
+    void ActiveDownloadsUITimerTimer();
+    TBatchModeLaunchManager& BatchModeLaunchManager() const { return *FBatchModeLaunchManager; }
+    // The parallel count of the running batch.
+    int DownloadThreadCount() const { return FDownloadThreadCount; }
+    // Lists the videos of a playlist or user link and adds them, behind the progress dialog.
+    void AddPlaylist(const QString& Link);
+    // Adds one row per id, in the order of the ids; ErrorCount: the ids whose video failed.
+    void AddPlaylistVideos(const QStringList& Ids, int& ErrorCount);
+
     // What the download processes ask.
     qint64 GetDuration(int Index) const override;
     bool IsBatchDownloadMode() const override { return FIsBatchDownloadMode; }
@@ -179,7 +202,6 @@ private:
     void WireCommands();
     // Connects the menu item or tool-bar button called Name to Handler.
     void Wire(const QString& Name, void (TMainForm::*Handler)());
-    void DisableUnwiredCommands();
 
     void FatalError(const QString& Text);
     // What the application's exception handler does, for start-up steps that run before the event loop.
@@ -202,6 +224,8 @@ private:
     std::unique_ptr<TVideoUIItem> BuildVideoUIItem(TVideoInfo& VideoInfo);
     // Adds one link behind the progress dialog; a failure is logged and shows the log window.
     void AddSingleVideo(const QString& Link, const QString& ProgressText);
+    // Appends the video of an ended extraction with its preselected choices; ErrorMsg says why not.
+    void AddExtractedVideo(TVideoInfoExtractProcess& Extraction, QString& ErrorMsg);
 
     IUserInteraction& FInteraction;
     TAppFolders FFolders;
@@ -242,9 +266,17 @@ private:
     QToolButton* FStopAllBtn = nullptr;
     QMenu* FAddLinkMenu = nullptr;
     QMenu* FDropMenu = nullptr;
-    QSet<const QAction*> FWiredCommands;
     QList<QPair<QAction*, TToolBarIcons::TPicture>> FToolBarPictures;
 
+    // Download All, the queue, the status bar and playlists.
+    class TBatchHost;
+    std::unique_ptr<TBatchHost> FBatchHost;
+    std::unique_ptr<TBatchModeLaunchManager> FBatchModeLaunchManager;
+    int FDownloadThreadCount = 0;
+    QTimer FActiveDownloadsUITimer;
+    // What BatchModeDisableUI turned off, and BatchModeEnableUI turns on again.
+    QList<QAction*> FBatchDisabledActions;
+    std::unique_ptr<TVideoInfoExtractProcess> NewVideoInfoExtraction(const QString& Link) const;
     // ---------------------------------------------------------------------------------------------
     // Update checks, engine update, feedback, About and the small commands of the menus.
 public:
@@ -300,5 +332,4 @@ private:
     TUpdateForm* FUpdateForm = nullptr;
     TAboutForm* FAboutForm = nullptr;
     TFeedbackForm* FFeedbackForm = nullptr;
-    // Export and import.
 };

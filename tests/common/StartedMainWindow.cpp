@@ -2,15 +2,31 @@
 
 #include "common/TestEnvironment.h"
 #include "maintenance/Manager.LogList.h"
+#include "maintenance/UI.Log.h"
 #include "maintenance/Utils.Logger.h"
 #include "shell/Main.Startup.h"
 #include "shell/UI.Main.h"
 #include "shell/UI.VideoListModel.h"
+#include "shell/UI.VideoUIItem.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+void TStartedMainWindow::PrepareInstallFolder(const QString& Folder, const QString& EnginePath)
+{
+    QDir().mkpath(Folder + QStringLiteral("/Data"));
+    QDir().mkpath(Folder + QStringLiteral("/Tools"));
+    for (const char* name :
+         {"Data/data.db", "Data/0.png", "Data/1.png", "Data/2.png", "Data/3.png", "langs.txt", "changelog.txt"})
+        QFile::copy(QStringLiteral(NORVAN_OUTPUT_DIR "/") + QLatin1String(name),
+                    Folder + QLatin1Char('/') + QLatin1String(name));
+    if (!EnginePath.isEmpty())
+        for (const char* tool : {"Tools/yt-dlp", "Tools/ffmpeg"})
+            QFile::link(EnginePath, Folder + QLatin1Char('/') + QLatin1String(tool));
+}
 
 void TStartedMainWindow::PrepareUserFolders(const QString& Root, const QString& OutputFolder)
 {
@@ -48,4 +64,26 @@ void TStartedMainWindow::Close()
     if (FForm)
         FForm->close();
     FForm.reset();
+}
+
+QStringList TStartedMainWindow::Titles() const
+{
+    QStringList titles;
+    for (int i = 0; i < FForm->VideoList().Count(); ++i)
+        titles.append(FForm->VideoList().Item(i).TitleText());
+    return titles;
+}
+
+QStringList TStartedMainWindow::LogLines() const
+{
+    QStringList lines;
+    for (const TLogItem& item : FForm->Logs().Items())
+        lines.append(QStringLiteral("%1:%2").arg(static_cast<int>(item.LogType)).arg(item.Msg));
+    return lines;
+}
+
+bool TStartedMainWindow::LogWindowShown() const
+{
+    const auto* window = FForm->findChild<TLogForm*>();
+    return window && window->isVisible();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -20,9 +21,18 @@ public:
     TStartedMainWindow& operator=(const TStartedMainWindow&) = delete;
 
     TMainForm& Form() const { return *FForm; }
+    // The titles of the rows, in list order.
+    QStringList Titles() const;
+    // The log list's entries as "<type number>:<message>".
+    QStringList LogLines() const;
+    bool LogWindowShown() const;
+
     // Closes and destroys the window now, as the end of the program does.
     void Close();
 
+    // Makes Folder an install folder with the program's data files (and changelog.txt); with an
+    // EnginePath, that program stands in Tools/ as yt-dlp and as ffmpeg.
+    static void PrepareInstallFolder(const QString& Folder, const QString& EnginePath = QString());
     // Points the per-user folders at Root and writes the settings the windows of the tests start with.
     static void PrepareUserFolders(const QString& Root, const QString& OutputFolder);
 

@@ -185,7 +185,9 @@ void TVideoSite::AddVideo(const TVideo& Video)
     if (Video.WebpThumbnail)
         FWebpThumbnails.insert(Video.Id);
     const QByteArray page = Utf8(Video.JsonLd ? JsonLdPage(Video) : PlayerPage(Video));
-    FServer.Route(Utf8(QStringLiteral("/watch?v=") + Video.Id), Ok(page, "text/html; charset=utf-8"));
+    TLoopbackHttpServer::TResponse pageResponse = Ok(page, "text/html; charset=utf-8");
+    pageResponse.DelayMs = Video.PageDelayMs;
+    FServer.Route(Utf8(QStringLiteral("/watch?v=") + Video.Id), pageResponse);
     FServer.Route(Utf8(QStringLiteral("/manifest/") + Video.Id + QStringLiteral(".mpd")),
                   Ok(Utf8(Manifest(Video)), "application/dash+xml"));
     for (const TRepresentation& r : kRepresentations) {

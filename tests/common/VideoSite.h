@@ -27,6 +27,8 @@ public:
         // A JSON-LD VideoObject with an author instead of a player setup (no captions there).
         bool JsonLd = false;
         QString Uploader;
+        // How long the watch page makes the engine wait before it answers.
+        int PageDelayMs = 0;
     };
 
     // Preview links end in ".jpg" or ".webp" like the real site's.

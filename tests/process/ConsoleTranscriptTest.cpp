@@ -8,6 +8,7 @@ struct TReportLog {
     QStringList Lines;
     QList<bool> NewLine;
     QStringList Updates;
+    QList<bool> Ended;
     const TConsoleTranscript* Transcript = nullptr;
 
     TConsoleTranscript::TReport Report()
@@ -15,8 +16,10 @@ struct TReportLog {
         return [this](const QString& Line, bool StartsOnNewLine) {
             Lines << Line;
             NewLine << StartsOnNewLine;
-            if (Transcript)
+            if (Transcript) {
                 Updates << Transcript->Update();
+                Ended << Transcript->LineEnded();
+            }
             return true;
         };
     }
@@ -114,6 +117,12 @@ TEST(ConsoleTranscript, ReportsAtLineEndsAndAfterEachReadWithTheContinuationFlag
     // "third" grew in one read; the lone carriage return changed nothing and is not reported.
     EXPECT_EQ(log.Lines, (QStringList{"first", "sec", "second", "third", "THIRD"}));
     EXPECT_EQ(log.NewLine, (QList<bool>{true, true, false, true, false}));
+    // Only a line feed ends a line; a piece at the end of a read, or of the output, does not.
+    EXPECT_EQ(log.Ended, (QList<bool>{true, false, true, false, true}));
+    TReportLog unterminated;
+    Transcribe({QStringLiteral("a\nb"), QStringLiteral("c")}, &unterminated);
+    EXPECT_EQ(unterminated.Lines, (QStringList{"a", "b", "bc"}));
+    EXPECT_EQ(unterminated.Ended, (QList<bool>{true, false, false}));
 }
 
 TEST(ConsoleTranscript, AVeryLongLineIsReportedOnceWhenItEnds)

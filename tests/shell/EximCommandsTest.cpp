@@ -62,13 +62,7 @@ protected:
         FDumps = FRoot + QStringLiteral("/dumps");
         QDir().mkpath(FDumps);
         FInstall = FRoot + QStringLiteral("/install");
-        QDir().mkpath(FInstall + QStringLiteral("/Tools"));
-        QDir().mkpath(FInstall + QStringLiteral("/Data"));
-        QFile::link(TFakeEngine::Path(), FInstall + QStringLiteral("/Tools/yt-dlp"));
-        QFile::link(TFakeEngine::Path(), FInstall + QStringLiteral("/Tools/ffmpeg"));
-        for (const char* name : {"Data/data.db", "Data/0.png", "Data/1.png", "Data/2.png", "Data/3.png", "langs.txt"})
-            QFile::copy(QStringLiteral(NORVAN_OUTPUT_DIR "/") + QLatin1String(name),
-                        FInstall + QLatin1Char('/') + QLatin1String(name));
+        TStartedMainWindow::PrepareInstallFolder(FInstall, TFakeEngine::Path());
         FServer.Route("/first.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg")));
         FServer.Route("/second.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(160, 90), "jpeg")));
         AddDump(QStringLiteral("clip1"), QStringLiteral("Première vidéo – ") + QString::fromUtf8("\xE6\x97\xA5"), 65,
@@ -106,13 +100,7 @@ protected:
 
     TVideoListModel& List() const { return FForm->VideoList(); }
     TVideoUIItem& Row(int I) const { return List().Item(I); }
-    QStringList LogLines() const
-    {
-        QStringList lines;
-        for (const TLogItem& item : FForm->Logs().Items())
-            lines.append(item.Msg);
-        return lines;
-    }
+    QStringList LogLines() const { return FWindow->LogLines(); }
     // What a user sees of a row and what a download of it would use. (A new row offers its subtitle
     // button until its format changes; whether its format carries subtitles is what counts.)
     QStringList Shown(int I) const

@@ -41,10 +41,7 @@ protected:
         FRoot = TTestEnvironment::NewFolder(QStringLiteral("settings"));
         FOutput = FRoot + QStringLiteral("/output");
         FInstall = FRoot + QStringLiteral("/install");
-        QDir().mkpath(FInstall + QStringLiteral("/Data"));
-        for (const char* name : {"Data/data.db", "Data/0.png", "Data/1.png", "Data/2.png", "Data/3.png", "langs.txt"})
-            QFile::copy(QStringLiteral(NORVAN_OUTPUT_DIR "/") + QLatin1String(name),
-                        FInstall + QLatin1Char('/') + QLatin1String(name));
+        TStartedMainWindow::PrepareInstallFolder(FInstall);
         Start();
     }
     void TearDown() override

@@ -129,11 +129,7 @@ protected:
         FRoot = TTestEnvironment::NewFolder(QStringLiteral("commands"));
         FOutput = FRoot + QStringLiteral("/output");
         FInstall = FRoot + QStringLiteral("/install");
-        QDir().mkpath(FInstall + QStringLiteral("/Data"));
-        for (const char* name :
-             {"Data/data.db", "Data/0.png", "Data/1.png", "Data/2.png", "Data/3.png", "langs.txt", "changelog.txt"})
-            QFile::copy(QStringLiteral(NORVAN_OUTPUT_DIR "/") + QLatin1String(name),
-                        FInstall + QLatin1Char('/') + QLatin1String(name));
+        TStartedMainWindow::PrepareInstallFolder(FInstall);
         WriteExecutable(FInstall + QStringLiteral("/Tools/yt-dlp"), EngineScript(QStringLiteral("2023.03.04")));
         WriteExecutable(FInstall + QStringLiteral("/Tools/youtube-dl"), EngineScript(QStringLiteral("2021.12.17")));
         FExportFile = FRoot + QStringLiteral("/list.nvf");

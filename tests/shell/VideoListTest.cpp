@@ -59,15 +59,8 @@ protected:
         FOutput = FRoot + QStringLiteral("/output");
         FDumps = FRoot + QStringLiteral("/dumps");
         QDir().mkpath(FDumps);
-        // An install folder with the fake engine as yt-dlp and ffmpeg.
         const QString install = FRoot + QStringLiteral("/install");
-        QDir().mkpath(install + QStringLiteral("/Tools"));
-        QDir().mkpath(install + QStringLiteral("/Data"));
-        QFile::link(TFakeEngine::Path(), install + QStringLiteral("/Tools/yt-dlp"));
-        QFile::link(TFakeEngine::Path(), install + QStringLiteral("/Tools/ffmpeg"));
-        for (const char* name : {"Data/data.db", "Data/0.png", "Data/1.png", "Data/2.png", "Data/3.png", "langs.txt"})
-            QFile::copy(QStringLiteral(NORVAN_OUTPUT_DIR "/") + QLatin1String(name),
-                        install + QLatin1Char('/') + QLatin1String(name));
+        TStartedMainWindow::PrepareInstallFolder(install, TFakeEngine::Path());
         WriteFile(
             FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
             ("[General]\nOutputFolderPath=" + FOutput + "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n").toUtf8());
@@ -98,21 +91,9 @@ protected:
 
     TVideoListModel& List() const { return FForm->VideoList(); }
     TVideoUIItem& Row(int I) const { return List().Item(I); }
-    QStringList Titles() const
-    {
-        QStringList titles;
-        for (int i = 0; i < List().Count(); ++i)
-            titles.append(Row(i).TitleText());
-        return titles;
-    }
-    QStringList LogLines() const
-    {
-        QStringList lines;
-        for (const TLogItem& item : FForm->Logs().Items())
-            lines.append(QStringLiteral("%1:%2").arg(static_cast<int>(item.LogType)).arg(item.Msg));
-        return lines;
-    }
-    bool LogWindowShown() const { return FForm->findChild<TLogForm*>() && FForm->findChild<TLogForm*>()->isVisible(); }
+    QStringList Titles() const { return FWindow->Titles(); }
+    QStringList LogLines() const { return FWindow->LogLines(); }
+    bool LogWindowShown() const { return FWindow->LogWindowShown(); }
 
     // Presses a row's button as a click does and serves events until it was handled.
     void Press(int RowIndex, TPart Part)

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.UserInteraction.h"
+#include "shell/Main.Startup.h"
+#include "shell/UI.Main.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Answers every question with Yes and picks nothing: the benchmarks drive the window themselves.
+class TSilentInteraction : public IUserInteraction {
+public:
+    TAnswer MessageBox(const QString&, const QString&, TIcon, TButtons) override { return TAnswer::Yes; }
+    bool InputBox(const QString&, const QString&, QString&) override { return false; }
+    QString OpenFileName(const QString&, const QString&) override { return QString(); }
+    QString SaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    bool OpenUrl(const QString&) override { return false; }
+};
+
+inline IUserInteraction& SilentInteraction()
+{
+    static TSilentInteraction interaction;
+    return interaction;
+}
+
+// A main window started as the program starts, in fresh per-user folders whose settings check for
+// no updates, put downloads into Output() and hold the Settings lines besides; shown at 1000×700.
+class TBenchWindow {
+public:
+    explicit TBenchWindow(IUserInteraction& Interaction, const QByteArray& Settings = QByteArray())
+    {
+        for (const char* sub : {"data/NorvanVideoDownloader", "tmp", "home", "output"})
+            QDir().mkpath(FRoot.filePath(QLatin1String(sub)));
+        qputenv("XDG_DATA_HOME", FRoot.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("TMPDIR", FRoot.filePath(QStringLiteral("tmp")).toLocal8Bit());
+        qputenv("HOME", FRoot.filePath(QStringLiteral("home")).toLocal8Bit());
+        QFile settings(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader/settings.ini")));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[General]\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\nOutputFolderPath=" +
+                           Output().toUtf8() + "\n" + Settings);
+        settings.close();
+        Form = std::make_unique<TMainForm>(Interaction, TAppFolders::Resolve(QStringLiteral(NORVAN_OUTPUT_DIR)));
+        Form->FormCreate({});
+        Form->resize(1000, 700);
+        Form->show();
+        QCoreApplication::processEvents();
+    }
+    ~TBenchWindow()
+    {
+        Form.reset();
+        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+    }
+    TBenchWindow(const TBenchWindow&) = delete;
+    TBenchWindow& operator=(const TBenchWindow&) = delete;
+
+    QString Output() const { return FRoot.filePath(QStringLiteral("output")); }
+
+    std::unique_ptr<TMainForm> Form;
+
+private:
+    QTemporaryDir FRoot;
+};

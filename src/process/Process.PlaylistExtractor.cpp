@@ -1,0 +1,95 @@
+#include "process/Process.PlaylistExtractor.h"
+
+#include "commandline/Commandline.Arguments.h"
+#include "maintenance/Utils.Methods.h"
+#include "model/Types.Settings.h"
+
+TPlaylistExtractProcess::TPlaylistExtractProcess(const QString& VideoLink, const QString& BackendPath,
+                                                 const QString& TempDir, const TSettings& Settings)
+    : TEngineProcess(BackendPath)
+    , FVideoLink(VideoLink)
+    , FSettings(Settings)
+    , FTempDir(TempDir)
+{
+    FProcess.OnRead = [this](const QString& Line, bool) { ProcessRead(Line); };
+}
+
+TPlaylistExtractProcess::~TPlaylistExtractProcess()
+{
+    FFreed = true;
+}
+
+QString TPlaylistExtractProcess::ArgumentText(const QString& VideoLink, bool UseYoutubeDl,
+                                              const QString& ConfigFileName)
+{
+    // The account only; a listing goes without the proxy.
+    return QStringLiteral(" -i -s --skip-download ") +
+           (ConfigFileName.isEmpty() ? QString() : EngineConfigArguments(UseYoutubeDl, ConfigFileName)) +
+           QStringLiteral(" --get-id ") + LinkArgument(VideoLink);
+}
+
+void TPlaylistExtractProcess::Start()
+{
+    FIds.clear();
+    FOpenLine.clear();
+    FHasOpenLine = false;
+    // The account must not stand on a command line every local user can read: the engine finds it
+    // in a private file in its working folder.
+    const QStringList options = SplitArguments(AccountArguments(FSettings));
+    const QString configName = options.isEmpty() ? QString() : CreateGuidStr() + QStringLiteral(".conf");
+    if (!configName.isEmpty()) {
+        QString error;
+        if (!FConfigFile.Create(IncludeTrailingPathDelimiter(FTempDir) + configName, options, error))
+            throw EProcessStartError(error.toStdString());
+    }
+    try {
+        StartEngine(ArgumentText(FVideoLink, FSettings.UseYoutubeDl, configName), FTempDir);
+    } catch (...) {
+        FConfigFile.Remove();
+        throw;
+    }
+}
+
+int TPlaylistExtractProcess::IdCount() const
+{
+    return FFreed ? 0 : static_cast<int>(FProcess.ConsoleOutput().size());
+}
+
+void TPlaylistExtractProcess::Collect(const QString& Line)
+{
+    const QStringView trimmed = TrimBlanks(Line);
+    if (!trimmed.isEmpty())
+        FIds.append(trimmed.toString());
+}
+
+void TPlaylistExtractProcess::ProcessRead(const QString& Line)
+{
+    // A read may end inside a line: that piece is reported too, and again as it grows.
+    if (FProcess.LineEnded()) {
+        FHasOpenLine = false;
+        FOpenLine.clear();
+        Collect(Line);
+    } else {
+        FHasOpenLine = true;
+        FOpenLine = Line;
+    }
+}
+
+void TPlaylistExtractProcess::ProcessEnded()
+{
+    FConfigFile.Remove();
+}
+
+void TPlaylistExtractProcess::ProcessTerminate(int ExitCode)
+{
+    // The engine ended by itself, so its last line is whole even without a line feed. After a
+    // stop it would be cut off, and is not read.
+    if (FHasOpenLine)
+        Collect(FOpenLine);
+    FHasOpenLine = false;
+    const QStringList& lines = FProcess.ConsoleOutput();
+    if (ExitCode == 0)
+        FErrorMsg.clear();
+    else if (!lines.isEmpty())
+        FErrorMsg = lines.last();
+}

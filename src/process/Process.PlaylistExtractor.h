@@ -1,0 +1,55 @@
+#pragma once
+
+#include "process/Process.EngineConfigFile.h"
+#include "process/Process.EngineProcess.h"
+
+#include <QString>
+#include <QStringList>
+
+class TSettings;
+
+// Runs the download engine on a playlist or user link in listing mode and collects the lines it
+// prints, normally one video id each (warnings and errors of the engine among them). Only whole
+// lines are collected: a line that a read cut off is taken once it has ended. Calling order:
+// Start, poll IsRunning and IdCount while serving events (Stop on abort), then read Ids.
+//
+// The settings are read, not owned, and must outlive the run.
+class TPlaylistExtractProcess : public TEngineProcess {
+public:
+    // TempDir: where the engine runs and finds the private file with the account, when the
+    // settings name one.
+    TPlaylistExtractProcess(const QString& VideoLink, const QString& BackendPath, const QString& TempDir,
+                            const TSettings& Settings);
+    ~TPlaylistExtractProcess() override;
+
+    // Throws EProcessStartError when the engine cannot be started; IsRunning is false then.
+    // After a stop, Ids keeps what was collected and ErrorMsg stays as it was.
+    void Start();
+
+    // The non-blank lines the engine printed, trimmed, in order.
+    const QStringList& Ids() const { return FIds; }
+    // Every line printed so far, blank or not, the one still arriving included; 0 once the
+    // object is being released.
+    int IdCount() const;
+
+    // The argument text of a listing of the link; with a ConfigFileName it names that file, which
+    // holds the account, in the engine's own way.
+    static QString ArgumentText(const QString& VideoLink, bool UseYoutubeDl, const QString& ConfigFileName);
+
+private:
+    void ProcessRead(const QString& Line);
+    void ProcessEnded() override;
+    void ProcessTerminate(int ExitCode) override;
+    void Collect(const QString& Line);
+
+    QString FVideoLink;
+    QStringList FIds;
+    // Set once the object is being released: IdCount is 0 from then on.
+    bool FFreed = false;
+    const TSettings& FSettings;
+    QString FTempDir;
+    // The line that has arrived so far without a line feed; taken when the engine ends by itself.
+    QString FOpenLine;
+    bool FHasOpenLine = false;
+    TEngineConfigFile FConfigFile;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/Types.Enums.h"
+
+#include <QString>
+
+// What the batch manager needs from the main window. It knows the rows of the list by index only,
+// so its cases run with a small host of their own, without a window.
+class IBatchModeHost {
+public:
+    virtual ~IBatchModeHost() = default;
+
+    virtual int ItemCount() const = 0;
+    // The download state of row ItemIndex; idle for an index that is no row.
+    virtual TDownloadState ItemState(int ItemIndex) const = 0;
+    // Shows the queued look of row ItemIndex and prepares its command steps for the batch; a row
+    // that was prepared is appended to the manager's ItemsToLaunch. False with the reason.
+    virtual bool PrepareItem(int ItemIndex, QString& ErrorMsg) = 0;
+    // Starts the download of row ItemIndex; it may end (and report its end) before this returns.
+    virtual void LaunchItem(int ItemIndex) = 0;
+    // Stops a download that runs in row ItemIndex, and shows the row's normal look.
+    virtual void StopItem(int ItemIndex) = 0;
+    // Shows the normal look of row ItemIndex; its icon and texts stay.
+    virtual void ShowItemNormal(int ItemIndex) = 0;
+    virtual void ScrollToItem(int ItemIndex) = 0;
+
+    virtual void SetBatchDownloadMode(bool Value) = 0;
+    // The tool bar and the menu while a batch runs, and after it.
+    virtual void BatchModeDisableUI() = 0;
+    virtual void BatchModeEnableUI() = 0;
+    virtual void AddToLog(const QString& Msg, TLogType LogType) = 0;
+};

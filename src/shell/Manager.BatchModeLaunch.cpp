@@ -1,0 +1,125 @@
+#include "shell/Manager.BatchModeLaunch.h"
+
+#include "maintenance/Utils.WaitLoop.h"
+#include "shell/Manager.BatchModeHost.h"
+
+#include <algorithm>
+
+TBatchModeLaunchManager::TBatchModeLaunchManager(IBatchModeHost& Host)
+    : FHost(Host)
+{
+}
+
+bool TBatchModeLaunchManager::QueueAndLaunch(int ProcessCount)
+{
+    FHost.SetBatchDownloadMode(true);
+    FItemsToLaunch.clear();
+    FProcessCount = ProcessCount;
+    // Events are served while the rows are prepared, so the commands that change the list are
+    // off from here on, not only once the batch runs.
+    FHost.BatchModeDisableUI();
+    FPreparing = true;
+    int considered = 0;
+    for (int i = 0; i < FHost.ItemCount(); ++i) {
+        TWaitLoop::ServeFor(0);
+        if (i >= FHost.ItemCount())
+            break;
+        if (FHost.ItemState(i) == tdsDownloading)
+            continue;
+        QString error;
+        FHost.PrepareItem(i, error);
+        ++considered;
+        if (!error.isEmpty())
+            FHost.AddToLog(error, ltError);
+    }
+    FPreparing = false;
+    if (considered == 0) {
+        FHost.SetBatchDownloadMode(false);
+        FHost.BatchModeEnableUI();
+        return false;
+    }
+    FHost.AddToLog(QStringLiteral("Launcing batch mode with %1 download threads.").arg(ProcessCount), ltInfo);
+    Launch();
+    return true;
+}
+
+void TBatchModeLaunchManager::ResetCounters()
+{
+    FSuccessCount = 0;
+    FErrorCount = 0;
+    FSkippedCount = 0;
+}
+
+int TBatchModeLaunchManager::RunningCount() const
+{
+    return static_cast<int>(std::count_if(FItemsToLaunch.begin(), FItemsToLaunch.end(),
+                                          [this](int Item) { return FHost.ItemState(Item) == tdsDownloading; }));
+}
+
+void TBatchModeLaunchManager::Launch()
+{
+    ResetCounters();
+    FIsFinished = false;
+    FProcessCount = std::min(FProcessCount, static_cast<int>(FItemsToLaunch.size()));
+    FLastRunIndex = -1;
+    FFreePlaces = std::max(0, FProcessCount);
+    FEndSeen = false;
+    FLaunched = true;
+    FillFreePlaces();
+}
+
+void TBatchModeLaunchManager::LaunchNewProcess()
+{
+    if (!FLaunched)
+        return;
+    ++FFreePlaces;
+    FEndSeen = true;
+    FillFreePlaces();
+}
+
+void TBatchModeLaunchManager::FillFreePlaces()
+{
+    // A download that ends while its row is being started reports here again; the loop below
+    // already counts the place it freed.
+    if (FFilling)
+        return;
+    FFilling = true;
+    while (FLaunched && FFreePlaces > 0 && FLastRunIndex + 1 < FItemsToLaunch.size()) {
+        --FFreePlaces;
+        ++FLastRunIndex;
+        const int item = FItemsToLaunch[FLastRunIndex];
+        FHost.LaunchItem(item);
+        // The first rows start where the list stands; the ones after them come into view.
+        if (FLastRunIndex >= FProcessCount)
+            FHost.ScrollToItem(item);
+    }
+    FFilling = false;
+    if (FLaunched && FEndSeen && FLastRunIndex + 1 >= FItemsToLaunch.size() && RunningCount() == 0)
+        Finish();
+}
+
+void TBatchModeLaunchManager::Finish()
+{
+    FIsFinished = true;
+    FLaunched = false;
+    FHost.BatchModeEnableUI();
+    FHost.SetBatchDownloadMode(false);
+    LogBatchModeNumbers();
+    for (int i = 0; i < FHost.ItemCount(); ++i)
+        FHost.ShowItemNormal(i);
+}
+
+void TBatchModeLaunchManager::Stop()
+{
+    FLaunched = false;
+    for (int i = 0; i < FHost.ItemCount(); ++i)
+        FHost.StopItem(i);
+}
+
+void TBatchModeLaunchManager::LogBatchModeNumbers()
+{
+    FHost.AddToLog(QStringLiteral("Batch mode downloads are finished."), ltInfo);
+    FHost.AddToLog(QStringLiteral("  Successful downloads %1.").arg(FSuccessCount), ltInfo);
+    FHost.AddToLog(QStringLiteral("  Failed downloads %1.").arg(FErrorCount), ltInfo);
+    FHost.AddToLog(QStringLiteral("  Skipped downloads %1.").arg(FSkippedCount), ltInfo);
+}

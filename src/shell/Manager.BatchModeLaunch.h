@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+
+class IBatchModeHost;
+
+// "Download All": queues every row of the list that is not downloading, downloads the queued rows
+// in list order with at most ProcessCount at once, counts how many succeeded, failed or were
+// skipped, and ends the batch when the last one ends. Knows the rows by index only (see
+// IBatchModeHost). Runs on the main thread; the downloads' ends arrive one at a time.
+class TBatchModeLaunchManager {
+public:
+    explicit TBatchModeLaunchManager(IBatchModeHost& Host);
+
+    // Batch mode on, every row that is not downloading prepared (events are served before each),
+    // then Launch. False, with batch mode off again, when no row could even be considered.
+    // Preparation errors are logged; a batch whose rows all failed stays on until Stop.
+    bool QueueAndLaunch(int ProcessCount);
+    // Starts the first ProcessCount queued rows. A row whose download ends while they are being
+    // started hands its place to the next queued row; no row starts twice.
+    void Launch();
+    // A download ended (also one that was not queued): its place goes to the next queued row;
+    // when none is left and nothing runs, the batch has ended. Nothing happens unless a launched
+    // batch runs.
+    void LaunchNewProcess();
+    // Stops every row of the list; the batch no longer launches anything. IsFinished stays false.
+    void Stop();
+    // The four lines of the totals.
+    void LogBatchModeNumbers();
+
+    // Row indexes queued by the current batch, in list order.
+    QList<int>& ItemsToLaunch() { return FItemsToLaunch; }
+    int ProcessCount() const { return FProcessCount; }
+    void SetProcessCount(int Value) { FProcessCount = Value; }
+    bool IsFinished() const { return FIsFinished; }
+    // True from Launch until the batch ends or is stopped.
+    bool IsLaunched() const { return FLaunched; }
+    // True while QueueAndLaunch prepares the rows.
+    bool IsPreparing() const { return FPreparing; }
+
+    int SuccessCount() const { return FSuccessCount; }
+    int ErrorCount() const { return FErrorCount; }
+    int SkippedCount() const { return FSkippedCount; }
+    void IncreaseSuccessCount() { ++FSuccessCount; }
+    void IncreaseErrorCount() { ++FErrorCount; }
+    void IncreaseSkippedCount() { ++FSkippedCount; }
+
+private:
+    // Queued rows in the state tdsDownloading.
+    int RunningCount() const;
+    void ResetCounters();
+    // Starts queued rows while places are free and queued rows are left; ends the batch when an
+    // end was seen and nothing is left to run.
+    void FillFreePlaces();
+    void Finish();
+
+    IBatchModeHost& FHost;
+    QList<int> FItemsToLaunch;
+    int FProcessCount = 0;
+    // Queue position of the row started last.
+    int FLastRunIndex = -1;
+    bool FIsFinished = false;
+    int FSuccessCount = 0;
+    int FErrorCount = 0;
+    int FSkippedCount = 0;
+
+    bool FLaunched = false;
+    bool FPreparing = false;
+    // Places for downloads not taken yet; an end frees one.
+    int FFreePlaces = 0;
+    // Set while rows are being started: an end met then is handled by the loop that started them.
+    bool FFilling = false;
+    bool FEndSeen = false;
+};

@@ -1,0 +1,330 @@
+// The batch manager alone: rows known by index through a small host that plays the list, its
+// downloads ending when the test says (or at once, as a skipped row or an engine that cannot
+// start does).
+#include "shell/Manager.BatchModeHost.h"
+#include "shell/Manager.BatchModeLaunch.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// How a row behaves: '.' downloads until the test ends it, 'D' is already downloading on its own,
+// 'X' fails its preparation, 'S' is skipped at once (its file exists), 'F' fails at once.
+class TListHost : public IBatchModeHost {
+public:
+    explicit TListHost(const char* Rows)
+        : FRows(Rows)
+        , FStates(FRows.size(), tdsIdle)
+    {
+        for (size_t i = 0; i < FRows.size(); ++i)
+            if (FRows[i] == 'D')
+                FStates[i] = tdsDownloading;
+    }
+
+    TBatchModeLaunchManager* Manager = nullptr;
+    // What happened, in order: "L2" row 2 launched, "E2" row 2 ended, "done" the batch ended.
+    QStringList Events;
+    QList<int> Scrolled;
+    QList<int> Stopped;
+    QList<int> Normal;
+    QList<int> Queued;
+    QStringList Logs;
+    bool BatchMode = false;
+    bool UIDisabled = false;
+
+    // The download of row I ends, as its process reports it: the outcome first, then the next row.
+    void End(int I, char Outcome)
+    {
+        Events << QStringLiteral("E%1").arg(I);
+        FStates[static_cast<size_t>(I)] = Outcome == 'k' ? tdsSkipped : tdsFinished;
+        if (BatchMode) {
+            if (Outcome == 's')
+                Manager->IncreaseSuccessCount();
+            else if (Outcome == 'f')
+                Manager->IncreaseErrorCount();
+            else
+                Manager->IncreaseSkippedCount();
+        }
+        if (BatchMode && !Manager->IsFinished())
+            Manager->LaunchNewProcess();
+    }
+
+    int ItemCount() const override { return static_cast<int>(FRows.size()); }
+    TDownloadState ItemState(int I) const override { return FStates[static_cast<size_t>(I)]; }
+    bool PrepareItem(int I, QString& ErrorMsg) override
+    {
+        Queued << I;
+        if (FRows[static_cast<size_t>(I)] == 'X') {
+            ErrorMsg = QStringLiteral("(2) Unkown format selected ");
+            return false;
+        }
+        Manager->ItemsToLaunch().append(I);
+        return true;
+    }
+    void LaunchItem(int I) override
+    {
+        Events << QStringLiteral("L%1").arg(I);
+        FStates[static_cast<size_t>(I)] = tdsDownloading;
+        if (FRows[static_cast<size_t>(I)] == 'S')
+            End(I, 'k');
+        else if (FRows[static_cast<size_t>(I)] == 'F')
+            End(I, 'f');
+    }
+    void StopItem(int I) override
+    {
+        Stopped << I;
+        FStates[static_cast<size_t>(I)] = tdsFinished;
+    }
+    void ShowItemNormal(int I) override { Normal << I; }
+    void ScrollToItem(int I) override { Scrolled << I; }
+    void SetBatchDownloadMode(bool Value) override
+    {
+        BatchMode = Value;
+        if (!Value && Manager->IsFinished())
+            Events << QStringLiteral("done");
+    }
+    void BatchModeDisableUI() override { UIDisabled = true; }
+    void BatchModeEnableUI() override { UIDisabled = false; }
+    void AddToLog(const QString& Msg, TLogType LogType) override
+    {
+        Logs << QStringLiteral("%1:%2").arg(static_cast<int>(LogType)).arg(Msg);
+    }
+
+private:
+    std::string FRows;
+    std::vector<TDownloadState> FStates;
+};
+
+struct TEnd {
+    int Row;
+    char Outcome; // 's' success, 'f' failure
+};
+
+TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCount)
+{
+    struct TCase {
+        const char* Name;
+        const char* Rows;
+        int ProcessCount;
+        std::vector<TEnd> Ends;
+        QString Events;
+        int Success, Failed, Skipped;
+        bool Finished;
+    };
+    const TCase cases[] = {
+        {"five rows, two at once: each end starts the next",
+         ".....",
+         2,
+         {{0, 's'}, {1, 's'}, {2, 's'}, {3, 's'}, {4, 's'}},
+         "L0 L1 E0 L2 E1 L3 E2 L4 E3 E4 done",
+         5,
+         0,
+         0,
+         true},
+        {"ends in another order than the starts",
+         "....",
+         2,
+         {{1, 's'}, {0, 's'}, {3, 's'}, {2, 's'}},
+         "L0 L1 E1 L2 E0 L3 E3 E2 done",
+         4,
+         0,
+         0,
+         true},
+        {"more places than rows: all at once",
+         "...",
+         8,
+         {{2, 's'}, {0, 's'}, {1, 's'}},
+         "L0 L1 L2 E2 E0 E1 done",
+         3,
+         0,
+         0,
+         true},
+        {"a failure hands its place on like a success",
+         "....",
+         2,
+         {{0, 's'}, {1, 'f'}, {2, 's'}, {3, 's'}},
+         "L0 L1 E0 L2 E1 L3 E2 E3 done",
+         3,
+         1,
+         0,
+         true},
+        {"rows skipped at once while the first are started hand their places on",
+         "SS...",
+         2,
+         {{2, 's'}, {3, 's'}, {4, 's'}},
+         "L0 E0 L1 E1 L2 L3 E2 L4 E3 E4 done",
+         3,
+         0,
+         2,
+         true},
+        {"a skip at once later in the queue",
+         "..S.",
+         2,
+         {{0, 's'}, {1, 's'}, {3, 's'}},
+         "L0 L1 E0 L2 E2 L3 E1 E3 done",
+         3,
+         0,
+         1,
+         true},
+        {"every row skipped at once: the batch ends during its start",
+         "SSS",
+         2,
+         {},
+         "L0 E0 L1 E1 L2 E2 done",
+         0,
+         0,
+         3,
+         true},
+        {"an engine that cannot start fails at once and the next row goes on",
+         "F..",
+         1,
+         {{1, 's'}, {2, 's'}},
+         "L0 E0 L1 E1 L2 E2 done",
+         2,
+         1,
+         0,
+         true},
+        {"a row downloading on its own is left alone; its end starts one more queued row",
+         "D...",
+         2,
+         {{0, 's'}, {1, 's'}, {2, 's'}, {3, 's'}},
+         "L1 L2 E0 L3 E1 E2 E3 done",
+         4,
+         0,
+         0,
+         true},
+        {"a row whose preparation failed is not started",
+         "X..",
+         2,
+         {{1, 's'}, {2, 's'}},
+         "L1 L2 E1 E2 done",
+         2,
+         0,
+         0,
+         true},
+        {"every row failed its preparation: nothing runs, the batch waits for Stop All",
+         "XXX",
+         2,
+         {},
+         "",
+         0,
+         0,
+         0,
+         false},
+        {"a parallel count of 0 starts nothing", "...", 0, {}, "", 0, 0, 0, false},
+        {"a parallel count of 0 and a row that ends on its own",
+         "D..",
+         0,
+         {{0, 's'}, {1, 's'}},
+         "E0 L1 E1 L2",
+         2,
+         0,
+         0,
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TListHost host(c.Rows);
+        TBatchModeLaunchManager manager(host);
+        host.Manager = &manager;
+        ASSERT_TRUE(manager.QueueAndLaunch(c.ProcessCount));
+        for (const TEnd& end : c.Ends)
+            host.End(end.Row, end.Outcome);
+        EXPECT_EQ(host.Events.join(' '), c.Events);
+        EXPECT_EQ(manager.SuccessCount(), c.Success);
+        EXPECT_EQ(manager.ErrorCount(), c.Failed);
+        EXPECT_EQ(manager.SkippedCount(), c.Skipped);
+        EXPECT_EQ(manager.IsFinished(), c.Finished);
+        EXPECT_EQ(host.BatchMode, !c.Finished);
+        EXPECT_EQ(host.UIDisabled, !c.Finished);
+        // Each row starts at most once.
+        for (const QString& event : host.Events) {
+            if (event.startsWith(QLatin1Char('L'))) {
+                EXPECT_EQ(host.Events.count(event), 1) << event.toStdString();
+            }
+        }
+        if (c.Finished) {
+            EXPECT_EQ(host.Normal.size(), host.ItemCount()) << "every row back to the normal look";
+            EXPECT_EQ(host.Logs.mid(host.Logs.size() - 4),
+                      QStringList({"0:Batch mode downloads are finished.",
+                                   QStringLiteral("0:  Successful downloads %1.").arg(c.Success),
+                                   QStringLiteral("0:  Failed downloads %1.").arg(c.Failed),
+                                   QStringLiteral("0:  Skipped downloads %1.").arg(c.Skipped)}));
+        } else {
+            EXPECT_TRUE(host.Normal.isEmpty());
+        }
+    }
+}
+
+TEST(BatchModeLaunchManager, QueuingPreparesEveryRowNotDownloadingLogsItsErrorsAndClampsTheParallelCount)
+{
+    TListHost host(".DX..");
+    TBatchModeLaunchManager manager(host);
+    host.Manager = &manager;
+    ASSERT_TRUE(manager.QueueAndLaunch(8));
+    EXPECT_EQ(host.Queued, QList<int>({0, 2, 3, 4}));
+    EXPECT_EQ(manager.ItemsToLaunch(), QList<int>({0, 3, 4}));
+    EXPECT_EQ(manager.ProcessCount(), 3);
+    EXPECT_EQ(host.Logs,
+              QStringList({"1:(2) Unkown format selected ", "0:Launcing batch mode with 8 download threads."}));
+    EXPECT_TRUE(host.BatchMode);
+    EXPECT_TRUE(host.UIDisabled);
+    EXPECT_TRUE(host.Scrolled.isEmpty()) << "the first rows start where the list stands";
+
+    // Rows started after the first ones come into view.
+    TListHost longer("......");
+    TBatchModeLaunchManager second(longer);
+    longer.Manager = &second;
+    second.QueueAndLaunch(2);
+    for (int i = 0; i < 4; ++i)
+        longer.End(i, 's');
+    EXPECT_EQ(longer.Scrolled, QList<int>({2, 3, 4, 5}));
+}
+
+TEST(BatchModeLaunchManager, NothingToQueueTurnsBatchModeOffAgain)
+{
+    TListHost host("DD");
+    TBatchModeLaunchManager manager(host);
+    host.Manager = &manager;
+    EXPECT_FALSE(manager.QueueAndLaunch(2));
+    EXPECT_FALSE(host.BatchMode);
+    EXPECT_FALSE(host.UIDisabled);
+    EXPECT_TRUE(host.Events.isEmpty());
+    EXPECT_TRUE(host.Logs.isEmpty());
+    // The rows' own ends change nothing.
+    host.End(0, 's');
+    EXPECT_EQ(host.Events, QStringList({"E0"}));
+}
+
+TEST(BatchModeLaunchManager, AStopEndsEveryRowAndLaunchesNothingMore)
+{
+    TListHost host(".....");
+    TBatchModeLaunchManager manager(host);
+    host.Manager = &manager;
+    manager.QueueAndLaunch(2);
+    host.End(0, 's');
+    manager.Stop();
+    EXPECT_EQ(host.Stopped, QList<int>({0, 1, 2, 3, 4}));
+    // A download that still reports its end while batch mode is on starts nothing.
+    host.End(1, 'f');
+    EXPECT_EQ(host.Events.join(' '), QStringLiteral("L0 L1 E0 L2 E1"));
+    EXPECT_FALSE(manager.IsFinished());
+    manager.LogBatchModeNumbers();
+    EXPECT_EQ(host.Logs.mid(host.Logs.size() - 3, 2),
+              QStringList({"0:  Successful downloads 1.", "0:  Failed downloads 1."}));
+
+    // The next batch starts afresh: all rows queued again, nothing left of the stopped one.
+    host.Events.clear();
+    ASSERT_TRUE(manager.QueueAndLaunch(1));
+    EXPECT_EQ(manager.ItemsToLaunch(), QList<int>({0, 1, 2, 3, 4}));
+    EXPECT_EQ(manager.SuccessCount() + manager.ErrorCount(), 0);
+    host.End(0, 's');
+    EXPECT_EQ(host.Events.join(' '), QStringLiteral("L0 E0 L1"));
+    EXPECT_EQ(manager.SuccessCount(), 1);
+}
+
+} // namespace

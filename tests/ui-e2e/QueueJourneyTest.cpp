@@ -1,0 +1,288 @@
+// Download All, Stop All and playlists as a user meets them, with the real yt-dlp and ffmpeg and
+// the loopback video site: the site's RSS feeds stand for playlists and channels.
+#include "common/ScriptedInteraction.h"
+#include "common/StartedMainWindow.h"
+#include "common/TestEnvironment.h"
+#include "common/VideoSite.h"
+#include "common/WaitFor.h"
+#include "maintenance/Manager.LogList.h"
+#include "maintenance/UI.Log.h"
+#include "model/Manager.Settings.h"
+#include "shell/Manager.BatchModeLaunch.h"
+#include "shell/UI.Main.h"
+#include "shell/UI.VideoListModel.h"
+#include "shell/UI.VideoUIItem.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using TAnswer = IUserInteraction::TAnswer;
+
+// Watches the progress dialog's text: every text it shows, each once in a row, and a hook that
+// sees each new one.
+class TProgressWatch {
+public:
+    explicit TProgressWatch(TMainForm& Form, std::function<void(const QString&)> OnText = {})
+    {
+        FTimer.setInterval(2);
+        QObject::connect(&FTimer, &QTimer::timeout, [this, &Form, OnText] {
+            const auto* label = Form.findChild<QLabel*>(QStringLiteral("ProgressLabel"));
+            if (!label || !label->isVisible() || label->text().isEmpty())
+                return;
+            if (Texts.isEmpty() || Texts.last() != label->text()) {
+                Texts.append(label->text());
+                if (OnText)
+                    OnText(label->text());
+            }
+        });
+        FTimer.start();
+    }
+    QStringList Texts;
+
+private:
+    QTimer FTimer;
+};
+
+int FoundCount(const QString& Text)
+{
+    if (!Text.startsWith(QStringLiteral("Found ")) || !Text.endsWith(QStringLiteral(" videos")))
+        return -1;
+    return Text.mid(6, Text.size() - 13).toInt();
+}
+
+class QueueJourney : public ::testing::Test {
+protected:
+    // One site for every test of the program: the watch links of listed ids are built from the
+    // configured site address, which the program reads once.
+    static void SetUpTestSuite()
+    {
+        FSite = new TVideoSite;
+        const auto add = [](const QString& Id, int PageDelayMs = 0) {
+            TVideoSite::TVideo video;
+            video.Id = Id;
+            video.Title = QStringLiteral("Queue ") + Id;
+            video.DurationSeconds = 3;
+            video.Formats = {QStringLiteral("140")};
+            video.SubtitleLangs.clear();
+            video.PageDelayMs = PageDelayMs;
+            FSite->AddVideo(video);
+        };
+        for (const char* id : {"b1", "b2", "b3", "b4", "b5", "s1", "s2", "s3", "f1", "f2", "f3", "f4", "a1", "a2"})
+            add(QLatin1String(id));
+        // The listing of this feed waits at its third video.
+        add(QStringLiteral("a3"), 4000);
+        add(QStringLiteral("a4"), 4000);
+        FSite->AddFeed(QStringLiteral("four"), {"f1", "f2", "f3", "f4"});
+        FSite->AddFeed(QStringLiteral("slow"), {"a1", "a2", "a3", "a4"});
+        // One download fails half way, as a site refusing the file; the others of "s" crawl.
+        TLoopbackHttpServer::TResponse refused;
+        refused.Status = 403;
+        refused.Body = "Forbidden";
+        FSite->Server().Route("/media/b3/140.m4a", refused);
+        for (const char* id : {"s1", "s2", "s3"}) {
+            TLoopbackHttpServer::TResponse slow;
+            slow.Body = TVideoSite::Media(QStringLiteral("140.m4a"));
+            slow.Headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("audio/mp4")));
+            slow.ChunkSize = 256;
+            slow.ChunkDelayMs = 500;
+            FSite->Server().Route(QByteArray("/media/") + id + "/140.m4a", slow);
+        }
+        qputenv("NORVAN_WATCHPAGEBASE", FSite->Server().Url(QString()).toUtf8());
+    }
+    static void TearDownTestSuite()
+    {
+        delete FSite;
+        FSite = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) << "yt-dlp is missing";
+        FRoot = TTestEnvironment::NewFolder(QStringLiteral("queue-journey"));
+        FOutput = FRoot + QStringLiteral("/Videos");
+        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, QStringLiteral(NORVAN_OUTPUT_DIR), FRoot, FOutput);
+        FForm = &FWindow->Form();
+    }
+
+    void SetSettings(const QString& Extra)
+    {
+        WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
+                  (QStringLiteral("[General]\nOutputFolderPath=") + FOutput +
+                   QStringLiteral("\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n") + Extra)
+                      .toUtf8());
+        FForm->SettingsStore().Load();
+    }
+    void AddRows(const QStringList& Ids)
+    {
+        QStringList links;
+        for (const QString& id : Ids)
+            links.append(FSite->WatchUrl(id));
+        FForm->AddVideoLinksInBatch(links);
+        ASSERT_EQ(List().Count(), Ids.size()) << Logs().toStdString();
+    }
+    TVideoListModel& List() const { return FForm->VideoList(); }
+    TVideoUIItem& Row(int I) const { return List().Item(I); }
+    QAction* Action(const char* Name) const { return FForm->findChild<QAction*>(QLatin1String(Name)); }
+    QStringList Titles() const { return FWindow->Titles(); }
+    QStringList LogLines() const { return FWindow->LogLines(); }
+    QString Logs() const { return LogLines().join('\n'); }
+    static QStringList Totals(int Success, int Failed, int Skipped)
+    {
+        return {QStringLiteral("0:Batch mode downloads are finished."),
+                QStringLiteral("0:  Successful downloads %1.").arg(Success),
+                QStringLiteral("0:  Failed downloads %1.").arg(Failed),
+                QStringLiteral("0:  Skipped downloads %1.").arg(Skipped)};
+    }
+    void ListFeed(const QString& Feed)
+    {
+        FInteraction.InputReplies = {FSite->FeedUrl(Feed)};
+        Action("N1")->trigger();
+    }
+
+    static TVideoSite* FSite;
+    QString FRoot;
+    QString FOutput;
+    TScriptedInteraction FInteraction;
+    std::unique_ptr<TStartedMainWindow> FWindow;
+    TMainForm* FForm = nullptr;
+};
+
+TVideoSite* QueueJourney::FSite = nullptr;
+
+TEST_F(QueueJourney, DownloadAllFiveRowsTwoAtATimeWithAFailureInTheMiddleAndASkippedRow)
+{
+    AddRows({"b1", "b2", "b3", "b4", "b5"});
+    SetSettings(QStringLiteral("ProcessCount=2\nOverwrite=2\n"));
+    QDir().mkpath(FOutput);
+    WriteFile(FOutput + QStringLiteral("/Queue b4.m4a"), "kept");
+    FForm->Logs().Clear();
+    QList<int> started;
+    int most = 0;
+    QObject::connect(&List(), &QAbstractItemModel::dataChanged, [&](const QModelIndex& Index) {
+        if (Row(Index.row()).Look() == usDownloading && !started.contains(Index.row()))
+            started.append(Index.row());
+        int running = 0;
+        for (int i = 0; i < List().Count(); ++i)
+            running += Row(i).State() == tdsDownloading ? 1 : 0;
+        most = std::max(most, running);
+    });
+    Action("DownloadAllBtn")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !FForm->IsBatchDownloadMode(); }, 240000)) << Logs().toStdString();
+
+    EXPECT_EQ(started, QList<int>({0, 1, 2, 3, 4}));
+    EXPECT_EQ(most, 2);
+    const QStringList texts = {Row(0).StateText(), Row(1).StateText(), Row(2).StateText(), Row(3).StateText(),
+                               Row(4).StateText()};
+    EXPECT_EQ(texts, QStringList({"Done", "Done", "Download failed.", "Skipped", "Done"}));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Row(i).Look(), usNormal) << i;
+    EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(3, 1, 1)) << Logs().toStdString();
+    EXPECT_EQ(ReadFile(FOutput + QStringLiteral("/Queue b4.m4a")), QByteArray("kept"));
+    for (const char* name : {"Queue b1.m4a", "Queue b2.m4a", "Queue b5.m4a"})
+        EXPECT_GT(QFileInfo(FOutput + QLatin1Char('/') + QLatin1String(name)).size(), 1000) << name;
+    EXPECT_FALSE(QFileInfo::exists(FOutput + QStringLiteral("/Queue b3.m4a")));
+}
+
+TEST_F(QueueJourney, StopAllDuringABatchEndsTheRunningDownloadsAndStartsNoMore)
+{
+    AddRows({"s1", "s2", "s3"});
+    SetSettings(QStringLiteral("ProcessCount=2\n"));
+    FForm->Logs().Clear();
+    Action("DownloadAllBtn")->trigger();
+    // Both have begun to receive their file.
+    ASSERT_TRUE(WaitFor(
+        [&] { return Row(0).StateText().contains(QLatin1Char('%')) && Row(1).StateText().contains(QLatin1Char('%')); },
+        120000))
+        << Row(0).StateText().toStdString();
+    FInteraction.Answers = {TAnswer::Yes};
+    Action("StopAllBtn")->trigger();
+    EXPECT_FALSE(FForm->IsBatchDownloadMode());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Row(i).Look(), usNormal) << i;
+    EXPECT_EQ(LogLines().mid(1), QStringList{"2:Batch download is stopped by user."} + Totals(0, 0, 0));
+    ASSERT_TRUE(WaitFor([&] { return Row(0).State() == tdsFinished && Row(1).State() == tdsFinished; }, 30000));
+    EXPECT_EQ(Row(0).StateText(), QStringLiteral("Stopped by user"));
+    EXPECT_EQ(Row(1).StateText(), QStringLiteral("Stopped by user"));
+    EXPECT_EQ(Row(2).State(), tdsIdle) << "the third row never started";
+    EXPECT_TRUE(QDir(FOutput).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(QueueJourney, AFeedIsListedAndItsVideosAddedInOrderWithTheProgressTexts)
+{
+    SetSettings(QStringLiteral("ProcessCount=2\n"));
+    FForm->Logs().Clear();
+    TProgressWatch watch(*FForm);
+    ListFeed(QStringLiteral("four"));
+    EXPECT_EQ(Titles(),
+              QStringList({"[00:00:03] Queue f1", "[00:00:03] Queue f2", "[00:00:03] Queue f3", "[00:00:03] Queue f4"}))
+        << Logs().toStdString();
+    EXPECT_EQ(List().Info(0).Url(), FSite->WatchUrl(QStringLiteral("f1")));
+    EXPECT_EQ(watch.Texts.value(0), QStringLiteral("Extracting playlist info"));
+    QList<int> found;
+    QList<int> adding;
+    int listed = 0;
+    for (const QString& text : watch.Texts) {
+        if (FoundCount(text) >= 0)
+            found.append(FoundCount(text));
+        const QStringList words = text.split(QLatin1Char(' '));
+        if (words.size() == 4 && words[0] == QStringLiteral("Adding") && words[2] == QStringLiteral("of")) {
+            adding.append(words[1].toInt());
+            listed = words[3].toInt();
+        }
+    }
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end())) << watch.Texts.join('|').toStdString();
+    ASSERT_FALSE(adding.isEmpty()) << watch.Texts.join('|').toStdString();
+    EXPECT_EQ(adding.first(), 1);
+    EXPECT_TRUE(std::is_sorted(adding.begin(), adding.end()));
+    // The engine's warnings on the site's pages stand among the ids; each fails alone and is logged.
+    EXPECT_EQ(LogLines().size(), listed - 4) << Logs().toStdString();
+    for (const QString& line : LogLines())
+        EXPECT_TRUE(line.startsWith(QStringLiteral("1:"))) << line.toStdString();
+    EXPECT_TRUE(FForm->isEnabled());
+}
+
+TEST_F(QueueJourney, AbortWhileListingAddsTheVideosFoundSoFarOnlyWhenTheUserSaysYes)
+{
+    for (const TAnswer answer : {TAnswer::Yes, TAnswer::No}) {
+        SCOPED_TRACE(answer == TAnswer::Yes ? "Yes" : "No");
+        FForm->VideoList().Clear();
+        FForm->Logs().Clear();
+        FInteraction.Messages.clear();
+        FInteraction.Answers = {answer};
+        // The user aborts while the engine waits for the third page: the first two are listed.
+        const int asked = FSite->Server().RequestCount("/watch?v=a3");
+        QTimer abort;
+        abort.setInterval(2);
+        QObject::connect(&abort, &QTimer::timeout, [&] {
+            if (FSite->Server().RequestCount("/watch?v=a3") > asked) {
+                FForm->Progress().SetAbortCurrentProgress(true);
+                abort.stop();
+            }
+        });
+        abort.start();
+        ListFeed(QStringLiteral("slow"));
+        ASSERT_EQ(FInteraction.Messages.size(), 1);
+        EXPECT_EQ(FInteraction.Messages[0].Text,
+                  QStringLiteral("Program found some links. Would you like to add them?"));
+        if (answer == TAnswer::Yes) {
+            EXPECT_EQ(Titles(), QStringList({"[00:00:03] Queue a1", "[00:00:03] Queue a2"})) << Logs().toStdString();
+        } else {
+            EXPECT_EQ(List().Count(), 0);
+            EXPECT_EQ(Logs(), QString());
+        }
+        EXPECT_TRUE(FForm->isEnabled());
+    }
+}
+
+} // namespace
