@@ -5,9 +5,11 @@
 #include "shell/Main.Startup.h"
 #include "shell/UI.Main.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -65,3 +67,17 @@ public:
 private:
     QTemporaryDir FRoot;
 };
+
+// A preview as the engine's thumbnails come: 84 pixels wide, JPEG, a few kilobytes.
+inline QByteArray PreviewPicture(int Number)
+{
+    QImage image(84, 47, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 3 + Number) % 256, (y * 5) % 256, (x * y + Number) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpeg");
+    return bytes;
+}

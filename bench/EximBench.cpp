@@ -48,20 +48,6 @@ public:
     bool OpenUrl(const QString&) override { return false; }
 };
 
-// A preview as the engine's thumbnails come: 84 pixels wide, JPEG, a few kilobytes.
-QByteArray Picture(int Number)
-{
-    QImage image(84, 47, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 3 + Number) % 256, (y * 5) % 256, (x * y + Number) % 256));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "jpeg");
-    return bytes;
-}
-
 // A video as the engine describes it: six formats of the shipped catalogue, three subtitles.
 std::unique_ptr<TVideoInfo> Video(int Number, const TInterfaceFormatList& Catalogue)
 {
@@ -89,7 +75,7 @@ public:
         FFormats.LoadData();
         FTemplates.LoadData();
         for (int i = 0; i < 50; ++i)
-            FPictures.append(Picture(i));
+            FPictures.append(PreviewPicture(i));
         for (int i = 0; i < kVideos; ++i)
             FVideos.push_back(Video(i, FFormats.InterfaceFormats()));
     }

@@ -73,20 +73,6 @@ public:
     }
 };
 
-// A preview as the engine's thumbnails come: 84 pixels wide, JPEG, a few kilobytes.
-QByteArray Picture(int Number)
-{
-    QImage image(84, 47, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 3 + Number) % 256, (y * 5) % 256, (x * y + Number) % 256));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "jpeg");
-    return bytes;
-}
-
 constexpr int kRows = 10000;
 
 void BM_AddTenThousandImportedRows(benchmark::State& State)
@@ -99,7 +85,7 @@ void BM_AddTenThousandImportedRows(benchmark::State& State)
         const qint64 before = ResidentBytes();
         std::vector<TEximData> records;
         for (int i = 0; i < kRows; ++i)
-            records.emplace_back(window->Video(i), Picture(i % 50));
+            records.emplace_back(window->Video(i), PreviewPicture(i % 50));
         State.ResumeTiming();
         for (TEximData& record : records)
             window->Form->AddImportedVideo(record);
@@ -120,7 +106,7 @@ void BM_PaintAViewportAndScrollAPage(benchmark::State& State)
 {
     TWindow window;
     for (int i = 0; i < kRows; ++i) {
-        TEximData record(window.Video(i), Picture(i % 50));
+        TEximData record(window.Video(i), PreviewPicture(i % 50));
         window.Form->AddImportedVideo(record);
     }
     TVideoListView& view = window.Form->VideoListView();

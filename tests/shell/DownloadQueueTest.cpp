@@ -1,6 +1,7 @@
 // Download All, Stop All, Clear List, the status bar and playlists in the real main window
 // offscreen, with the fake engine as yt-dlp and ffmpeg and dialogs answered through the seam.
 #include "common/FakeEngine.h"
+#include "common/ProgressWatch.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
@@ -139,39 +140,6 @@ protected:
     std::unique_ptr<TStartedMainWindow> FWindow;
     TMainForm* FForm = nullptr;
 };
-
-// Watches the progress dialog's text while a long operation runs: every text it shows, each once in
-// a row, and a hook that sees each new one.
-class TProgressWatch {
-public:
-    explicit TProgressWatch(TMainForm& Form, std::function<void(const QString&)> OnText = {})
-    {
-        FTimer.setInterval(2);
-        QObject::connect(&FTimer, &QTimer::timeout, [this, &Form, OnText] {
-            const auto* label = Form.findChild<QLabel*>(QStringLiteral("ProgressLabel"));
-            if (!label || !label->isVisible() || label->text().isEmpty())
-                return;
-            if (Texts.isEmpty() || Texts.last() != label->text()) {
-                Texts.append(label->text());
-                if (OnText)
-                    OnText(label->text());
-            }
-        });
-        FTimer.start();
-    }
-    QStringList Texts;
-
-private:
-    QTimer FTimer;
-};
-
-// The number in "Found N videos", or -1.
-int FoundCount(const QString& Text)
-{
-    if (!Text.startsWith(QStringLiteral("Found ")) || !Text.endsWith(QStringLiteral(" videos")))
-        return -1;
-    return Text.mid(6, Text.size() - 13).toInt();
-}
 
 TEST_F(DownloadQueueTest, InTheWindowOfAnEmptyListEveryCommandIsOnAndOnlyStopAllIsHidden)
 {

@@ -1,5 +1,6 @@
 // Download All, Stop All and playlists as a user meets them, with the real yt-dlp and ffmpeg and
 // the loopback video site: the site's RSS feeds stand for playlists and channels.
+#include "common/ProgressWatch.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
@@ -28,38 +29,6 @@
 namespace {
 
 using TAnswer = IUserInteraction::TAnswer;
-
-// Watches the progress dialog's text: every text it shows, each once in a row, and a hook that
-// sees each new one.
-class TProgressWatch {
-public:
-    explicit TProgressWatch(TMainForm& Form, std::function<void(const QString&)> OnText = {})
-    {
-        FTimer.setInterval(2);
-        QObject::connect(&FTimer, &QTimer::timeout, [this, &Form, OnText] {
-            const auto* label = Form.findChild<QLabel*>(QStringLiteral("ProgressLabel"));
-            if (!label || !label->isVisible() || label->text().isEmpty())
-                return;
-            if (Texts.isEmpty() || Texts.last() != label->text()) {
-                Texts.append(label->text());
-                if (OnText)
-                    OnText(label->text());
-            }
-        });
-        FTimer.start();
-    }
-    QStringList Texts;
-
-private:
-    QTimer FTimer;
-};
-
-int FoundCount(const QString& Text)
-{
-    if (!Text.startsWith(QStringLiteral("Found ")) || !Text.endsWith(QStringLiteral(" videos")))
-        return -1;
-    return Text.mid(6, Text.size() - 13).toInt();
-}
 
 class QueueJourney : public ::testing::Test {
 protected:
