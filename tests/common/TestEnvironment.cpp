@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,21 @@ void WriteFile(const QString& Path, const QByteArray& Content)
     QFile file(Path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << Path.toStdString();
     ASSERT_EQ(file.write(Content), Content.size());
+}
+
+void WriteExecutable(const QString& Path, const QByteArray& Content)
+{
+    WriteFile(Path, Content);
+    QFile::setPermissions(Path, QFile::permissions(Path) | QFile::ExeOwner);
+}
+
+QString VersionOf(const QString& Path)
+{
+    QProcess process;
+    process.start(Path, {QStringLiteral("--version")});
+    if (!process.waitForFinished(10000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 QByteArray ReadFile(const QString& Path)

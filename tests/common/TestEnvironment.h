@@ -24,6 +24,10 @@ private:
 
 void WriteFile(const QString& Path, const QByteArray& Content);
 QByteArray ReadFile(const QString& Path);
+// Writes Content and makes the file executable by its owner.
+void WriteExecutable(const QString& Path, const QByteArray& Content);
+// What the program at Path prints for --version, trimmed; empty when it cannot run.
+QString VersionOf(const QString& Path);
 // Sets the modification and access time of a file.
 void SetFileTime(const QString& Path, const QDateTime& Time);
 

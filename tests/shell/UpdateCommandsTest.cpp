@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -46,19 +45,6 @@ namespace {
 QByteArray EngineScript(const QString& Version)
 {
     return "#!/bin/sh\necho " + Version.toUtf8() + "\n";
-}
-
-void WriteExecutable(const QString& Path, const QByteArray& Content)
-{
-    WriteFile(Path, Content);
-    QFile::setPermissions(Path, QFile::permissions(Path) | QFile::ExeOwner);
-}
-
-QString VersionOf(const QString& Path)
-{
-    QProcess process;
-    process.start(Path, {QStringLiteral("--version")});
-    return process.waitForFinished(10000) ? QString::fromUtf8(process.readAllStandardOutput()).trimmed() : QString();
 }
 
 // Sets an environment variable for as long as it lives, then puts the old value back.

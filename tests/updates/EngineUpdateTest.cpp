@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSysInfo>
 
 #include <gtest/gtest.h>
@@ -27,22 +26,6 @@ QByteArray EngineScript(const QString& Version)
 QByteArray Sha256(const QByteArray& Bytes)
 {
     return QCryptographicHash::hash(Bytes, QCryptographicHash::Sha256).toHex();
-}
-
-void WriteExecutable(const QString& Path, const QByteArray& Content)
-{
-    WriteFile(Path, Content);
-    QFile::setPermissions(Path, QFile::permissions(Path) | QFile::ExeOwner);
-}
-
-// What the executable prints for --version; empty when it cannot run.
-QString VersionOf(const QString& Path)
-{
-    QProcess process;
-    process.start(Path, {QStringLiteral("--version")});
-    if (!process.waitForFinished(10000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 class EngineUpdateTest : public ::testing::Test {
