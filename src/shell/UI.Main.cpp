@@ -74,6 +74,15 @@
 
 namespace {
 
+// A status-bar panel keeps its width unless the font needs more for the widest text it shows: a
+// clipped panel would hide the download count, which stands at the start of a right-aligned text.
+void FitStatusPanel(QLabel& Panel, int Width, const QString& WidestText)
+{
+    const QMargins margins = Panel.contentsMargins();
+    Panel.setFixedWidth(
+        std::max(Width, Panel.fontMetrics().horizontalAdvance(WidestText) + margins.left() + margins.right()));
+}
+
 const QString kPlacementSection = QStringLiteral("TMainForm");
 const QString kPlacementKey = QStringLiteral("Geometry");
 
@@ -327,7 +336,8 @@ void TMainForm::FormShow()
     ClearTempFolder();
     ClearOldLogs();
     ClearOldBackendOutputs();
-    FStatusPanels[0]->setText(ProgramVersionText() + GetFileBuildNumber(QCoreApplication::applicationFilePath()));
+    FStatusPanels[0]->setText(VersionStatusText());
+    FitStatusPanel(*FStatusPanels[0], 200, FStatusPanels[0]->text());
     StartDelayedUpdateChecks();
 }
 
@@ -469,8 +479,9 @@ void TMainForm::BuildLayout()
         FStatusPanels[i] = new QLabel(this);
         FStatusPanels[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
     }
-    FStatusPanels[0]->setFixedWidth(200);
-    FStatusPanels[1]->setFixedWidth(250);
+    FitStatusPanel(*FStatusPanels[0], 200, ProgramVersionText());
+    FitStatusPanel(*FStatusPanels[1], 250,
+                   QStringLiteral("99 active download(s), Speed: 999.99 MB/s") + QString(8, QLatin1Char(' ')));
     FStatusPanels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FStatusPanels[1]->setText(QStringLiteral("0 active downloads, Speed: N/A"));
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));

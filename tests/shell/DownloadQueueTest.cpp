@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -390,6 +391,10 @@ TEST_F(DownloadQueueTest, TheStatusBarShowsTheActiveDownloadsAndTheirTotalSpeed)
     EXPECT_TRUE(WaitFor([&] {
         return FForm->StatusText(1) == QStringLiteral("2 active download(s), Speed: 2.00 MB/s        ");
     })) << FForm->StatusText(1).toStdString();
+    // Shown whole: the count at the start of the right-aligned text is not cut off.
+    for (const QLabel* panel : FForm->statusBar()->findChildren<QLabel*>())
+        EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text()))
+            << panel->text().toStdString();
     FInteraction.Answers = {TAnswer::Yes, TAnswer::Yes};
     FForm->VideoListView().PressPart(0, TPart::StopBtn);
     FForm->VideoListView().PressPart(1, TPart::StopBtn);
