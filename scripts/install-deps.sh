@@ -15,7 +15,7 @@ packages=(
   yt-dlp ffmpeg
   xvfb xauth
   shared-mime-info desktop-file-utils
-  dpkg-dev lintian appstream file binutils imagemagick
+  dpkg-dev lintian appstream file binutils imagemagick x11-utils
   python3 procps
   dbus-daemon at-spi2-core python3-pyatspi xclip
 )

@@ -29,12 +29,17 @@ shot=""
 for _ in $(seq 1 60); do
   sleep 0.5
   kill -0 "$pid" 2>/dev/null || { echo "The program ended before its window was shown:" >&2; cat "$log" >&2; exit 1; }
-  # The window by its caption; import fails until it is mapped.
-  if import -window "Norvan Video Downloader" "$out.tmp.png" 2>/dev/null; then
+  # The main window by its caption and class (Qt also names a 1x1 helper window after the
+  # program); shot once the start-up check's progress dialog is gone.
+  tree="$(xwininfo -root -tree 2>/dev/null || true)"
+  if grep -q '"Progress' <<<"$tree"; then continue; fi
+  id="$(awk '/"Norvan Video Downloader": \("norvan-video-downloader"/ {print $1; exit}' <<<"$tree")"
+  [ -n "$id" ] || continue
+  if import -window "$id" "$out.tmp.png" 2>/dev/null; then
     # Once more after the first paint settled.
     sleep 1
     # Without the tool's time stamps, so an unchanged window gives the same file.
-    import -window "Norvan Video Downloader" -strip "$out.tmp.png"
+    import -window "$id" -strip "$out.tmp.png"
     shot=1
     break
   fi
