@@ -31,10 +31,13 @@ inline IUserInteraction& SilentInteraction()
 }
 
 // A main window started as the program starts, in fresh per-user folders whose settings check for
-// no updates, put downloads into Output() and hold the Settings lines besides; shown at 1000×700.
+// no updates, put downloads into Output() (OutputFolder when given) and hold the Settings lines
+// besides; shown at 1000×700.
 class TBenchWindow {
 public:
-    explicit TBenchWindow(IUserInteraction& Interaction, const QByteArray& Settings = QByteArray())
+    explicit TBenchWindow(IUserInteraction& Interaction, const QByteArray& Settings = QByteArray(),
+                          const QString& OutputFolder = QString())
+        : FOutput(OutputFolder.isEmpty() ? FRoot.filePath(QStringLiteral("output")) : OutputFolder)
     {
         for (const char* sub : {"data/NorvanVideoDownloader", "tmp", "home", "output"})
             QDir().mkpath(FRoot.filePath(QLatin1String(sub)));
@@ -60,12 +63,13 @@ public:
     TBenchWindow(const TBenchWindow&) = delete;
     TBenchWindow& operator=(const TBenchWindow&) = delete;
 
-    QString Output() const { return FRoot.filePath(QStringLiteral("output")); }
+    QString Output() const { return FOutput; }
 
     std::unique_ptr<TMainForm> Form;
 
 private:
     QTemporaryDir FRoot;
+    QString FOutput;
 };
 
 // A preview as the engine's thumbnails come: 84 pixels wide, JPEG, a few kilobytes.

@@ -154,10 +154,20 @@ qint64 MainThreadCpuMs()
 // tick the status bar's count is compared with the rows that download; the longest time they
 // differ is the line's lag (it is rewritten every 500 ms by design). Argument 0: the site sends as
 // fast as it can (its thread, in this process, then takes a core of its own); 1: each file comes
-// at about 4 MB/s, as from a fast line.
+// at about 4 MB/s, as from a fast line; 2: as 0, with the output folder on another volume
+// (/dev/shm), so that every finished file is copied there.
 void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
 {
     const bool throttled = State.range(0) == 1;
+    const bool otherVolume = State.range(0) == 2;
+    std::unique_ptr<QTemporaryDir> volume;
+    if (otherVolume) {
+        volume = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/bench_queue-XXXXXX"));
+        if (!volume->isValid()) {
+            State.SkipWithError("no folder on /dev/shm");
+            return;
+        }
+    }
     if (QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) {
         State.SkipWithError("yt-dlp is not installed");
         return;
@@ -186,7 +196,7 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
         site.Server().Route(QStringLiteral("/media/big%1/140.m4a").arg(i).toUtf8(), file);
         links.append(site.WatchUrl(video.Id));
     }
-    TBenchWindow window(SilentInteraction(), "ProcessCount=8\n");
+    TBenchWindow window(SilentInteraction(), "ProcessCount=8\n", volume ? volume->path() : QString());
     TMainForm& form = *window.Form;
     form.AddVideoLinksInBatch(links);
     if (form.VideoList().Count() != kBatchRows) {
@@ -261,4 +271,5 @@ BENCHMARK(BM_EventLatencyWhileEightRowsOfABatchDownload)
     ->Iterations(3)
     ->UseRealTime()
     ->Arg(0)
-    ->Arg(1);
+    ->Arg(1)
+    ->Arg(2);

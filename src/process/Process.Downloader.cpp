@@ -11,6 +11,13 @@
 #include <QFileInfo>
 #include <QSet>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <limits>
 
@@ -54,6 +61,16 @@ bool MoveFile(const QString& From, const QString& To, QString& Error)
     return false;
 }
 
+// A copy to another volume is background work: the window's thread comes first.
+void LowerThisThreadsPriority()
+{
+#ifdef Q_OS_WIN
+    ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+#else
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+#endif
+}
+
 } // namespace
 
 const QString TDownloadProcess::kDone = QStringLiteral("Done");
@@ -78,6 +95,10 @@ TDownloadProcess::TDownloadProcess(IDownloadHost& Host, int ItemIndex, TOverwrit
 
 TDownloadProcess::~TDownloadProcess()
 {
+    // A move under way is finished, never cut off: the file would be lost. Its report goes with
+    // the context.
+    if (FFileMover.joinable())
+        FFileMover.join();
     *FAlive = false;
 }
 
@@ -269,26 +290,45 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
 {
     FCommandLine->SetIsDone(true);
     ClearTempFiles();
-    const std::shared_ptr<bool> alive = FAlive;
-    const TMoveResult moved = CopyTempFileToFinalFilePath();
-    if (!*alive)
+    if (!Raise(DownloadState, kCopyingTempFile))
         return;
-    // A finished file that could not be moved is the whole download: it stays, and the user is
-    // told where.
-    QString keptAt;
-    if (moved == TMoveResult::Failed)
-        keptAt = KeepFinishedFile();
-    DiscardTempFiles(keptAt);
-    if (Skipped || moved == TMoveResult::Kept) {
+    TFileJob job;
+    job.TempFile = FCommandLine->FinalTempFilePath();
+    job.Target = FCommandLine->FinalOutputFilePath();
+    job.Overwrite = FOverwrite;
+    job.TempFiles = FCommandLine->TempFilesToDelete();
+    job.TempFiles.append(job.TempFile);
+    if (Skipped || !IsFile(job.TempFile)) {
+        FilesPlaced(Skipped, PlaceFiles(job));
+        return;
+    }
+    // Moving a file to another volume copies it, and even a rename waits for the disk while other
+    // downloads fill it: the window goes on meanwhile, and the row hears of the end afterwards.
+    if (FFileMover.joinable())
+        FFileMover.join();
+    FFileMover = std::thread([this, context = FFileMoverContext.get(), job] {
+        LowerThisThreadsPriority();
+        const TPlacedFiles placed = PlaceFiles(job);
+        QMetaObject::invokeMethod(
+            context, [this, placed] { FilesPlaced(false, placed); }, Qt::QueuedConnection);
+    });
+}
+
+void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
+{
+    if (FFileMover.joinable())
+        FFileMover.join();
+    FCommandLine->SetFinalOutputFilePath(Placed.Target);
+    if (Skipped || Placed.Moved == TMoveResult::Kept) {
         if (!Raise(DownloadSkipped))
             return;
         FState = tdsSkipped;
     } else {
-        const bool success = moved == TMoveResult::Moved;
+        const bool success = Placed.Moved == TMoveResult::Moved;
         const QString msg = success ? kDone
-                            : moved == TMoveResult::Missing
+                            : Placed.Moved == TMoveResult::Missing
                                 ? kDownloadFailed
-                                : kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(keptAt);
+                                : kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(Placed.KeptAt);
         if (!Raise(DownloadDone, success, msg))
             return;
         FState = tdsFinished;
@@ -305,7 +345,9 @@ void TDownloadProcess::DownloadFailed(const QString& Msg, bool LaunchNext)
     if (!Raise(DownloadDone, false, Msg))
         return;
     ClearTempFiles();
-    DiscardTempFiles();
+    QStringList tempFiles = FCommandLine->TempFilesToDelete();
+    tempFiles.append(FCommandLine->FinalTempFilePath());
+    DiscardTempFiles(tempFiles);
     FState = tdsFinished;
     if (LaunchNext && FHost.IsBatchDownloadMode())
         FHost.BatchModeLaunchNewItemFromProcess();
@@ -316,13 +358,11 @@ void TDownloadProcess::ClearTempFiles()
     FCommandLine->ClearTempFiles(QStringLiteral("TDownloadProcess.ClearTempFiles"));
 }
 
-void TDownloadProcess::DiscardTempFiles(const QString& Keep)
+void TDownloadProcess::DiscardTempFiles(const QStringList& TempFiles, const QString& Keep)
 {
     const QString keep = Keep.isEmpty() ? QString() : QFileInfo(Keep).absoluteFilePath();
-    QStringList paths = FCommandLine->TempFilesToDelete();
-    paths.append(FCommandLine->FinalTempFilePath());
     QSet<QString> swept;
-    for (const QString& path : paths) {
+    for (const QString& path : TempFiles) {
         const QFileInfo info(path);
         const QString stub = TempFileStub(info.fileName());
         const QString key = info.path() + QLatin1Char('/') + stub;
@@ -341,13 +381,13 @@ void TDownloadProcess::DiscardTempFiles(const QString& Keep)
     }
 }
 
-QString TDownloadProcess::KeepFinishedFile()
+QString TDownloadProcess::KeepFinishedFile(const QString& TempFile, const QString& Target)
 {
     // Under its final name in a folder of the temporary folder that the start-up clean-up leaves
     // alone; where even that fails, as it is.
-    const QString temp = FCommandLine->FinalTempFilePath();
+    const QString temp = TempFile;
     const QString folder = IncludeTrailingPathDelimiter(QFileInfo(temp).path()) + kKeptFolder + QLatin1Char('/');
-    const QFileInfo target(FCommandLine->FinalOutputFilePath());
+    const QFileInfo target(Target);
     const QString ext = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
     QString kept = folder + FitFileName(folder, target.completeBaseName(), QString(), ext);
     for (int n = 1; QFileInfo::exists(kept); ++n)
@@ -359,28 +399,26 @@ QString TDownloadProcess::KeepFinishedFile()
     return temp;
 }
 
-TDownloadProcess::TMoveResult TDownloadProcess::CopyTempFileToFinalFilePath()
+TDownloadProcess::TMoveResult TDownloadProcess::CopyTempFileToFinalFilePath(const QString& TempFile, QString& Target,
+                                                                            TOverwrite Overwrite)
 {
-    if (!Raise(DownloadState, kCopyingTempFile))
-        return TMoveResult::Failed;
-    const QString temp = FCommandLine->FinalTempFilePath();
+    const QString& temp = TempFile;
     if (!IsFile(temp))
         return TMoveResult::Missing;
-    QString target = FCommandLine->FinalOutputFilePath();
+    QString& target = Target;
     if (QFileInfo::exists(target)) {
-        if (FOverwrite == owOverwrite) {
+        if (Overwrite == owOverwrite) {
             QFile existing(target);
             if (!existing.remove())
                 LogException(QStringLiteral("TDownloadProcess.CopyTempFileToFinalFilePath"),
                              QStringLiteral("Cannot delete \"%1\". %2").arg(target, existing.errorString()));
-        } else if (FOverwrite == owAddIndex) {
+        } else if (Overwrite == owAddIndex) {
             const QFileInfo info(target);
             const QString folder = IncludeTrailingPathDelimiter(info.path());
             const QString ext = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
             // The index must fit into the file system's name limit as well.
             for (int n = 1; QFileInfo::exists(target); ++n)
                 target = folder + FitFileName(folder, info.completeBaseName(), QStringLiteral("_%1").arg(n), ext);
-            FCommandLine->SetFinalOutputFilePath(target);
         } else {
             // The user keeps the file that is there.
             return TMoveResult::Kept;
@@ -391,4 +429,17 @@ TDownloadProcess::TMoveResult TDownloadProcess::CopyTempFileToFinalFilePath()
         return TMoveResult::Moved;
     LogException(QStringLiteral("TDownloadProcess.CopyTempFileToFinalFilePath File Move"), error);
     return TMoveResult::Failed;
+}
+
+TDownloadProcess::TPlacedFiles TDownloadProcess::PlaceFiles(const TFileJob& Job)
+{
+    TPlacedFiles placed;
+    placed.Target = Job.Target;
+    placed.Moved = CopyTempFileToFinalFilePath(Job.TempFile, placed.Target, Job.Overwrite);
+    // A finished file that could not be moved is the whole download: it stays, and the user is
+    // told where.
+    if (placed.Moved == TMoveResult::Failed)
+        placed.KeptAt = KeepFinishedFile(Job.TempFile, placed.Target);
+    DiscardTempFiles(Job.TempFiles, placed.KeptAt);
+    return placed;
 }

@@ -9,10 +9,13 @@
 #include "process/Process.DownloadHost.h"
 #include "process/Process.EngineConfigFile.h"
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 // Carries out one download of one video row: runs the command steps one after the other with
 // the engine or ffmpeg, reports progress, converts or copies a downloaded subtitle after its
@@ -20,7 +23,8 @@
 // and moves the finished file into the output folder under the overwrite option.
 //
 // All events arrive on the main thread; every one is optional. A handler may destroy the process;
-// nothing is reported after that.
+// nothing is reported after that. The finished file is moved on a thread of its own, and the end
+// is reported once it is in place; a process destroyed meanwhile waits for the move to end.
 class TDownloadProcess {
 public:
     using TDownloadProgressEvent = std::function<void(const TProgressData& ProgressData, const QString& StateMsg)>;
@@ -82,15 +86,36 @@ private:
     void SaveBackendOutput(const TCommandLineItem& Item);
     // Turns the subtitle a step downloaded into the file the next steps read.
     bool MakeSubtitleFile(const TCommandLineItem& Item);
+    // What the end of the last step does with the files, away from the main thread.
+    struct TFileJob {
+        QString TempFile;
+        QString Target;
+        TOverwrite Overwrite = owOverwrite;
+        // Every temporary file of the download, the finished one included.
+        QStringList TempFiles;
+    };
+    struct TPlacedFiles {
+        TMoveResult Moved = TMoveResult::Failed;
+        // The final path, with its index under owAddIndex.
+        QString Target;
+        // Where a file that could not be moved was kept.
+        QString KeptAt;
+    };
+
     void DownloadFinished(bool Skipped);
+    // The end of DownloadFinished once the files are in place.
+    void FilesPlaced(bool Skipped, const TPlacedFiles& Placed);
     // Ends the download as failed (after a failed, unstartable or stopped step).
     void DownloadFailed(const QString& Msg, bool LaunchNext);
     void ClearTempFiles();
-    // Deletes whatever is left of this download in the temporary folder, but for Keep.
-    void DiscardTempFiles(const QString& Keep = QString());
-    TMoveResult CopyTempFileToFinalFilePath();
+    // Deletes whatever is left of the download's TempFiles in the temporary folder, but for Keep.
+    static void DiscardTempFiles(const QStringList& TempFiles, const QString& Keep = QString());
+    // Moves TempFile to Target under the overwrite option; Target gets its index under owAddIndex.
+    static TMoveResult CopyTempFileToFinalFilePath(const QString& TempFile, QString& Target, TOverwrite Overwrite);
     // Puts the finished file where the next clean-up of the temporary folder leaves it; its path.
-    QString KeepFinishedFile();
+    static QString KeepFinishedFile(const QString& TempFile, const QString& Target);
+    // Moves, keeps and clears as the end of a download needs; safe on any thread.
+    static TPlacedFiles PlaceFiles(const TFileJob& Job);
 
     // Raises Event with Args; false when a handler destroyed the process.
     template <typename TEvent, typename... TArgs> bool Raise(const TEvent& Event, TArgs&&... Args);
@@ -110,4 +135,7 @@ private:
     qint64 FDownloadSpeed = 0;
     // Cleared by the destructor; a handler that destroyed the process leaves it false behind.
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+    // Receives the mover's report on the main thread; gone with the process, and the report with it.
+    std::unique_ptr<QObject> FFileMoverContext = std::make_unique<QObject>();
+    std::thread FFileMover;
 };

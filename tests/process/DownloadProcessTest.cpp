@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -766,6 +767,28 @@ TEST_F(DownloadProcessTest, AHandlerMayDestroyTheProcess)
         TWaitLoop::ServeFor(0);
         EXPECT_TRUE(FEvents.All.last().startsWith(at)) << "nothing is reported after the destruction";
     }
+}
+
+// The finished file is moved away from the main thread; a row deleted meanwhile (its process
+// destroyed) hears nothing more, and the move is finished rather than cut off.
+TEST_F(DownloadProcessTest, AProcessDestroyedWhileItsFileIsMovedLetsTheMoveEndAndHearsNothing)
+{
+    FSettings.OutputFolderPath = FOutput;
+    auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+    const auto state = process->DownloadState;
+    process->DownloadState = [&, state](const QString& Msg) {
+        state(Msg);
+        // Queued before the mover can report: the process is gone before its report arrives.
+        if (Msg == TDownloadProcess::kCopyingTempFile)
+            QTimer::singleShot(0, [&]() { process.reset(); });
+    };
+    process->Start(owOverwrite);
+    ASSERT_TRUE(WaitFor([&]() { return !process; }, 20000)) << FEvents.All.join('\n').toStdString();
+    TWaitLoop::ServeFor(100);
+    TWaitLoop::ServeFor(0);
+    EXPECT_EQ(FEvents.All.last(), QStringLiteral("state:") + TDownloadProcess::kCopyingTempFile);
+    EXPECT_GT(QFileInfo(FOutput + QStringLiteral("/clip.mp4")).size(), 0);
+    EXPECT_EQ(Files(FTemp), QStringList());
 }
 
 TEST_F(DownloadProcessTest, TheEngineReceivesEveryOutsideValueAsExactlyOneArgument)
