@@ -26,12 +26,13 @@ bool TVideoInfoExtractPool::Ended(const TSlot& Slot) const
     return Slot.Started && (Slot.StartError || !Slot.Extraction || !Slot.Extraction->IsRunning());
 }
 
-void TVideoInfoExtractPool::Fill()
+void TVideoInfoExtractPool::Fill(int Awaited)
 {
     if (FStopped)
         return;
     int running = RunningCount();
-    while (running < FParallelCount && FNextStart < Count()) {
+    const int limit = std::min(Count(), Awaited + Lookahead());
+    while (running < FParallelCount && FNextStart < limit) {
         TSlot& slot = FSlots[static_cast<size_t>(FNextStart)];
         slot.Started = true;
         try {
@@ -56,7 +57,7 @@ std::unique_ptr<TVideoInfoExtractProcess> TVideoInfoExtractPool::Take(int Index,
     TSlot& slot = FSlots[static_cast<size_t>(Index)];
     const bool ended = TWaitLoop::WaitWhile(
         [&] {
-            Fill();
+            Fill(Index);
             return !Ended(slot) && !FStopped;
         },
         IntervalMs, Abort);
@@ -64,7 +65,7 @@ std::unique_ptr<TVideoInfoExtractProcess> TVideoInfoExtractPool::Take(int Index,
         return nullptr;
     // The place of this link goes to the next one at once.
     slot.Taken = true;
-    Fill();
+    Fill(Index + 1);
     if (slot.StartError)
         std::rethrow_exception(slot.StartError);
     return std::move(slot.Extraction);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -28,7 +29,8 @@ public:
     TVideoInfoExtractPool& operator=(const TVideoInfoExtractPool&) = delete;
 
     // Waits until the extraction of link Index has ended, serving events every IntervalMs and
-    // keeping the engines of the links after it busy, and hands it over. Null when Abort() became
+    // keeping the engines of the links after it busy (up to Lookahead() links ahead), and hands it
+    // over. Null when Abort() became
     // true first (the engines go on until Stop), and after Stop. A link whose engine could not be
     // started rethrows that failure here.
     std::unique_ptr<TVideoInfoExtractProcess> Take(int Index, int IntervalMs, const std::function<bool()>& Abort);
@@ -40,6 +42,8 @@ public:
     int RunningCount() const;
     // The most engines that ran at once so far.
     int MostRunning() const { return FMostRunning; }
+    // How many links beyond the awaited one may be fetched.
+    int Lookahead() const { return std::max(64, 8 * FParallelCount); }
 
 private:
     struct TSlot {
@@ -49,8 +53,10 @@ private:
         bool Taken = false;
     };
 
-    // Starts the next links while fewer than the parallel count run.
-    void Fill();
+    // Starts the next links while fewer than the parallel count run, never further than
+    // Lookahead() links beyond the link Awaited: behind a link that hangs, the videos fetched
+    // ahead wait in memory.
+    void Fill(int Awaited);
     bool Ended(const TSlot& Slot) const;
 
     QStringList FLinks;

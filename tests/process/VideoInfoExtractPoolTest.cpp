@@ -87,6 +87,21 @@ TEST_F(VideoInfoExtractPoolTest, AHangingLinkKeepsItsPlaceWhileTheOthersAreFetch
     EXPECT_EQ(pool.Take(0, 5, &Never), nullptr) << "a stopped link is not handed out";
 }
 
+// Behind a link that hangs, the videos fetched ahead wait in memory: the pool goes only so far.
+TEST_F(VideoInfoExtractPoolTest, BehindAHangingLinkThePoolFetchesOnlySoFarAhead)
+{
+    FEngine.SetControl(QStringLiteral("json_dir=%1\n[v=slow0]\nhang=1\n").arg(FDumps));
+    QStringList ids = {QStringLiteral("slow0")};
+    for (int i = 1; i < 200; ++i)
+        ids.append(QStringLiteral("fast%1").arg(i));
+    TVideoInfoExtractPool pool(Links(ids), 2, Factory());
+    ASSERT_LT(pool.Lookahead(), ids.size());
+    // Without a bound the second place would stay busy until every link was fetched.
+    EXPECT_EQ(pool.Take(0, 5, [&] { return pool.RunningCount() == 1 && FEngine.Calls().size() > 1; }), nullptr);
+    EXPECT_EQ(FEngine.Calls().size(), pool.Lookahead());
+    pool.Stop();
+}
+
 TEST_F(VideoInfoExtractPoolTest, LinksComeOutInTheirOrderWhateverTheOrderTheirEnginesEnd)
 {
     // The second link fails twice: its end runs the engine a second time, synchronously, inside
