@@ -7,7 +7,12 @@
 
 void TCommandLine::ClearTempFiles(const QString& FailureLocation) const
 {
-    for (const QString& path : FTempFilesToDelete) {
+    ClearTempFiles(FTempFilesToDelete, FailureLocation);
+}
+
+void TCommandLine::ClearTempFiles(const QStringList& TempFiles, const QString& FailureLocation)
+{
+    for (const QString& path : TempFiles) {
         QString existing;
         if (QFileInfo::exists(path))
             existing = path;

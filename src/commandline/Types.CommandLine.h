@@ -35,6 +35,8 @@ public:
     // Deletes every file of TempFilesToDelete, or the ".part" file the engine left in its place.
     // A failure does not stop the clean-up; it is logged under FailureLocation when one is given.
     void ClearTempFiles(const QString& FailureLocation = QString()) const;
+    // The same for any list of temporary files.
+    static void ClearTempFiles(const QStringList& TempFiles, const QString& FailureLocation);
 
 private:
     QList<TCommandLineItem> FCommandLineItems;

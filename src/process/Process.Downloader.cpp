@@ -289,14 +289,14 @@ bool TDownloadProcess::MakeSubtitleFile(const TCommandLineItem& Item)
 void TDownloadProcess::DownloadFinished(bool Skipped)
 {
     FCommandLine->SetIsDone(true);
-    ClearTempFiles();
     if (!Raise(DownloadState, kCopyingTempFile))
         return;
     TFileJob job;
     job.TempFile = FCommandLine->FinalTempFilePath();
     job.Target = FCommandLine->FinalOutputFilePath();
     job.Overwrite = FOverwrite;
-    job.TempFiles = FCommandLine->TempFilesToDelete();
+    job.IntermediateFiles = FCommandLine->TempFilesToDelete();
+    job.TempFiles = job.IntermediateFiles;
     job.TempFiles.append(job.TempFile);
     if (Skipped || !IsFile(job.TempFile)) {
         FilesPlaced(Skipped, PlaceFiles(job));
@@ -433,6 +433,7 @@ TDownloadProcess::TMoveResult TDownloadProcess::CopyTempFileToFinalFilePath(cons
 
 TDownloadProcess::TPlacedFiles TDownloadProcess::PlaceFiles(const TFileJob& Job)
 {
+    TCommandLine::ClearTempFiles(Job.IntermediateFiles, QStringLiteral("TDownloadProcess.ClearTempFiles"));
     TPlacedFiles placed;
     placed.Target = Job.Target;
     placed.Moved = CopyTempFileToFinalFilePath(Job.TempFile, placed.Target, Job.Overwrite);

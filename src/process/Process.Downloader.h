@@ -91,6 +91,8 @@ private:
         QString TempFile;
         QString Target;
         TOverwrite Overwrite = owOverwrite;
+        // The steps' own temporary files, deleted first.
+        QStringList IntermediateFiles;
         // Every temporary file of the download, the finished one included.
         QStringList TempFiles;
     };
