@@ -4,6 +4,7 @@
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/UI.Log.h"
 #include "maintenance/Utils.Logger.h"
+#include "model/Manager.Settings.h"
 #include "shell/Main.Startup.h"
 #include "shell/UI.Main.h"
 #include "shell/UI.VideoListModel.h"
@@ -33,13 +34,27 @@ void TStartedMainWindow::PrepareUserFolders(const QString& Root, const QString& 
     qputenv("XDG_DATA_HOME", (Root + QStringLiteral("/data")).toLocal8Bit());
     qputenv("TMPDIR", (Root + QStringLiteral("/tmp")).toLocal8Bit());
     QDir().mkpath(Root + QStringLiteral("/tmp"));
+    WriteSettings(Root, OutputFolder);
+}
+
+void TStartedMainWindow::WriteSettings(const QString& Root, const QString& OutputFolder, const QString& Extra)
+{
     WriteFile(
         Root + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
-        ("[General]\nOutputFolderPath=" + OutputFolder + "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n").toUtf8());
+        ("[General]\nOutputFolderPath=" + OutputFolder + "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n" + Extra)
+            .toUtf8());
+}
+
+void TStartedMainWindow::ChangeSettings(const QString& Extra)
+{
+    WriteSettings(FRoot, FOutputFolder, Extra);
+    FForm->SettingsStore().Load();
 }
 
 TStartedMainWindow::TStartedMainWindow(IUserInteraction& Interaction, const QString& InstallFolder, const QString& Root,
                                        const QString& OutputFolder)
+    : FRoot(Root)
+    , FOutputFolder(OutputFolder)
 {
     PrepareUserFolders(Root, OutputFolder);
     FForm = std::make_unique<TMainForm>(Interaction, TAppFolders::Resolve(InstallFolder));

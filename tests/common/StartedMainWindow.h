@@ -27,6 +27,10 @@ public:
     QStringList LogLines() const;
     bool LogWindowShown() const;
 
+    // Rewrites the settings file with the test's folders and the Extra lines and has the window
+    // read it again, as every row then reads it.
+    void ChangeSettings(const QString& Extra);
+
     // Closes and destroys the window now, as the end of the program does.
     void Close();
 
@@ -35,8 +39,12 @@ public:
     static void PrepareInstallFolder(const QString& Folder, const QString& EnginePath = QString());
     // Points the per-user folders at Root and writes the settings the windows of the tests start with.
     static void PrepareUserFolders(const QString& Root, const QString& OutputFolder);
+    // The settings file of those folders: OutputFolder, no update checks, and the Extra lines.
+    static void WriteSettings(const QString& Root, const QString& OutputFolder, const QString& Extra = QString());
 
 private:
     std::unique_ptr<TMainForm> FForm;
     std::unique_ptr<QAbstractItemModelTester> FTester;
+    QString FRoot;
+    QString FOutputFolder;
 };

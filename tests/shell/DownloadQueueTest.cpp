@@ -61,15 +61,7 @@ protected:
     {
         FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QLatin1Char('\n') + Rules);
     }
-    // The settings file with the folders of the test and Extra lines, read as every row reads it.
-    void SetSettings(const QString& Extra)
-    {
-        WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
-                  (QStringLiteral("[General]\nOutputFolderPath=") + FOutput +
-                   QStringLiteral("\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n") + Extra)
-                      .toUtf8());
-        FForm->SettingsStore().Load();
-    }
+    void SetSettings(const QString& Extra) { FWindow->ChangeSettings(Extra); }
     // A video of one audio format, so a download is one engine step into "<Title>.m4a".
     void AddDump(const QString& Id)
     {

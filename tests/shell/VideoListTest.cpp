@@ -61,9 +61,6 @@ protected:
         QDir().mkpath(FDumps);
         const QString install = FRoot + QStringLiteral("/install");
         TStartedMainWindow::PrepareInstallFolder(install, TFakeEngine::Path());
-        WriteFile(
-            FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
-            ("[General]\nOutputFolderPath=" + FOutput + "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n").toUtf8());
         AddDump(QStringLiteral("clip1"), QStringLiteral("First Clip"), 65);
         AddDump(QStringLiteral("clip2"), QStringLiteral("Second Clip"), 30);
         AddDump(QStringLiteral("clip3"), QStringLiteral("Third Clip"), 7);

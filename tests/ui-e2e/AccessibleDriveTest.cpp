@@ -1,6 +1,7 @@
 // The real program on a real X server, driven through the accessibility bus the way a screen
 // reader user works it: paste a link of the loopback site, press the row's Download, and find the
 // file in the output folder.
+#include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoSite.h"
 #include "common/WaitFor.h"
@@ -24,8 +25,7 @@ TEST(AccessibleDrive, PasteALinkAndDownloadItsRowThroughAtSpi)
     TVideoSite site;
     const QString root = TTestEnvironment::NewFolder(QStringLiteral("a11y"));
     const QString output = root + QStringLiteral("/Videos");
-    WriteFile(root + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
-              ("[General]\nOutputFolderPath=" + output + "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n").toUtf8());
+    TStartedMainWindow::WriteSettings(root, output);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));

@@ -84,14 +84,7 @@ protected:
         FForm = &FWindow->Form();
     }
 
-    void SetSettings(const QString& Extra)
-    {
-        WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
-                  (QStringLiteral("[General]\nOutputFolderPath=") + FOutput +
-                   QStringLiteral("\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n") + Extra)
-                      .toUtf8());
-        FForm->SettingsStore().Load();
-    }
+    void SetSettings(const QString& Extra) { FWindow->ChangeSettings(Extra); }
     void AddRows(const QStringList& Ids)
     {
         QStringList links;
