@@ -26,7 +26,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -140,15 +139,6 @@ QByteArray LargeAudio()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The processor time the main thread has used: a late tick with little of it between two ticks
-// waited for the processor, one with much of it was held up by the window's own work.
-qint64 MainThreadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
 // Eight rows of a batch download a large file each from 127.0.0.1 with the real engine while a
 // timer asks to be served every 10 ms; how late it is served is the window's latency. At every
 // tick the status bar's count is compared with the rows that download; the longest time they
@@ -211,22 +201,11 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
     for (auto _ : State) {
         QDir(window.Output()).removeRecursively();
         QDir().mkpath(window.Output());
-        std::vector<double> lateness;
-        std::vector<double> busy;
-        qint64 cpuBefore = MainThreadCpuMs();
-        QElapsedTimer clock;
-        qint64 expected = 0;
         qint64 differsSince = -1;
-        QTimer tick;
-        tick.setTimerType(Qt::PreciseTimer);
-        QEventLoop loop;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.elapsed();
-            lateness.push_back(static_cast<double>(std::max<qint64>(0, now - expected)));
-            expected = now + 10;
-            const qint64 cpu = MainThreadCpuMs();
-            busy.push_back(static_cast<double>(cpu - cpuBefore));
-            cpuBefore = cpu;
+        TLatencyProbe probe;
+        form.DownloadAllBtnClick();
+        // From the batch's start on; starting it is not what is measured.
+        probe.Run([&](qint64 Now) {
             int running = 0;
             for (int i = 0; i < form.VideoList().Count(); ++i)
                 running += form.VideoList().Item(i).State() == tdsDownloading ? 1 : 0;
@@ -235,22 +214,14 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
             if (shown == running)
                 differsSince = -1;
             else if (differsSince < 0)
-                differsSince = now;
+                differsSince = Now;
             else
-                statusLag = std::max(statusLag, static_cast<double>(now - differsSince));
-            if (!form.IsBatchDownloadMode())
-                loop.quit();
+                statusLag = std::max(statusLag, static_cast<double>(Now - differsSince));
+            return form.IsBatchDownloadMode();
         });
-        form.DownloadAllBtnClick();
-        // From the batch's start on; starting it is not what is measured.
-        clock.start();
-        expected = 10;
-        tick.start(10);
-        loop.exec();
-        std::sort(lateness.begin(), lateness.end());
-        worst.push_back(lateness.empty() ? 0 : lateness.back());
-        worstBusy = std::max(worstBusy, busy.empty() ? 0.0 : *std::max_element(busy.begin(), busy.end()));
-        p99.push_back(lateness.empty() ? 0 : lateness[lateness.size() * 99 / 100]);
+        worst.push_back(probe.Worst());
+        worstBusy = std::max(worstBusy, probe.WorstBusy());
+        p99.push_back(probe.P99());
         for (int i = 0; i < kBatchRows; ++i)
             if (form.VideoList().Item(i).StateText() != QStringLiteral("Done"))
                 State.SkipWithError("a download failed");

@@ -21,15 +21,12 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -168,28 +165,15 @@ void BM_EventLatencyWhileFourRowsDownload(benchmark::State& State)
             form.VideoList().Item(i).SetCommandLine(std::move(commandLine));
             form.VideoList().Item(i).Download();
         }
-        std::vector<double> lateness;
-        QElapsedTimer clock;
-        clock.start();
-        qint64 expected = 10;
-        QTimer tick;
-        tick.setTimerType(Qt::PreciseTimer);
-        QEventLoop loop;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.elapsed();
-            lateness.push_back(static_cast<double>(std::max<qint64>(0, now - expected)));
-            expected = now + 10;
+        TLatencyProbe probe;
+        probe.Run([&](qint64) {
             bool running = false;
             for (int i = 0; i < 4; ++i)
                 running = running || form.VideoList().Item(i).State() == tdsDownloading;
-            if (!running)
-                loop.quit();
+            return running;
         });
-        tick.start(10);
-        loop.exec();
-        std::sort(lateness.begin(), lateness.end());
-        worst.push_back(lateness.empty() ? 0 : lateness.back());
-        p99.push_back(lateness.empty() ? 0 : lateness[lateness.size() * 99 / 100]);
+        worst.push_back(probe.Worst());
+        p99.push_back(probe.P99());
         for (int i = 0; i < 4; ++i)
             if (form.VideoList().Item(i).StateText() != QStringLiteral("Done"))
                 State.SkipWithError("a download failed");
