@@ -296,8 +296,6 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
     job.Target = FCommandLine->FinalOutputFilePath();
     job.Overwrite = FOverwrite;
     job.IntermediateFiles = FCommandLine->TempFilesToDelete();
-    job.TempFiles = job.IntermediateFiles;
-    job.TempFiles.append(job.TempFile);
     if (Skipped || !IsFile(job.TempFile)) {
         FilesPlaced(Skipped, PlaceFiles(job));
         return;
@@ -345,9 +343,7 @@ void TDownloadProcess::DownloadFailed(const QString& Msg, bool LaunchNext)
     if (!Raise(DownloadDone, false, Msg))
         return;
     ClearTempFiles();
-    QStringList tempFiles = FCommandLine->TempFilesToDelete();
-    tempFiles.append(FCommandLine->FinalTempFilePath());
-    DiscardTempFiles(tempFiles);
+    DiscardTempFiles(FCommandLine->TempFilesToDelete() + QStringList{FCommandLine->FinalTempFilePath()});
     FState = tdsFinished;
     if (LaunchNext && FHost.IsBatchDownloadMode())
         FHost.BatchModeLaunchNewItemFromProcess();
@@ -385,7 +381,7 @@ QString TDownloadProcess::KeepFinishedFile(const QString& TempFile, const QStrin
 {
     // Under its final name in a folder of the temporary folder that the start-up clean-up leaves
     // alone; where even that fails, as it is.
-    const QString temp = TempFile;
+    const QString& temp = TempFile;
     const QString folder = IncludeTrailingPathDelimiter(QFileInfo(temp).path()) + kKeptFolder + QLatin1Char('/');
     const QFileInfo target(Target);
     const QString ext = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
@@ -441,6 +437,6 @@ TDownloadProcess::TPlacedFiles TDownloadProcess::PlaceFiles(const TFileJob& Job)
     // told where.
     if (placed.Moved == TMoveResult::Failed)
         placed.KeptAt = KeepFinishedFile(Job.TempFile, placed.Target);
-    DiscardTempFiles(Job.TempFiles, placed.KeptAt);
+    DiscardTempFiles(Job.IntermediateFiles + QStringList{Job.TempFile}, placed.KeptAt);
     return placed;
 }

@@ -91,10 +91,8 @@ private:
         QString TempFile;
         QString Target;
         TOverwrite Overwrite = owOverwrite;
-        // The steps' own temporary files, deleted first.
+        // The steps' own temporary files, deleted first; TempFile is the finished one.
         QStringList IntermediateFiles;
-        // Every temporary file of the download, the finished one included.
-        QStringList TempFiles;
     };
     struct TPlacedFiles {
         TMoveResult Moved = TMoveResult::Failed;
