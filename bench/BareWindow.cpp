@@ -1,6 +1,6 @@
 // The limit the program's start-up is measured against: a bare Qt main window with a menu bar
 // and a status bar, which ends as soon as its window is on the screen.
-#include "shell/UI.QuitWhenExposed.h"
+#include "shell/ui/UI.QuitWhenExposed.h"
 
 #include <QAction>
 #include <QApplication>

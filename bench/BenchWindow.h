@@ -3,7 +3,7 @@
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.UserInteraction.h"
 #include "shell/Main.Startup.h"
-#include "shell/UI.Main.h"
+#include "shell/ui/UI.Main.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

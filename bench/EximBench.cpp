@@ -10,8 +10,8 @@
 #include "model/DataAccess.EncodingTemplates.h"
 #include "model/DataAccess.Formats.h"
 #include "shell/Main.Startup.h"
-#include "shell/UI.Main.h"
-#include "shell/UI.VideoListModel.h"
+#include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.VideoListModel.h"
 
 #include <QAction>
 #include <QBuffer>

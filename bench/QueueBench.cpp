@@ -9,9 +9,9 @@
 #include "model/Manager.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
 #include "shell/Main.Startup.h"
-#include "shell/UI.Main.h"
-#include "shell/UI.VideoListModel.h"
-#include "shell/UI.VideoUIItem.h"
+#include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoUIItem.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -13,10 +13,10 @@
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
 #include "shell/Main.Startup.h"
-#include "shell/UI.Main.h"
-#include "shell/UI.VideoListModel.h"
-#include "shell/UI.VideoListView.h"
-#include "shell/UI.VideoUIItem.h"
+#include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoListView.h"
+#include "shell/ui/UI.VideoUIItem.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

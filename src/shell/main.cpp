@@ -1,10 +1,10 @@
 #include "maintenance/Constants.General.h"
 #include "shell/Main.SingleInstance.h"
 #include "shell/Main.Startup.h"
-#include "shell/UI.Application.h"
-#include "shell/UI.Dialogs.h"
-#include "shell/UI.Main.h"
-#include "shell/UI.QuitWhenExposed.h"
+#include "shell/ui/UI.Application.h"
+#include "shell/ui/UI.Dialogs.h"
+#include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.QuitWhenExposed.h"
 
 #include <QWindow>
 

@@ -1,6 +1,6 @@
 #include "common/TestEnvironment.h"
 
-#include "shell/UI.Application.h"
+#include "shell/ui/UI.Application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/UI.Main.h"
+#include "shell/ui/UI.Main.h"
 
 #include <QLabel>
 #include <QStringList>

@@ -2,13 +2,13 @@
 
 #include "common/TestEnvironment.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/UI.Log.h"
+#include "maintenance/ui/UI.Log.h"
 #include "maintenance/Utils.Logger.h"
 #include "model/Manager.Settings.h"
 #include "shell/Main.Startup.h"
-#include "shell/UI.Main.h"
-#include "shell/UI.VideoListModel.h"
-#include "shell/UI.VideoUIItem.h"
+#include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoUIItem.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -35,13 +35,18 @@ FORBIDDEN = [
      'processes report through host interfaces, never to a window or a feature above them'),
     (GROUND, r'^(?!' + GROUND_UNITS + ')',
      'the ground is used by every floor, so it uses nothing but itself and the enumerations'),
-    (r'^(maintenance|shell)/(?!UI\.|main\.cpp$)', UI_UNIT,
+    (r'^(maintenance|shell)/(?!ui/|main\.cpp$)', UI_UNIT,
      'features without widgets run headless in tests and never reach into a window'),
-    (r'^windows/', r'^shell/UI\.Main\.h$',
-     'a window receives what it uses in its constructor and never knows the main window'),
+    (r'^(windows/|maintenance/ui/|shell/ui/(?!UI\.Main\b))', r'^shell/ui/UI\.Main\.h$',
+     'a window or row receives what it uses in its constructor or host and never knows the main window'),
     (r'^(?!.*(^|/)UI\.)(?!shell/main\.cpp$)', '<widgets>',
      'norvan_core links no widget library: only UI.* units and the entry point may use Qt Widgets'),
 ]
+
+# Where a unit lies: a folder that holds core units and windows keeps its windows in ui/, so the wall
+# between the two libraries shows in every path; windows/ holds windows only.
+PLACEMENT = re.compile(r'^(windows/UI\.[^/]+|[a-z]+/ui/UI\.[^/]+|[a-z]+/(?!UI\.)[^/]+)$')
+PLACEMENT_REASON = 'a UI.* unit lies in its folder\'s ui/ subfolder (or in windows/), and a ui/ folder holds UI.* units only'
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
@@ -71,6 +76,8 @@ def violations(src, widgets_dir):
     widgets = widget_headers(widgets_dir)
     found = []
     for unit, path in units(src):
+        if not PLACEMENT.match(unit):
+            found.append((unit, 0, '', PLACEMENT_REASON))
         with open(path, encoding='utf-8') as f:
             text = f.read()
         for match in INCLUDE.finditer(text):
@@ -94,7 +101,10 @@ def violations(src, widgets_dir):
 def check(src, widgets_dir):
     found = violations(src, widgets_dir)
     for unit, line, header, reason in found:
-        print(f'src/{unit}:{line}: includes "{header}": {reason}')
+        if header:
+            print(f'src/{unit}:{line}: includes "{header}": {reason}')
+        else:
+            print(f'src/{unit}: {reason}')
     if not found:
         print('every include keeps to its floor')
     return 1 if found else 0
@@ -104,13 +114,15 @@ def check(src, widgets_dir):
 PLANTS = [
     ('model/Types.VideoInfo.h', '#include "process/Parse.Json.h"'),
     ('commandline/Types.CommandLine.h', '#include "process/Process.Downloader.h"'),
-    ('process/Parse.Json.h', '#include "shell/UI.Main.h"'),
+    ('process/Parse.Json.h', '#include "shell/ui/UI.Main.h"'),
     ('maintenance/Utils.Methods.h', '#include "model/Types.VideoInfo.h"'),
-    ('shell/Main.Startup.h', '#include "shell/UI.Skin.h"'),
-    ('windows/UI.Planted.h', '#include "shell/UI.Main.h"'),
+    ('shell/Main.Startup.h', '#include "shell/ui/UI.Skin.h"'),
+    ('windows/UI.Planted.h', '#include "shell/ui/UI.Main.h"'),
     ('model/Types.Settings.h', '#include <QWidget>'),
     ('process/Process.Downloader.cpp', '#include <QtWidgets/QDialog>'),
     ('model/Types.Format.h', '#include "Types.Enums.h"'),
+    ('maintenance/UI.Planted.h', '#pragma once'),
+    ('shell/ui/Manager.Planted.h', '#pragma once'),
 ]
 
 

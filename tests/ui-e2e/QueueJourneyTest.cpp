@@ -7,12 +7,12 @@
 #include "common/VideoSite.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/UI.Log.h"
+#include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
 #include "shell/Manager.BatchModeLaunch.h"
-#include "shell/UI.Main.h"
-#include "shell/UI.VideoListModel.h"
-#include "shell/UI.VideoUIItem.h"
+#include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoUIItem.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.IntefaceFormat.h"
 #include "model/Types.SubtitleItem.h"
-#include "windows/TestMainWindow.h"
+#include "common/TestMainWindow.h"
 
 #include <QComboBox>
 #include <QLabel>

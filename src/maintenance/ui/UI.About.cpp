@@ -1,0 +1,146 @@
+#include "maintenance/ui/UI.About.h"
+
+#include "maintenance/Constants.General.h"
+#include "maintenance/Utils.UserInteraction.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kFirstYear = 2018;
+
+} // namespace
+
+TAboutForm::TAboutForm(IUserInteraction& Interaction, const QString& VersionText, const QString& MakerSiteBase,
+                       QWidget* MainWindow)
+    : QDialog(MainWindow, Qt::Tool)
+    , FInteraction(Interaction)
+    , FVersionText(VersionText)
+    , FMakerSiteBase(MakerSiteBase)
+    , FMainWindow(MainWindow)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About"));
+    setModal(false);
+
+    FIcon = new QLabel(this);
+    FIcon->setObjectName(QStringLiteral("Icon"));
+    FIcon->setFixedSize(64, 64);
+    const QIcon icon = QIcon::fromTheme(QStringLiteral("norvan-video-downloader"), QApplication::windowIcon());
+    FIcon->setPixmap(icon.pixmap(64, 64));
+
+    FVersionLabel = new QLabel(this);
+    FVersionLabel->setObjectName(QStringLiteral("VersionLabel"));
+    FVersionLabel->setTextFormat(Qt::PlainText);
+    FCopyrightLabel = new QLabel(this);
+    FCopyrightLabel->setObjectName(QStringLiteral("CopyrightLabel"));
+    FCopyrightLabel->setTextFormat(Qt::PlainText);
+    FHomepageLinkLabel = new QLabel(this);
+    FHomepageLinkLabel->setObjectName(QStringLiteral("HomepageLinkLabel"));
+    FHomepageLinkLabel->setTextFormat(Qt::RichText);
+    FHomepageLinkLabel->setText(QStringLiteral("<a href=\"homepage\">Homepage</a>"));
+    FHomepageLinkLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    FHomepageLinkLabel->setCursor(Qt::PointingHandCursor);
+    connect(FHomepageLinkLabel, &QLabel::linkActivated, this, &TAboutForm::HomepageLinkLabelClick);
+
+    FMemo1 = new QPlainTextEdit(this);
+    FMemo1->setObjectName(QStringLiteral("Memo1"));
+    FMemo1->setAccessibleName(QStringLiteral("Licence"));
+    FMemo1->setReadOnly(true);
+    FMemo1->setPlainText(LicenceText(QDate::currentDate().year()));
+
+    FCloseBtn = new QPushButton(QStringLiteral("Close"), this);
+    FCloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+    connect(FCloseBtn, &QPushButton::clicked, this, &TAboutForm::CloseBtnClick);
+
+    auto* labels = new QVBoxLayout();
+    labels->addWidget(FVersionLabel);
+    labels->addWidget(FCopyrightLabel);
+    labels->addWidget(FHomepageLinkLabel);
+    labels->addStretch(1);
+    auto* top = new QHBoxLayout();
+    top->addWidget(FIcon, 0, Qt::AlignTop);
+    top->addLayout(labels, 1);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    buttons->addWidget(FCloseBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(FMemo1, 1);
+    layout->addLayout(buttons);
+    resize(441, 471);
+}
+
+QString TAboutForm::CopyrightNotice(int Year)
+{
+    const QString years =
+        Year > kFirstYear ? QStringLiteral("%1-%2").arg(kFirstYear).arg(Year) : QString::number(kFirstYear);
+    return QStringLiteral("Copyright \u00A9 %1 %2").arg(years, kMakerName);
+}
+
+QString TAboutForm::LicenceText(int Year)
+{
+    return QStringLiteral("%1\n%2\n\n"
+                          "You may use %1 free of charge.\n\n"
+                          "You may pass the unmodified installer of %1 on to others free of charge, whole and "
+                          "together with these terms. Selling it, bundling it with other software or passing on a "
+                          "modified copy needs the written consent of %3.\n\n"
+                          "You are responsible for what you download with %1 and for respecting the terms of the "
+                          "sites you download from and the rights of the authors of what you download.\n\n"
+                          "%1 is provided \"as is\", without warranty of any kind, express or implied, including "
+                          "but not limited to the warranties of merchantability, fitness for a particular purpose "
+                          "and non-infringement. In no event shall %3 be liable for any claim, damages or other "
+                          "liability arising from the program or its use.")
+        .arg(kProgramTitle, CopyrightNotice(Year), kMakerName);
+}
+
+QString TAboutForm::ProductPage(const QString& MakerSiteBase)
+{
+    return MakerSiteBase + QStringLiteral("/product/detail/1/norvan-video-downloader");
+}
+
+void TAboutForm::showEvent(QShowEvent* Event)
+{
+    // The main window disabled itself, and its child windows with it.
+    setEnabled(true);
+    FormShow();
+    QDialog::showEvent(Event);
+    FCloseBtn->setFocus();
+}
+
+void TAboutForm::FormShow()
+{
+    FVersionLabel->setText(FVersionText);
+    FCopyrightLabel->setText(CopyrightNotice(QDate::currentDate().year()));
+}
+
+void TAboutForm::HomepageLinkLabelClick()
+{
+    FInteraction.OpenUrl(ProductPage(FMakerSiteBase));
+}
+
+void TAboutForm::CloseBtnClick()
+{
+    close();
+}
+
+void TAboutForm::done(int Result)
+{
+    QDialog::done(Result);
+    FormClose();
+}
+
+void TAboutForm::FormClose()
+{
+    FMainWindow->setEnabled(true);
+    FMainWindow->raise();
+    FMainWindow->activateWindow();
+}

@@ -1,0 +1,87 @@
+#include "maintenance/ui/UI.Update.h"
+
+#include "maintenance/Utils.UserInteraction.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+TUpdateForm::TUpdateForm(IUserInteraction& Interaction, const QString& MakerSiteBase, QWidget* MainWindow)
+    : QDialog(MainWindow, Qt::Tool)
+    , FInteraction(Interaction)
+    , FMakerSiteBase(MakerSiteBase)
+{
+    setObjectName(QStringLiteral("UpdateForm"));
+    setWindowTitle(QStringLiteral("New Version"));
+    setModal(false);
+
+    FVersionLabel = new QLabel(this);
+    FVersionLabel->setObjectName(QStringLiteral("VersionLabel"));
+    FVersionLabel->setTextFormat(Qt::PlainText);
+    auto* changeLogLabel = new QLabel(QStringLiteral("Change log:"), this);
+    changeLogLabel->setObjectName(QStringLiteral("Label1"));
+    FWebBrowser1 = new QTextBrowser(this);
+    FWebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    FWebBrowser1->setAccessibleName(QStringLiteral("Change log"));
+    changeLogLabel->setBuddy(FWebBrowser1);
+    // A link in the change log opens in the user's browser; the view never loads another page.
+    FWebBrowser1->setOpenLinks(false);
+    connect(FWebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl& Link) {
+        if (Link.scheme() == QLatin1String("https") || Link.scheme() == QLatin1String("http"))
+            FInteraction.OpenUrl(Link.toString());
+    });
+
+    FDownloadBtn = new QPushButton(QStringLiteral("Download"), this);
+    FDownloadBtn->setObjectName(QStringLiteral("DownloadBtn"));
+    FCancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    FCancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    FCancelBtn->setAutoDefault(false);
+    connect(FDownloadBtn, &QPushButton::clicked, this, &TUpdateForm::DownloadBtnClick);
+    connect(FCancelBtn, &QPushButton::clicked, this, &TUpdateForm::CancelBtnClick);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    buttons->addWidget(FDownloadBtn);
+    buttons->addWidget(FCancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FVersionLabel);
+    layout->addWidget(changeLogLabel);
+    layout->addWidget(FWebBrowser1, 1);
+    layout->addLayout(buttons);
+    resize(480, 360);
+}
+
+void TUpdateForm::ShowNewVersion(const TUpdateData& UpdateData)
+{
+    FVersionLabel->setText(QStringLiteral("There is a new version: ") + UpdateData.VersionStr);
+    FDownloadLink = UpdateData.DownloadLink;
+    // The change log is HTML and is shown rendered.
+    FWebBrowser1->clear();
+    FWebBrowser1->setHtml(UpdateData.ChangeLog);
+    show();
+    raise();
+    activateWindow();
+}
+
+QString TUpdateForm::DownloadPage(const QString& MakerSiteBase, const QString& Link)
+{
+    if (Link.isEmpty())
+        return MakerSiteBase;
+    if (!Link.startsWith(MakerSiteBase))
+        return MakerSiteBase + Link;
+    return Link;
+}
+
+void TUpdateForm::DownloadBtnClick()
+{
+    FInteraction.OpenUrl(DownloadPage(FMakerSiteBase, FDownloadLink));
+    close();
+}
+
+void TUpdateForm::CancelBtnClick()
+{
+    close();
+}

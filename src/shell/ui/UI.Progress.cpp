@@ -1,0 +1,133 @@
+#include "shell/ui/UI.Progress.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+TProgressForm::TProgressForm(QWidget* MainWindow)
+    : QDialog(MainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , FMainWindow(MainWindow)
+{
+    setObjectName(QStringLiteral("ProgressForm"));
+    setWindowTitle(QStringLiteral("Progress"));
+    setModal(false);
+    setFixedSize(419, 58);
+
+    FProgressLabel = new QLabel(this);
+    FProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
+    // A long text must not widen the fixed dialog.
+    FProgressLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    FProgressLabel->setTextFormat(Qt::PlainText);
+
+    FAbortBtn = new QPushButton(QStringLiteral("Abort"), this);
+    FAbortBtn->setObjectName(QStringLiteral("AbortBtn"));
+    FAbortBtn->setAutoDefault(false);
+    FAbortBtn->setFixedSize(75, 25);
+    connect(FAbortBtn, &QPushButton::clicked, this, &TProgressForm::AbortBtnClick);
+
+    FProgressBar = new QProgressBar(this);
+    FProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    FProgressBar->setAccessibleName(QStringLiteral("Progress"));
+    FProgressBar->setTextVisible(false);
+    FProgressBar->setFixedHeight(17);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setHorizontalSpacing(8);
+    layout->setVerticalSpacing(4);
+    layout->addWidget(FProgressLabel, 0, 0);
+    layout->addWidget(FAbortBtn, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    layout->addWidget(FProgressBar, 1, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+
+    ApplyBar();
+}
+
+void TProgressForm::ShowProgress(bool Show, const QString& Text, bool AbortAllowed, TBarStyle Style)
+{
+    if (Show) {
+        FMainWindow->setEnabled(false);
+        // Also when already shown: the main window just disabled its child windows with it.
+        setEnabled(true);
+        FProgressLabel->setText(Text);
+        FAbortBtn->setEnabled(AbortAllowed);
+        SetProgressStyle(Style);
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
+    SetProgressStyle(TBarStyle::Normal);
+    FClosing = true;
+    close();
+    FClosing = false;
+    FMainWindow->setEnabled(true);
+    FMainWindow->raise();
+    FMainWindow->activateWindow();
+}
+
+void TProgressForm::SetProgress(int Position, int Maximum)
+{
+    FMaximum = Maximum;
+    FPosition = Position;
+    ApplyBar();
+}
+
+void TProgressForm::SetProgressText(const QString& Text)
+{
+    FProgressLabel->setText(Text);
+}
+
+void TProgressForm::SetProgressStyle(TBarStyle Style)
+{
+    FStyle = Style;
+    ApplyBar();
+}
+
+bool TProgressForm::IsProgressVisible() const
+{
+    return isVisible();
+}
+
+void TProgressForm::AbortBtnClick()
+{
+    FAbortCurrentProgress = true;
+}
+
+void TProgressForm::ApplyBar()
+{
+    // A range of 0..0 is Qt's busy indicator; the normal bar keeps the last maximum and position.
+    if (FStyle == TBarStyle::Marquee) {
+        FProgressBar->setRange(0, 0);
+        return;
+    }
+    FProgressBar->setRange(0, FMaximum);
+    FProgressBar->setValue(FPosition);
+}
+
+void TProgressForm::showEvent(QShowEvent* Event)
+{
+    // Disabling the main window disables its child windows too; the dialog has to stay usable.
+    setEnabled(true);
+    QDialog::showEvent(Event);
+}
+
+void TProgressForm::closeEvent(QCloseEvent* Event)
+{
+    if (!FClosing) {
+        Event->ignore();
+        return;
+    }
+    FormClose();
+    Event->accept();
+}
+
+void TProgressForm::FormClose()
+{
+    FProgressLabel->clear();
+    FPosition = 0;
+    ApplyBar();
+    FAbortBtn->setEnabled(true);
+}

@@ -1,0 +1,164 @@
+#include "shell/ui/UI.VideoItemDelegate.h"
+
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoUIItem.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionProgressBar>
+
+using TPart = TVideoRowLayout::TPart;
+
+TVideoItemDelegate::TVideoItemDelegate(const TVideoListModel& Model, const QString& IconFolder, QObject* Parent)
+    : QStyledItemDelegate(Parent)
+    , FModel(Model)
+{
+    for (int i = 0; i < 4; ++i)
+        FStateIcons[i].load(IconFolder + QStringLiteral("%1.png").arg(i));
+}
+
+QSize TVideoItemDelegate::sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const
+{
+    Q_UNUSED(Index);
+    return QSize(Option.rect.width(), TVideoRowLayout::kRowHeight);
+}
+
+void TVideoItemDelegate::SetPressed(const TVideoUIItem* Item, TPart Part)
+{
+    FPressedItem = Item;
+    FPressedPart = Part;
+}
+
+void TVideoItemDelegate::SetHovered(const TVideoUIItem* Item, TPart Part)
+{
+    FHoveredItem = Item;
+    FHoveredPart = Part;
+}
+
+QPixmap TVideoItemDelegate::Preview(const TVideoUIItem& Item)
+{
+    if (!Item.HasPreview())
+        return QPixmap();
+    const QString key = QStringLiteral("norvan-preview-%1").arg(Item.Serial());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QBuffer buffer;
+    QImageReader reader;
+    if (!Item.PreviewFile().isEmpty()) {
+        reader.setFileName(Item.PreviewFile());
+    } else {
+        buffer.setData(Item.PreviewData());
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+    }
+    reader.setDecideFormatFromContent(true);
+    const QRect box = TVideoRowLayout::PartRect(TPart::Preview, QRect(0, 0, 1000, TVideoRowLayout::kRowHeight));
+    QSize size = reader.size();
+    if (size.isValid()) {
+        size.scale(box.size(), Qt::KeepAspectRatio);
+        reader.setScaledSize(size);
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return QPixmap();
+    if (image.width() > box.width() || image.height() > box.height())
+        image = image.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pixmap = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+void TVideoItemDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const
+{
+    if (!Index.isValid() || Index.row() >= FModel.Count())
+        return;
+    Painter->save();
+    PaintRow(*Painter, Option, FModel.Item(Index.row()));
+    Painter->restore();
+}
+
+void TVideoItemDelegate::PaintRow(QPainter& Painter, const QStyleOptionViewItem& Option, const TVideoUIItem& Item) const
+{
+    const QRect row = Option.rect;
+    const QPalette& palette = Option.palette;
+    Painter.fillRect(row, palette.color(QPalette::Base));
+    Painter.setPen(palette.color(QPalette::Mid));
+    Painter.drawLine(row.bottomLeft(), row.bottomRight());
+
+    // Preview: black box, picture centred and scaled to fit.
+    const QRect previewBox = TVideoRowLayout::PartRect(TPart::Preview, row);
+    Painter.fillRect(previewBox, Qt::black);
+    const QPixmap preview = Preview(Item);
+    if (!preview.isNull()) {
+        QRect target(QPoint(), preview.size());
+        target.moveCenter(previewBox.center());
+        Painter.drawPixmap(target, preview);
+    }
+
+    // Title, with the duration in front.
+    QFont titleFont = Option.font;
+    titleFont.setBold(true);
+    Painter.setFont(titleFont);
+    Painter.setPen(palette.color(QPalette::Text));
+    const QRect titleBox = TVideoRowLayout::PartRect(TPart::Title, row);
+    Painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(titleFont).elidedText(Item.TitleText(), Qt::ElideRight, titleBox.width()));
+    Painter.setFont(Option.font);
+
+    for (const TPart part : TVideoRowLayout::kButtons)
+        if (TVideoRowLayout::IsVisible(Item, part))
+            PaintButton(Painter, Option, Item, part);
+
+    // State icon, state text and progress.
+    const int state = static_cast<int>(Item.StateImg());
+    if (state >= 0 && state < 4 && !FStateIcons[state].isNull()) {
+        const QRect iconBox = TVideoRowLayout::PartRect(TPart::StateImg, row);
+        QRect target(QPoint(), FStateIcons[state].size().boundedTo(iconBox.size()));
+        target.moveCenter(iconBox.center());
+        Painter.drawPixmap(target, FStateIcons[state]);
+    }
+    const QRect stateBox = TVideoRowLayout::PartRect(TPart::StateLabel, row);
+    Painter.setPen(palette.color(QPalette::Text));
+    Painter.drawText(stateBox, Qt::AlignLeft | Qt::AlignVCenter,
+                     Option.fontMetrics.elidedText(Item.StateText(), Qt::ElideRight, stateBox.width()));
+
+    QStyleOptionProgressBar bar;
+    bar.rect = TVideoRowLayout::PartRect(TPart::ProgressBar, row);
+    bar.palette = palette;
+    bar.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+    bar.minimum = 0;
+    bar.maximum = qMax(1, Item.ProgressMaximum());
+    bar.progress = qBound(0, Item.ProgressPosition(), bar.maximum);
+    bar.textVisible = false;
+    const QWidget* widget = Option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ProgressBar, &bar, &Painter, widget);
+}
+
+void TVideoItemDelegate::PaintButton(QPainter& Painter, const QStyleOptionViewItem& Option, const TVideoUIItem& Item,
+                                     TPart Part) const
+{
+    QStyleOptionButton button;
+    button.rect = TVideoRowLayout::PartRect(Part, Option.rect);
+    button.palette = Option.palette;
+    button.fontMetrics = Option.fontMetrics;
+    const bool enabled = TVideoRowLayout::IsEnabled(Item, Part);
+    button.state = QStyle::State_Raised;
+    if (enabled)
+        button.state |= QStyle::State_Enabled;
+    if (enabled && &Item == FHoveredItem && Part == FHoveredPart)
+        button.state |= QStyle::State_MouseOver;
+    if (enabled && &Item == FPressedItem && Part == FPressedPart)
+        button.state |= QStyle::State_Sunken;
+    const QString caption = TVideoRowLayout::Caption(Item, Part);
+    button.text = button.fontMetrics.elidedText(caption, Qt::ElideRight, button.rect.width() - 12);
+    const QWidget* widget = Option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButton, &button, &Painter, widget);
+}

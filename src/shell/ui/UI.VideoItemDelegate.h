@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/ui/UI.VideoRowLayout.h"
+
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+class TVideoListModel;
+class TVideoUIItem;
+
+// Paints a video row from its state alone. Previews are decoded on demand into the bounded
+// pixmap cache, so a list of thousands holds only the pictures on the screen and some more; the
+// four state icons are loaded once.
+class TVideoItemDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // IconFolder holds 0.png .. 3.png, one per state icon.
+    TVideoItemDelegate(const TVideoListModel& Model, const QString& IconFolder, QObject* Parent = nullptr);
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+
+    // The part shown pressed while the mouse button is down on it.
+    void SetPressed(const TVideoUIItem* Item, TVideoRowLayout::TPart Part);
+    void SetHovered(const TVideoUIItem* Item, TVideoRowLayout::TPart Part);
+
+    // The preview as painted, scaled to fit its box; null when the row has none or it cannot be read.
+    static QPixmap Preview(const TVideoUIItem& Item);
+
+private:
+    void PaintRow(QPainter& Painter, const QStyleOptionViewItem& Option, const TVideoUIItem& Item) const;
+    void PaintButton(QPainter& Painter, const QStyleOptionViewItem& Option, const TVideoUIItem& Item,
+                     TVideoRowLayout::TPart Part) const;
+
+    const TVideoListModel& FModel;
+    QPixmap FStateIcons[4];
+    const TVideoUIItem* FPressedItem = nullptr;
+    TVideoRowLayout::TPart FPressedPart = TVideoRowLayout::TPart::None;
+    const TVideoUIItem* FHoveredItem = nullptr;
+    TVideoRowLayout::TPart FHoveredPart = TVideoRowLayout::TPart::None;
+};

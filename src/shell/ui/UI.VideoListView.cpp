@@ -1,0 +1,227 @@
+#include "shell/ui/UI.VideoListView.h"
+
+#include "shell/ui/UI.VideoItemDelegate.h"
+#include "shell/ui/UI.VideoListAccessible.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoUIItem.h"
+
+#include <QAccessible>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+
+#include <utility>
+
+using TPart = TVideoRowLayout::TPart;
+
+namespace {
+
+// The link a drag carries: a URL list or plain text, as browsers and editors offer them.
+QString DroppedLink(const QMimeData* Data)
+{
+    if (!Data)
+        return QString();
+    if (Data->hasUrls() && !Data->urls().isEmpty())
+        return Data->urls().first().toString();
+    if (Data->hasText())
+        return Data->text();
+    return QString();
+}
+
+} // namespace
+
+TVideoListView::TVideoListView(TVideoListModel& Model, TVideoItemDelegate& Delegate, QWidget* Parent)
+    : QListView(Parent)
+    , FModel(Model)
+    , FDelegate(Delegate)
+{
+    setModel(&Model);
+    setItemDelegate(&Delegate);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalScrollBar()->setSingleStep(TVideoRowLayout::kRowHeight / 3);
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
+
+    // A screen reader follows the rows as they come, change and go.
+    TVideoListAccessible::InstallFactory();
+    const auto accessible = [this]() -> TVideoListAccessible* {
+        if (!QAccessible::isActive())
+            return nullptr;
+        return dynamic_cast<TVideoListAccessible*>(QAccessible::queryAccessibleInterface(this));
+    };
+    connect(&Model, &QAbstractItemModel::rowsInserted, this, [accessible](const QModelIndex&, int First, int Last) {
+        if (TVideoListAccessible* list = accessible())
+            list->NotifyInserted(First, Last);
+    });
+    connect(&Model, &QAbstractItemModel::rowsRemoved, this, [accessible] {
+        if (TVideoListAccessible* list = accessible())
+            list->ForgetRemovedRows();
+    });
+    connect(&Model, &QAbstractItemModel::modelReset, this, [accessible] {
+        if (TVideoListAccessible* list = accessible())
+            list->ForgetRemovedRows();
+    });
+    connect(&Model, &QAbstractItemModel::dataChanged, this, [accessible](const QModelIndex& First) {
+        if (TVideoListAccessible* list = accessible())
+            list->NotifyChanged(First.row());
+    });
+}
+
+QRect TVideoListView::PartRect(int Row, TPart Part) const
+{
+    const QRect row = visualRect(FModel.index(Row));
+    return row.isValid() ? TVideoRowLayout::PartRect(Part, row) : QRect();
+}
+
+TPart TVideoListView::HitTest(const QPoint& Position, int& Row) const
+{
+    const QModelIndex index = indexAt(Position);
+    Row = index.isValid() ? index.row() : -1;
+    if (Row < 0)
+        return TPart::None;
+    return TVideoRowLayout::PartAt(FModel.Item(Row), visualRect(index), Position);
+}
+
+void TVideoListView::Repaint(const TVideoUIItem* Item)
+{
+    const int row = FModel.IndexOf(Item);
+    if (row >= 0)
+        viewport()->update(visualRect(FModel.index(row)));
+}
+
+bool TVideoListView::PressPart(int Row, TPart Part)
+{
+    if (Row < 0 || Row >= FModel.Count())
+        return false;
+    TVideoUIItem& item = FModel.Item(Row);
+    if (!TVideoRowLayout::IsButton(Part) || !TVideoRowLayout::IsVisible(item, Part) ||
+        !TVideoRowLayout::IsEnabled(item, Part))
+        return false;
+    // After the event that pressed it: a handler may ask questions in a dialog or remove the row,
+    // which must not happen inside the view's own event handling.
+    // The view is the timer's context: no press reaches a view that is gone.
+    const quint64 pressed = item.Serial();
+    QTimer::singleShot(0, this, [this, pressed, Part] {
+        const int row = FModel.IndexOfSerial(pressed);
+        if (row >= 0)
+            TVideoRowLayout::Press(FModel.Item(row), Part);
+    });
+    return true;
+}
+
+void TVideoListView::mousePressEvent(QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton) {
+        QListView::mousePressEvent(Event);
+        return;
+    }
+    int row = -1;
+    const TPart part = HitTest(Event->position().toPoint(), row);
+    if (row >= 0 && TVideoRowLayout::IsButton(part) && TVideoRowLayout::IsEnabled(FModel.Item(row), part)) {
+        FPressedItem = &FModel.Item(row);
+        FPressedPart = part;
+        FDelegate.SetPressed(FPressedItem, part);
+        Repaint(FPressedItem);
+    }
+    Event->accept();
+}
+
+void TVideoListView::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton) {
+        QListView::mouseReleaseEvent(Event);
+        return;
+    }
+    const TVideoUIItem* pressedItem = std::exchange(FPressedItem, nullptr);
+    const TPart pressedPart = std::exchange(FPressedPart, TPart::None);
+    FDelegate.SetPressed(nullptr, TPart::None);
+    if (!pressedItem)
+        return;
+    Repaint(pressedItem);
+    int row = -1;
+    const TPart part = HitTest(Event->position().toPoint(), row);
+    // A click is a press and a release on the same button.
+    if (row >= 0 && &FModel.Item(row) == pressedItem && part == pressedPart)
+        PressPart(row, part);
+    Event->accept();
+}
+
+void TVideoListView::mouseMoveEvent(QMouseEvent* Event)
+{
+    int row = -1;
+    const TPart part = HitTest(Event->position().toPoint(), row);
+    const TVideoUIItem* item = row >= 0 ? &FModel.Item(row) : nullptr;
+    const bool onButton = item && TVideoRowLayout::IsButton(part) && TVideoRowLayout::IsEnabled(*item, part);
+    FDelegate.SetHovered(onButton ? item : nullptr, onButton ? part : TPart::None);
+    if (FHoveredItem != item) {
+        Repaint(FHoveredItem);
+        FHoveredItem = item;
+    }
+    Repaint(item);
+    Event->accept();
+}
+
+void TVideoListView::leaveEvent(QEvent* Event)
+{
+    FDelegate.SetHovered(nullptr, TPart::None);
+    Repaint(std::exchange(FHoveredItem, nullptr));
+    QListView::leaveEvent(Event);
+}
+
+bool TVideoListView::viewportEvent(QEvent* Event)
+{
+    if (Event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(Event);
+        int row = -1;
+        const TPart part = HitTest(help->pos(), row);
+        const QString hint = TVideoRowLayout::Hint(part);
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, viewport(), PartRect(row, part));
+        return true;
+    }
+    return QListView::viewportEvent(Event);
+}
+
+void TVideoListView::dragEnterEvent(QDragEnterEvent* Event)
+{
+    if (!DroppedLink(Event->mimeData()).isEmpty() && (Event->possibleActions() & (Qt::CopyAction | Qt::LinkAction))) {
+        Event->setDropAction(Event->possibleActions() & Qt::CopyAction ? Qt::CopyAction : Qt::LinkAction);
+        Event->accept();
+    } else {
+        Event->ignore();
+    }
+}
+
+void TVideoListView::dragMoveEvent(QDragMoveEvent* Event)
+{
+    if (!DroppedLink(Event->mimeData()).isEmpty()) {
+        Event->setDropAction(Event->possibleActions() & Qt::CopyAction ? Qt::CopyAction : Qt::LinkAction);
+        Event->accept();
+    } else {
+        Event->ignore();
+    }
+}
+
+void TVideoListView::dropEvent(QDropEvent* Event)
+{
+    const QString link = DroppedLink(Event->mimeData());
+    if (link.isEmpty()) {
+        Event->ignore();
+        return;
+    }
+    Event->setDropAction(Event->possibleActions() & Qt::CopyAction ? Qt::CopyAction : Qt::LinkAction);
+    Event->accept();
+    emit LinkDropped(link, viewport()->mapToGlobal(Event->position().toPoint()));
+}

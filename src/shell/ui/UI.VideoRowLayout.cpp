@@ -1,0 +1,150 @@
+#include "shell/ui/UI.VideoRowLayout.h"
+
+#include "shell/ui/UI.VideoUIItem.h"
+
+namespace {
+
+constexpr int kMargin = 3;
+constexpr int kPreviewWidth = 89;
+constexpr int kPreviewHeight = 69;
+constexpr int kColumnWidth = 84;
+constexpr int kButtonHeight = 24;
+constexpr int kChooserWidth = 150;
+constexpr int kStateImgWidth = 30;
+constexpr int kStateImgHeight = 18;
+constexpr int kProgressWidth = 120;
+constexpr int kProgressHeight = 14;
+
+} // namespace
+
+QRect TVideoRowLayout::PartRect(TPart Part, const QRect& Row)
+{
+    const int left = Row.left() + kMargin + kPreviewWidth + 6;
+    const int column = Row.right() - kMargin - kColumnWidth + 1;
+    const int middle = column - 6;
+    const int top = Row.top();
+    switch (Part) {
+    case TPart::None: return QRect();
+    case TPart::Preview: return QRect(Row.left() + kMargin, top + kMargin, kPreviewWidth, kPreviewHeight);
+    case TPart::Title: return QRect(QPoint(left, top + 3), QPoint(middle, top + 20));
+    case TPart::FormatBtn: return QRect(left, top + 23, kChooserWidth, kButtonHeight);
+    case TPart::SubtitleBtn: return QRect(left + kChooserWidth + 4, top + 23, kChooserWidth, kButtonHeight);
+    case TPart::EncodingBtn: {
+        const int start = left + 2 * (kChooserWidth + 4);
+        return QRect(QPoint(start, top + 23), QPoint(qMax(start + 40, middle), top + 23 + kButtonHeight - 1));
+    }
+    case TPart::StateImg: return QRect(left, top + 52, kStateImgWidth, kStateImgHeight);
+    case TPart::StateLabel:
+        return QRect(
+            QPoint(left + kStateImgWidth + 4, top + 52),
+            QPoint(qMax(left + kStateImgWidth + 40, middle - kProgressWidth - 6), top + 52 + kStateImgHeight - 1));
+    case TPart::ProgressBar: return QRect(middle - kProgressWidth + 1, top + 54, kProgressWidth, kProgressHeight);
+    case TPart::DownloadBtn:
+    case TPart::StopBtn: return QRect(column, top + kMargin, kColumnWidth, kButtonHeight + 4);
+    case TPart::DeleteBtn:
+        return QRect(column, top + kRowHeight - kMargin - kButtonHeight, kColumnWidth, kButtonHeight);
+    }
+    return QRect();
+}
+
+bool TVideoRowLayout::IsButton(TPart Part)
+{
+    for (const TPart button : kButtons)
+        if (button == Part)
+            return true;
+    return false;
+}
+
+bool TVideoRowLayout::IsVisible(const TVideoUIItem& Item, TPart Part)
+{
+    switch (Part) {
+    case TPart::None: return false;
+    case TPart::DownloadBtn: return Item.DownloadBtnVisible();
+    case TPart::StopBtn: return Item.StopBtnVisible();
+    default: return true;
+    }
+}
+
+bool TVideoRowLayout::IsEnabled(const TVideoUIItem& Item, TPart Part)
+{
+    switch (Part) {
+    case TPart::FormatBtn: return Item.FormatBtnEnabled();
+    case TPart::SubtitleBtn: return Item.SubtitleBtnEnabled();
+    case TPart::EncodingBtn: return Item.EncodingBtnEnabled();
+    case TPart::DeleteBtn: return Item.DeleteBtnEnabled();
+    case TPart::None: return false;
+    default: return true;
+    }
+}
+
+TVideoRowLayout::TPart TVideoRowLayout::PartAt(const TVideoUIItem& Item, const QRect& Row, const QPoint& Point)
+{
+    // Buttons first: they lie on top of nothing else, but checking them first keeps it so.
+    for (const TPart part : kButtons)
+        if (IsVisible(Item, part) && PartRect(part, Row).contains(Point))
+            return part;
+    for (const TPart part : {TPart::Preview, TPart::Title, TPart::StateImg, TPart::StateLabel, TPart::ProgressBar})
+        if (PartRect(part, Row).contains(Point))
+            return part;
+    return TPart::None;
+}
+
+QString TVideoRowLayout::Caption(const TVideoUIItem& Item, TPart Part)
+{
+    switch (Part) {
+    case TPart::FormatBtn: return Item.FormatCaption();
+    case TPart::SubtitleBtn: return Item.SubtitleCaption();
+    case TPart::EncodingBtn: return Item.EncodingCaption();
+    case TPart::Title: return Item.TitleText();
+    case TPart::StateLabel: return Item.StateText();
+    default: return Name(Part);
+    }
+}
+
+QString TVideoRowLayout::Name(TPart Part)
+{
+    switch (Part) {
+    case TPart::None: return QString();
+    case TPart::Preview: return QStringLiteral("Preview");
+    case TPart::Title: return QStringLiteral("Title");
+    case TPart::FormatBtn: return QStringLiteral("Format");
+    case TPart::SubtitleBtn: return QStringLiteral("Subtitle");
+    case TPart::EncodingBtn: return QStringLiteral("Conversion");
+    case TPart::StateImg: return QStringLiteral("State");
+    case TPart::StateLabel: return QStringLiteral("State text");
+    case TPart::ProgressBar: return QStringLiteral("Progress");
+    case TPart::DownloadBtn: return QStringLiteral("Download");
+    case TPart::StopBtn: return QStringLiteral("Stop");
+    case TPart::DeleteBtn: return QStringLiteral("Delete");
+    }
+    return QString();
+}
+
+QString TVideoRowLayout::Hint(TPart Part)
+{
+    switch (Part) {
+    case TPart::FormatBtn: return TVideoUIItem::kFormatHint;
+    case TPart::SubtitleBtn: return TVideoUIItem::kSubtitleHint;
+    case TPart::EncodingBtn: return TVideoUIItem::kEncodingHint;
+    case TPart::DownloadBtn: return TVideoUIItem::kDownloadHint;
+    case TPart::StopBtn: return TVideoUIItem::kStopHint;
+    case TPart::DeleteBtn: return TVideoUIItem::kDeleteHint;
+    default: return QString();
+    }
+}
+
+bool TVideoRowLayout::Press(TVideoUIItem& Item, TPart Part)
+{
+    if (!IsButton(Part) || !IsVisible(Item, Part) || !IsEnabled(Item, Part))
+        return false;
+    switch (Part) {
+    case TPart::FormatBtn: Item.FormatBtnClick(); break;
+    case TPart::SubtitleBtn: Item.SubtitleBtnClick(); break;
+    case TPart::EncodingBtn: Item.EncodingBtnClick(); break;
+    case TPart::DownloadBtn: Item.DownloadBtnClick(); break;
+    case TPart::StopBtn: Item.StopBtnClick(); break;
+    case TPart::DeleteBtn: Item.DeleteBtnClick(); break;
+    default: return false;
+    }
+    return true;
+}

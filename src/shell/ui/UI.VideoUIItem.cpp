@@ -1,0 +1,303 @@
+#include "shell/ui/UI.VideoUIItem.h"
+
+#include "commandline/Types.CommandLine.h"
+#include "maintenance/Utils.UserInteraction.h"
+#include "model/Manager.Settings.h"
+#include "model/Types.EncodingTemplates.h"
+#include "model/Types.IntefaceFormat.h"
+#include "process/Process.Downloader.h"
+#include "shell/ui/UI.VideoRowHost.h"
+
+#include <atomic>
+
+namespace {
+
+quint64 NextSerial()
+{
+    static std::atomic<quint64> serial{0};
+    return ++serial;
+}
+
+} // namespace
+
+const QString TVideoUIItem::kIdle = QStringLiteral("Idle");
+const QString TVideoUIItem::kSkipped = QStringLiteral("Skipped");
+const QString TVideoUIItem::kFormatHint = QStringLiteral("Select video or audio format to download");
+const QString TVideoUIItem::kSubtitleHint = QStringLiteral("Select subtitle language to download and mux");
+const QString TVideoUIItem::kEncodingHint = QStringLiteral("Select the format to encode downloaded video or audio");
+const QString TVideoUIItem::kDownloadHint = QStringLiteral("Download this video");
+const QString TVideoUIItem::kStopHint = QStringLiteral("Stop downloading this video");
+const QString TVideoUIItem::kDeleteHint = QStringLiteral("Remove this video from list");
+
+TVideoUIItem::TVideoUIItem(IVideoRowHost& Host)
+    : FHost(Host)
+    , FSerial(NextSerial())
+{
+}
+
+TVideoUIItem::~TVideoUIItem()
+{
+    *FAlive = false;
+}
+
+template <typename F> auto TVideoUIItem::Guarded(F Handler)
+{
+    return [alive = std::weak_ptr<bool>(FAlive), Handler](int Index) {
+        const std::shared_ptr<bool> living = alive.lock();
+        if (living && *living)
+            Handler(Index);
+    };
+}
+
+void TVideoUIItem::Changed()
+{
+    FHost.RowChanged(FItemIndex);
+}
+
+void TVideoUIItem::CreateDownloader()
+{
+    TSettingsManager& settings = FHost.SettingsStore();
+    settings.Load();
+    FDownloadProcess =
+        std::make_unique<TDownloadProcess>(FHost.DownloadHost(), FItemIndex, settings.Settings().Overwrite);
+    // The row owns the process, so the process never reports to a row that is gone.
+    FDownloadProcess->DownloadProgress = [this](const TProgressData& Data, const QString& StateMsg) {
+        HandleDownloadProgress(Data, StateMsg);
+    };
+    FDownloadProcess->DownloadState = [this](const QString& StateMsg) { HandleDownloadState(StateMsg); };
+    FDownloadProcess->DownloadDone = [this](bool Success, const QString& ErrorMsg) {
+        HandleDownloadDone(Success, ErrorMsg);
+    };
+    FDownloadProcess->DownloadSkipped = [this]() { HandleDownloadSkipped(); };
+    FDownloadProcess->DownloadUpdateUIState = [this](TVideoUIState UIState) { HandleDownloadUpdateUIState(UIState); };
+}
+
+void TVideoUIItem::SetItemIndex(int Value)
+{
+    FItemIndex = Value;
+    if (FDownloadProcess)
+        FDownloadProcess->SetItemIndex(Value);
+}
+
+const TEncodingTemplate* TVideoUIItem::SelectedEncodingTemplate() const
+{
+    if (FSelectedEncodingIndex < 0 || static_cast<size_t>(FSelectedEncodingIndex) >= FEncodingTemplates.size())
+        return nullptr;
+    return FEncodingTemplates[static_cast<size_t>(FSelectedEncodingIndex)];
+}
+
+TDownloadState TVideoUIItem::State() const
+{
+    return FDownloadProcess ? FDownloadProcess->State() : tdsIdle;
+}
+
+qint64 TVideoUIItem::DownloadSpeed() const
+{
+    return FDownloadProcess ? FDownloadProcess->DownloadSpeed() : 0;
+}
+
+TCommandLine& TVideoUIItem::CommandLine() const
+{
+    return FDownloadProcess->CommandLine();
+}
+
+void TVideoUIItem::SetCommandLine(std::unique_ptr<TCommandLine> Value)
+{
+    FDownloadProcess->SetCommandLine(std::move(Value));
+}
+
+void TVideoUIItem::Download()
+{
+    TSettingsManager& settings = FHost.SettingsStore();
+    settings.Load();
+    DownloadingState();
+    FDownloadProcess->Start(settings.Settings().Overwrite);
+}
+
+void TVideoUIItem::Stop()
+{
+    if (FDownloadProcess)
+        FDownloadProcess->Stop();
+    NormalState();
+}
+
+void TVideoUIItem::UpdateProgress(const TProgressData& ProgressData)
+{
+    FProgressMaximum = ProgressData.Total;
+    FProgressPosition = ProgressData.Progress;
+    Changed();
+}
+
+void TVideoUIItem::UpdateState(const QString& Msg)
+{
+    FStateText = Msg;
+    Changed();
+}
+
+void TVideoUIItem::NormalState()
+{
+    FLook = usNormal;
+    FSubtitleEnabled = true;
+    Changed();
+}
+
+void TVideoUIItem::DownloadingState()
+{
+    FLook = usDownloading;
+    // In a batch the queue decides; a single row can be stopped on its own.
+    FStopVisible = !FHost.IsBatchDownloadMode();
+    Changed();
+}
+
+void TVideoUIItem::QueuedState()
+{
+    FLook = usQueued;
+    Changed();
+}
+
+void TVideoUIItem::UpdateStateImg(TStateImg State)
+{
+    FStateImg = State;
+    Changed();
+}
+
+void TVideoUIItem::ShowSelectedFormat()
+{
+    if (FSelectedFormatIndex >= 0 && FSelectedFormatIndex < FInterfaceFormats.size())
+        FFormatCaption = FInterfaceFormats[FSelectedFormatIndex]->Text();
+    Changed();
+}
+
+void TVideoUIItem::ShowSelectedSubtitle()
+{
+    if (FSelectedSubtitleIndex >= 0 && FSelectedSubtitleIndex < FSubtitles.size())
+        FSubtitleCaption = FSubtitles[FSelectedSubtitleIndex].DisplayName;
+    Changed();
+}
+
+void TVideoUIItem::ShowSelectedEncoding()
+{
+    if (const TEncodingTemplate* entry = SelectedEncodingTemplate())
+        FEncodingCaption = entry->Title();
+    Changed();
+}
+
+void TVideoUIItem::DownloadBtnClick()
+{
+    if (FHost.IsBatchDownloadMode())
+        return;
+    QString error;
+    if (FHost.PrepareCommandline(FItemIndex, error, false))
+        Download();
+    else
+        FHost.AddToLog(error, ltError);
+}
+
+void TVideoUIItem::StopBtnClick()
+{
+    if (FHost.Interaction().MessageBox(QStringLiteral("Are you sure you want to stop this download?"),
+                                       QStringLiteral("Confirm"), IUserInteraction::TIcon::Question,
+                                       IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes)
+        Stop();
+}
+
+void TVideoUIItem::DeleteBtnClick()
+{
+    if (FHost.Interaction().MessageBox(QStringLiteral("Are you sure you want to delete this?"),
+                                       QStringLiteral("Confirm"), IUserInteraction::TIcon::Question,
+                                       IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes)
+        FHost.DeleteVideoUIItem(FItemIndex); // destroys this row
+}
+
+void TVideoUIItem::FormatBtnClick()
+{
+    FHost.OpenFormatSelection(FInterfaceFormats, FSelectedFormatIndex,
+                              Guarded([this](int Index) { HandleFormatSelected(Index); }));
+}
+
+void TVideoUIItem::SubtitleBtnClick()
+{
+    FHost.OpenSubtitleSelection(FSubtitles, FSelectedSubtitleIndex,
+                                Guarded([this](int Index) { HandleSubtitleSelected(Index); }));
+}
+
+void TVideoUIItem::EncodingBtnClick()
+{
+    FHost.OpenEncodingSelection(FEncodingTemplates, FSelectedEncodingIndex,
+                                Guarded([this](int Index) { HandleEncodingSelected(Index); }));
+}
+
+void TVideoUIItem::HandleFormatSelected(int Index)
+{
+    FSelectedFormatIndex = Index;
+    ShowSelectedFormat();
+    FHost.UpdateSelectedFormat(FItemIndex, Index);
+    FSubtitleEnabled = FHost.EnableSubtitleList(FItemIndex);
+    FHost.UpdateUIItemEncodingTemplates(FItemIndex);
+    Changed();
+}
+
+void TVideoUIItem::HandleSubtitleSelected(int Index)
+{
+    FSelectedSubtitleIndex = Index;
+    ShowSelectedSubtitle();
+    FHost.UpdateSelectedSubtitle(FItemIndex, Index);
+}
+
+void TVideoUIItem::HandleEncodingSelected(int Index)
+{
+    FSelectedEncodingIndex = Index;
+    ShowSelectedEncoding();
+}
+
+void TVideoUIItem::HandleDownloadProgress(const TProgressData& ProgressData, const QString& StateMsg)
+{
+    FProgressMaximum = ProgressData.Total;
+    FProgressPosition = ProgressData.Progress;
+    FStateText = StateMsg;
+    Changed();
+}
+
+void TVideoUIItem::HandleDownloadState(const QString& StateMsg)
+{
+    UpdateState(StateMsg);
+}
+
+void TVideoUIItem::HandleDownloadDone(bool Success, const QString& ErrorMsg)
+{
+    if (Success) {
+        FStateImg = siSuccess;
+        FHost.IncreaseBatchModeSuccessCount();
+        FProgressPosition = FProgressMaximum;
+    } else {
+        FStateImg = siFailed;
+        FHost.IncreaseBatchModeErrorCount();
+        FProgressPosition = 0;
+    }
+    FStateText = ErrorMsg;
+    Changed();
+}
+
+void TVideoUIItem::HandleDownloadSkipped()
+{
+    FStateImg = siSuccess;
+    FHost.IncreaseBatchModeSkippedCount();
+    FStateText = kSkipped;
+    FProgressPosition = 0;
+    Changed();
+}
+
+void TVideoUIItem::HandleDownloadUpdateUIState(TVideoUIState UIState)
+{
+    switch (UIState) {
+    case usNormal: NormalState(); break;
+    case usDownloading:
+        FStateImg = siDownloading;
+        DownloadingState();
+        break;
+    case usQueued:
+        FStateImg = siSuccess;
+        QueuedState();
+        break;
+    }
+}

@@ -1,0 +1,364 @@
+// Export and import as the user meets them: the main window offscreen, videos added through the
+// fake engine (previews from a loopback server), dialogs answered through the scripted seam, real
+// export files and text files on disk.
+#include "common/FakeEngine.h"
+#include "common/LoopbackHttpServer.h"
+#include "common/ScriptedInteraction.h"
+#include "common/StartedMainWindow.h"
+#include "common/TestEnvironment.h"
+#include "common/VideoInfoFixtures.h"
+#include "common/WaitFor.h"
+#include "maintenance/Manager.LogList.h"
+#include "maintenance/Utils.Logger.h"
+#include "model/Types.EncodingTemplates.h"
+#include "model/Types.VideoInfo.h"
+#include "shell/Main.Startup.h"
+#include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoListView.h"
+#include "shell/ui/UI.VideoUIItem.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using TPart = TVideoRowLayout::TPart;
+
+// A zip archive of the given entries, made by hand.
+void WriteZip(const QString& Path, const QList<QPair<QString, QByteArray>>& Entries)
+{
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(Path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(archive, nullptr) << code;
+    for (const auto& [name, content] : Entries) {
+        void* copy = content.isEmpty() ? nullptr : std::malloc(static_cast<size_t>(content.size()));
+        if (copy)
+            std::memcpy(copy, content.constData(), static_cast<size_t>(content.size()));
+        zip_source_t* source =
+            zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(content.size()), copy ? 1 : 0);
+        ASSERT_GE(zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+class EximCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FRoot = TTestEnvironment::NewFolder(QStringLiteral("exim"));
+        FOutput = FRoot + QStringLiteral("/output");
+        FDumps = FRoot + QStringLiteral("/dumps");
+        QDir().mkpath(FDumps);
+        FInstall = FRoot + QStringLiteral("/install");
+        TStartedMainWindow::PrepareInstallFolder(FInstall, TFakeEngine::Path());
+        FServer.Route("/first.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg")));
+        FServer.Route("/second.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(160, 90), "jpeg")));
+        AddDump(QStringLiteral("clip1"), QStringLiteral("Première vidéo – ") + QString::fromUtf8("\xE6\x97\xA5"), 65,
+                QStringLiteral("/first.jpg"));
+        AddDump(QStringLiteral("clip2"), QStringLiteral("Second Clip"), 30, QStringLiteral("/second.jpg"));
+        AddDump(QStringLiteral("clip3"), QStringLiteral("Third Clip without preview"), 7, QString());
+        FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QStringLiteral("\nprogress=3\nsize=2048\n"));
+        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, FInstall, FRoot, FOutput);
+        FForm = &FWindow->Form();
+    }
+
+    void AddDump(const QString& Id, const QString& Title, int Duration, const QString& Thumbnail)
+    {
+        QString json = QStringLiteral(R"({"id":"%1","fulltitle":"%2","duration":%3,"formats":[)"
+                                      R"({"format_id":"140"},{"format_id":"251"},{"format_id":"18"},)"
+                                      R"({"format_id":"137"},{"format_id":"248"}],)"
+                                      R"("subtitles":{"en":[{"ext":"vtt"}],"de":[{"ext":"vtt"}]})")
+                           .arg(Id, Title)
+                           .arg(Duration);
+        if (!Thumbnail.isEmpty())
+            json += QStringLiteral(R"(,"thumbnail":"%1")").arg(FServer.Url(Thumbnail));
+        WriteFile(FDumps + QLatin1Char('/') + Id + QStringLiteral(".json"), (json + QLatin1Char('}')).toUtf8());
+    }
+
+    static QString Link(const QString& Id) { return QStringLiteral("https://www.example.com/watch?v=") + Id; }
+
+    void AddThreeVideos()
+    {
+        FInteraction.InputReplies = {Link(QStringLiteral("clip1")), Link(QStringLiteral("clip2")),
+                                     Link(QStringLiteral("clip3"))};
+        for (int i = 0; i < 3; ++i)
+            FForm->A2Click();
+        ASSERT_EQ(List().Count(), 3) << LogLines().join('\n').toStdString();
+    }
+
+    TVideoListModel& List() const { return FForm->VideoList(); }
+    TVideoUIItem& Row(int I) const { return List().Item(I); }
+    QStringList LogLines() const { return FWindow->LogLines(); }
+    // What a user sees of a row and what a download of it would use. (A new row offers its subtitle
+    // button until its format changes; whether its format carries subtitles is what counts.)
+    QStringList Shown(int I) const
+    {
+        const TVideoUIItem& row = Row(I);
+        QStringList templates;
+        for (const TEncodingTemplate* item : row.EncodingTemplates())
+            templates.append(item->Title());
+        return {row.TitleText(),
+                row.FormatCaption(),
+                row.SubtitleCaption(),
+                row.EncodingCaption(),
+                FForm->EnableSubtitleList(I) ? QStringLiteral("subtitles") : QStringLiteral("no subtitles"),
+                templates.join(QLatin1Char(',')),
+                List().Info(I).Url(),
+                FormatChoices(List().Info(I)).join(QLatin1Char(';')),
+                SubtitleChoices(List().Info(I)).join(QLatin1Char(';'))};
+    }
+    QByteArray Picture(int I) const
+    {
+        const TVideoUIItem& row = Row(I);
+        return row.PreviewData().isEmpty() && !row.PreviewFile().isEmpty() ? ReadFile(row.PreviewFile())
+                                                                           : row.PreviewData();
+    }
+    void ExpectMessage(const QString& Text, const QString& Caption, IUserInteraction::TIcon Icon) const
+    {
+        ASSERT_FALSE(FInteraction.Messages.isEmpty());
+        EXPECT_EQ(FInteraction.Messages.last().Text, Text);
+        EXPECT_EQ(FInteraction.Messages.last().Caption, Caption);
+        EXPECT_EQ(FInteraction.Messages.last().Icon, Icon);
+    }
+    void Trigger(const char* Command) const
+    {
+        QAction* action = FForm->findChild<QAction*>(QLatin1String(Command));
+        ASSERT_NE(action, nullptr) << Command;
+        ASSERT_TRUE(action->isEnabled()) << Command;
+        action->trigger();
+    }
+
+    QString FRoot;
+    QString FOutput;
+    QString FDumps;
+    QString FInstall;
+    TLoopbackHttpServer FServer;
+    TFakeEngine FEngine;
+    TScriptedInteraction FInteraction;
+    std::unique_ptr<TStartedMainWindow> FWindow;
+    TMainForm* FForm = nullptr;
+};
+
+} // namespace
+
+TEST_F(EximCommandsTest, ExportThenImportGivesTheSameRowsAgainAndTheListStaysUsable)
+{
+    AddThreeVideos();
+    // The first row downloads audio; the second converts.
+    const int audio = static_cast<int>(
+        std::find_if(Row(0).InterfaceFormats().begin(), Row(0).InterfaceFormats().end(),
+                     [](const TInterfaceFormat* F) { return F->Text().startsWith(QStringLiteral("Audio M4A")); }) -
+        Row(0).InterfaceFormats().begin());
+    Row(0).HandleFormatSelected(audio);
+    Row(1).HandleSubtitleSelected(0);
+    ASSERT_TRUE(Row(0).HasPreview());
+    ASSERT_TRUE(Row(1).HasPreview());
+    ASSERT_FALSE(Row(2).HasPreview());
+    QList<QStringList> before;
+    for (int i = 0; i < 3; ++i)
+        before.append(Shown(i));
+
+    const QString file = FRoot + QStringLiteral("/My Lists/list.nvf");
+    QDir().mkpath(FRoot + QStringLiteral("/My Lists"));
+    FInteraction.FileNames = {file};
+    Trigger("E3");
+    EXPECT_EQ(FInteraction.FileDialogs, QStringList({"save|Export|Norvan Video Downloader Export Files (*.nvf)|nvf"}));
+    ExpectMessage(QStringLiteral("Exported your video info to file. You can import it later."),
+                  QStringLiteral("Success"), IUserInteraction::TIcon::Information);
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_TRUE(FForm->isEnabled());
+    EXPECT_FALSE(FForm->Progress().IsProgressVisible());
+
+    // The list is unchanged and still downloads.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Shown(i), before[i]);
+    ASSERT_TRUE(FForm->VideoListView().PressPart(0, TPart::DownloadBtn));
+    ASSERT_TRUE(WaitFor([&] { return Row(0).State() == tdsFinished; }, 20000));
+    EXPECT_EQ(Row(0).StateText(), QStringLiteral("Done"));
+
+    // Import: the same three rows again, behind the first three.
+    const int messages = static_cast<int>(FInteraction.Messages.size());
+    FInteraction.FileNames = {file};
+    Trigger("I2");
+    EXPECT_EQ(FInteraction.FileDialogs.last(),
+              QStringLiteral("open|Import|Norvan Video Downloader Export Files (*.nvf)|"));
+    ASSERT_EQ(List().Count(), 6);
+    EXPECT_EQ(FInteraction.Messages.size(), messages) << "no message after a clean import";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Shown(3 + i), before[i]);
+        EXPECT_EQ(Picture(3 + i), Picture(i)) << "the picture the row showed";
+        EXPECT_EQ(Row(3 + i).ItemIndex(), 3 + i);
+        EXPECT_EQ(Row(3 + i).StateText(), QStringLiteral("Idle"));
+    }
+    EXPECT_TRUE(FForm->isEnabled());
+
+    // An imported row downloads what it shows: the audio format.
+    ASSERT_TRUE(FForm->VideoListView().PressPart(3, TPart::DownloadBtn));
+    ASSERT_TRUE(WaitFor([&] { return Row(3).State() == tdsFinished; }, 20000));
+    EXPECT_EQ(Row(3).StateText(), QStringLiteral("Done"));
+    const QStringList call = FEngine.Calls().last();
+    ASSERT_TRUE(call.contains(QStringLiteral("-f")));
+    EXPECT_EQ(call.at(call.indexOf(QStringLiteral("-f")) + 1), QStringLiteral("140"));
+    EXPECT_EQ(QDir(FOutput).entryList(QDir::Files), QStringList({List().Info(0).Title() + QStringLiteral(".m4a")}));
+}
+
+TEST_F(EximCommandsTest, AnImportAddsWhatItReadBeforeAnErrorAndThenShowsTheError)
+{
+    const QByteArray vi = R"({"videoInfo":{"url":"https://www.example.com/watch?v=x","title":"From a file",)"
+                          R"("interfaceFormats":{"listHelper":[{"index":29,"text":"Audio M4A 128 kbps",)"
+                          R"("availableFormats":{"listHelper":[]},"selectedFormatIndex":0}]},)"
+                          R"("subtitles":{"listHelper":[["","No subtitles",""]]},"duration":61}})";
+    const QString file = FRoot + QStringLiteral("/broken.nvf");
+    WriteZip(file, {{"version", "2"}, {"0/ss.jpg", ""}, {"0/et", ""}, {"0/vi", vi}, {"1/ss.jpg", ""}, {"1/vi", vi}});
+    FForm->ImportFromFile(file);
+    ASSERT_EQ(List().Count(), 2) << "the folder without templates still gives its video";
+    EXPECT_EQ(Row(1).TitleText(), QStringLiteral("[00:01:01] From a file"));
+    EXPECT_EQ(Row(1).FormatCaption(), QStringLiteral("Audio M4A 128 kbps"));
+    EXPECT_FALSE(Row(1).HasPreview());
+    ExpectMessage(QStringLiteral("Corrupted file. No encoding params."), QStringLiteral("Error"),
+                  IUserInteraction::TIcon::Error);
+    EXPECT_TRUE(FForm->isEnabled());
+    EXPECT_FALSE(FForm->Progress().IsProgressVisible());
+
+    // A file that is no archive: nothing, and the archive's own words.
+    WriteFile(file, "plain text");
+    FForm->ImportFromFile(file);
+    EXPECT_EQ(List().Count(), 2);
+    EXPECT_TRUE(FInteraction.Messages.last().Text.startsWith(QStringLiteral("Cannot open \"") + file))
+        << FInteraction.Messages.last().Text.toStdString();
+}
+
+TEST_F(EximCommandsTest, NothingHappensWithoutAListOrAChosenFile)
+{
+    // Empty list: no dialog at all.
+    Trigger("E3");
+    Trigger("E1");
+    EXPECT_TRUE(FInteraction.FileDialogs.isEmpty());
+    AddThreeVideos();
+    // Cancelled dialogs: no file, no message, no rows.
+    Trigger("E3");
+    Trigger("E1");
+    Trigger("I2");
+    Trigger("I1");
+    EXPECT_EQ(FInteraction.FileDialogs.size(), 4);
+    EXPECT_TRUE(FInteraction.Messages.isEmpty());
+    EXPECT_EQ(List().Count(), 3);
+    EXPECT_TRUE(QDir(FRoot).entryList({QStringLiteral("*.nvf"), QStringLiteral("*.txt")}, QDir::Files).isEmpty());
+}
+
+TEST_F(EximCommandsTest, LinksGoToATextFileAndComeBackThroughTheEngine)
+{
+    AddThreeVideos();
+    const QString text = FRoot + QStringLiteral("/links.txt");
+    FInteraction.FileNames = {text};
+    Trigger("E1");
+    EXPECT_EQ(FInteraction.FileDialogs, QStringList({"save|Export to text|Text Files (*.txt)|txt"}));
+    EXPECT_EQ(ReadFile(text), (Link(QStringLiteral("clip1")) + "\r\n" + Link(QStringLiteral("clip2")) + "\r\n" +
+                               Link(QStringLiteral("clip3")) + "\r\n")
+                                  .toUtf8());
+    EXPECT_TRUE(FInteraction.Messages.isEmpty()) << "no message after a text export";
+
+    // Text files in three encodings; the missing video goes to the log.
+    const QString links = Link(QStringLiteral("clip2")) + QStringLiteral("\r\n") + Link(QStringLiteral("missing")) +
+                          QStringLiteral("\n") + Link(QStringLiteral("clip3"));
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const struct {
+        const char* Case;
+        QByteArray Bytes;
+    } files[] = {
+        {"UTF-8 without mark", links.toUtf8()},
+        {"UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + links.toUtf8()},
+        {"UTF-16 with mark", utf16.encode(links)},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Case);
+        const int rows = List().Count();
+        FForm->Logs().Clear();
+        WriteFile(text, f.Bytes);
+        FInteraction.FileNames = {text};
+        Trigger("I1");
+        EXPECT_EQ(FInteraction.FileDialogs.last(), QStringLiteral("open|Import from text|Text files (*.txt)|"));
+        ASSERT_EQ(List().Count(), rows + 2) << LogLines().join('\n').toStdString();
+        EXPECT_EQ(List().Info(rows).Url(), Link(QStringLiteral("clip2")));
+        EXPECT_EQ(List().Info(rows + 1).Url(), Link(QStringLiteral("clip3")));
+        ASSERT_EQ(LogLines().size(), 1);
+        EXPECT_TRUE(LogLines().first().endsWith(QLatin1Char(' ') + Link(QStringLiteral("missing"))));
+    }
+}
+
+TEST_F(EximCommandsTest, AnExportFileNamedAtStartIsImportedOnceWhenNoStartupCheckWill)
+{
+    AddThreeVideos();
+    const QString file = FRoot + QStringLiteral("/start.nvf");
+    FInteraction.FileNames = {file};
+    Trigger("E3");
+    ASSERT_TRUE(QFileInfo(file).isFile());
+    FWindow.reset();
+
+    // Both start-up checks off: imported once the window is shown.
+    const auto start = [&](const QByteArray& Checks) {
+        TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
+        WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
+                  "[General]\nOutputFolderPath=" + FOutput.toUtf8() + "\n" + Checks);
+        auto form = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(FInstall));
+        form->FormCreate({file});
+        EXPECT_EQ(form->ParamProjectFilePath(), file);
+        form->show();
+        return form;
+    };
+    {
+        std::unique_ptr<TMainForm> form = start("CheckUpdateAtStart=0\nCheckBackendAtStart=0\n");
+        ASSERT_TRUE(WaitFor([&] { return form->VideoList().Count() == 3; }));
+        EXPECT_EQ(form->VideoList().Info(2).Title(), QStringLiteral("Third Clip without preview"));
+        EXPECT_TRUE(form->ParamProjectFilePath().isEmpty()) << "imported once";
+        form->ImportParamProjectFile();
+        EXPECT_EQ(form->VideoList().Count(), 3);
+    }
+    // With a start-up check the check's end imports it.
+    {
+        std::unique_ptr<TMainForm> form = start("CheckUpdateAtStart=0\nCheckBackendAtStart=1\n");
+        TWaitLoop::ServeFor(100);
+        EXPECT_EQ(form->VideoList().Count(), 0);
+        EXPECT_EQ(form->ParamProjectFilePath(), file);
+        form->ImportParamProjectFile();
+        EXPECT_EQ(form->VideoList().Count(), 3);
+        EXPECT_TRUE(form->ParamProjectFilePath().isEmpty());
+    }
+    TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+}
+
+TEST_F(EximCommandsTest, AnExportFileHandedOverByASecondStartIsImportedAtOnceOrAfterTheRunningOperation)
+{
+    AddThreeVideos();
+    const QString file = FRoot + QStringLiteral("/handed.NVF");
+    FInteraction.FileNames = {file};
+    Trigger("E3");
+    ASSERT_TRUE(QFileInfo(file).isFile());
+
+    FForm->JvAppInstances1CmdLineReceived({file, QStringLiteral("ignored")});
+    EXPECT_EQ(List().Count(), 6) << "at once";
+    EXPECT_TRUE(FForm->ParamProjectFilePath().isEmpty());
+
+    // While another operation shows its progress, the import waits for its end.
+    FForm->Progress().ShowProgress(true, QStringLiteral("Adding video..."), true, IProgress::TBarStyle::Marquee);
+    FForm->JvAppInstances1CmdLineReceived({file});
+    TWaitLoop::ServeFor(300);
+    EXPECT_EQ(List().Count(), 6);
+    EXPECT_TRUE(FForm->Progress().IsProgressVisible());
+    FForm->Progress().ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
+    EXPECT_TRUE(WaitFor([&] { return List().Count() == 9; }));
+    EXPECT_TRUE(FForm->isEnabled());
+}

@@ -1,0 +1,433 @@
+// The update checks, the feedback, About and the small commands as the main window runs them:
+// the real window offscreen, shell scripts as the engines, the maker's service and the engines'
+// release sources served on 127.0.0.1.
+#include "common/LoopbackHttpServer.h"
+#include "common/ScriptedInteraction.h"
+#include "common/StartedMainWindow.h"
+#include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
+#include "maintenance/Manager.LogList.h"
+#include "maintenance/Types.EximData.h"
+#include "maintenance/ui/UI.About.h"
+#include "maintenance/ui/UI.Feedback.h"
+#include "maintenance/ui/UI.Update.h"
+#include "maintenance/Utils.Logger.h"
+#include "model/Types.VideoInfo.h"
+#include "shell/Main.Startup.h"
+#include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.Progress.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoListView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray EngineScript(const QString& Version)
+{
+    return "#!/bin/sh\necho " + Version.toUtf8() + "\n";
+}
+
+// Sets an environment variable for as long as it lives, then puts the old value back.
+class TEnvironmentValue {
+public:
+    TEnvironmentValue(const char* Name, const QByteArray& Value)
+        : FName(Name)
+        , FWasSet(qEnvironmentVariableIsSet(Name))
+        , FOld(qgetenv(Name))
+    {
+        qputenv(Name, Value);
+    }
+    ~TEnvironmentValue()
+    {
+        if (FWasSet)
+            qputenv(FName, FOld);
+        else
+            qunsetenv(FName);
+    }
+    TEnvironmentValue(const TEnvironmentValue&) = delete;
+    TEnvironmentValue& operator=(const TEnvironmentValue&) = delete;
+
+private:
+    const char* FName;
+    bool FWasSet;
+    QByteArray FOld;
+};
+
+// What the progress dialog showed while a check ran: each caption once, with its Abort button.
+class TProgressWatch {
+public:
+    explicit TProgressWatch(TMainForm& Form)
+    {
+        QObject::connect(&FTimer, &QTimer::timeout, [this, &Form] {
+            const auto* dialog = Form.findChild<TProgressForm*>();
+            if (!dialog || !dialog->isVisible())
+                return;
+            const QString text = dialog->findChild<QLabel*>(QStringLiteral("ProgressLabel"))->text();
+            if (!Texts.isEmpty() && Texts.last() == text)
+                return;
+            Texts.append(text);
+            AbortEnabled.append(dialog->findChild<QPushButton*>(QStringLiteral("AbortBtn"))->isEnabled());
+            RememberedFile.append(Form.ParamProjectFilePath());
+        });
+        FTimer.start(2);
+    }
+    QStringList Texts;
+    QList<bool> AbortEnabled;
+    QStringList RememberedFile;
+    // The Abort button of the caption that begins with Text.
+    bool AbortFor(const QString& Text) const
+    {
+        for (qsizetype i = 0; i < Texts.size(); ++i)
+            if (Texts[i].startsWith(Text))
+                return AbortEnabled[i];
+        ADD_FAILURE() << "never shown: " << Text.toStdString();
+        return false;
+    }
+
+private:
+    QTimer FTimer;
+};
+
+class UpdateCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FRoot = TTestEnvironment::NewFolder(QStringLiteral("commands"));
+        FOutput = FRoot + QStringLiteral("/output");
+        FInstall = FRoot + QStringLiteral("/install");
+        TStartedMainWindow::PrepareInstallFolder(FInstall);
+        WriteExecutable(FInstall + QStringLiteral("/Tools/yt-dlp"), EngineScript(QStringLiteral("2023.03.04")));
+        WriteExecutable(FInstall + QStringLiteral("/Tools/youtube-dl"), EngineScript(QStringLiteral("2021.12.17")));
+        FExportFile = FRoot + QStringLiteral("/list.nvf");
+        WriteFile(FExportFile, "PK");
+
+        const QByteArray base = FServer.Url(QString()).toUtf8();
+        for (const char* name : {"NORVAN_MAKERSERVICEBASE", "NORVAN_YOUTUBEDLSITEBASE", "NORVAN_CODEHOSTINGAPIBASE",
+                                 "NORVAN_CODEHOSTINGWEBBASE"})
+            FEnvironment.push_back(std::make_unique<TEnvironmentValue>(name, base));
+        FEnvironment.push_back(
+            std::make_unique<TEnvironmentValue>("NORVAN_MAKERSITEBASE", "https://www.norvan.example.com"));
+        FEnvironment.push_back(std::make_unique<TEnvironmentValue>("NORVAN_FEEDBACKCLIENTID", "client-id"));
+        FEnvironment.push_back(std::make_unique<TEnvironmentValue>("NORVAN_FEEDBACKCLIENTSECRET", "client-secret"));
+
+        // Both engines are current unless a test publishes something else.
+        FServer.Route("/version/latest/1", TLoopbackHttpServer::Answer(R"({"VersionStr":"1.1.2"})"));
+        FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer("2021.12.17"));
+        PublishYtDlp(QStringLiteral("2023.03.04"));
+    }
+    void TearDown() override
+    {
+        FForm.reset();
+        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+    }
+
+    void PublishYtDlp(const QString& Version)
+    {
+        const QByteArray build = EngineScript(Version);
+        const QByteArray folder = "/yt-dlp/yt-dlp/releases/download/" + Version.toUtf8() + '/';
+        FServer.Route("/repos/yt-dlp/yt-dlp/releases/latest",
+                      TLoopbackHttpServer::Answer(R"({"html_url":"https://example.org/releases/tag/)" +
+                                                  Version.toUtf8() + "\"}"));
+        FServer.Route(folder + "yt-dlp_linux", TLoopbackHttpServer::Answer(build));
+        FServer.Route(folder + "SHA2-256SUMS",
+                      TLoopbackHttpServer::Answer(QCryptographicHash::hash(build, QCryptographicHash::Sha256).toHex() +
+                                                  "  yt-dlp_linux\n"));
+    }
+
+    // Starts the window as the program does, with the start-up checks the settings ask for.
+    TMainForm& Start(bool CheckUpdateAtStart, bool CheckBackendAtStart, const QStringList& Args = {})
+    {
+        TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
+        WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
+                  QStringLiteral("[General]\nOutputFolderPath=%1\nCheckUpdateAtStart=%2\nCheckBackendAtStart=%3\n")
+                      .arg(FOutput)
+                      .arg(CheckUpdateAtStart ? 1 : 0)
+                      .arg(CheckBackendAtStart ? 1 : 0)
+                      .toUtf8());
+        FForm = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(FInstall));
+        FForm->FormCreate(Args);
+        EXPECT_FALSE(FForm->TerminateRequested());
+        FForm->resize(1000, 600);
+        FForm->show();
+        // What the first show logged is not the checks' business.
+        FForm->Logs().Clear();
+        return *FForm;
+    }
+
+    QAction* Command(const char* Name) const { return FForm->findChild<QAction*>(QLatin1String(Name)); }
+    QStringList Messages() const
+    {
+        QStringList messages;
+        for (const TLogItem& item : FForm->Logs().Items())
+            messages.append(item.Msg);
+        return messages;
+    }
+    int LogFileCount(const QString& Text) const
+    {
+        return static_cast<int>(
+            QString::fromUtf8(ReadFile(TLogger::Instance().FilePath())).count(QLatin1Char('|') + Text));
+    }
+    // Serves events until both engines were checked and the progress dialog is gone.
+    bool WaitForEngineCheck(int Checks = 1) const
+    {
+        return WaitFor(
+            [&] {
+                return Messages().count(QStringLiteral("Remote yt-dlp version: ") + QStringLiteral("2023.03.04")) +
+                               Messages().filter(QStringLiteral("yt-dlp is updated")).size() >=
+                           Checks &&
+                       !FForm->Progress().IsProgressVisible();
+            },
+            30000);
+    }
+
+    QString FRoot;
+    QString FOutput;
+    QString FInstall;
+    QString FExportFile;
+    TLoopbackHttpServer FServer;
+    std::vector<std::unique_ptr<TEnvironmentValue>> FEnvironment;
+    TScriptedInteraction FInteraction;
+    // How often an import said that the remembered file cannot be read (it holds "PK" only).
+    int ImportErrors() const
+    {
+        int count = 0;
+        for (const auto& message : FInteraction.Messages)
+            count += message.Caption == QStringLiteral("Error") && message.Text.contains(FExportFile);
+        return count;
+    }
+    std::unique_ptr<TMainForm> FForm;
+};
+
+TEST_F(UpdateCommandsTest, TheSmallCommandsOfAnEmptyListDoWhatTheySay)
+{
+    TMainForm& form = Start(false, false);
+    for (const char* name :
+         {"E4", "L2", "O1", "OpenOutputFolderBtn", "Doante1", "DonateBtn", "U1", "C2", "Changelog1", "A4"})
+        EXPECT_TRUE(Command(name)->isEnabled()) << name;
+
+    Command("Doante1")->trigger();
+    Command("DonateBtn")->trigger();
+    Command("O1")->trigger();
+    Command("OpenOutputFolderBtn")->trigger();
+    Command("Changelog1")->trigger();
+    EXPECT_EQ(FInteraction.OpenedUrls, (QStringList{QStringLiteral("https://www.norvan.example.com/donate"),
+                                                    QStringLiteral("https://www.norvan.example.com/donate"), FOutput,
+                                                    FOutput, form.InstallFolder() + QStringLiteral("changelog.txt")}));
+
+    // Without the folder or the file, nothing happens.
+    FInteraction.OpenedUrls.clear();
+    ASSERT_TRUE(QDir(FOutput).removeRecursively());
+    ASSERT_TRUE(QFile::remove(form.InstallFolder() + QStringLiteral("changelog.txt")));
+    Command("O1")->trigger();
+    Command("OpenOutputFolderBtn")->trigger();
+    Command("Changelog1")->trigger();
+    EXPECT_TRUE(FInteraction.OpenedUrls.isEmpty());
+    EXPECT_TRUE(FInteraction.Messages.isEmpty());
+}
+
+TEST_F(UpdateCommandsTest, AboutDisablesTheWindowUntilItCloses)
+{
+    TMainForm& form = Start(false, false);
+    Command("A4")->trigger();
+    auto* about = form.findChild<TAboutForm*>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(form.isEnabled());
+    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("VersionLabel"))->text(), form.StatusText(0));
+    about->close();
+    EXPECT_TRUE(form.isEnabled());
+
+    // The same window again, not a second one.
+    Command("A4")->trigger();
+    EXPECT_EQ(form.findChildren<TAboutForm*>().size(), 1);
+    EXPECT_TRUE(about->isVisible());
+}
+
+TEST_F(UpdateCommandsTest, TheWheelMovesTheListOneLineUnlessTheProgressDialogShows)
+{
+    TMainForm& form = Start(false, false);
+    for (int i = 0; i < 40; ++i) {
+        auto video = std::make_unique<TVideoInfo>();
+        video->SetTitle(QStringLiteral("Video %1").arg(i));
+        TEximData record(std::move(video), QByteArray());
+        form.AddImportedVideo(record);
+    }
+    QCoreApplication::processEvents();
+    QScrollBar* bar = form.VideoListView().verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 3 * bar->singleStep());
+    QWidget* viewport = form.VideoListView().viewport();
+    const auto wheel = [&](QWidget* Target, int Delta) {
+        const QPointF point = Target->rect().center();
+        QWheelEvent event(point, Target->mapToGlobal(point), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Target, &event);
+    };
+
+    // Over the list and over the rest of the window alike: one line per notch.
+    wheel(viewport, -120);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    wheel(&form, -120);
+    EXPECT_EQ(bar->value(), 2 * bar->singleStep());
+    wheel(viewport, 120);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+
+    form.Progress().ShowProgress(true, QStringLiteral("Busy"), true, IProgress::TBarStyle::Marquee);
+    wheel(viewport, -120);
+    wheel(&form, -120);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    form.Progress().ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
+}
+
+TEST_F(UpdateCommandsTest, ANewVersionAtStartOpensItsWindowAndNoEngineCheckFollows)
+{
+    FServer.Route("/version/latest/1", TLoopbackHttpServer::Answer(
+                                           R"({"VersionStr":"1.2.0","ChangeLog":"<b>New</b>","DownloadLink":"/d"})"));
+    TMainForm& form = Start(true, true, {FExportFile});
+    EXPECT_EQ(form.ParamProjectFilePath(), FExportFile);
+    TProgressWatch watch(form);
+    ASSERT_TRUE(
+        WaitFor([&] { return form.findChild<TUpdateForm*>() && form.findChild<TUpdateForm*>()->isVisible(); }, 30000));
+    auto* update = form.findChild<TUpdateForm*>();
+    EXPECT_EQ(update->findChild<QLabel*>(QStringLiteral("VersionLabel"))->text(),
+              QStringLiteral("There is a new version: 1.2.0"));
+    EXPECT_TRUE(WaitFor([&] { return !form.Progress().IsProgressVisible(); }));
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_TRUE(update->isVisible());
+    EXPECT_TRUE(update->isEnabled());
+    EXPECT_EQ(watch.Texts, QStringList{QStringLiteral("Checking program update...")});
+    EXPECT_TRUE(watch.AbortFor(QStringLiteral("Checking program update...")));
+    EXPECT_EQ(FServer.RequestCount("/update/LATEST_VERSION"), 0);
+    EXPECT_EQ(FServer.RequestCount("/repos/yt-dlp/yt-dlp/releases/latest"), 0);
+    EXPECT_EQ(Messages().first(), QStringLiteral("TMainForm.CheckProgramUpdate."));
+    // Nothing else ends the start-up checks, so the remembered export file is imported here (once
+    // the check's progress has closed); it is no export file, which the import says.
+    EXPECT_TRUE(WaitFor([&] { return form.ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
+    EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FExportFile), 1);
+}
+
+TEST_F(UpdateCommandsTest, TheStartUpChecksRunInTurnAndTheRememberedFileIsTakenOnce)
+{
+    TMainForm& form = Start(true, true, {FExportFile});
+    TProgressWatch watch(form);
+    ASSERT_TRUE(WaitForEngineCheck());
+
+    EXPECT_EQ(watch.Texts.first(), QStringLiteral("Checking program update..."));
+    EXPECT_TRUE(watch.Texts.contains(QStringLiteral("Checking youtube-dl update")));
+    EXPECT_TRUE(watch.Texts.contains(QStringLiteral("yt-dlp is up to date.")));
+    // After the program check at start, the engine check offers Abort.
+    EXPECT_TRUE(watch.AbortFor(QStringLiteral("Checking youtube-dl update")));
+    EXPECT_TRUE(watch.AbortFor(QStringLiteral("Checking yt-dlp update")));
+    // The export file waits for the end of the checks, then is imported.
+    const qsizetype lastCheck = watch.Texts.indexOf(QStringLiteral("yt-dlp is up to date."));
+    ASSERT_GE(lastCheck, 0);
+    EXPECT_EQ(watch.RememberedFile[lastCheck], FExportFile);
+    EXPECT_TRUE(WaitFor([&] { return form.ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
+    EXPECT_EQ(
+        Messages(),
+        (QStringList{QStringLiteral("TMainForm.CheckProgramUpdate."),
+                     QStringLiteral("Local youtube-dl version: 2021.12.17"),
+                     QStringLiteral("Remote youtube-dl version: 2021.12.17"),
+                     QStringLiteral("youtube-dl is up to date"), QStringLiteral("Local yt-dlp version: 2023.03.04"),
+                     QStringLiteral("Remote yt-dlp version: 2023.03.04"), QStringLiteral("yt-dlp is up to date")}));
+    EXPECT_TRUE(form.isEnabled());
+
+    // From the menu: no Abort, and the export file is not imported a second time.
+    TProgressWatch menuWatch(form);
+    Command("U1")->trigger();
+    ASSERT_TRUE(WaitForEngineCheck(2));
+    EXPECT_FALSE(menuWatch.AbortFor(QStringLiteral("Checking youtube-dl update")));
+    EXPECT_FALSE(menuWatch.AbortFor(QStringLiteral("Checking yt-dlp update")));
+    EXPECT_EQ(FServer.RequestCount("/version/latest/1"), 1);
+    EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ")), 1);
+    EXPECT_EQ(ImportErrors(), 1);
+}
+
+TEST_F(UpdateCommandsTest, OnlyTheEngineCheckAtStartRunsWithoutAbort)
+{
+    TMainForm& form = Start(false, true);
+    TProgressWatch watch(form);
+    ASSERT_TRUE(WaitForEngineCheck());
+    EXPECT_EQ(watch.Texts.first(), QStringLiteral("Checking youtube-dl update"));
+    EXPECT_FALSE(watch.AbortFor(QStringLiteral("Checking youtube-dl update")));
+    EXPECT_EQ(FServer.RequestCount("/version/latest/1"), 0);
+}
+
+TEST_F(UpdateCommandsTest, WithoutStartUpChecksTheRememberedFileIsTakenOnceTheWindowShows)
+{
+    TMainForm& form = Start(false, false, {FExportFile});
+    EXPECT_TRUE(WaitFor([&] { return form.ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
+    EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FExportFile), 1);
+    EXPECT_TRUE(FServer.Requests().isEmpty());
+}
+
+TEST_F(UpdateCommandsTest, AnUpdatedEngineRunsFromThePerUserFolderFromThenOn)
+{
+    TMainForm& form = Start(false, false);
+    ASSERT_EQ(form.YTDlpPath(), form.AppDataFolder() + QStringLiteral("yt-dlp"));
+    // The engine the program found on PATH or installed is not the one replaced.
+    const QString installed = FInstall + QStringLiteral("/Tools/yt-dlp");
+    PublishYtDlp(QStringLiteral("2024.01.01"));
+    Command("U1")->trigger();
+    ASSERT_TRUE(WaitForEngineCheck());
+    EXPECT_TRUE(Messages().contains(QStringLiteral("yt-dlp is updated to latest version.")));
+    EXPECT_EQ(form.YTDlpPath(), form.AppDataFolder() + QStringLiteral("yt-dlp"));
+    EXPECT_EQ(VersionOf(form.YTDlpPath()), QStringLiteral("2024.01.01"));
+    EXPECT_EQ(VersionOf(installed), QStringLiteral("2023.03.04"));
+}
+
+TEST_F(UpdateCommandsTest, SendFeedbackPacksTheLogsAndSendsThemWithTheWindowsVersion)
+{
+    FServer.Route("/api/FeedBack/FeedBack", TLoopbackHttpServer::Answer("{}"));
+    TMainForm& form = Start(false, false);
+    TProgressWatch watch(form);
+    Command("C2")->trigger();
+    auto* feedback = form.findChild<TFeedbackForm*>();
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_EQ(watch.Texts, QStringList{QStringLiteral("Please wait...")});
+    EXPECT_FALSE(watch.AbortFor(QStringLiteral("Please wait...")));
+    EXPECT_TRUE(feedback->isVisible());
+    EXPECT_FALSE(form.isEnabled());
+    const QByteArray package = ReadFile(feedback->TempZipFilePath());
+    EXPECT_TRUE(package.startsWith("PK"));
+    EXPECT_TRUE(package.contains(QFileInfo(TLogger::Instance().FilePath()).fileName().toUtf8()));
+
+    feedback->findChild<QLineEdit*>(QStringLiteral("EmailEdit"))->setText(QStringLiteral("user@example.com"));
+    feedback->findChild<QPlainTextEdit*>(QStringLiteral("MessageEdit"))->setPlainText(QStringLiteral("Hello"));
+    QTest::mouseClick(feedback->findChild<QPushButton*>(QStringLiteral("SendBtn")), Qt::LeftButton);
+
+    ASSERT_EQ(FServer.RequestCount("/api/FeedBack/FeedBack"), 1);
+    const TLoopbackHttpServer::TRequest request = FServer.Requests().last();
+    EXPECT_EQ(request.Headers.value("clientid"), QByteArray("client-id"));
+    EXPECT_EQ(request.Headers.value("clientsecret"), QByteArray("client-secret"));
+    const QJsonObject body = QJsonDocument::fromJson(request.Body).object();
+    EXPECT_EQ(body.value(QStringLiteral("appVersion")).toString(), form.StatusText(0));
+    EXPECT_EQ(body.value(QStringLiteral("email")).toString(), QStringLiteral("user@example.com"));
+    EXPECT_EQ(QByteArray::fromBase64(body.value(QStringLiteral("zipFileContent")).toString().trimmed().toLatin1()),
+              package);
+    ASSERT_FALSE(FInteraction.Messages.isEmpty());
+    EXPECT_EQ(FInteraction.Messages.last().Text, QStringLiteral("Thank you for your feedback!"));
+    EXPECT_FALSE(feedback->isVisible());
+    EXPECT_TRUE(form.isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,411 @@
+// The settings window as a user meets it: opened from the main window offscreen, its controls set
+// as typed or clicked, settings.ini and the catalogue in data.db read back.
+#include "common/ScriptedInteraction.h"
+#include "common/StartedMainWindow.h"
+#include "common/TestEnvironment.h"
+#include "model/DataAccess.Formats.h"
+#include "model/Manager.PreferedFormat.h"
+#include "model/Manager.Settings.h"
+#include "model/Types.Settings.h"
+#include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.Skin.h"
+#include "windows/UI.Settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class SettingsFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FRoot = TTestEnvironment::NewFolder(QStringLiteral("settings"));
+        FOutput = FRoot + QStringLiteral("/output");
+        FInstall = FRoot + QStringLiteral("/install");
+        TStartedMainWindow::PrepareInstallFolder(FInstall);
+        Start();
+    }
+    void TearDown() override
+    {
+        FWindow.reset();
+        // The look is the application's; the next test starts light.
+        TSkin::Apply(0);
+    }
+
+    void Start()
+    {
+        FWindow.reset();
+        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, FInstall, FRoot, FOutput);
+        FForm = &FWindow->Form();
+    }
+
+    QString SettingsFile() const { return FForm->AppDataFolder() + QStringLiteral("settings.ini"); }
+    QStringList CatalogueTitles() const
+    {
+        QStringList titles;
+        for (const auto& entry : FForm->FormatDataAccess()->InterfaceFormats())
+            titles.append(entry->Text());
+        return titles;
+    }
+
+    // Presses the command; Act gets the settings window it opens and must close it.
+    void OpenSettings(const std::function<void(TSettingsForm&)>& Act,
+                      const QString& Command = QStringLiteral("SettingsBtn"))
+    {
+        bool reached = false;
+        QTimer::singleShot(0, FForm, [&] {
+            auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());
+            if (!form) {
+                ADD_FAILURE() << "no modal settings window";
+                form = FForm->findChild<TSettingsForm*>();
+                if (form)
+                    form->reject();
+                return;
+            }
+            reached = true;
+            FOpened.append(form);
+            Act(*form);
+            if (form->isVisible()) {
+                ADD_FAILURE() << "the window is still open";
+                form->reject();
+            }
+        });
+        QAction* action = FForm->findChild<QAction*>(Command);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        EXPECT_TRUE(reached);
+    }
+
+    template <typename T> static T* Control(TSettingsForm& Form, const char* Name)
+    {
+        T* control = Form.findChild<T*>(QLatin1String(Name));
+        EXPECT_NE(control, nullptr) << Name;
+        return control;
+    }
+    static void Click(TSettingsForm& Form, const char* Name) { Control<QPushButton>(Form, Name)->click(); }
+    static QStringList Entries(QListWidget* List)
+    {
+        QStringList entries;
+        for (int i = 0; i < List->count(); ++i)
+            entries.append(List->item(i)->text());
+        return entries;
+    }
+    static int Selected(QListWidget* List)
+    {
+        const QList<QListWidgetItem*> items = List->selectedItems();
+        return items.isEmpty() ? -1 : List->row(items.first());
+    }
+    // The keys of settings.ini as "Section/Key" with their values.
+    QMap<QString, QString> StoredKeys() const
+    {
+        QMap<QString, QString> keys;
+        QString section;
+        for (const QString& line : QString::fromUtf8(ReadFile(SettingsFile())).split(QLatin1Char('\n'))) {
+            const QString text = line.trimmed();
+            if (text.startsWith(QLatin1Char('[')))
+                section = text.mid(1, text.size() - 2);
+            else if (text.contains(QLatin1Char('=')))
+                keys.insert(section + QLatin1Char('/') + text.section(QLatin1Char('='), 0, 0),
+                            text.section(QLatin1Char('='), 1));
+        }
+        return keys;
+    }
+
+    QString FRoot;
+    QString FOutput;
+    QString FInstall;
+    TScriptedInteraction FInteraction;
+    std::unique_ptr<TStartedMainWindow> FWindow;
+    TMainForm* FForm = nullptr;
+    QList<QPointer<TSettingsForm>> FOpened;
+};
+
+} // namespace
+
+TEST_F(SettingsFormTest, CloseLeavesSettingsIniUntouchedAndEachOpeningIsAFreshWindow)
+{
+    WriteFile(SettingsFile(), ReadFile(SettingsFile()) + "Proxy=http://stored:1\n");
+    const QByteArray before = ReadFile(SettingsFile());
+    OpenSettings([&](TSettingsForm& Form) {
+        EXPECT_EQ(Form.windowTitle(), QStringLiteral("Settings"));
+        EXPECT_EQ(Control<QLineEdit>(Form, "OutputFolderEdit")->text(), FOutput);
+        EXPECT_EQ(Control<QLineEdit>(Form, "ProxyEdit")->text(), QStringLiteral("http://stored:1"));
+        EXPECT_FALSE(Control<QCheckBox>(Form, "CheckUpdateBtn")->isChecked());
+        EXPECT_EQ(Control<QComboBox>(Form, "DownloadEngineList")->currentText(), QStringLiteral("yt-dlp"));
+        Control<QLineEdit>(Form, "ProxyEdit")->setText(QStringLiteral("http://typed:2"));
+        Control<QCheckBox>(Form, "CheckUpdateBtn")->setChecked(true);
+        Click(Form, "CancelBtn");
+    });
+    EXPECT_EQ(ReadFile(SettingsFile()), before);
+    EXPECT_EQ(FForm->SettingsManager()->Settings().Proxy, QStringLiteral("http://stored:1"));
+
+    // The menu item opens another window, which shows what is stored.
+    OpenSettings(
+        [&](TSettingsForm& Form) {
+            EXPECT_EQ(Control<QLineEdit>(Form, "ProxyEdit")->text(), QStringLiteral("http://stored:1"));
+            Form.reject();
+        },
+        QStringLiteral("Settings1"));
+    ASSERT_EQ(FOpened.size(), 2);
+    EXPECT_TRUE(FOpened[0].isNull()) << "destroyed when it closed";
+    EXPECT_TRUE(FOpened[1].isNull());
+    EXPECT_EQ(ReadFile(SettingsFile()), before);
+}
+
+TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
+{
+    const QString chosen = FRoot + QStringLiteral("/chosen folder");
+    FInteraction.Folders = {chosen};
+    OpenSettings([&](TSettingsForm& Form) {
+        Click(Form, "OutputFolderBtn");
+        EXPECT_EQ(Control<QLineEdit>(Form, "OutputFolderEdit")->text(), chosen);
+        Control<QCheckBox>(Form, "CheckUpdateBtn")->setChecked(true);
+        Control<QComboBox>(Form, "PreferedLangList")->setCurrentText(QStringLiteral("German"));
+        Control<QSpinBox>(Form, "CpuEdit")->setValue(3);
+        Control<QComboBox>(Form, "OverwriteList")->setCurrentText(QStringLiteral("Skip download"));
+        Control<QCheckBox>(Form, "ShowImageBtn")->setChecked(false);
+        Control<QSpinBox>(Form, "SpeedLimitEdit")->setValue(500);
+        Control<QCheckBox>(Form, "UserPassBtn")->setChecked(true);
+        Control<QLineEdit>(Form, "UserEdit")->setText(QStringLiteral("me"));
+        Control<QLineEdit>(Form, "PasswordEdit")->setText(QStringLiteral("p=ss word"));
+        Control<QLineEdit>(Form, "ProxyEdit")->setText(QStringLiteral("socks5://u:p@127.0.0.1:1080"));
+        Control<QComboBox>(Form, "DownloadEngineList")->setCurrentText(QStringLiteral("youtube-dl (Default)"));
+        Control<QComboBox>(Form, "SkinList")->setCurrentText(QStringLiteral("Dark"));
+        Click(Form, "SaveBtn");
+    });
+    QMap<QString, QString> keys = StoredKeys();
+    const QMap<QString, QString> expected = {
+        {"General/OutputFolderPath", chosen},
+        {"General/ProcessCount", "3"},
+        {"General/CheckUpdateAtStart", "1"},
+        {"General/CheckBackendAtStart", "0"},
+        {"General/PreferedSubLang", "de"},
+        {"General/PreferedFormatCode", "140"},
+        {"General/ShowImage", "0"},
+        {"General/Overwrite", "2"},
+        {"General/SpeedLimit", "500"},
+        {"General/Proxy", "socks5://u:p@127.0.0.1:1080"},
+        {"General/UseYoutubeDl2", "1"},
+        {"General/SkinIndex", "1"},
+        {"User/UseUserName", "1"},
+        {"User/UserName", "me"},
+        // No credential store runs here: the file keeps it, readable by its owner only.
+        {"User/Password", "p=ss word"},
+    };
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(QFile::permissions(SettingsFile()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    EXPECT_EQ(FForm->SettingsManager()->Settings().SpeedLimit, 500) << "the live settings";
+
+    // The window shows what was saved; choosing yt-dlp writes 0.
+    OpenSettings([&](TSettingsForm& Form) {
+        EXPECT_EQ(Control<QComboBox>(Form, "PreferedLangList")->currentText(), QStringLiteral("German"));
+        EXPECT_EQ(Control<QComboBox>(Form, "OverwriteList")->currentIndex(), 2);
+        EXPECT_EQ(Control<QComboBox>(Form, "SkinList")->currentIndex(), 1);
+        auto* engine = Control<QComboBox>(Form, "DownloadEngineList");
+        EXPECT_EQ(engine->currentIndex(), 0);
+        engine->setCurrentText(QStringLiteral("yt-dlp"));
+        Click(Form, "SaveBtn");
+    });
+    keys = StoredKeys();
+    EXPECT_EQ(keys.value("General/UseYoutubeDl2"), QStringLiteral("0"));
+    EXPECT_EQ(keys.size(), expected.size());
+}
+
+TEST_F(SettingsFormTest, AnUnknownStoredLanguageSelectsNothingAndIsKeptBySave)
+{
+    WriteFile(SettingsFile(), ReadFile(SettingsFile()) + "PreferedSubLang=xx-unknown\n");
+    OpenSettings([&](TSettingsForm& Form) {
+        EXPECT_EQ(Control<QComboBox>(Form, "PreferedLangList")->currentIndex(), -1);
+        EXPECT_GT(Control<QComboBox>(Form, "PreferedLangList")->count(), 10);
+        EXPECT_EQ(Control<QComboBox>(Form, "PreferedLangList")->itemText(0), FForm->KnownLangCodes()[0].Name);
+        Click(Form, "SaveBtn");
+    });
+    EXPECT_EQ(StoredKeys().value("General/PreferedSubLang"), QStringLiteral("xx-unknown"));
+}
+
+TEST_F(SettingsFormTest, TheAccountFieldsFollowTheirBox)
+{
+    OpenSettings([&](TSettingsForm& Form) {
+        auto* box = Control<QCheckBox>(Form, "UserPassBtn");
+        auto* user = Control<QLineEdit>(Form, "UserEdit");
+        auto* password = Control<QLineEdit>(Form, "PasswordEdit");
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(user->isEnabled());
+        EXPECT_FALSE(password->isEnabled());
+        box->click();
+        EXPECT_TRUE(user->isEnabled());
+        EXPECT_TRUE(password->isEnabled());
+        EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+        box->click();
+        EXPECT_FALSE(user->isEnabled());
+        EXPECT_EQ(Control<QLabel>(Form, "Label10")->text(), TSettingsForm::kPasswordInFileNote);
+        Form.reject();
+    });
+}
+
+TEST_F(SettingsFormTest, TheNoteUnderThePasswordSaysWhereItIsKept)
+{
+    // A credential store in memory; Running false stands for a desktop without one.
+    class TStore : public ISecretStore {
+    public:
+        bool Running = true;
+        TResult Read(const QString&, QString&, QString& ErrorMsg) override
+        {
+            ErrorMsg = QStringLiteral("no store");
+            return Running ? TResult::NotFound : TResult::Unavailable;
+        }
+        TResult Write(const QString&, const QString&, QString&) override { return TResult::Unavailable; }
+        TResult Remove(const QString&, QString&) override { return TResult::Unavailable; }
+    };
+    const struct {
+        bool HasStore;
+        bool Running;
+        QString Note;
+    } cases[] = {
+        {true, true, TSettingsForm::kPasswordInStoreNote},
+        {true, false, TSettingsForm::kPasswordInFileNote},
+        {false, false, TSettingsForm::kPasswordInFileNote},
+    };
+    for (const auto& c : cases) {
+        auto store = std::make_unique<TStore>();
+        store->Running = c.Running;
+        TSettingsManager manager(SettingsFile(), TSettingsManager::CreateDefaultSettings(),
+                                 c.HasStore ? std::move(store) : nullptr);
+        TSettingsForm form(manager, *FForm->FormatDataAccess(), *FForm->PreferedFormatManager(), FInteraction,
+                           FForm->KnownLangCodes(), {}, FForm);
+        form.show();
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label10"))->text(), c.Note);
+    }
+}
+
+TEST_F(SettingsFormTest, UpAndDownMoveTheSelectedFormatInTheCatalogue)
+{
+    const QStringList shipped = CatalogueTitles();
+    ASSERT_GT(shipped.size(), 3);
+    OpenSettings([&](TSettingsForm& Form) {
+        auto* list = Control<QListWidget>(Form, "PreferedFormatList");
+        EXPECT_EQ(Entries(list), shipped);
+        EXPECT_EQ(Selected(list), 0) << "the first entry is selected on show";
+
+        // Up on the first title, Down with nothing selected: nothing.
+        Click(Form, "MoveSelectedFormatUpBtn");
+        EXPECT_EQ(Entries(list), shipped);
+        EXPECT_EQ(Selected(list), 0);
+        list->clearSelection();
+        Click(Form, "MoveSelectedFormatDownBtn");
+        EXPECT_EQ(Entries(list), shipped);
+
+        // Down on the first: it swaps with the second, in the database and in the catalogue.
+        list->setCurrentRow(0);
+        Click(Form, "MoveSelectedFormatDownBtn");
+        QStringList moved = shipped;
+        moved.swapItemsAt(0, 1);
+        EXPECT_EQ(Entries(list), moved);
+        EXPECT_EQ(Selected(list), 1);
+        EXPECT_EQ(CatalogueTitles(), moved);
+        TFormatDataAccess fromDisk(FForm->DbFilePath());
+        fromDisk.LoadData();
+        EXPECT_EQ(fromDisk.InterfaceFormats()[0]->Text(), shipped[1]);
+
+        // Up brings it back.
+        Click(Form, "MoveSelectedFormatUpBtn");
+        EXPECT_EQ(Entries(list), shipped);
+        EXPECT_EQ(Selected(list), 0);
+
+        // Down on the last title: the order stays and nothing is selected.
+        list->setCurrentRow(list->count() - 1);
+        Click(Form, "MoveSelectedFormatDownBtn");
+        EXPECT_EQ(Entries(list), shipped);
+        EXPECT_EQ(Selected(list), -1);
+        Click(Form, "CancelBtn");
+    });
+    // Close does not undo the database.
+    EXPECT_EQ(CatalogueTitles(), shipped);
+}
+
+TEST_F(SettingsFormTest, ResetAsksThenWritesTheDefaultsAndShowsTheCatalogueInIdOrder)
+{
+    const QStringList shipped = CatalogueTitles();
+    const QByteArray before = ReadFile(SettingsFile());
+    FInteraction.Answers = {IUserInteraction::TAnswer::No, IUserInteraction::TAnswer::Yes};
+    OpenSettings([&](TSettingsForm& Form) {
+        auto* list = Control<QListWidget>(Form, "PreferedFormatList");
+        // Two moves, so the stored order is no longer the Id order.
+        list->setCurrentRow(0);
+        Click(Form, "MoveSelectedFormatDownBtn");
+        Click(Form, "MoveSelectedFormatDownBtn");
+        ASSERT_EQ(Entries(list).at(2), shipped[0]);
+        Control<QLineEdit>(Form, "ProxyEdit")->setText(QStringLiteral("http://typed:2"));
+
+        // No: nothing happens.
+        Click(Form, "ResetBtn");
+        EXPECT_EQ(ReadFile(SettingsFile()), before);
+        EXPECT_EQ(Entries(list).at(2), shipped[0]);
+
+        // Yes: the defaults, saved, and the catalogue in Id order at once; the window stays.
+        Click(Form, "ResetBtn");
+        EXPECT_EQ(Entries(list), shipped);
+        EXPECT_EQ(Selected(list), 0);
+        EXPECT_TRUE(Form.isVisible());
+        EXPECT_EQ(Control<QLineEdit>(Form, "ProxyEdit")->text(), QString());
+        EXPECT_TRUE(Control<QCheckBox>(Form, "CheckUpdateBtn")->isChecked());
+        EXPECT_EQ(Control<QComboBox>(Form, "PreferedLangList")->currentText(), QStringLiteral("English"));
+        Click(Form, "CancelBtn");
+    });
+    ASSERT_EQ(FInteraction.Messages.size(), 2);
+    EXPECT_EQ(FInteraction.Messages[0].Text, QStringLiteral("Reset all settings to defaults?"));
+    EXPECT_EQ(FInteraction.Messages[0].Caption, QStringLiteral("Confirm"));
+    EXPECT_EQ(FInteraction.Messages[0].Icon, IUserInteraction::TIcon::Question);
+    EXPECT_EQ(FInteraction.Messages[0].Buttons, IUserInteraction::TButtons::YesNo);
+    const QMap<QString, QString> keys = StoredKeys();
+    EXPECT_EQ(keys.value("General/OutputFolderPath"), TSettingsManager::CreateDefaultSettings()->OutputFolderPath);
+    EXPECT_EQ(keys.value("General/CheckUpdateAtStart"), QStringLiteral("1"));
+    EXPECT_EQ(keys.value("General/ProcessCount"), QString::number(QThread::idealThreadCount()));
+    EXPECT_EQ(CatalogueTitles(), shipped);
+}
+
+TEST_F(SettingsFormTest, TheSkinChangesAtOnceAndReachesTheFileOnlyBySave)
+{
+    const QColor light = QApplication::palette().color(QPalette::Window);
+    OpenSettings([&](TSettingsForm& Form) {
+        auto* skins = Control<QComboBox>(Form, "SkinList");
+        EXPECT_EQ(skins->currentText(), QStringLiteral("Light"));
+        skins->setCurrentIndex(1);
+        emit skins->activated(1);
+        Click(Form, "CancelBtn");
+    });
+    EXPECT_EQ(FForm->SkinName(), QStringLiteral("Fluent Night (internal)"));
+    EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), light.lightness());
+    EXPECT_FALSE(StoredKeys().contains(QStringLiteral("General/SkinIndex"))) << "Close kept the file as it was";
+}
+
+TEST_F(SettingsFormTest, TheFileTypeButtonRegistersExportFiles)
+{
+    const QString package = FRoot + QStringLiteral("/data/mime/packages/NYDFile.xml");
+    ASSERT_FALSE(QFile::exists(package));
+    OpenSettings([&](TSettingsForm& Form) {
+        Click(Form, "AsscBtn");
+        Form.reject();
+    });
+    EXPECT_TRUE(QString::fromUtf8(ReadFile(package)).contains(QStringLiteral("*.nvf")));
+}
