@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
+#include <QUrl>
 #include <QUuid>
 #include <QXmlStreamReader>
 
@@ -357,6 +358,16 @@ bool IsLink(const QString& Text)
 {
     return Text.startsWith(QLatin1String("https://")) || Text.startsWith(QLatin1String("http://")) ||
            Text.startsWith(QLatin1String("www"));
+}
+
+bool IsLinkOnSite(const QUrl& Link, const QString& SiteBase)
+{
+    // QUrl gives scheme and host in lower case.
+    const QString scheme = Link.scheme();
+    if (!Link.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return false;
+    const QString siteHost = QUrl(SiteBase).host();
+    return !siteHost.isEmpty() && Link.host() == siteHost;
 }
 
 QString GetTimeStamp()

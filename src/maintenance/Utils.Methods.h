@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+class QUrl;
+
 // Raised by the file helpers when a file cannot be opened; callers catch it and log it.
 class EFileError : public std::runtime_error {
 public:
@@ -35,6 +37,10 @@ QString MakeValidFileName(const QString& Text);
 QString SecondsToTimeStr(qint64 Seconds);
 // Case-sensitive prefix test for "https://", "http://" or "www".
 bool IsLink(const QString& Text);
+// True when Link is an http or https address on the host of SiteBase (scheme and host, such as
+// "https://www.example.com"). Hosts are compared, not texts: "https://www.example.com@elsewhere.example/"
+// lies on elsewhere.example.
+bool IsLinkOnSite(const QUrl& Link, const QString& SiteBase);
 // Local time as yyyy_mm_dd_hh_nn_ss.
 QString GetTimeStamp();
 TFileType StrToFileType(const QString& Text);

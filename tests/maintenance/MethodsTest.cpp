@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,36 @@ TEST(Methods, IsLinkIsACaseSensitivePrefixTest)
                  {"Www.example.com", false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsLink(QString::fromUtf8(c.Text)), c.Link) << c.Text;
+}
+
+TEST(Methods, IsLinkOnSiteComparesSchemeAndHostNotText)
+{
+    const QString site = QStringLiteral("https://www.norvan.example.com");
+    const struct {
+        const char* Link;
+        bool OnSite;
+    } cases[] = {{"https://www.norvan.example.com/download", true},
+                 {"http://www.norvan.example.com/", true},
+                 {"HTTPS://WWW.NORVAN.EXAMPLE.COM/x", true},
+                 {"https://www.norvan.example.com:8443/x", true},
+                 {"https://www.norvan.example.com", true},
+                 // Text that begins like the site but names another host.
+                 {"https://www.norvan.example.com@evil.example/", false},
+                 {"https://www.norvan.example.com.evil.example/", false},
+                 {"https://www.norvan.example.comevil.example/", false},
+                 {"http://evil.example/www.norvan.example.com", false},
+                 // Other schemes, and links without a host.
+                 {"file:///etc/passwd", false},
+                 {"file://www.norvan.example.com/etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"ftp://www.norvan.example.com/x", false},
+                 {"/download", false},
+                 {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLinkOnSite(QUrl(QString::fromUtf8(c.Link)), site), c.OnSite) << c.Link;
+    // A site address without a host makes nothing a link on it.
+    EXPECT_FALSE(IsLinkOnSite(QUrl(QStringLiteral("https://x.example/")), QString()));
+    EXPECT_FALSE(IsLinkOnSite(QUrl(QStringLiteral("file:///x")), QStringLiteral("file:///")));
 }
 
 TEST(Methods, RemoveUrlQuery)

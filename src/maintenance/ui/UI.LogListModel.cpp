@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QStyle>
+#include <QTextDocument>
 
 TLogListModel::TLogListModel(const TLogList& Logs, QObject* Parent)
     : QAbstractTableModel(Parent)
@@ -36,8 +37,10 @@ QVariant TLogListModel::data(const QModelIndex& Index, int Role) const
         return QVariant();
     const TLogItem& item = FLogs.Items().at(Index.row());
     switch (Role) {
-    case Qt::DisplayRole:
-    case Qt::ToolTipRole: return Index.column() == colDate ? DateText(item.Date) : item.Msg;
+    case Qt::DisplayRole: return Index.column() == colDate ? DateText(item.Date) : item.Msg;
+    // A tool tip guesses rich text, and a message holds outside text (titles, links, engine
+    // output): escaped, it shows as written and names no file to load.
+    case Qt::ToolTipRole: return Qt::convertFromPlainText(Index.column() == colDate ? DateText(item.Date) : item.Msg);
     case Qt::DecorationRole:
         if (Index.column() == colDate)
             return StateImage(ImageIndex(item.LogType));

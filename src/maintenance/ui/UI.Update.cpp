@@ -1,11 +1,12 @@
 #include "maintenance/ui/UI.Update.h"
 
+#include "maintenance/Utils.Methods.h"
 #include "maintenance/Utils.UserInteraction.h"
+#include "maintenance/ui/UI.ChangeLogBrowser.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -23,15 +24,15 @@ TUpdateForm::TUpdateForm(IUserInteraction& Interaction, const QString& MakerSite
     FVersionLabel->setTextFormat(Qt::PlainText);
     auto* changeLogLabel = new QLabel(QStringLiteral("Change log:"), this);
     changeLogLabel->setObjectName(QStringLiteral("Label1"));
-    FWebBrowser1 = new QTextBrowser(this);
+    FWebBrowser1 = new TChangeLogBrowser(this);
     FWebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     FWebBrowser1->setAccessibleName(QStringLiteral("Change log"));
     changeLogLabel->setBuddy(FWebBrowser1);
-    // A link in the change log opens in the user's browser; the view never loads another page.
-    FWebBrowser1->setOpenLinks(false);
+    // A link in the change log opens in the user's browser, and only when it leads to the maker's
+    // site: the log is outside text.
     connect(FWebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl& Link) {
-        if (Link.scheme() == QLatin1String("https") || Link.scheme() == QLatin1String("http"))
-            FInteraction.OpenUrl(Link.toString());
+        if (IsLinkOnSite(Link, FMakerSiteBase))
+            FInteraction.OpenUrl(Link.toString(QUrl::FullyEncoded));
     });
 
     FDownloadBtn = new QPushButton(QStringLiteral("Download"), this);
@@ -70,9 +71,12 @@ QString TUpdateForm::DownloadPage(const QString& MakerSiteBase, const QString& L
 {
     if (Link.isEmpty())
         return MakerSiteBase;
-    if (!Link.startsWith(MakerSiteBase))
-        return MakerSiteBase + Link;
-    return Link;
+    // A link without a scheme is a path on the site. Whatever comes out must lie on the site's host
+    // ("@elsewhere.example" joined to the address names another host); anything else opens the site.
+    QUrl page(Link);
+    if (page.scheme().isEmpty())
+        page = QUrl(MakerSiteBase + Link);
+    return IsLinkOnSite(page, MakerSiteBase) ? page.toString(QUrl::FullyEncoded) : MakerSiteBase;
 }
 
 void TUpdateForm::DownloadBtnClick()

@@ -7,10 +7,12 @@
 class IUserInteraction;
 class QLabel;
 class QPushButton;
-class QTextBrowser;
+class TChangeLogBrowser;
 
 // The window "New Version": the published version, its change log rendered as HTML, and a button
-// that opens the download page. It does not block the main window.
+// that opens the download page. It does not block the main window. Everything it shows came from
+// the network: the version is plain text, the log loads nothing, and only links to the maker's
+// site are opened.
 class TUpdateForm : public QDialog {
     Q_OBJECT
 public:
@@ -22,7 +24,8 @@ public:
     void CancelBtnClick();
 
     // The page DownloadBtnClick opens for Link: the site for an empty link, the link itself when it
-    // begins with the site's address, else the site's address followed by the link.
+    // lies on the site's host, the site's address followed by the link when it has no scheme (a
+    // path on the site), and the site itself for a link elsewhere.
     static QString DownloadPage(const QString& MakerSiteBase, const QString& Link);
 
 private:
@@ -30,7 +33,7 @@ private:
     QString FMakerSiteBase;
     QString FDownloadLink;
     QLabel* FVersionLabel = nullptr;
-    QTextBrowser* FWebBrowser1 = nullptr;
+    TChangeLogBrowser* FWebBrowser1 = nullptr;
     QPushButton* FDownloadBtn = nullptr;
     QPushButton* FCancelBtn = nullptr;
 };

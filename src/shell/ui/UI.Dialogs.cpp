@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -19,7 +20,11 @@ IUserInteraction::TAnswer TWidgetInteraction::MessageBox(const QString& Text, co
     }
     const QMessageBox::StandardButtons buttons =
         Buttons == TButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
-    QMessageBox box(icon, Caption, Text, buttons, FParent);
+    QMessageBox box(icon, Caption, QString(), buttons, FParent);
+    // Messages carry outside text (file and entry names, titles, server answers): as rich text, Qt
+    // would read any file an <img> in it names.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(Text);
     const int result = box.exec();
     if (Buttons == TButtons::Ok)
         return TAnswer::Ok;
@@ -28,11 +33,17 @@ IUserInteraction::TAnswer TWidgetInteraction::MessageBox(const QString& Text, co
 
 bool TWidgetInteraction::InputBox(const QString& Caption, const QString& Prompt, QString& Value)
 {
-    bool ok = false;
-    const QString reply = QInputDialog::getText(FParent, Caption, Prompt, QLineEdit::Normal, Value, &ok);
-    if (ok)
-        Value = reply;
-    return ok;
+    QInputDialog dialog(FParent);
+    dialog.setWindowTitle(Caption);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(Prompt);
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    dialog.setTextValue(Value);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Value = dialog.textValue();
+    return true;
 }
 
 QString TWidgetInteraction::OpenFileName(const QString& Caption, const QString& Filter)

@@ -1,12 +1,19 @@
 #include "maintenance/ui/UI.Update.h"
 
+#include "common/BaitPicture.h"
 #include "common/ScriptedInteraction.h"
+#include "common/TestEnvironment.h"
 #include "common/TestMainWindow.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -22,13 +29,24 @@ protected:
     {
         QTest::mouseClick(FForm->findChild<QPushButton*>(QLatin1String(Button)), Qt::LeftButton);
     }
-    void Show(const QString& DownloadLink)
+    void Show(const QString& DownloadLink, const QString& ChangeLog = QStringLiteral(
+                                               "<h3>1.2.0</h3><ul><li>Faster <b>downloads</b></li><li>Fixes</li></ul>"))
     {
         TUpdateData data;
         data.VersionStr = QStringLiteral("1.2.0");
         data.DownloadLink = DownloadLink;
-        data.ChangeLog = QStringLiteral("<h3>1.2.0</h3><ul><li>Faster <b>downloads</b></li><li>Fixes</li></ul>");
+        data.ChangeLog = ChangeLog;
         FForm->ShowNewVersion(data);
+    }
+    // Clicks the link with the text Text in the change log, as the user does.
+    void ClickLink(const QString& Text) const
+    {
+        const QTextCursor found = Browser()->document()->find(Text);
+        ASSERT_FALSE(found.isNull()) << Text.toStdString();
+        QTextCursor inside = found;
+        inside.setPosition(found.selectionStart() + 1);
+        QTest::mouseClick(Browser()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          Browser()->cursorRect(inside).center());
     }
 
     TTestMainWindow FMain;
@@ -67,10 +85,18 @@ TEST_F(UpdateFormTest, DownloadOpensThePageOnTheMakersSiteAndCloses)
         {QStringLiteral("/download"), kSite + QStringLiteral("/download")},
         {kSite + QStringLiteral("/download/1.2.0"), kSite + QStringLiteral("/download/1.2.0")},
         {QString(), kSite},
-        // Compared as written: anything else is taken as a path on the site.
-        {QStringLiteral("HTTPS://WWW.NORVAN.EXAMPLE.COM/x"),
-         kSite + QStringLiteral("HTTPS://WWW.NORVAN.EXAMPLE.COM/x")},
-        {QStringLiteral("https://elsewhere.example/x"), kSite + QStringLiteral("https://elsewhere.example/x")},
+        // Hosts are compared, not texts.
+        {QStringLiteral("HTTPS://WWW.NORVAN.EXAMPLE.COM/x"), kSite + QStringLiteral("/x")},
+        {QStringLiteral("http://www.norvan.example.com/x"), QStringLiteral("http://www.norvan.example.com/x")},
+        // The answer comes from the network: a link elsewhere opens the site itself.
+        {QStringLiteral("https://www.norvan.example.com@evil.example/x"), kSite},
+        {QStringLiteral("https://www.norvan.example.com.evil.example/x"), kSite},
+        {QStringLiteral("https://elsewhere.example/x"), kSite},
+        {QStringLiteral("file:///etc/passwd"), kSite},
+        {QStringLiteral("javascript:alert(1)"), kSite},
+        // A path that, joined to the site's address, would name another host.
+        {QStringLiteral("@evil.example/x"), kSite},
+        {QStringLiteral(".evil.example/x"), kSite},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Link.toStdString());
@@ -90,13 +116,76 @@ TEST_F(UpdateFormTest, CancelClosesWithoutOpeningAnything)
     EXPECT_TRUE(FInteraction.OpenedUrls.isEmpty());
 }
 
-TEST_F(UpdateFormTest, ALinkInTheChangeLogOpensInTheBrowserAndTheLogStays)
+TEST_F(UpdateFormTest, OnlyALinkToTheMakersSiteOpensAndTheLogStays)
 {
-    Show(QStringLiteral("/download"));
-    emit Browser()->anchorClicked(QUrl(QStringLiteral("https://www.norvan.example.com/news")));
-    emit Browser()->anchorClicked(QUrl(QStringLiteral("file:///etc/hostname")));
-    EXPECT_EQ(FInteraction.OpenedUrls, QStringList{QStringLiteral("https://www.norvan.example.com/news")});
-    EXPECT_TRUE(Browser()->toPlainText().contains(QStringLiteral("Faster downloads")));
+    const struct {
+        QString Href;
+        bool Opens;
+    } cases[] = {
+        {QStringLiteral("https://www.norvan.example.com/news"), true},
+        {QStringLiteral("http://www.norvan.example.com/news?a=1#b"), true},
+        {QStringLiteral("https://www.norvan.example.com@evil.example/"), false},
+        {QStringLiteral("https://www.norvan.example.com.evil.example/"), false},
+        {QStringLiteral("http://evil.example/"), false},
+        {QStringLiteral("file:///etc/passwd"), false},
+        {QStringLiteral("javascript:alert(1)"), false},
+        {QStringLiteral("qrc:/x"), false},
+        {QStringLiteral("/news"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Href.toStdString());
+        FInteraction.OpenedUrls.clear();
+        Show(QStringLiteral("/download"),
+             QStringLiteral("<p>Faster downloads. <a href=\"%1\">Read more</a></p>").arg(c.Href.toHtmlEscaped()));
+        ClickLink(QStringLiteral("Read more"));
+        EXPECT_EQ(FInteraction.OpenedUrls, c.Opens ? QStringList{c.Href} : QStringList());
+        // The view follows no link itself: the log stays as it was.
+        EXPECT_EQ(Browser()->toPlainText(), QStringLiteral("Faster downloads. Read more"));
+        EXPECT_TRUE(Browser()->source().isEmpty());
+    }
+}
+
+TEST_F(UpdateFormTest, TheChangeLogLoadsNoFileAndNoResourceItNames)
+{
+    const QString folder = TTestEnvironment::NewFolder(QStringLiteral("changelog"));
+    TBaitPicture bait(folder);
+    const QString path = bait.Path();
+    const QString file = QUrl::fromLocalFile(path).toString();
+    // A picture of Qt's own resources, which a plain text browser shows.
+    const QString resource = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-ok-16.png");
+    ASSERT_FALSE(QImage(resource).isNull());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    const struct {
+        const char* Case;
+        QString Html;
+    } cases[] = {
+        {"file link", QStringLiteral("<img src=\"%1\">").arg(file)},
+        {"absolute path", QStringLiteral("<img src=\"%1\">").arg(path)},
+        {"relative path", QStringLiteral("<img src=\"bait.png\">")},
+        {"style sheet",
+         QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"%1\"></head><body>x</body></html>").arg(path)},
+        {"background", QStringLiteral("<p style=\"background-image: url(%1)\">x</p>").arg(path)},
+        {"table background", QStringLiteral("<table background=\"%1\"><tr><td>x</td></tr></table>").arg(path)},
+        {"resource", QStringLiteral("<img src=\"qrc%1\"><img src=\"%1\">").arg(resource)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Show(QStringLiteral("/download"), QStringLiteral("<p>Faster downloads</p>") + c.Html);
+        // Laid out and painted, as the user sees it.
+        Browser()->grab();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bait.Opens(), 0);
+        for (const QString& name : {file, path, QStringLiteral("bait.png"), QStringLiteral("qrc") + resource}) {
+            const QImage shown =
+                Browser()->document()->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+            EXPECT_NE(shown, bait.Picture()) << name.toStdString();
+            EXPECT_NE(shown, QImage(resource)) << name.toStdString();
+        }
+        EXPECT_TRUE(Browser()->toPlainText().startsWith(QStringLiteral("Faster downloads")));
+    }
+    QDir::setCurrent(previous);
+    EXPECT_EQ(bait.Opens(), 0);
 }
 
 } // namespace

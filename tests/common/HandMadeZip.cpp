@@ -1,0 +1,34 @@
+#include "common/HandMadeZip.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <cstdlib>
+#include <cstring>
+
+void WriteZip(const QString& Path, const std::vector<TZipEntry>& Entries)
+{
+    QFile::remove(Path);
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(Path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(archive, nullptr) << code;
+    for (const TZipEntry& entry : Entries) {
+        void* copy = nullptr;
+        if (!entry.Content.isEmpty()) {
+            copy = std::malloc(static_cast<size_t>(entry.Content.size()));
+            std::memcpy(copy, entry.Content.constData(), static_cast<size_t>(entry.Content.size()));
+        }
+        zip_source_t* source =
+            zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(entry.Content.size()), copy ? 1 : 0);
+        ASSERT_NE(source, nullptr);
+        const zip_int64_t index = zip_file_add(archive, entry.Name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0) << zip_strerror(archive);
+        if (entry.Link)
+            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             (0120777u) << 16);
+    }
+    ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// Archives made by hand with libzip, names unchecked, so that hostile archives can be made.
+struct TZipEntry {
+    QString Name;
+    QByteArray Content;
+    bool Link = false;
+};
+
+// Writes the entries as given, in order, each compressed with Deflate; a link entry is marked as
+// a symbolic link whose target is its content.
+void WriteZip(const QString& Path, const std::vector<TZipEntry>& Entries);
