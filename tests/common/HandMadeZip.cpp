@@ -1,6 +1,8 @@
 #include "common/HandMadeZip.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -31,4 +33,16 @@ void WriteZip(const QString& Path, const std::vector<TZipEntry>& Entries)
                                              (0120777u) << 16);
     }
     ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
+}
+
+std::vector<TZipEntry> OneVideoExport(const QString& Title)
+{
+    const QJsonObject info{{QStringLiteral("url"), QStringLiteral("https://www.example.com/watch?v=a")},
+                           {QStringLiteral("title"), Title}};
+    const QByteArray record =
+        QJsonDocument(QJsonObject{{QStringLiteral("videoInfo"), info}}).toJson(QJsonDocument::Compact);
+    return {{QStringLiteral("version"), "2"},
+            {QStringLiteral("0/ss.jpg"), ""},
+            {QStringLiteral("0/et"), ""},
+            {QStringLiteral("0/vi"), record}};
 }

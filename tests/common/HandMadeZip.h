@@ -15,3 +15,7 @@ struct TZipEntry {
 // Writes the entries as given, in order, each compressed with Deflate; a link entry is marked as
 // a symbolic link whose target is its content.
 void WriteZip(const QString& Path, const std::vector<TZipEntry>& Entries);
+
+// The entries of an export file with one video of the given title (and a fixed link), as the
+// program writes them, without picture and templates.
+std::vector<TZipEntry> OneVideoExport(const QString& Title);

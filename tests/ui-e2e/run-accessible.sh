@@ -1,10 +1,15 @@
 #!/bin/sh
 # Runs the program on a private X server with a private session bus and accessibility bus, puts
-# LINK on the clipboard, and lets the driver press the program's buttons through AT-SPI.
-#   run-accessible.sh PROGRAM DRIVER LINK TITLE_PART
-# The per-user folders come from the caller's environment. Exit code: the driver's.
+# LINK on the clipboard (unless it is empty), and lets the driver work the program through AT-SPI.
+#   run-accessible.sh PROGRAM DRIVER LINK [DRIVER_ARG...]
+# The per-user folders come from the caller's environment, and so do:
+#   PROGRAM_ARG   one argument for the program (a file to open)
+#   RSS_LIMIT_KB  the program is killed, and told so on standard error, once it holds more memory
+# The driver finds the program's path and process id in PROGRAM and PROGRAM_PID.
+# Exit code: the driver's.
 set -u
-program=$1 driver=$2 link=$3 title=$4
+program=$1 driver=$2 link=$3
+shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -20,19 +25,35 @@ set -u
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-printf '%s' "$LINK" | xclip -selection clipboard
-"$PROGRAM" &
+[ -n "$LINK" ] && printf '%s' "$LINK" | xclip -selection clipboard
+"$PROGRAM" ${PROGRAM_ARG:+"$PROGRAM_ARG"} &
 program=$!
-/usr/bin/python3 "$DRIVER" "$TITLE"
+export PROGRAM_PID=$program
+watchdog=
+if [ -n "${RSS_LIMIT_KB:-}" ]; then
+  # A program that runs away with the memory is stopped before it takes the machine's.
+  while kill -0 $program 2>/dev/null; do
+    rss=$(awk '/^VmRSS:/ { print $2 }' /proc/$program/status 2>/dev/null)
+    if [ "${rss:-0}" -gt "$RSS_LIMIT_KB" ]; then
+      echo "the program grew to $rss kB: killed" >&2
+      kill -9 $program
+      break
+    fi
+    sleep 0.05
+  done &
+  watchdog=$!
+fi
+/usr/bin/python3 -B "$DRIVER" "$@"
 result=$?
 kill $program 2>/dev/null
 wait $program 2>/dev/null
+[ -n "$watchdog" ] && kill $watchdog 2>/dev/null
 kill $launcher 2>/dev/null
 pkill -P $$ 2>/dev/null
 exit $result
 SESSION
 chmod +x "$work/session.sh"
-LINK=$link PROGRAM=$program DRIVER=$driver TITLE=$title dbus-run-session -- "$work/session.sh"
+LINK=$link PROGRAM=$program DRIVER=$driver dbus-run-session -- "$work/session.sh" "$@"
 result=$?
 pkill -f "xclip -selection clipboard" 2>/dev/null
 kill $xvfb 2>/dev/null

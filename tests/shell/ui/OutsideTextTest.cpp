@@ -200,11 +200,7 @@ TEST_F(OutsideTextTest, AnExportFileWithMarkupInANameOrATitleShowsItLiterally)
 
     const QString entry = QStringLiteral("<img src=%1>/../x").arg(FBait.Path());
     const QString title = QStringLiteral("<img src=\"%1\"><b>Clip</b>").arg(FBait.Path());
-    const QByteArray record =
-        QStringLiteral(R"({"videoInfo":{"url":"https://www.example.com/watch?v=a","title":"%1"}})")
-            .arg(QString(title).replace(QLatin1Char('"'), QStringLiteral("\\\"")))
-            .toUtf8();
-    const std::vector<TZipEntry> video = {{"version", "2"}, {"0/ss.jpg", ""}, {"0/et", ""}, {"0/vi", record}};
+    const std::vector<TZipEntry> video = OneVideoExport(title);
     const QString hostileName = FFolder + QStringLiteral("/name.nvf");
     std::vector<TZipEntry> entries = video;
     entries.push_back({entry, "x"});
