@@ -1,8 +1,9 @@
 #include "process/Utils.ImageResizer.h"
 
+#include "process/Utils.PreviewImage.h"
+
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 
 #include <algorithm>
@@ -21,14 +22,12 @@ constexpr int kIntermediateQuality = 95;
 
 QImage LoadImage(const QString& FilePath)
 {
-    // The content decides, not the extension: servers send PNG under ".jpg" too. The reader's
-    // allocation limit refuses pictures too large to decode.
-    QImageReader reader(FilePath);
-    reader.setDecideFormatFromContent(true);
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        throw EImageError(
-            QStringLiteral("Cannot read image \"%1\". %2").arg(FilePath, reader.errorString()).toStdString());
+    // The content decides, not the extension: servers send PNG under ".jpg" too. Only JPEG, PNG
+    // and WebP within the pixel cap are decoded at all.
+    QString error;
+    const QImage image = TPreviewImage::ReadFile(FilePath, QSize(), error);
+    if (image.isNull())
+        throw EImageError(error.toStdString());
     return image;
 }
 

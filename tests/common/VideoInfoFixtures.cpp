@@ -58,6 +58,62 @@ QByteArray EncodedPicture(const QSize& Size, const char* Format)
     return buffer.data();
 }
 
+namespace {
+
+// The PNG chunk of the given type and data, with its length and check sum.
+QByteArray PngChunk(const QByteArray& Type, const QByteArray& Data)
+{
+    QByteArray chunk;
+    const quint32 length = static_cast<quint32>(Data.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.append(static_cast<char>((length >> shift) & 0xFF));
+    const QByteArray checked = Type + Data;
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : checked) {
+        crc ^= static_cast<quint8>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xFFFFFFFFu;
+    chunk += checked;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.append(static_cast<char>((crc >> shift) & 0xFF));
+    return chunk;
+}
+
+QByteArray BigEndian32(int Value)
+{
+    QByteArray bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(static_cast<char>((static_cast<quint32>(Value) >> shift) & 0xFF));
+    return bytes;
+}
+
+} // namespace
+
+QByteArray PngHeaderClaiming(const QSize& Size)
+{
+    // 8 bits per sample, truecolour with alpha, no interlace; then one empty data chunk.
+    const QByteArray header = BigEndian32(Size.width()) + BigEndian32(Size.height()) + QByteArray("\x08\x06\0\0\0", 5);
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", QByteArray()) +
+           PngChunk("IEND", QByteArray());
+}
+
+QByteArray SvgNaming(const QString& LocalFile)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"84\" height=\"47\">"
+                          "<image x=\"0\" y=\"0\" width=\"84\" height=\"47\" xlink:href=\"%1\"/></svg>\n")
+        .arg(LocalFile.toHtmlEscaped())
+        .toUtf8();
+}
+
+QByteArray SmallGif()
+{
+    // Two by two pixels, two colours.
+    return QByteArray("GIF89a\x02\0\x02\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\x02\0\x02\0\0\x02\x02\x84\x51\0;", 35);
+}
+
 QSize PictureSize(const QString& FilePath)
 {
     QImageReader reader(FilePath);

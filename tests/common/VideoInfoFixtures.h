@@ -43,6 +43,13 @@ QByteArray EncodedPicture(const QSize& Size, const char* Format);
 // The pixel size of an image file; an invalid size when it cannot be read.
 QSize PictureSize(const QString& FilePath);
 
+// Hostile pictures: a PNG whose header claims Size and that holds no pixels at all; an SVG that
+// shows the picture file LocalFile (any decoder that follows it opens that file); a valid GIF of
+// 2 x 2 pixels.
+QByteArray PngHeaderClaiming(const QSize& Size);
+QByteArray SvgNaming(const QString& LocalFile);
+QByteArray SmallGif();
+
 // Sends the log of this test process to a fresh file in Folder.
 void LogInto(const QString& Folder);
 // The log entries written so far as "level|message" (level as the log writes it: info, warn,
