@@ -13,6 +13,7 @@
 #include <QJsonValue>
 #include <QVariant>
 
+#include <nlohmann/json.hpp>
 #include <zip.h>
 
 #include <algorithm>
@@ -349,7 +350,8 @@ public:
     {
     }
 
-    bool Open(const QString& FilePath, QString& ErrorMsg)
+    // False with ErrorMsg when the file is refused, and with an empty one when Abort said so.
+    bool Open(const QString& FilePath, QString& ErrorMsg, const std::function<bool()>& Abort)
     {
         FFilePath = FilePath;
         int code = 0;
@@ -365,6 +367,8 @@ public:
         }
         qint64 stated = 0;
         for (zip_int64_t i = 0; i < count; ++i) {
+            if (i % 1024 == 0 && Abort && Abort())
+                return false;
             const auto index = static_cast<zip_uint64_t>(i);
             zip_stat_t stat;
             zip_stat_init(&stat);
@@ -401,6 +405,10 @@ public:
                 FFolders[path.left(slash)][path.mid(slash + 1)] = index;
             else
                 FFolders[path.left(slash)];
+            if (static_cast<qint64>(FFolders.size()) > FLimits.MaxVideos) {
+                ErrorMsg = QStringLiteral("The file holds more than %1 videos.").arg(FLimits.MaxVideos);
+                return false;
+            }
         }
         return true;
     }
@@ -643,11 +651,145 @@ bool ReadVideoInfo(TJsonReader& Reader, const QJsonObject& Object, TVideoInfo& I
     return true;
 }
 
-// Parses the trimmed text as a JSON object.
-bool ParseObject(const QByteArray& Text, QJsonObject& Object, QString& ErrorMsg)
+// Counts the values of a JSON text without building anything, so that a text whose lists are too
+// long is refused before it costs memory: every value of the text, and the elements of the
+// video's lists of formats, subtitles and templates (a list is an object whose "listHelper" array
+// holds the elements).
+class TJsonCounter : public nlohmann::json_sax<nlohmann::json> {
+public:
+    TJsonCounter(const TEximLimits& Limits, const QString& Video)
+        : FLimits(Limits)
+        , FVideo(Video)
+    {
+    }
+
+    // Why the text is refused; empty when it is within the limits.
+    QString ErrorMsg;
+
+    // True when the text is JSON within the limits.
+    bool Count(const QByteArray& Text)
+    {
+        const char* begin = Text.constData();
+        if (nlohmann::json::sax_parse(begin, begin + Text.size(), this, nlohmann::json::input_format_t::json, true,
+                                      false))
+            return true;
+        if (ErrorMsg.isEmpty())
+            ErrorMsg = QStringLiteral("Corrupted file. The text is not JSON (offset %1).").arg(FErrorOffset);
+        return false;
+    }
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool key(string_t& Key) override
+    {
+        FKey = std::move(Key);
+        return true;
+    }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t Position, const std::string&, const nlohmann::detail::exception&) override
+    {
+        FErrorOffset = Position;
+        return false;
+    }
+
+private:
+    enum class TList { Other, Formats, Subtitles, Templates };
+    struct TFrame {
+        std::string Key;
+        bool IsArray;
+        TList List;
+    };
+
+    static TList ListOf(const std::string& Name)
+    {
+        if (Name == "interfaceFormats" || Name == "availableFormats")
+            return TList::Formats;
+        if (Name == "subtitles")
+            return TList::Subtitles;
+        if (Name == "templates")
+            return TList::Templates;
+        return TList::Other;
+    }
+
+    bool Open(bool IsArray)
+    {
+        if (!Value())
+            return false;
+        // A member's name names what it holds; the elements of an array have none.
+        const bool inArray = !FFrames.empty() && FFrames.back().IsArray;
+        std::string key = inArray ? std::string() : FKey;
+        TList list = TList::Other;
+        if (IsArray)
+            list = ListOf(key == "listHelper" && !FFrames.empty() ? FFrames.back().Key : key);
+        FFrames.push_back({std::move(key), IsArray, list});
+        return true;
+    }
+
+    bool Close()
+    {
+        FFrames.pop_back();
+        return true;
+    }
+
+    bool Value()
+    {
+        if (++FValues > FLimits.MaxJsonValues)
+            return Fail(QStringLiteral("holds more than %1 JSON values").arg(FLimits.MaxJsonValues));
+        if (FFrames.empty() || !FFrames.back().IsArray)
+            return true;
+        switch (FFrames.back().List) {
+        case TList::Formats:
+            return ++FFormats <= FLimits.MaxFormats ||
+                   Fail(QStringLiteral("has more than %1 formats").arg(FLimits.MaxFormats));
+        case TList::Subtitles:
+            return ++FSubtitles <= FLimits.MaxSubtitles ||
+                   Fail(QStringLiteral("has more than %1 subtitles").arg(FLimits.MaxSubtitles));
+        case TList::Templates:
+            return ++FTemplates <= FLimits.MaxTemplates ||
+                   Fail(QStringLiteral("has more than %1 conversion templates").arg(FLimits.MaxTemplates));
+        case TList::Other: return true;
+        }
+        return true;
+    }
+
+    bool Fail(const QString& What)
+    {
+        ErrorMsg = QStringLiteral("Video %1 of the file %2.").arg(FVideo, What);
+        return false;
+    }
+
+    const TEximLimits& FLimits;
+    QString FVideo;
+    std::vector<TFrame> FFrames;
+    std::string FKey;
+    qint64 FValues = 0;
+    qint64 FFormats = 0;
+    qint64 FSubtitles = 0;
+    qint64 FTemplates = 0;
+    std::size_t FErrorOffset = 0;
+};
+
+// Parses the trimmed text as a JSON object, once it is known to be within the limits. Video: the
+// folder of the video the text belongs to, for the messages.
+bool ParseObject(const QByteArray& Text, const TEximLimits& Limits, const QString& Video, QJsonObject& Object,
+                 QString& ErrorMsg)
 {
+    const QByteArray trimmed = TrimmedBytes(Text);
+    TJsonCounter counter(Limits, Video);
+    if (!counter.Count(trimmed)) {
+        ErrorMsg = counter.ErrorMsg;
+        return false;
+    }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(TrimmedBytes(Text), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(trimmed, &error);
     if (error.error != QJsonParseError::NoError) {
         ErrorMsg = QStringLiteral("Corrupted file. %1 at offset %2.").arg(error.errorString()).arg(error.offset);
         return false;
@@ -660,10 +802,11 @@ bool ParseObject(const QByteArray& Text, QJsonObject& Object, QString& ErrorMsg)
     return true;
 }
 
-bool ReadRecord(const QByteArray& Text, TEximData& Record, QString& ErrorMsg)
+bool ReadRecord(const QByteArray& Text, const TEximLimits& Limits, const QString& Video, TEximData& Record,
+                QString& ErrorMsg)
 {
     QJsonObject object;
-    if (!ParseObject(Text, object, ErrorMsg))
+    if (!ParseObject(Text, Limits, Video, object, ErrorMsg))
         return false;
     // Only the video is read; the picture and the templates have entries of their own.
     const QJsonValue video = object.value(QLatin1String("videoInfo"));
@@ -680,17 +823,25 @@ bool ReadRecord(const QByteArray& Text, TEximData& Record, QString& ErrorMsg)
     return true;
 }
 
-bool ReadTemplates(QByteArray Text, TEximData& Record, QString& ErrorMsg)
+bool ReadTemplates(QByteArray Text, const TEximLimits& Limits, const QString& Video, TEximData& Record,
+                   QString& ErrorMsg)
 {
-    // Lines end at CR LF, LF or CR; a line end after the last line adds no line.
+    // Lines end at CR LF, LF or CR; a line end after the last line adds no line. They are counted
+    // before the text is cut into them.
     Text.replace("\r\n", "\n");
     Text.replace('\r', '\n');
-    QList<QByteArray> lines = Text.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    if (Text.endsWith('\n'))
+        Text.chop(1);
+    if (!Text.isEmpty() && Text.count('\n') + 1 > Limits.MaxTemplates) {
+        ErrorMsg = QStringLiteral("Video %1 of the file has more than %2 conversion templates.")
+                       .arg(Video)
+                       .arg(Limits.MaxTemplates);
+        return false;
+    }
+    const QList<QByteArray> lines = Text.isEmpty() ? QList<QByteArray>() : Text.split('\n');
     for (const QByteArray& line : lines) {
         QJsonObject object;
-        if (!ParseObject(line, object, ErrorMsg))
+        if (!ParseObject(line, Limits, Video, object, ErrorMsg))
             return false;
         TJsonReader reader;
         auto item = std::make_unique<TEncodingTemplate>();
@@ -798,13 +949,13 @@ void TEximWorker::WriteToDisk(int Version, const std::vector<TEximData>& Data, c
         QFile::remove(temp);
 }
 
-void TEximWorker::ReadFromFile(int Version, const QString& FilePath, std::vector<TEximData>& Data, QString& ErrorMsg,
-                               const TLimits& Limits)
+void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TRecordSink& Sink, QString& ErrorMsg,
+                               const TLimits& Limits, const std::function<bool()>& Abort)
 {
     Q_UNUSED(Version);
     ErrorMsg.clear();
     TArchiveReader archive(Limits);
-    if (!archive.Open(FilePath, ErrorMsg))
+    if (!archive.Open(FilePath, ErrorMsg, Abort))
         return;
     const QStringList folders = archive.Folders();
     if (folders.isEmpty()) {
@@ -829,6 +980,8 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, std::vector
     }
 
     for (const QString& folder : folders) {
+        if (Abort && Abort())
+            return;
         if (!archive.HasFile(folder, kImageEntry)) {
             ErrorMsg = QStringLiteral("Corrupted file. No preview image.");
             continue;
@@ -842,7 +995,7 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, std::vector
         if (!archive.ReadFile(folder, kRecordEntry, text, ErrorMsg))
             return;
         QString error;
-        if (!ReadRecord(text, record, error)) {
+        if (!ReadRecord(text, Limits, folder, record, error)) {
             ErrorMsg = error;
             continue;
         }
@@ -851,13 +1004,45 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, std::vector
             return;
         record.SetImageData(image);
         if (archive.HasFile(folder, kTemplatesEntry)) {
-            if (!archive.ReadFile(folder, kTemplatesEntry, text, ErrorMsg) || !ReadTemplates(text, record, ErrorMsg))
+            if (!archive.ReadFile(folder, kTemplatesEntry, text, ErrorMsg) ||
+                !ReadTemplates(text, Limits, folder, record, ErrorMsg))
                 return;
         } else {
             ErrorMsg = QStringLiteral("Corrupted file. No encoding params.");
         }
-        Data.push_back(std::move(record));
+        Sink(std::move(record));
     }
+}
+
+void TEximWorker::ReadFromFile(int Version, const QString& FilePath, std::vector<TEximData>& Data, QString& ErrorMsg,
+                               const TLimits& Limits)
+{
+    ReadFromFile(
+        Version, FilePath, [&Data](TEximData&& Record) { Data.push_back(std::move(Record)); }, ErrorMsg, Limits);
+}
+
+QStringList TEximWorker::KeepKnownSubtitles(TVideoInfo& VideoInfo, const QSet<QString>& KnownCodes)
+{
+    QStringList dropped;
+    QList<TSubtitleItem>& subtitles = VideoInfo.Subtitles();
+    const qint32 selected = VideoInfo.SelectedSubtitleIndex();
+    qint32 newSelected = 0;
+    QList<TSubtitleItem> kept;
+    for (qsizetype i = 0; i < subtitles.size(); ++i) {
+        const TSubtitleItem& item = subtitles[i];
+        if (!item.Code.isEmpty() && !KnownCodes.contains(item.Code)) {
+            dropped.append(item.Code);
+            continue;
+        }
+        if (i == selected)
+            newSelected = static_cast<qint32>(kept.size());
+        kept.append(item);
+    }
+    if (dropped.isEmpty())
+        return dropped;
+    subtitles = kept;
+    VideoInfo.SetSelectedSubtitleIndex(newSelected);
+    return dropped;
 }
 
 void TEximWorker::RestoreFromCatalogue(TVideoInfo& VideoInfo, const TInterfaceFormatList& Catalogue)

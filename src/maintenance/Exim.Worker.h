@@ -3,15 +3,31 @@
 #include "maintenance/Types.EximData.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include <vector>
 
-// What an export file may hold; beyond this it is refused as hostile (a zip bomb).
+// What an export file may hold; beyond this it is refused as hostile (a zip bomb, or lists that
+// would cost more memory than the bytes they take). The counts lie far above any real list: a
+// video offers some dozens of formats and at most a few hundred subtitles, a row some dozens of
+// conversion templates, and the list is built for ten thousand rows.
 struct TEximLimits {
     qint64 MaxEntries = 600000;
     qint64 MaxEntryBytes = qint64(16) << 20;
     qint64 MaxTotalBytes = qint64(512) << 20;
+    // Videos (folders) of one file.
+    qint64 MaxVideos = 100000;
+    // Per video: its formats (user-facing and engine formats together), its subtitle entries, its
+    // conversion templates.
+    qint64 MaxFormats = 10000;
+    qint64 MaxSubtitles = 10000;
+    qint64 MaxTemplates = 10000;
+    // Values of one JSON text, containers included: the lists above with their members and more.
+    qint64 MaxJsonValues = 250000;
 };
 
 // Writes and reads export files. An export file is a zip archive: the entry "version" at the top
@@ -29,12 +45,25 @@ public:
     // success.
     static void WriteToDisk(int Version, const std::vector<TEximData>& Data, const QString& FilePath,
                             QString& ErrorMsg);
-    // Appends the records of the export file FilePath to Data, its folders in numeric order.
-    // Records read before a failure stay appended; ErrorMsg holds the last message. Version is not
-    // consulted: every file version up to kFormatVersion reads alike. A file with entries outside
-    // their folder, links, or more entries or bytes than Limits allow is refused whole.
+    // Hands each record of the export file FilePath to Sink as soon as it is read, its folders in
+    // numeric order. Records read before a failure have been handed over; ErrorMsg holds the last
+    // message. Version is not consulted: every file version up to kFormatVersion reads alike. A
+    // file with entries outside their folder, links, or more entries, bytes or videos than Limits
+    // allow is refused whole; a video with longer lists than they allow is left out with a
+    // message that names the limit. Abort is asked between entries: when it says true the
+    // reading ends at once, without a message of its own.
+    using TRecordSink = std::function<void(TEximData&& Record)>;
+    static void ReadFromFile(int Version, const QString& FilePath, const TRecordSink& Sink, QString& ErrorMsg,
+                             const TLimits& Limits = TLimits(), const std::function<bool()>& Abort = {});
+    // The same, appending the records to Data.
     static void ReadFromFile(int Version, const QString& FilePath, std::vector<TEximData>& Data, QString& ErrorMsg,
                              const TLimits& Limits = TLimits());
+
+    // Subtitle codes reach the engine's arguments and the names of temporary files, so a video
+    // read from a file keeps only the subtitles whose code is one of KnownCodes (and the entry
+    // "No subtitles", whose code is empty); the selection follows its entry, or falls back to the
+    // first one. The codes left out, for the log.
+    static QStringList KeepKnownSubtitles(TVideoInfo& VideoInfo, const QSet<QString>& KnownCodes);
 
     // The file keeps neither the file type and container of an engine format nor the kind of a
     // user-facing format; they come back from the catalogue by Id. Where the catalogue has no

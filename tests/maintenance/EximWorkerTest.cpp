@@ -608,3 +608,173 @@ TEST_F(EximWorkerTest, WhatIsNoArchiveGivesTheArchiveMessage)
         << error.toStdString();
     EXPECT_TRUE(read.empty());
 }
+
+namespace {
+
+// Count copies of Element, separated by commas.
+QByteArray Elements(qsizetype Count, const QByteArray& Element)
+{
+    QByteArray text;
+    text.reserve(Count * (Element.size() + 1));
+    for (qsizetype i = 0; i < Count; ++i)
+        text += (i > 0 ? "," : "") + Element;
+    return text;
+}
+
+// A list as the file keeps it: an object around the array "listHelper".
+QByteArray List(qsizetype Count, const QByteArray& Element)
+{
+    return R"({"listHelper":[)" + Elements(Count, Element) + "]}";
+}
+
+// The "vi" text of a video with the given members besides its link and title.
+QByteArray VideoWith(const QByteArray& Members)
+{
+    return R"({"videoInfo":{"url":"https://a","title":"t",)" + Members + "}}";
+}
+
+} // namespace
+
+TEST_F(EximWorkerTest, LongListsLeaveTheirVideoOutAndNameTheLimit)
+{
+    const QByteArray good = R"({"videoInfo":{"url":"https://b","title":"Good"}})";
+    const QByteArray format = R"({"index":1,"text":"f"})";
+    const QByteArray subtitle = R"(["en","English","vtt"])";
+    const struct {
+        const char* Case;
+        QByteArray Vi;
+        QByteArray Et;
+        QString Error;
+        // A broken "et" ends the reading, as any of its errors does.
+        bool Ends = false;
+    } cases[] = {
+        {"200,000 formats", VideoWith(R"("interfaceFormats":)" + List(200000, format)), "",
+         "Video 0 of the file has more than 10000 formats."},
+        {"the engine formats of a format count too",
+         VideoWith(R"("interfaceFormats":{"listHelper":[{"index":1,"availableFormats":)" +
+                   List(10000, R"({"id":1,"formatCode":"18"})") + "}]}"),
+         "", "Video 0 of the file has more than 10000 formats."},
+        {"subtitles", VideoWith(R"("subtitles":)" + List(10001, subtitle)), "",
+         "Video 0 of the file has more than 10000 subtitles."},
+        {"templates of the record", R"({"templates":)" + List(10001, "{}") + R"(,"videoInfo":{"title":"t"}})", "",
+         "Video 0 of the file has more than 10000 conversion templates."},
+        {"template lines", good, QByteArray("{}\r\n").repeated(10001),
+         "Video 0 of the file has more than 10000 conversion templates.", true},
+        {"values anywhere", VideoWith(R"("junk":[)" + Elements(250000, "0") + "]"), "",
+         "Video 0 of the file holds more than 250000 JSON values."},
+        {"values of a template line", good, R"({"x":[)" + Elements(250000, "0") + "]}\r\n",
+         "Video 0 of the file holds more than 250000 JSON values.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        WriteZip(FFile, {{"version", "2"},
+                         {"0/ss.jpg", ""},
+                         {"0/et", c.Et},
+                         {"0/vi", c.Vi},
+                         {"1/ss.jpg", ""},
+                         {"1/et", ""},
+                         {"1/vi", good}});
+        std::vector<TEximData> read;
+        EXPECT_EQ(Import(read), c.Error);
+        EXPECT_EQ(ReadTitles(read), c.Ends ? QStringList() : QStringList({"Good"})) << "the other video comes in";
+    }
+
+    // At the limits the lists are read whole.
+    WriteZip(FFile, {{"version", "2"},
+                     {"0/ss.jpg", ""},
+                     {"0/et", QByteArray(R"({"Id":1,"Title":"x"})"
+                                         "\r\n")
+                                  .repeated(10000)},
+                     {"0/vi", VideoWith(R"("interfaceFormats":)" + List(10000, format) + R"(,"subtitles":)" +
+                                        List(10000, subtitle))}});
+    std::vector<TEximData> read;
+    EXPECT_EQ(Import(read), QString());
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].Templates().size(), 10000u);
+    EXPECT_EQ(read[0].VideoInfo()->InterfaceFormats().size(), 10000u);
+    EXPECT_EQ(read[0].VideoInfo()->Subtitles().size(), 10000);
+}
+
+TEST_F(EximWorkerTest, AFileWithMoreVideosThanTheLimitIsRefusedWhole)
+{
+    const QByteArray vi = R"({"videoInfo":{"url":"https://a","title":"t"}})";
+    std::vector<TZipEntry> entries = {{"version", "2"}};
+    for (int i = 0; i < 4; ++i) {
+        entries.push_back({QStringLiteral("%1/ss.jpg").arg(i), ""});
+        entries.push_back({QStringLiteral("%1/vi").arg(i), vi});
+    }
+    WriteZip(FFile, entries);
+    TEximLimits limits;
+    limits.MaxVideos = 3;
+    std::vector<TEximData> read;
+    EXPECT_EQ(Import(read, limits), QStringLiteral("The file holds more than 3 videos."));
+    EXPECT_TRUE(read.empty());
+    limits.MaxVideos = 4;
+    EXPECT_EQ(Import(read, limits), QStringLiteral("Corrupted file. No encoding params."));
+    EXPECT_EQ(read.size(), 4u);
+    EXPECT_EQ(TEximLimits().MaxVideos, 100000) << "the limit of the program";
+}
+
+TEST_F(EximWorkerTest, AnAbortEndsTheReadingAtOnceAndKeepsWhatWasHandedOver)
+{
+    QStringList titles;
+    for (int i = 0; i < 5; ++i)
+        titles.append(QStringLiteral("Video %1").arg(i));
+    AddVideos(titles);
+    ASSERT_EQ(Export(), QString());
+    QStringList read;
+    int asked = 0;
+    QString error;
+    TEximWorker::ReadFromFile(
+        TEximWorker::kFormatVersion, FFile, [&](TEximData&& Record) { read.append(Record.VideoInfo()->Title()); },
+        error, TEximLimits(), [&] { return ++asked > 1 && read.size() >= 2; });
+    EXPECT_EQ(read, QStringList({"Video 0", "Video 1"}));
+    EXPECT_EQ(error, QString()) << "an abort is no failure";
+
+    // An abort at once reads nothing, not even the list of entries.
+    read.clear();
+    TEximWorker::ReadFromFile(
+        TEximWorker::kFormatVersion, FFile, [&](TEximData&& Record) { read.append(Record.VideoInfo()->Title()); },
+        error, TEximLimits(), [] { return true; });
+    EXPECT_TRUE(read.isEmpty());
+    EXPECT_EQ(error, QString());
+}
+
+TEST(EximSubtitles, OnlyKnownLanguageCodesStayAndTheSelectionFollowsItsEntry)
+{
+    const QSet<QString> known = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("pt-BR")};
+    const struct {
+        const char* Case;
+        QStringList Codes;
+        qint32 Selected;
+        QStringList Kept;
+        qint32 KeptSelected;
+        QStringList Dropped;
+    } cases[] = {
+        {"all known", {"", "en", "pt-BR"}, 2, {"", "en", "pt-BR"}, 2, {}},
+        {"a path", {"", "../../../../home/user/.bashrc", "de"}, 2, {"", "de"}, 1, {"../../../../home/user/.bashrc"}},
+        {"an absolute path selected", {"", "/etc/passwd", "en"}, 1, {"", "en"}, 0, {"/etc/passwd"}},
+        {"what the engine reads as options and lists",
+         {"", "all", "en,de", "--exec", "en.*", "EN", "de"},
+         6,
+         {"", "de"},
+         1,
+         {"all", "en,de", "--exec", "en.*", "EN"}},
+        {"a selection out of range stays", {"", "en"}, 7, {"", "en"}, 7, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        TVideoInfo info;
+        for (const QString& code : c.Codes)
+            info.Subtitles().append(TSubtitleItem{code, QStringLiteral("Name of ") + code, QStringLiteral("vtt")});
+        info.SetSelectedSubtitleIndex(c.Selected);
+        EXPECT_EQ(TEximWorker::KeepKnownSubtitles(info, known), c.Dropped);
+        QStringList kept;
+        for (const TSubtitleItem& item : info.Subtitles()) {
+            kept.append(item.Code);
+            EXPECT_EQ(item.DisplayName, QStringLiteral("Name of ") + item.Code);
+        }
+        EXPECT_EQ(kept, c.Kept);
+        EXPECT_EQ(info.SelectedSubtitleIndex(), c.KeptSelected);
+    }
+}
