@@ -351,7 +351,7 @@ public:
     }
 
     // False with ErrorMsg when the file is refused, and with an empty one when Abort said so.
-    bool Open(const QString& FilePath, QString& ErrorMsg, const std::function<bool()>& Abort)
+    bool Open(const QString& FilePath, QString& ErrorMsg, const std::function<bool()>& Aborted)
     {
         FFilePath = FilePath;
         int code = 0;
@@ -367,7 +367,7 @@ public:
         }
         qint64 stated = 0;
         for (zip_int64_t i = 0; i < count; ++i) {
-            if (i % 1024 == 0 && Abort && Abort())
+            if (i % 1024 == 0 && Aborted())
                 return false;
             const auto index = static_cast<zip_uint64_t>(i);
             zip_stat_t stat;
@@ -949,15 +949,18 @@ void TEximWorker::WriteToDisk(int Version, const std::vector<TEximData>& Data, c
         QFile::remove(temp);
 }
 
-void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TRecordSink& Sink, QString& ErrorMsg,
-                               const TLimits& Limits, const std::function<bool()>& Abort)
+void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TReading& Reading, QString& ErrorMsg,
+                               const TLimits& Limits)
 {
+    const auto aborted = [&Reading] { return Reading.Abort && Reading.Abort(); };
     Q_UNUSED(Version);
     ErrorMsg.clear();
     TArchiveReader archive(Limits);
-    if (!archive.Open(FilePath, ErrorMsg, Abort))
+    if (!archive.Open(FilePath, ErrorMsg, aborted))
         return;
     const QStringList folders = archive.Folders();
+    if (Reading.Counted)
+        Reading.Counted(static_cast<int>(folders.size()));
     if (folders.isEmpty()) {
         ErrorMsg = QStringLiteral("File does not contain video data");
         return;
@@ -980,7 +983,7 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TReco
     }
 
     for (const QString& folder : folders) {
-        if (Abort && Abort())
+        if (aborted())
             return;
         if (!archive.HasFile(folder, kImageEntry)) {
             ErrorMsg = QStringLiteral("Corrupted file. No preview image.");
@@ -1010,15 +1013,17 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TReco
         } else {
             ErrorMsg = QStringLiteral("Corrupted file. No encoding params.");
         }
-        Sink(std::move(record));
+        if (Reading.Take)
+            Reading.Take(std::move(record));
     }
 }
 
 void TEximWorker::ReadFromFile(int Version, const QString& FilePath, std::vector<TEximData>& Data, QString& ErrorMsg,
                                const TLimits& Limits)
 {
-    ReadFromFile(
-        Version, FilePath, [&Data](TEximData&& Record) { Data.push_back(std::move(Record)); }, ErrorMsg, Limits);
+    TReading reading;
+    reading.Take = [&Data](TEximData&& Record) { Data.push_back(std::move(Record)); };
+    ReadFromFile(Version, FilePath, reading, ErrorMsg, Limits);
 }
 
 QStringList TEximWorker::KeepKnownSubtitles(TVideoInfo& VideoInfo, const QSet<QString>& KnownCodes)

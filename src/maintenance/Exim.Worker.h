@@ -45,16 +45,22 @@ public:
     // success.
     static void WriteToDisk(int Version, const std::vector<TEximData>& Data, const QString& FilePath,
                             QString& ErrorMsg);
-    // Hands each record of the export file FilePath to Sink as soon as it is read, its folders in
-    // numeric order. Records read before a failure have been handed over; ErrorMsg holds the last
-    // message. Version is not consulted: every file version up to kFormatVersion reads alike. A
-    // file with entries outside their folder, links, or more entries, bytes or videos than Limits
-    // allow is refused whole; a video with longer lists than they allow is left out with a
-    // message that names the limit. Abort is asked between entries: when it says true the
-    // reading ends at once, without a message of its own.
-    using TRecordSink = std::function<void(TEximData&& Record)>;
-    static void ReadFromFile(int Version, const QString& FilePath, const TRecordSink& Sink, QString& ErrorMsg,
-                             const TLimits& Limits = TLimits(), const std::function<bool()>& Abort = {});
+    // How a reading hands its records out and learns to stop; each part may be left empty.
+    struct TReading {
+        // Told the number of videos once the file's entries are known.
+        std::function<void(int Count)> Counted;
+        // Takes each record as soon as it is read.
+        std::function<void(TEximData&& Record)> Take;
+        // Asked between entries: true ends the reading at once, without a message of its own.
+        std::function<bool()> Abort;
+    };
+    // Reads the records of the export file FilePath, its folders in numeric order. Records read
+    // before a failure have been handed over; ErrorMsg holds the last message. Version is not
+    // consulted: every file version up to kFormatVersion reads alike. A file with entries outside
+    // their folder, links, or more entries, bytes or videos than Limits allow is refused whole; a
+    // video with longer lists than they allow is left out with a message that names the limit.
+    static void ReadFromFile(int Version, const QString& FilePath, const TReading& Reading, QString& ErrorMsg,
+                             const TLimits& Limits = TLimits());
     // The same, appending the records to Data.
     static void ReadFromFile(int Version, const QString& FilePath, std::vector<TEximData>& Data, QString& ErrorMsg,
                              const TLimits& Limits = TLimits());

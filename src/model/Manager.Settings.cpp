@@ -117,8 +117,24 @@ std::unique_ptr<ISecretStore> TSettingsManager::CreateSecretStore()
     return std::make_unique<TKeychainSecretStore>(kAppId);
 }
 
+TSettingsManager::TReadOnce::TReadOnce(TSettingsManager& Manager)
+    : FManager(Manager)
+{
+    if (FManager.FReadOnceDepth == 0)
+        FManager.Load();
+    ++FManager.FReadOnceDepth;
+}
+
+TSettingsManager::TReadOnce::~TReadOnce()
+{
+    --FManager.FReadOnceDepth;
+}
+
 void TSettingsManager::Load()
 {
+    if (FReadOnceDepth > 0)
+        return;
+    ++FReadCount;
     TIniFile ini(FSettingsFilePath);
     QString error;
     if (!ini.Load(&error))

@@ -28,8 +28,24 @@ public:
     static std::unique_ptr<ISecretStore> CreateSecretStore();
 
     // Overwrites the live settings from the file; a missing key, or a file that cannot be read,
-    // gives the default.
+    // gives the default. Inside a TReadOnce the file is not read again.
     void Load();
+    // How often Load has read the file.
+    qint64 ReadCount() const { return FReadCount; }
+
+    // Reads the file once for an operation that adds many rows, each of which would read it again
+    // (the window is disabled meanwhile, so nothing changes it): while one lives, Load keeps what
+    // its construction read.
+    class TReadOnce {
+    public:
+        explicit TReadOnce(TSettingsManager& Manager);
+        ~TReadOnce();
+        TReadOnce(const TReadOnce&) = delete;
+        TReadOnce& operator=(const TReadOnce&) = delete;
+
+    private:
+        TSettingsManager& FManager;
+    };
     // Writes every setting; keys already in the file keep their places and the user's other lines
     // stay. Throws EFileError when the file cannot be written, or exists but cannot be read.
     void Save();
@@ -57,4 +73,6 @@ private:
     bool FStoreAsked = false;
     bool FStoredPasswordKnown = false;
     QString FStoredPassword;
+    qint64 FReadCount = 0;
+    int FReadOnceDepth = 0;
 };

@@ -723,20 +723,24 @@ TEST_F(EximWorkerTest, AnAbortEndsTheReadingAtOnceAndKeepsWhatWasHandedOver)
     AddVideos(titles);
     ASSERT_EQ(Export(), QString());
     QStringList read;
-    int asked = 0;
+    int counted = -1;
+    TEximWorker::TReading reading;
+    reading.Counted = [&](int Count) { counted = Count; };
+    reading.Take = [&](TEximData&& Record) { read.append(Record.VideoInfo()->Title()); };
+    reading.Abort = [&] { return read.size() >= 2; };
     QString error;
-    TEximWorker::ReadFromFile(
-        TEximWorker::kFormatVersion, FFile, [&](TEximData&& Record) { read.append(Record.VideoInfo()->Title()); },
-        error, TEximLimits(), [&] { return ++asked > 1 && read.size() >= 2; });
+    TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FFile, reading, error);
+    EXPECT_EQ(counted, 5);
     EXPECT_EQ(read, QStringList({"Video 0", "Video 1"}));
     EXPECT_EQ(error, QString()) << "an abort is no failure";
 
     // An abort at once reads nothing, not even the list of entries.
     read.clear();
-    TEximWorker::ReadFromFile(
-        TEximWorker::kFormatVersion, FFile, [&](TEximData&& Record) { read.append(Record.VideoInfo()->Title()); },
-        error, TEximLimits(), [] { return true; });
+    counted = -1;
+    reading.Abort = [] { return true; };
+    TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FFile, reading, error);
     EXPECT_TRUE(read.isEmpty());
+    EXPECT_EQ(counted, -1);
     EXPECT_EQ(error, QString());
 }
 

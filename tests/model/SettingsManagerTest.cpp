@@ -132,6 +132,29 @@ TEST_F(SettingsStore, NoFileGivesTheDefaultsAndCreatesNothing)
     EXPECT_FALSE(QFileInfo::exists(FPath));
 }
 
+TEST_F(SettingsStore, InsideAReadOnceTheFileIsReadOnceAndLaterLoadsKeepWhatItGave)
+{
+    WriteFile(FPath, "[General]\nProxy=first\n");
+    auto manager = Manager();
+    {
+        const TSettingsManager::TReadOnce once(*manager);
+        EXPECT_EQ(manager->Settings().Proxy, QStringLiteral("first"));
+        WriteFile(FPath, "[General]\nProxy=second\n");
+        for (int i = 0; i < 1000; ++i)
+            manager->Load();
+        {
+            const TSettingsManager::TReadOnce inner(*manager);
+            manager->Load();
+        }
+        manager->Load();
+        EXPECT_EQ(manager->Settings().Proxy, QStringLiteral("first"));
+        EXPECT_EQ(manager->ReadCount(), 1);
+    }
+    manager->Load();
+    EXPECT_EQ(manager->Settings().Proxy, QStringLiteral("second"));
+    EXPECT_EQ(manager->ReadCount(), 2);
+}
+
 TEST_F(SettingsStore, SavingTheDefaultsWritesTheKeysInTheirOrderAndSections)
 {
     auto manager = Manager();

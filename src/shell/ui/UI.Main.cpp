@@ -7,19 +7,20 @@
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Manager.EngineUpdate.h"
 #include "maintenance/Manager.LogList.h"
+#include "maintenance/Threads.Import.h"
 #include "maintenance/Threads.LogPackage.h"
 #include "maintenance/Threads.UpdateCheck.h"
 #include "maintenance/Types.EximData.h"
-#include "maintenance/ui/UI.About.h"
-#include "maintenance/ui/UI.Feedback.h"
-#include "maintenance/ui/UI.Log.h"
-#include "maintenance/ui/UI.Update.h"
 #include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.IniFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
 #include "maintenance/Utils.UserInteraction.h"
 #include "maintenance/Utils.WaitLoop.h"
+#include "maintenance/ui/UI.About.h"
+#include "maintenance/ui/UI.Feedback.h"
+#include "maintenance/ui/UI.Log.h"
+#include "maintenance/ui/UI.Update.h"
 #include "model/DataAccess.EncodingTemplates.h"
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.PreferedFormat.h"
@@ -30,6 +31,7 @@
 #include "process/Process.PlaylistExtractor.h"
 #include "process/Process.VideoInfoExtractPool.h"
 #include "process/Process.VideoInfoExtractor.h"
+#include "process/Utils.PreviewImage.h"
 #include "shell/Manager.BatchModeHost.h"
 #include "shell/Manager.BatchModeLaunch.h"
 #include "shell/ui/UI.BatchAdd.h"
@@ -45,7 +47,6 @@
 #include "windows/UI.SubtitleSelection.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -54,7 +55,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -684,13 +684,13 @@ void TMainForm::AddExtractedVideo(TVideoInfoExtractProcess& Extraction, QString&
 
 namespace {
 
-// Whether an image reader can make anything of the source; a cheap look at its header.
-bool CanReadPicture(QImageReader& Reader, QString& ErrorMsg)
+// Whether the picture is one the rows decode at all; a cheap look at its first bytes. Its pixels
+// are decoded, with every check, only when the row is painted.
+bool IsPreviewPicture(QByteArrayView Head, QString& ErrorMsg)
 {
-    Reader.setDecideFormatFromContent(true);
-    if (Reader.canRead())
+    if (!TPreviewImage::FormatOf(Head).isEmpty())
         return true;
-    ErrorMsg = Reader.errorString();
+    ErrorMsg = QStringLiteral("The picture is neither JPEG, PNG nor WebP.");
     return false;
 }
 
@@ -722,9 +722,11 @@ std::unique_ptr<TVideoUIItem> TMainForm::CreateVideoUIItem(TVideoInfo& VideoInfo
 {
     std::unique_ptr<TVideoUIItem> row = BuildVideoUIItem(VideoInfo);
     if (FSettingsManager->Settings().ShowImage && QFileInfo(VideoInfo.ImagePath()).isFile()) {
-        QImageReader reader(VideoInfo.ImagePath());
+        QFile file(VideoInfo.ImagePath());
         QString error;
-        if (CanReadPicture(reader, error))
+        if (!file.open(QIODevice::ReadOnly))
+            error = file.errorString();
+        if (error.isEmpty() && IsPreviewPicture(file.read(12), error))
             row->SetPreviewFile(VideoInfo.ImagePath());
         else
             LogException(QStringLiteral("LVideoUIItem.PreviewImage.Picture.LoadFromFile"), error);
@@ -737,12 +739,8 @@ std::unique_ptr<TVideoUIItem> TMainForm::CreateImportedVideoUIItem(TVideoInfo& V
     // The picture travels in the export file; the setting to show pictures is not asked.
     std::unique_ptr<TVideoUIItem> row = BuildVideoUIItem(VideoInfo);
     if (!ImageData.isEmpty()) {
-        QBuffer buffer;
-        buffer.setData(ImageData);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
         QString error;
-        if (CanReadPicture(reader, error))
+        if (IsPreviewPicture(ImageData, error))
             row->SetPreviewData(ImageData);
         else
             LogException(QStringLiteral("LVideoUIItem.PreviewImage.Picture.LoadFromStream"), error);
@@ -781,6 +779,7 @@ void TMainForm::AddVideoLinksInBatch(const QStringList& Links)
     {
         const TProgressScope scope(Progress(), QStringLiteral("Adding videos in batch..."),
                                    IProgress::TBarStyle::Normal);
+        const TSettingsManager::TReadOnce settings(*FSettingsManager);
         IProgress& progress = Progress();
         const int count = static_cast<int>(Links.size());
         for (int i = 0; i < count && !progress.AbortCurrentProgress(); ++i) {
@@ -1256,6 +1255,7 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
     if (count == 0)
         return;
     IProgress& progress = Progress();
+    const TSettingsManager::TReadOnce settings(*FSettingsManager);
     QStringList links;
     for (const QString& id : Ids)
         links.append(TRemoteEndpoints::Current().WatchLink(id));
@@ -1608,25 +1608,50 @@ void TMainForm::ImportFromFile(const QString& FilePath)
 {
     QString error;
     {
-        const TNoAbortProgress scope(Progress(), QStringLiteral("Importing"));
+        const TProgressScope scope(Progress(), QStringLiteral("Importing"), IProgress::TBarStyle::Normal);
         IProgress& progress = Progress();
         TWaitLoop::ServeFor(0);
-        std::vector<TEximData> records;
-        TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FilePath, records, error);
-        const int count = static_cast<int>(records.size());
-        progress.SetProgress(0, count);
-        // Events are served a few times a second, not for every row: each turn lays out the whole
-        // list again, which for thousands of rows would cost more than adding them.
-        QElapsedTimer served;
-        for (int i = 0; i < count; ++i) {
-            if (i == 0 || served.hasExpired(50)) {
-                TWaitLoop::ServeFor(0);
-                served.start();
+        const TSettingsManager::TReadOnce settings(*FSettingsManager);
+        // The file is read, and its pictures judged, on a thread of its own; the rows come here as
+        // their videos are ready. Rows added before an abort stay.
+        TImportThread reader(FilePath, FKnownLangCodes);
+        reader.start();
+        std::vector<TEximData> ready;
+        size_t next = 0;
+        int added = 0;
+        QElapsedTimer slice;
+        for (;;) {
+            if (progress.AbortCurrentProgress()) {
+                reader.Stop();
+                break;
             }
-            progress.SetProgressText(QStringLiteral("Importing %1 of %2").arg(i + 1).arg(count));
-            progress.SetProgress(i + 1, count);
-            AddImportedVideo(records[static_cast<size_t>(i)]);
+            // Read before the records are taken: what the thread made before it ended is there.
+            const bool running = reader.IsRunning();
+            if (next == ready.size()) {
+                ready = reader.TakeRecords();
+                next = 0;
+            }
+            if (ready.empty()) {
+                if (!running)
+                    break;
+                TWaitLoop::ServeFor(10);
+                continue;
+            }
+            // Events are served a few times a second, not for every row: each turn lays out the
+            // whole list again, which for thousands of rows would cost more than adding them.
+            const int count = std::max(reader.Count(), added + static_cast<int>(ready.size() - next));
+            slice.start();
+            while (next < ready.size() && !slice.hasExpired(50)) {
+                progress.SetProgressText(QStringLiteral("Importing %1 of %2").arg(added + 1).arg(count));
+                progress.SetProgress(++added, count);
+                AddImportedVideo(ready[next++]);
+            }
+            TWaitLoop::ServeFor(0);
         }
+        // An abort is the user's own end: no message follows it.
+        reader.wait();
+        if (!progress.AbortCurrentProgress())
+            error = reader.ErrorMsg();
     }
     if (!error.isEmpty())
         FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,

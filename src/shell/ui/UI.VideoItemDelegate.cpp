@@ -1,11 +1,12 @@
 #include "shell/ui/UI.VideoItemDelegate.h"
 
+#include "process/Utils.PreviewImage.h"
+
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
@@ -48,27 +49,13 @@ QPixmap TVideoItemDelegate::Preview(const TVideoUIItem& Item)
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    QBuffer buffer;
-    QImageReader reader;
-    if (!Item.PreviewFile().isEmpty()) {
-        reader.setFileName(Item.PreviewFile());
-    } else {
-        buffer.setData(Item.PreviewData());
-        buffer.open(QIODevice::ReadOnly);
-        reader.setDevice(&buffer);
-    }
-    reader.setDecideFormatFromContent(true);
+    // Decoded with the checks of every outside picture, scaled down into the box as it is read.
     const QRect box = TVideoRowLayout::PartRect(TPart::Preview, QRect(0, 0, 1000, TVideoRowLayout::kRowHeight));
-    QSize size = reader.size();
-    if (size.isValid()) {
-        size.scale(box.size(), Qt::KeepAspectRatio);
-        reader.setScaledSize(size);
-    }
-    QImage image = reader.read();
+    QString error;
+    const QImage image = Item.PreviewFile().isEmpty() ? TPreviewImage::Read(Item.PreviewData(), box.size(), error)
+                                                      : TPreviewImage::ReadFile(Item.PreviewFile(), box.size(), error);
     if (image.isNull())
         return QPixmap();
-    if (image.width() > box.width() || image.height() > box.height())
-        image = image.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     pixmap = QPixmap::fromImage(image);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
