@@ -1650,8 +1650,14 @@ void TMainForm::ImportFromFile(const QString& FilePath)
         }
         // An abort is the user's own end: no message follows it.
         reader.wait();
-        if (!progress.AbortCurrentProgress())
+        const bool aborted = progress.AbortCurrentProgress();
+        if (!aborted)
             error = reader.ErrorMsg();
+        Log(QStringLiteral("TMainForm.ImportFromFile %1 videos added%2. ")
+                    .arg(added)
+                    .arg(aborted ? QStringLiteral(", then aborted") : QString()) +
+                error,
+            kLogInfo);
     }
     if (!error.isEmpty())
         FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,

@@ -2,7 +2,9 @@
 // fake engine (previews from a loopback server), dialogs answered through the scripted seam, real
 // export files and text files on disk.
 #include "common/FakeEngine.h"
+#include "common/FileOpenWatch.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/ProgressWatch.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
@@ -10,18 +12,24 @@
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.WaitLoop.h"
+#include "model/Manager.Settings.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"
+#include "process/Utils.PreviewImage.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.VideoItemDelegate.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
@@ -361,4 +369,156 @@ TEST_F(EximCommandsTest, AnExportFileHandedOverByASecondStartIsImportedAtOnceOrA
     FForm->Progress().ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
     EXPECT_TRUE(WaitFor([&] { return List().Count() == 9; }));
     EXPECT_TRUE(FForm->isEnabled());
+}
+
+namespace {
+
+// The "vi" text of a video of the shipped catalogue's "Audio M4A 128 kbps", with more members.
+QByteArray ViOf(const QString& Title, const QByteArray& More = QByteArray())
+{
+    return (QStringLiteral(R"({"videoInfo":{"url":"https://www.example.com/watch?v=%1","title":"%1",)"
+                           R"("interfaceFormats":{"listHelper":[{"index":29,"text":"Audio M4A 128 kbps",)"
+                           R"("availableFormats":{"listHelper":[]},"selectedFormatIndex":0}]},"duration":61)")
+                .arg(Title)
+                .toUtf8() +
+            More + "}}");
+}
+
+} // namespace
+
+TEST_F(EximCommandsTest, PicturesThatAreNotSmallJpegPngOrWebpLeaveTheirRowWithoutPreviewAndTheLogSaysWhy)
+{
+    const QString secret = FRoot + QStringLiteral("/secret.png");
+    WriteFile(secret, EncodedPicture(QSize(84, 47), "png"));
+    const QByteArray small = EncodedPicture(QSize(84, 47), "jpeg");
+    const QString notOurs = QStringLiteral("The picture is neither JPEG, PNG nor WebP.");
+    const struct {
+        const char* Title;
+        QByteArray Picture;
+        QString Why;
+    } videos[] = {
+        {"Huge", PngHeaderClaiming(QSize(20000, 20000)),
+         "The picture of 20000 x 20000 pixels is larger than 4096 x 4096 pixels."},
+        {"Svg", SvgNaming(secret), notOurs},
+        {"Gif", SmallGif(), notOurs},
+        {"Bmp", EncodedPicture(QSize(84, 47), "bmp"), notOurs},
+        {"Jpeg", small, ""},
+        {"Png", EncodedPicture(QSize(320, 180), "png"), ""},
+        {"Webp", EncodedPicture(QSize(84, 47), "webp"), ""},
+    };
+    QList<QPair<QString, QByteArray>> entries = {{"version", "2"}};
+    for (int i = 0; i < 7; ++i) {
+        entries.append({QStringLiteral("%1/ss.jpg").arg(i), videos[i].Picture});
+        entries.append({QStringLiteral("%1/et").arg(i), ""});
+        entries.append({QStringLiteral("%1/vi").arg(i), ViOf(QLatin1String(videos[i].Title))});
+    }
+    const QString file = FRoot + QStringLiteral("/pictures.nvf");
+    WriteZip(file, entries);
+    TFileOpenWatch watch(secret);
+    ASSERT_TRUE(watch.IsWatching());
+    FForm->ImportFromFile(file);
+    ASSERT_EQ(List().Count(), 7);
+    EXPECT_TRUE(FInteraction.Messages.isEmpty()) << "a picture never refuses its video";
+    FForm->VideoListView().viewport()->repaint();
+    const QString log = QString::fromUtf8(ReadFile(TLogger::Instance().FilePath()));
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(videos[i].Title);
+        EXPECT_EQ(Row(i).TitleText(), QStringLiteral("[00:01:01] ") + QLatin1String(videos[i].Title));
+        if (videos[i].Why.isEmpty()) {
+            ASSERT_TRUE(Row(i).HasPreview());
+            const QPixmap shown = TVideoItemDelegate::Preview(Row(i));
+            EXPECT_FALSE(shown.isNull());
+            EXPECT_LE(shown.width(), 89);
+        } else {
+            EXPECT_FALSE(Row(i).HasPreview());
+            EXPECT_TRUE(log.contains(QStringLiteral("The preview of https://www.example.com/watch?v=%1 is refused. %2")
+                                         .arg(QLatin1String(videos[i].Title), videos[i].Why)))
+                << log.right(2000).toStdString();
+        }
+    }
+    EXPECT_EQ(Row(4).PreviewData(), small) << "a small picture is kept as it came";
+    EXPECT_EQ(TPreviewImage::FormatOf(Row(5).PreviewData()), QByteArray("jpeg")) << "a larger one as a small copy";
+    QString error;
+    EXPECT_EQ(TPreviewImage::Read(Row(5).PreviewData(), QSize(), error).size(), QSize(84, 47));
+    EXPECT_EQ(watch.Opens(), 0) << "the file the SVG names was never opened";
+    EXPECT_TRUE(FForm->isEnabled());
+}
+
+TEST_F(EximCommandsTest, LongListsAreRefusedWithTheLimitNamedAndSubtitleCodesThatAreNoLanguageAreLeftOut)
+{
+    QByteArray formats = R"(,"interfaceFormats":{"listHelper":[)";
+    for (int i = 0; i < 200000; ++i)
+        formats += i == 0 ? R"({"index":29})" : R"(,{"index":29})";
+    formats += "]}";
+    const QByteArray subtitles = R"(,"subtitles":{"listHelper":[["","No subtitles",""],)"
+                                 R"(["../../../../../tmp/planted","Planted","vtt"],["en","English","vtt"]]},)"
+                                 R"("selectedSubtitleIndex":1)";
+    const QString file = FRoot + QStringLiteral("/lists.nvf");
+    WriteZip(file, {{"version", "2"},
+                    {"0/ss.jpg", ""},
+                    {"0/et", ""},
+                    {"0/vi", ViOf(QStringLiteral("Many"), formats)},
+                    {"1/ss.jpg", ""},
+                    {"1/et", ""},
+                    {"1/vi", ViOf(QStringLiteral("Codes"), subtitles)}});
+    FForm->ImportFromFile(file);
+    ASSERT_EQ(List().Count(), 1);
+    ExpectMessage(QStringLiteral("Video 0 of the file has more than 10000 formats."), QStringLiteral("Error"),
+                  IUserInteraction::TIcon::Error);
+    EXPECT_EQ(SubtitleChoices(List().Info(0)), QStringList({"/No subtitles/", "en/English/vtt"}));
+    EXPECT_EQ(Row(0).SubtitleCaption(), QStringLiteral("No subtitles")) << "the chosen entry was left out";
+    EXPECT_TRUE(QString::fromUtf8(ReadFile(TLogger::Instance().FilePath()))
+                    .contains(QStringLiteral("the subtitles ../../../../../tmp/planted of "
+                                             "https://www.example.com/watch?v=Codes are no known language")));
+    EXPECT_TRUE(FForm->isEnabled());
+}
+
+TEST_F(EximCommandsTest, AnImportReadsTheSettingsOnceShowsAbortAndStopsSoonAfterItKeepingItsRows)
+{
+    const int videos = 2000;
+    QList<QPair<QString, QByteArray>> entries = {{"version", "2"}};
+    const QByteArray picture = EncodedPicture(QSize(84, 47), "jpeg");
+    for (int i = 0; i < videos; ++i) {
+        entries.append({QStringLiteral("%1/ss.jpg").arg(i), picture});
+        entries.append({QStringLiteral("%1/et").arg(i), ""});
+        entries.append({QStringLiteral("%1/vi").arg(i), ViOf(QStringLiteral("V%1").arg(i))});
+    }
+    const QString file = FRoot + QStringLiteral("/large.nvf");
+    WriteZip(file, entries);
+
+    // A whole import reads settings.ini once, however many rows it adds.
+    const qint64 reads = FForm->SettingsStore().ReadCount();
+    FForm->ImportFromFile(file);
+    ASSERT_EQ(List().Count(), videos);
+    EXPECT_EQ(FForm->SettingsStore().ReadCount() - reads, 1);
+    FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
+    FForm->C1Click();
+    ASSERT_EQ(List().Count(), 0);
+    FInteraction.Messages.clear();
+
+    // Abort once some hundred rows are in.
+    bool abortEnabled = false;
+    int rowsAtAbort = -1;
+    QElapsedTimer sinceAbort;
+    TProgressWatch watch(*FForm, [&](const QString&) {
+        if (rowsAtAbort >= 0 || List().Count() < 200)
+            return;
+        auto* abort = FForm->findChild<QPushButton*>(QStringLiteral("AbortBtn"));
+        ASSERT_NE(abort, nullptr);
+        abortEnabled = abort->isEnabled();
+        rowsAtAbort = List().Count();
+        sinceAbort.start();
+        abort->click();
+    });
+    FForm->ImportFromFile(file);
+    const qint64 stoppedAfter = sinceAbort.elapsed();
+    ASSERT_GE(rowsAtAbort, 200) << watch.Texts.join('\n').toStdString();
+    EXPECT_TRUE(abortEnabled);
+    EXPECT_GE(List().Count(), rowsAtAbort) << "the rows added before the abort stay";
+    EXPECT_LT(List().Count(), videos);
+    EXPECT_LT(stoppedAfter, 10000) << "a generous limit for an end that takes well under a second";
+    EXPECT_TRUE(FInteraction.Messages.isEmpty()) << "no message after an abort";
+    EXPECT_FALSE(FForm->Progress().IsProgressVisible());
+    EXPECT_TRUE(FForm->isEnabled());
+    EXPECT_EQ(Row(List().Count() - 1).TitleText(), QStringLiteral("[00:01:01] V%1").arg(List().Count() - 1));
 }
