@@ -522,3 +522,17 @@ TEST_F(EximCommandsTest, AnImportReadsTheSettingsOnceShowsAbortAndStopsSoonAfter
     EXPECT_TRUE(FForm->isEnabled());
     EXPECT_EQ(Row(List().Count() - 1).TitleText(), QStringLiteral("[00:01:01] V%1").arg(List().Count() - 1));
 }
+
+TEST_F(EximCommandsTest, LinksAddedInBatchReadTheSettingsOnceForAllTheirRows)
+{
+    const qint64 reads = FForm->SettingsStore().ReadCount();
+    FForm->AddVideoLinksInBatch({Link(QStringLiteral("clip1")), Link(QStringLiteral("clip2")),
+                                 Link(QStringLiteral("clip3")), Link(QStringLiteral("clip1"))});
+    ASSERT_EQ(List().Count(), 4) << LogLines().join('\n').toStdString();
+    EXPECT_EQ(FForm->SettingsStore().ReadCount() - reads, 1);
+    // A single link still reads them afresh.
+    FInteraction.InputReplies = {Link(QStringLiteral("clip2"))};
+    FForm->A2Click();
+    ASSERT_EQ(List().Count(), 5);
+    EXPECT_GT(FForm->SettingsStore().ReadCount() - reads, 1);
+}
