@@ -1,3 +1,4 @@
+#include "common/FileOpenWatch.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
@@ -463,6 +464,40 @@ TEST_F(JsonParserTest, APreviewThatCannotBeHadLeavesTheVideoWithoutPicture)
                             [&notAnImage](const QString& Entry) { return Entry.startsWith(notAnImage); }));
     EXPECT_TRUE(entries.contains(QStringLiteral("error|Cannot download ") + FServer.Url(QStringLiteral("/huge.jpg")) +
                                  QStringLiteral(" The preview image is larger than 20971520 bytes.")));
+}
+
+TEST_F(JsonParserTest, SitePreviewsGetTheChecksOfEveryOutsidePicture)
+{
+    const QString secret = FTempDir + QStringLiteral("/../secret.png");
+    WriteFile(secret, EncodedPicture(QSize(84, 47), "png"));
+    const QString notOurs = QStringLiteral("The picture is neither JPEG, PNG nor WebP.");
+    const QString huge = QStringLiteral("The picture of 20000 x 20000 pixels is larger than 4096 x 4096 pixels.");
+    FServer.Route("/huge.jpg", TLoopbackHttpServer::Answer(PngHeaderClaiming(QSize(20000, 20000))));
+    FServer.Route("/huge.webp", TLoopbackHttpServer::Answer(PngHeaderClaiming(QSize(20000, 20000))));
+    FServer.Route("/named.jpg", TLoopbackHttpServer::Answer(SvgNaming(secret)));
+    FServer.Route("/named.webp", TLoopbackHttpServer::Answer(SvgNaming(secret)));
+    FServer.Route("/small.jpg", TLoopbackHttpServer::Answer(SmallGif()));
+    FServer.Route("/plain.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(84, 47), "bmp")));
+    const struct {
+        const char* Link;
+        QString Why;
+    } cases[] = {{"/huge.jpg", huge},      {"/huge.webp", huge},    {"/named.jpg", notOurs},
+                 {"/named.webp", notOurs}, {"/small.jpg", notOurs}, {"/plain.jpg", notOurs}};
+    TFileOpenWatch watch(secret);
+    ASSERT_TRUE(watch.IsWatching());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Link);
+        const TVideoInfo video = ReadWithThumbnail(FServer.Url(QString::fromLatin1(c.Link)));
+        EXPECT_TRUE(video.ImagePath().isEmpty());
+        EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files | QDir::Hidden), QStringList());
+        const QStringList entries = LoggedEntries();
+        const QString start = QStringLiteral("error|Cannot download ") + FServer.Url(QString::fromLatin1(c.Link)) +
+                              QStringLiteral(" Cannot read image");
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const QString& Entry) {
+            return Entry.startsWith(start) && Entry.endsWith(c.Why);
+        })) << entries.filter(QStringLiteral("Cannot")).join('\n').toStdString();
+    }
+    EXPECT_EQ(watch.Opens(), 0) << "the file the SVG names was never opened";
 }
 
 TEST_F(JsonParserTest, AFailedFirstLinkLeavesOnlyThePreviewOfTheSecond)
