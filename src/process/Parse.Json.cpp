@@ -224,6 +224,8 @@ void TJsonParser::DoDownloadThumbnail(const QStringList& Links, QString& ErrorMs
         // The files this attempt may leave behind.
         QStringList files;
         try {
+            if (Stopped && Stopped())
+                return;
             if (deadline.hasExpired())
                 throw EImageError(TimeLimitText().toStdString());
             const QString withoutQuery = RemoveUrlQuery(link);
@@ -269,14 +271,16 @@ void TJsonParser::RemoveFiles(const QStringList& Paths)
 }
 
 bool TJsonParser::DownloadThumbnail(TDownloader& Downloader, const QString& Url, const QString& FilePath,
-                                    const QDeadlineTimer& Deadline, QString& ErrorMsg)
+                                    const QDeadlineTimer& Deadline, QString& ErrorMsg) const
 {
     QString limit;
-    Downloader.OnProgress = [&Deadline, &limit](qint64 Total, qint64 Progress, bool& Abort) {
+    Downloader.OnProgress = [this, &Deadline, &limit](qint64 Total, qint64 Progress, bool& Abort) {
         if (Total > kMaxThumbnailBytes || Progress > kMaxThumbnailBytes)
             limit = QStringLiteral("The preview image is larger than %1 bytes.").arg(kMaxThumbnailBytes);
         else if (Deadline.hasExpired())
             limit = TimeLimitText();
+        else if (Stopped && Stopped())
+            limit = QStringLiteral("The reading was stopped.");
         Abort = !limit.isEmpty();
     };
     const bool ok = Downloader.DownloadToFile(Url, FilePath, ErrorMsg);

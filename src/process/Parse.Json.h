@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -27,6 +28,9 @@ class TJsonParser {
 public:
     TJsonParser(const QString& TempDir, const TInterfaceFormatList& Catalogue, const QList<TLangCode>& KnownLangCodes);
 
+    // Asked while the preview is fetched, from the thread that reads; true gives the preview up.
+    std::function<bool()> Stopped;
+
     // Fills VideoInfo from the first JSON value of JsonStr (text after it is ignored). Throws
     // EJsonReadError when the text is not a readable video; a missing preview never fails it.
     void ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo);
@@ -46,8 +50,8 @@ private:
     // attempt left in the temporary folder is deleted.
     void DoDownloadThumbnail(const QStringList& Links, QString& ErrorMsg, TVideoInfo& VideoInfo);
     // Fetches Url into FilePath; throws when the size limit or the Deadline ended the fetch.
-    static bool DownloadThumbnail(TDownloader& Downloader, const QString& Url, const QString& FilePath,
-                                  const QDeadlineTimer& Deadline, QString& ErrorMsg);
+    bool DownloadThumbnail(TDownloader& Downloader, const QString& Url, const QString& FilePath,
+                           const QDeadlineTimer& Deadline, QString& ErrorMsg) const;
 
     static QString TimeLimitText();
     // Deletes the files that exist; a failure is logged.

@@ -30,6 +30,7 @@ void TEngineProcess::StartEngine(const QString& ArgumentText, const QString& Wor
 
 void TEngineProcess::Stop()
 {
+    StopReading();
     if (!FProcess.IsRunning())
         return;
     FStoppedByUser = true;

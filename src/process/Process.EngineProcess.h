@@ -16,9 +16,11 @@ public:
     TEngineProcess& operator=(const TEngineProcess&) = delete;
 
     // Only while the engine runs: kills it. Its end is not read then, so ErrorMsg stays as it was.
+    // A reading of its output that goes on is asked to end as well.
     void Stop();
 
-    bool IsRunning() const { return FIsRunning; }
+    // From the start until the end has been handled, and while its output is still being read.
+    bool IsRunning() const { return FIsRunning || StillReading(); }
     const QString& ErrorMsg() const { return FErrorMsg; }
 
 protected:
@@ -31,6 +33,10 @@ protected:
     virtual void ProcessEnded() {}
     // The end of a run that was neither stopped nor released: reads what the engine printed.
     virtual void ProcessTerminate(int ExitCode) = 0;
+    // A reading that ProcessTerminate left running on a thread of its own: the run is not over
+    // until it ends, and Stop asks it to end.
+    virtual bool StillReading() const { return false; }
+    virtual void StopReading() {}
 
     const QString& BackendPath() const { return FBackendPath; }
 

@@ -3,15 +3,45 @@
 #include "commandline/Commandline.Arguments.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
+#include "maintenance/Utils.WorkerThread.h"
 #include "model/Types.Settings.h"
 #include "process/Parse.Json.h"
 #include "process/Threads.VideoExtractionProcess.h"
+
+#include <QMutexLocker>
+
+#include <utility>
 
 namespace {
 
 const QString kLocation = QStringLiteral("TVideoInfoExtractProcess.ProcessTerminate");
 
 } // namespace
+
+class TVideoInfoExtractProcess::TReading : public TWorkerThread {
+public:
+    TReading(TVideoInfoExtractProcess& Owner, int ExitCode, QStringList Lines)
+        : TWorkerThread(kLocation)
+        , FOwner(Owner)
+        , FExitCode(ExitCode)
+        , FLines(std::move(Lines))
+    {
+    }
+    ~TReading() override { wait(); }
+
+protected:
+    void Work() override { FOwner.ReadOutput(FExitCode, FLines); }
+    void WorkFailed(const QString& Message) override
+    {
+        if (FOwner.FErrorMsg.isEmpty())
+            FOwner.FErrorMsg = Message;
+    }
+
+private:
+    TVideoInfoExtractProcess& FOwner;
+    int FExitCode;
+    QStringList FLines;
+};
 
 TVideoInfoExtractProcess::TVideoInfoExtractProcess(const QString& VideoLink, const QString& BackendPath,
                                                    const QString& TempDir, const TSettings& Settings,
@@ -25,6 +55,12 @@ TVideoInfoExtractProcess::TVideoInfoExtractProcess(const QString& VideoLink, con
     , FKnownLangCodes(KnownLangCodes)
 {
     ResetVideoInfo();
+}
+
+TVideoInfoExtractProcess::~TVideoInfoExtractProcess()
+{
+    StopReading();
+    FReading.reset();
 }
 
 void TVideoInfoExtractProcess::ResetVideoInfo()
@@ -74,8 +110,27 @@ void TVideoInfoExtractProcess::ProcessEnded()
 
 void TVideoInfoExtractProcess::ProcessTerminate(int ExitCode)
 {
+    FReading = std::make_unique<TReading>(*this, ExitCode, FProcess.ConsoleOutput());
+    FReading->start();
+}
+
+bool TVideoInfoExtractProcess::StillReading() const
+{
+    return FReading && FReading->IsRunning();
+}
+
+void TVideoInfoExtractProcess::StopReading()
+{
+    FStopReading = true;
+    const QMutexLocker lock(&FAgainLock);
+    if (FAgain)
+        FAgain->Stop();
+}
+
+void TVideoInfoExtractProcess::ReadOutput(int ExitCode, const QStringList& Lines)
+{
     try {
-        if (!ParseConsoleOutput(ExitCode, FProcess.ConsoleOutput())) {
+        if (!ParseConsoleOutput(ExitCode, Lines) && !FStopReading) {
             Log(QStringLiteral("ProcessTerminate ParseConsoleOutput failed, trying thread."), kLogError);
             RunAgain();
         }
@@ -95,9 +150,23 @@ void TVideoInfoExtractProcess::RunAgain()
         return;
     }
     TVideoExtractionProcessThread thread(QuoteArgument(BackendPath()) + QLatin1Char(' ') + FCmd, FTempDir);
+    {
+        const QMutexLocker lock(&FAgainLock);
+        if (FStopReading) {
+            FConfigFile.Remove();
+            return;
+        }
+        FAgain = &thread;
+    }
     // Run on this thread, never started: it has ended when Execute returns.
     thread.Execute();
+    {
+        const QMutexLocker lock(&FAgainLock);
+        FAgain = nullptr;
+    }
     FConfigFile.Remove();
+    if (FStopReading)
+        return;
     ParseConsoleOutput(thread.ExitCode(), thread.ConsoleOutput());
 }
 
@@ -111,6 +180,7 @@ bool TVideoInfoExtractProcess::ParseConsoleOutput(int ExitCode, const QStringLis
             // A second reading must not add to what a first one left behind.
             ResetVideoInfo();
             TJsonParser parser(FTempDir, FCatalogue, FKnownLangCodes);
+            parser.Stopped = [this] { return FStopReading.load(); };
             QString jsonStr;
             for (const QString& line : Lines) {
                 const QStringView trimmed = TrimBlanks(line);

@@ -1,29 +1,36 @@
 #pragma once
 
 #include "model/Types.LangCode.h"
+#include "model/Types.Settings.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Process.EngineConfigFile.h"
 #include "process/Process.EngineProcess.h"
 
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
-class TSettings;
+class TVideoExtractionProcessThread;
 
 // Runs the download engine in JSON mode for one link and turns its dump into a TVideoInfo.
-// When the run gives nothing usable, the engine runs once more, synchronously, and its output is
-// read again. Calling order: Start, poll IsRunning while serving events (Stop on abort), then
-// read ErrorMsg and take the VideoInfo. One object serves one run.
+// The dump is read on a thread of its own, preview fetch and decode included, so the window never
+// waits for a site's picture; when the run gives nothing usable, that thread runs the engine once
+// more and reads its output again. Calling order: Start, poll IsRunning while serving events (Stop
+// on abort), then read ErrorMsg and take the VideoInfo. One object serves one run.
 //
-// Settings, the catalogue and the known languages are read, not owned, and must outlive the run.
+// The settings are copied at construction; the catalogue and the known languages are read, not
+// owned, must outlive the run and stay unchanged while it reads.
 class TVideoInfoExtractProcess : public TEngineProcess {
 public:
     TVideoInfoExtractProcess(const QString& VideoLink, const QString& BackendPath, const QString& TempDir,
                              const TSettings& Settings, const TInterfaceFormatList& Catalogue,
                              const QList<TLangCode>& KnownLangCodes);
+    // Stops a reading that goes on and waits for it.
+    ~TVideoInfoExtractProcess() override;
 
     // Throws EProcessStartError when the engine cannot be started; IsRunning is false then.
     // ErrorMsg is empty after a successful run (and after a stop, which reads nothing).
@@ -39,8 +46,15 @@ public:
     static QString ArgumentText(const QString& VideoLink, bool UseYoutubeDl, const QString& ConfigFileName);
 
 private:
+    class TReading;
+
     void ProcessEnded() override;
+    // Hands the output to the reading thread.
     void ProcessTerminate(int ExitCode) override;
+    bool StillReading() const override;
+    void StopReading() override;
+    // On the reading thread: the output, and when it gives nothing, the engine's second run.
+    void ReadOutput(int ExitCode, const QStringList& Lines);
     // Reads the engine's output into the video; true when no error text results.
     bool ParseConsoleOutput(int ExitCode, const QStringList& Lines);
     // A video with the link and only the "No subtitles" entry, as every reading starts from.
@@ -54,11 +68,16 @@ private:
     QString FVideoLink;
     std::unique_ptr<TVideoInfo> FVideoInfo;
     QString FTempDir;
-    const TSettings& FSettings;
+    const TSettings FSettings;
     const TInterfaceFormatList& FCatalogue;
     const QList<TLangCode>& FKnownLangCodes;
     QString FCmd;
     // The config file of the run; empty when the settings have no account and no proxy.
     QString FConfigFilePath;
     TEngineConfigFile FConfigFile;
+    std::atomic<bool> FStopReading = false;
+    // The second run while it goes on, so that a stop reaches it.
+    QMutex FAgainLock;
+    TVideoExtractionProcessThread* FAgain = nullptr;
+    std::unique_ptr<TReading> FReading;
 };

@@ -1,4 +1,5 @@
 #include "common/FakeEngine.h"
+#include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
 #include "maintenance/Utils.WaitLoop.h"
@@ -11,9 +12,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 
 namespace {
@@ -399,6 +402,57 @@ TEST_F(VideoInfoExtractorTest, ReleasingARunningExtractionEndsTheEngine)
     extraction.reset();
     EXPECT_EQ(::kill(pid, 0), -1);
     TWaitLoop::ServeFor(50); // no event reaches the released object
+}
+
+TEST_F(VideoInfoExtractorTest, ThePreviewIsFetchedAndDecodedWhileTheWindowServesEventsAndAStopEndsIt)
+{
+    // The site holds the picture back until the test lets it go; the test can do so only while
+    // its own thread serves events.
+    TLoopbackHttpServer server;
+    std::atomic<bool> asked = false;
+    std::atomic<bool> released = false;
+    server.Route("/held.jpg", [&](const TLoopbackHttpServer::TRequest&, int) {
+        asked = true;
+        QDeadlineTimer limit(30000);
+        while (!released && !limit.hasExpired())
+            QThread::msleep(5);
+        return TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg"));
+    });
+    QJsonObject dump = Dump();
+    dump[QStringLiteral("thumbnail")] = server.Url(QStringLiteral("/held.jpg"));
+    FEngine.SetControl(QStringLiteral("json=") + WriteDump(QStringLiteral("held.json"), dump));
+
+    auto extraction = NewExtraction();
+    extraction->Start();
+    QDeadlineTimer deadline(30000);
+    bool runningWhileHeld = false;
+    TWaitLoop::WaitWhile(
+        [&] {
+            if (asked && !released) {
+                runningWhileHeld = extraction->IsRunning();
+                released = true;
+            }
+            return extraction->IsRunning();
+        },
+        20, [&] { return deadline.hasExpired(); });
+    ASSERT_FALSE(extraction->IsRunning());
+    EXPECT_TRUE(runningWhileHeld) << "the run lasts until its preview is read";
+    EXPECT_EQ(extraction->ErrorMsg(), QString());
+    ASSERT_FALSE(extraction->VideoInfo()->ImagePath().isEmpty()) << "the site answered in time";
+    EXPECT_EQ(PictureSize(extraction->VideoInfo()->ImagePath()), QSize(84, 47));
+
+    // A stop while the picture is held back ends the run without waiting for the site.
+    asked = false;
+    released = false;
+    auto stopped = NewExtraction();
+    stopped->Start();
+    deadline.setRemainingTime(30000);
+    TWaitLoop::WaitWhile([&] { return !asked; }, 20, [&] { return deadline.hasExpired(); });
+    ASSERT_TRUE(asked);
+    stopped->Stop();
+    WaitUntilDone(*stopped);
+    EXPECT_FALSE(released) << "the site still holds the picture";
+    released = true;
 }
 
 TEST_F(VideoInfoExtractorTest, AnEngineThatCannotStartRaises)
