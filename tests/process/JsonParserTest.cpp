@@ -1,4 +1,4 @@
-#include "common/FileOpenWatch.h"
+#include "common/BaitPicture.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
@@ -468,8 +468,8 @@ TEST_F(JsonParserTest, APreviewThatCannotBeHadLeavesTheVideoWithoutPicture)
 
 TEST_F(JsonParserTest, SitePreviewsGetTheChecksOfEveryOutsidePicture)
 {
-    const QString secret = FTempDir + QStringLiteral("/../secret.png");
-    WriteFile(secret, EncodedPicture(QSize(84, 47), "png"));
+    TBaitPicture bait(TTestEnvironment::NewFolder(QStringLiteral("bait")));
+    const QString secret = bait.Path();
     const QString notOurs = QStringLiteral("The picture is neither JPEG, PNG nor WebP.");
     const QString huge = QStringLiteral("The picture of 20000 x 20000 pixels is larger than 4096 x 4096 pixels.");
     FServer.Route("/huge.jpg", TLoopbackHttpServer::Answer(PngHeaderClaiming(QSize(20000, 20000))));
@@ -483,8 +483,6 @@ TEST_F(JsonParserTest, SitePreviewsGetTheChecksOfEveryOutsidePicture)
         QString Why;
     } cases[] = {{"/huge.jpg", huge},      {"/huge.webp", huge},    {"/named.jpg", notOurs},
                  {"/named.webp", notOurs}, {"/small.jpg", notOurs}, {"/plain.jpg", notOurs}};
-    TFileOpenWatch watch(secret);
-    ASSERT_TRUE(watch.IsWatching());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Link);
         const TVideoInfo video = ReadWithThumbnail(FServer.Url(QString::fromLatin1(c.Link)));
@@ -497,7 +495,7 @@ TEST_F(JsonParserTest, SitePreviewsGetTheChecksOfEveryOutsidePicture)
             return Entry.startsWith(start) && Entry.endsWith(c.Why);
         })) << entries.filter(QStringLiteral("Cannot")).join('\n').toStdString();
     }
-    EXPECT_EQ(watch.Opens(), 0) << "the file the SVG names was never opened";
+    EXPECT_EQ(bait.Opens(), 0) << "the file the SVG names was never opened";
 }
 
 TEST_F(JsonParserTest, AFailedFirstLinkLeavesOnlyThePreviewOfTheSecond)

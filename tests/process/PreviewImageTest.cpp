@@ -1,5 +1,5 @@
 // Pictures from outside: which ones are decoded at all, and what a row keeps of them.
-#include "common/FileOpenWatch.h"
+#include "common/BaitPicture.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
 #include "process/Utils.PreviewImage.h"
@@ -69,32 +69,28 @@ TEST(PreviewImage, JpegPngAndWebpAreDecodedAndScaledDownIntoTheBox)
 TEST(PreviewImage, OtherFormatsAreRefusedEvenWhereQtCouldReadThem)
 {
     const QString folder = TTestEnvironment::NewFolder(QStringLiteral("preview"));
-    const QString secret = folder + QStringLiteral("/secret.png");
-    WriteFile(secret, EncodedPicture(QSize(84, 47), "png"));
+    TBaitPicture bait(folder);
     const struct {
         const char* Case;
         QByteArray Data;
     } cases[] = {
         {"GIF", SmallGif()},
         {"BMP", EncodedPicture(QSize(84, 47), "bmp")},
-        {"SVG naming a local file", SvgNaming(secret)},
+        {"SVG naming a local file", SvgNaming(bait.Path())},
     };
-    {
-        // Left to guess, Qt's SVG decoder opens the file the picture names.
-        TFileOpenWatch watch(secret);
-        ASSERT_TRUE(watch.IsWatching());
-        GuessedSize(SvgNaming(secret));
-        ASSERT_GT(watch.Opens(), 0);
-    }
+    // Left to guess, Qt's SVG decoder opens the file the picture names.
+    GuessedSize(SvgNaming(bait.Path()));
+    const int opens = bait.Opens();
+    ASSERT_GT(opens, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
         ASSERT_TRUE(GuessedSize(c.Data).isValid()) << "a picture Qt would decode if asked";
-        TFileOpenWatch watch(secret);
+        const int before = bait.Opens();
         QString error;
         EXPECT_TRUE(TPreviewImage::Read(c.Data, QSize(), error).isNull());
         EXPECT_EQ(error, QStringLiteral("The picture is neither JPEG, PNG nor WebP."));
         EXPECT_TRUE(TPreviewImage::Thumbnail(c.Data, error).isEmpty());
-        EXPECT_EQ(watch.Opens(), 0) << "the file the picture names was never opened";
+        EXPECT_EQ(bait.Opens(), before) << "the file the picture names was never opened";
     }
 }
 

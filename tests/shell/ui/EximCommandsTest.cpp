@@ -1,8 +1,9 @@
 // Export and import as the user meets them: the main window offscreen, videos added through the
 // fake engine (previews from a loopback server), dialogs answered through the scripted seam, real
 // export files and text files on disk.
+#include "common/BaitPicture.h"
 #include "common/FakeEngine.h"
-#include "common/FileOpenWatch.h"
+#include "common/HandMadeZip.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/ProgressWatch.h"
 #include "common/ScriptedInteraction.h"
@@ -34,32 +35,11 @@
 
 #include <gtest/gtest.h>
 
-#include <zip.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
 
 using TPart = TVideoRowLayout::TPart;
-
-// A zip archive of the given entries, made by hand.
-void WriteZip(const QString& Path, const QList<QPair<QString, QByteArray>>& Entries)
-{
-    int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(Path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    ASSERT_NE(archive, nullptr) << code;
-    for (const auto& [name, content] : Entries) {
-        void* copy = content.isEmpty() ? nullptr : std::malloc(static_cast<size_t>(content.size()));
-        if (copy)
-            std::memcpy(copy, content.constData(), static_cast<size_t>(content.size()));
-        zip_source_t* source =
-            zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(content.size()), copy ? 1 : 0);
-        ASSERT_GE(zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8), 0);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
-}
 
 class EximCommandsTest : public ::testing::Test {
 protected:
@@ -388,8 +368,8 @@ QByteArray ViOf(const QString& Title, const QByteArray& More = QByteArray())
 
 TEST_F(EximCommandsTest, PicturesThatAreNotSmallJpegPngOrWebpLeaveTheirRowWithoutPreviewAndTheLogSaysWhy)
 {
-    const QString secret = FRoot + QStringLiteral("/secret.png");
-    WriteFile(secret, EncodedPicture(QSize(84, 47), "png"));
+    TBaitPicture bait(FRoot);
+    const QString secret = bait.Path();
     const QByteArray small = EncodedPicture(QSize(84, 47), "jpeg");
     const QString notOurs = QStringLiteral("The picture is neither JPEG, PNG nor WebP.");
     const struct {
@@ -406,16 +386,14 @@ TEST_F(EximCommandsTest, PicturesThatAreNotSmallJpegPngOrWebpLeaveTheirRowWithou
         {"Png", EncodedPicture(QSize(320, 180), "png"), ""},
         {"Webp", EncodedPicture(QSize(84, 47), "webp"), ""},
     };
-    QList<QPair<QString, QByteArray>> entries = {{"version", "2"}};
+    std::vector<TZipEntry> entries = {{"version", "2"}};
     for (int i = 0; i < 7; ++i) {
-        entries.append({QStringLiteral("%1/ss.jpg").arg(i), videos[i].Picture});
-        entries.append({QStringLiteral("%1/et").arg(i), ""});
-        entries.append({QStringLiteral("%1/vi").arg(i), ViOf(QLatin1String(videos[i].Title))});
+        entries.push_back({QStringLiteral("%1/ss.jpg").arg(i), videos[i].Picture});
+        entries.push_back({QStringLiteral("%1/et").arg(i), ""});
+        entries.push_back({QStringLiteral("%1/vi").arg(i), ViOf(QLatin1String(videos[i].Title))});
     }
     const QString file = FRoot + QStringLiteral("/pictures.nvf");
     WriteZip(file, entries);
-    TFileOpenWatch watch(secret);
-    ASSERT_TRUE(watch.IsWatching());
     FForm->ImportFromFile(file);
     ASSERT_EQ(List().Count(), 7);
     EXPECT_TRUE(FInteraction.Messages.isEmpty()) << "a picture never refuses its video";
@@ -440,7 +418,7 @@ TEST_F(EximCommandsTest, PicturesThatAreNotSmallJpegPngOrWebpLeaveTheirRowWithou
     EXPECT_EQ(TPreviewImage::FormatOf(Row(5).PreviewData()), QByteArray("jpeg")) << "a larger one as a small copy";
     QString error;
     EXPECT_EQ(TPreviewImage::Read(Row(5).PreviewData(), QSize(), error).size(), QSize(84, 47));
-    EXPECT_EQ(watch.Opens(), 0) << "the file the SVG names was never opened";
+    EXPECT_EQ(bait.Opens(), 0) << "the file the SVG names was never opened";
     EXPECT_TRUE(FForm->isEnabled());
 }
 
@@ -476,12 +454,12 @@ TEST_F(EximCommandsTest, LongListsAreRefusedWithTheLimitNamedAndSubtitleCodesTha
 TEST_F(EximCommandsTest, AnImportReadsTheSettingsOnceShowsAbortAndStopsSoonAfterItKeepingItsRows)
 {
     const int videos = 2000;
-    QList<QPair<QString, QByteArray>> entries = {{"version", "2"}};
+    std::vector<TZipEntry> entries = {{"version", "2"}};
     const QByteArray picture = EncodedPicture(QSize(84, 47), "jpeg");
     for (int i = 0; i < videos; ++i) {
-        entries.append({QStringLiteral("%1/ss.jpg").arg(i), picture});
-        entries.append({QStringLiteral("%1/et").arg(i), ""});
-        entries.append({QStringLiteral("%1/vi").arg(i), ViOf(QStringLiteral("V%1").arg(i))});
+        entries.push_back({QStringLiteral("%1/ss.jpg").arg(i), picture});
+        entries.push_back({QStringLiteral("%1/et").arg(i), ""});
+        entries.push_back({QStringLiteral("%1/vi").arg(i), ViOf(QStringLiteral("V%1").arg(i))});
     }
     const QString file = FRoot + QStringLiteral("/large.nvf");
     WriteZip(file, entries);
