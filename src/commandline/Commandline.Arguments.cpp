@@ -138,6 +138,11 @@ QString ProxyArguments(const TSettings& Settings)
     return QStringLiteral(" --proxy ") + Argument(Settings.Proxy) + QLatin1Char(' ');
 }
 
+QString EngineProxy(const TSettings& Settings)
+{
+    return SplitArguments(ProxyArguments(Settings)).value(1);
+}
+
 QStringList EngineConfigOptions(const TSettings& Settings)
 {
     return SplitArguments(AccountArguments(Settings) + ProxyArguments(Settings));
@@ -184,15 +189,11 @@ const QString kPasswordMask = QStringLiteral("********");
 // the link holds none.
 bool FindProxyPassword(const QString& Proxy, qsizetype& Start, qsizetype& End)
 {
-    const qsizetype scheme = Proxy.indexOf(QLatin1String("://"));
-    const qsizetype userStart = scheme < 0 ? 0 : scheme + 3;
-    End = Proxy.lastIndexOf(QLatin1Char('@'));
-    if (End < userStart)
+    TProxyAccountSpan account;
+    if (!FindProxyAccount(Proxy, account) || account.Colon < 0)
         return false;
-    const qsizetype colon = Proxy.indexOf(QLatin1Char(':'), userStart);
-    if (colon < 0 || colon >= End)
-        return false;
-    Start = colon + 1;
+    Start = account.Colon + 1;
+    End = account.At;
     return End > Start;
 }
 

@@ -40,6 +40,9 @@ QString LinkArgument(const QString& Link);
 QString AccountArguments(const TSettings& Settings);
 // The engine's proxy part: " --proxy ", the proxy as stored and a blank, when one is set; else empty.
 QString ProxyArguments(const TSettings& Settings);
+// The proxy the engine reads from its part, for the program's own transfers, so that both go the
+// same way; empty when none is set.
+QString EngineProxy(const TSettings& Settings);
 
 // The engine reads the account and the proxy from a config file readable by the user only, as
 // they must not stand on a command line that every local user can read.

@@ -34,13 +34,70 @@ bool IsSha256(const QString& Text)
     return hex.match(Text).hasMatch();
 }
 
+// Orders two dot-separated lists: numbers as numbers and before words, words as text, and a list
+// that is a prefix of the other first. Missing numbers of a version count as 0 (Pad).
+int CompareParts(const QStringList& Left, const QStringList& Right, bool Pad)
+{
+    const qsizetype count = std::max(Left.size(), Right.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!Pad && (i >= Left.size() || i >= Right.size()))
+            return i >= Left.size() ? -1 : 1;
+        bool leftNumber = true;
+        bool rightNumber = true;
+        const qlonglong left = i < Left.size() ? Left[i].toLongLong(&leftNumber) : 0;
+        const qlonglong right = i < Right.size() ? Right[i].toLongLong(&rightNumber) : 0;
+        if (leftNumber && rightNumber) {
+            if (left != right)
+                return left < right ? -1 : 1;
+        } else if (leftNumber != rightNumber) {
+            return leftNumber ? -1 : 1;
+        } else if (const int order = Left[i].compare(Right[i], Qt::CaseInsensitive); order != 0) {
+            return order < 0 ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
-TEngineUpdater::TEngineUpdater(IEngineUpdateHost& Host, const TRemoteEndpoints& Endpoints, const QString& AppDataFolder)
+TEngineUpdater::TEngineUpdater(IEngineUpdateHost& Host, const TRemoteEndpoints& Endpoints, const QString& AppDataFolder,
+                               const TNetworkOptions& Network, qint64 MaxEngineBytes)
     : FHost(Host)
     , FEndpoints(Endpoints)
     , FAppDataFolder(IncludeTrailingPathDelimiter(AppDataFolder))
+    , FNetwork(Network)
+    , FMaxEngineBytes(MaxEngineBytes)
 {
+}
+
+bool TEngineUpdater::IsVersion(const QString& Text)
+{
+    // Anchored whole: "$" alone would also let a line break through at the end.
+    static const QRegularExpression version(QRegularExpression::anchoredPattern(
+        QStringLiteral("v?[0-9]{1,9}(\\.[0-9]{1,9}){1,3}(-[0-9A-Za-z]+(\\.[0-9A-Za-z]+)*)?")));
+    return Text.size() <= 64 && version.match(Text).hasMatch();
+}
+
+int TEngineUpdater::CompareVersions(const QString& Left, const QString& Right)
+{
+    // "v1.2.3-rc.1": the numbers, then the pre-release.
+    const auto split = [](const QString& Version, QStringList& Numbers, QStringList& PreRelease) {
+        const QString text = Version.startsWith(QLatin1Char('v')) ? Version.mid(1) : Version;
+        const qsizetype dash = text.indexOf(QLatin1Char('-'));
+        Numbers = text.left(dash).split(QLatin1Char('.'));
+        PreRelease = dash < 0 ? QStringList() : text.mid(dash + 1).split(QLatin1Char('.'));
+    };
+    QStringList leftNumbers;
+    QStringList leftPre;
+    QStringList rightNumbers;
+    QStringList rightPre;
+    split(Left, leftNumbers, leftPre);
+    split(Right, rightNumbers, rightPre);
+    if (const int order = CompareParts(leftNumbers, rightNumbers, true); order != 0)
+        return order;
+    if (leftPre.isEmpty() || rightPre.isEmpty())
+        return leftPre.isEmpty() == rightPre.isEmpty() ? 0 : (leftPre.isEmpty() ? 1 : -1);
+    return CompareParts(leftPre, rightPre, false);
 }
 
 QString TEngineUpdater::EngineName(TEngine Engine)
@@ -224,7 +281,7 @@ QString TEngineUpdater::LocalVersion(TEngine Engine, bool& Aborted)
 QString TEngineUpdater::FetchText(const QString& Url, bool& Aborted, QString* YTDlpVersion)
 {
     Aborted = false;
-    TUpdateJsonDownloadThread thread(Url);
+    TUpdateJsonDownloadThread thread(Url, FNetwork);
     thread.start();
     if (!Wait([&] { return thread.IsRunning(); })) {
         thread.Stop();
@@ -257,19 +314,25 @@ bool TEngineUpdater::CheckEngine(TEngine Engine, bool AbortAllowed)
     const QString remote = Engine == TEngine::YoutubeDl ? body : tag;
     FHost.AddToLog(QStringLiteral("Remote %1 version: ").arg(name) + remote, ltInfo);
 
-    if (remote.isEmpty() || local.isEmpty()) {
+    // The published text becomes part of links only when it looks like a version.
+    if (remote.isEmpty() || local.isEmpty() || !IsVersion(remote)) {
         Fail(QStringLiteral("Version info extracted is invalid."));
         return true;
     }
-    // Any difference counts, an older published version too.
-    if (remote == local) {
+    if (remote != local) {
+        // No silent downgrade; a local text that is no version cannot be older than anything.
+        if (!IsVersion(local) || CompareVersions(remote, local) >= 0)
+            return Update(Engine, remote);
+        FHost.AddToLog(QStringLiteral("The published %1 %2 is older than the installed %3; it is not installed.")
+                           .arg(name, remote, local),
+                       ltWarning);
+    } else {
         FHost.AddToLog(QStringLiteral("%1 is up to date").arg(name), ltInfo);
-        progress.SetProgressText(QStringLiteral("%1 is up to date.").arg(name));
-        TWaitLoop::ServeFor(0);
-        TWaitLoop::ServeFor(kPauseMs);
-        return true;
     }
-    return Update(Engine, remote);
+    progress.SetProgressText(QStringLiteral("%1 is up to date.").arg(name));
+    TWaitLoop::ServeFor(0);
+    TWaitLoop::ServeFor(kPauseMs);
+    return true;
 }
 
 bool TEngineUpdater::Update(TEngine Engine, const QString& RemoteVersion)
@@ -288,7 +351,7 @@ bool TEngineUpdater::Update(TEngine Engine, const QString& RemoteVersion)
         LogException(kLocation, QStringLiteral("Cannot delete \"%1\". %2").arg(tempPath, leftOver.errorString()));
 
     {
-        TFileDownloadThread download(link, tempPath);
+        TFileDownloadThread download(link, tempPath, FNetwork, FMaxEngineBytes);
         download.start();
         if (!Wait([&] { return download.IsRunning(); }, [&] { progress.SetProgress(download.Percentage(), 100); })) {
             download.Stop();

@@ -2,6 +2,7 @@
 
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Manager.EngineUpdateHost.h"
+#include "maintenance/Utils.Downloader.h"
 
 #include <QString>
 
@@ -10,11 +11,18 @@
 // Keeps an engine executable current: asks the local executable for its version, fetches the
 // latest published one, and when the two texts differ downloads the published build for this
 // platform, checks it against the SHA-256 the engine's project publishes for that release, and
-// puts it in place of the per-user executable in one rename. Runs on the main thread behind the
-// progress dialog; the network work runs on worker threads.
+// puts it in place of the per-user executable in one rename. A published version older than the
+// installed one is not installed, and a published tag that does not look like a version never
+// becomes part of a link. Runs on the main thread behind the progress dialog; the network work
+// runs on worker threads.
 class TEngineUpdater {
 public:
-    TEngineUpdater(IEngineUpdateHost& Host, const TRemoteEndpoints& Endpoints, const QString& AppDataFolder);
+    // The largest engine build taken: today's are a few dozen megabytes.
+    static constexpr qint64 kMaxEngineBytes = 200 * 1024 * 1024;
+
+    // Network: the proxy and the limits of every transfer; MaxEngineBytes: the largest build taken.
+    TEngineUpdater(IEngineUpdateHost& Host, const TRemoteEndpoints& Endpoints, const QString& AppDataFolder,
+                   const TNetworkOptions& Network, qint64 MaxEngineBytes = kMaxEngineBytes);
 
     // The whole check of one engine; false when the user aborted it. AbortAllowed enables the
     // progress dialog's Abort button. The executable is only ever replaced by a verified one.
@@ -26,6 +34,14 @@ public:
     static QString ExecutableName(TEngine Engine);
     // The name of the build the project publishes for this platform ("yt-dlp_linux" on x86-64 Linux).
     static QString AssetName(TEngine Engine);
+
+    // Whether Text looks like a release version: dates such as 2025.11.12 or 2025.11.12.1, or a
+    // semantic version such as 1.2.3 or v1.2.3-rc.1; at most 64 characters.
+    static bool IsVersion(const QString& Text);
+    // Orders two texts for which IsVersion holds: negative when Left is older than Right, 0 when
+    // equal, positive when newer. Numbers compare as numbers, a missing one as 0; a pre-release is
+    // older than the same version without one.
+    static int CompareVersions(const QString& Left, const QString& Right);
 
     QString LatestVersionUrl(TEngine Engine) const;
     QString DownloadUrl(TEngine Engine, const QString& Version) const;
@@ -54,4 +70,6 @@ private:
     IEngineUpdateHost& FHost;
     TRemoteEndpoints FEndpoints;
     QString FAppDataFolder;
+    TNetworkOptions FNetwork;
+    qint64 FMaxEngineBytes;
 };

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 
 #include <nlohmann/json.hpp>
+#include <zip.h>
+
+#include <memory>
 
 namespace {
 
@@ -20,10 +23,12 @@ QByteArray JsonString(const QString& Text)
 
 } // namespace
 
-TFeedbackThread::TFeedbackThread(const QString& TempZipFilePath, const TRemoteEndpoints& Endpoints)
+TFeedbackThread::TFeedbackThread(const QString& TempZipFilePath, const TRemoteEndpoints& Endpoints,
+                                 const TNetworkOptions& Network)
     : TWorkerThread(kLocation)
     , FTempZipFilePath(TempZipFilePath)
     , FEndpoints(Endpoints)
+    , FNetwork(Network)
 {
 }
 
@@ -52,26 +57,53 @@ QByteArray TFeedbackThread::BuildBody(const QString& ProgramInfo, const QString&
     return body;
 }
 
+bool TFeedbackThread::PackageContents(const QString& ZipFilePath, QList<TPackedFile>& Files, QString& ErrorMsg)
+{
+    Files.clear();
+    ErrorMsg.clear();
+    int errorCode = 0;
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        zip_open(QFile::encodeName(ZipFilePath).constData(), ZIP_RDONLY, &errorCode), &zip_discard);
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, errorCode);
+        ErrorMsg = QStringLiteral("Cannot read the log package \"%1\". %2")
+                       .arg(ZipFilePath, QString::fromLocal8Bit(zip_error_strerror(&error)));
+        zip_error_fini(&error);
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_NAME) || !stat.name)
+            continue;
+        TPackedFile file;
+        file.Name = QString::fromUtf8(stat.name);
+        file.Size = (stat.valid & ZIP_STAT_SIZE) ? static_cast<qint64>(stat.size) : 0;
+        Files.append(file);
+    }
+    return true;
+}
+
 void TFeedbackThread::Work()
 {
     FIsSuccessful = false;
-    QFile package(FTempZipFilePath);
-    if (FTempZipFilePath.isEmpty() || !package.open(QIODevice::ReadOnly)) {
-        LogException(
-            kLocation,
-            QStringLiteral("Cannot read the log package \"%1\". %2").arg(FTempZipFilePath, package.errorString()));
-        return;
+    QByteArray content;
+    if (FSendLogs) {
+        QFile package(FTempZipFilePath);
+        const bool opened = !FTempZipFilePath.isEmpty() && package.open(QIODevice::ReadOnly);
+        if (opened)
+            content = package.readAll();
+        if (!opened || package.error() != QFileDevice::NoError) {
+            LogException(kLocation, QStringLiteral("Cannot read the log package \"%1\". %2")
+                                        .arg(FTempZipFilePath, package.errorString()));
+            return;
+        }
     }
-    const QByteArray content = package.readAll();
-    if (package.error() != QFileDevice::NoError) {
-        LogException(
-            kLocation,
-            QStringLiteral("Cannot read the log package \"%1\". %2").arg(FTempZipFilePath, package.errorString()));
-        return;
-    }
-    package.close();
 
-    TDownloader client;
+    TDownloader client(FNetwork);
+    client.OnProgress = [this](qint64, qint64, bool& Abort) { Abort = StopRequested(); };
     TDownloader::TRequest request;
     request.Method = "POST";
     request.Url = FEndpoints.MakerServiceBase + QStringLiteral("/api/FeedBack/FeedBack");

@@ -2,10 +2,13 @@
 
 #include "maintenance/Utils.Downloader.h"
 
-TFileDownloadThread::TFileDownloadThread(const QString& Url, const QString& LocalFilePath)
+TFileDownloadThread::TFileDownloadThread(const QString& Url, const QString& LocalFilePath,
+                                         const TNetworkOptions& Network, qint64 MaxBytes)
     : TWorkerThread(QStringLiteral("TFileDownloadThread.Execute"))
     , FUrl(Url)
     , FLocalFilePath(LocalFilePath)
+    , FNetwork(Network)
+    , FMaxBytes(MaxBytes)
 {
 }
 
@@ -17,7 +20,8 @@ TFileDownloadThread::~TFileDownloadThread()
 void TFileDownloadThread::Work()
 {
     // The abort flag is not cleared here: a Stop that came before the thread got going counts.
-    TDownloader downloader;
+    TDownloader downloader(FNetwork);
+    downloader.MaxBytes = FMaxBytes;
     downloader.OnProgress = [this](qint64 Total, qint64 Progress, bool& Abort) {
         FPercentage = Total > 0 ? static_cast<int>(qBound(qint64(0), Progress * 100 / Total, qint64(100))) : 0;
         Abort = StopRequested();

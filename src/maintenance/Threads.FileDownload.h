@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/Utils.Downloader.h"
 #include "maintenance/Utils.WorkerThread.h"
 
 #include <QString>
@@ -12,7 +13,9 @@
 // Destroying the thread waits for the download to end.
 class TFileDownloadThread : public TWorkerThread {
 public:
-    TFileDownloadThread(const QString& Url, const QString& LocalFilePath);
+    // Network: the proxy and the limits of the transfer; MaxBytes: the largest file taken, 0 for any.
+    TFileDownloadThread(const QString& Url, const QString& LocalFilePath, const TNetworkOptions& Network,
+                        qint64 MaxBytes = 0);
     ~TFileDownloadThread() override;
 
     // Read only after IsRunning became false.
@@ -26,6 +29,8 @@ protected:
 private:
     QString FUrl;
     QString FLocalFilePath;
+    TNetworkOptions FNetwork;
+    qint64 FMaxBytes;
     QString FErrorMsg;
     std::atomic<int> FPercentage = 0;
 };

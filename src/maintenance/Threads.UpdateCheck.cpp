@@ -6,9 +6,10 @@
 
 #include <QStringDecoder>
 
-TUpdateCheckThread::TUpdateCheckThread(const QString& Url)
+TUpdateCheckThread::TUpdateCheckThread(const QString& Url, const TNetworkOptions& Network)
     : TWorkerThread(QStringLiteral("TUpdateCheckThread.Execute"))
     , FUrl(Url)
+    , FNetwork(Network)
 {
     Log(QStringLiteral("TUpdateCheckThread.Create"), kLogInfo);
 }
@@ -37,7 +38,7 @@ void TUpdateCheckThread::Work()
 QString TUpdateCheckThread::DownloadString2(const QString& Link)
 {
     Log(QStringLiteral("TUpdateCheckThread.DownloadString2"), kLogInfo);
-    TDownloader client;
+    TDownloader client(FNetwork);
     // An abort ends the request at once; its answer would be ignored anyway.
     client.OnProgress = [this](qint64, qint64, bool& Abort) { Abort = Aborted(); };
     TDownloader::TRequest request;

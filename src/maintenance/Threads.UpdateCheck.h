@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maintenance/Types.Update.h"
+#include "maintenance/Utils.Downloader.h"
 #include "maintenance/Utils.WorkerThread.h"
 
 #include <QString>
@@ -12,8 +13,8 @@
 // aborts, the owner sets Aborted: the answer is then ignored and the request ended early.
 class TUpdateCheckThread : public TWorkerThread {
 public:
-    // Url: the service's "/version/latest/1".
-    explicit TUpdateCheckThread(const QString& Url);
+    // Url: the service's "/version/latest/1"; Network: the proxy and the limits of the request.
+    TUpdateCheckThread(const QString& Url, const TNetworkOptions& Network);
     ~TUpdateCheckThread() override;
 
     bool NewVersion() const { return FNewVersion; }
@@ -35,6 +36,7 @@ protected:
 
 private:
     QString FUrl;
+    TNetworkOptions FNetwork;
     std::atomic<bool> FNewVersion = false;
     TUpdateData FUpdateInfo;
 };

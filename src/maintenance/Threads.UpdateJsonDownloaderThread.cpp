@@ -3,9 +3,10 @@
 #include "maintenance/Parse.UpdateJson.h"
 #include "maintenance/Utils.Downloader.h"
 
-TUpdateJsonDownloadThread::TUpdateJsonDownloadThread(const QString& Url)
+TUpdateJsonDownloadThread::TUpdateJsonDownloadThread(const QString& Url, const TNetworkOptions& Network)
     : TWorkerThread(QStringLiteral("TUpdateJsonDownloadThread.Execute"))
     , FUrl(Url)
+    , FNetwork(Network)
 {
 }
 
@@ -17,7 +18,7 @@ TUpdateJsonDownloadThread::~TUpdateJsonDownloadThread()
 void TUpdateJsonDownloadThread::Work()
 {
     // The abort flag is not cleared here: a Stop that came before the thread got going counts.
-    TDownloader downloader;
+    TDownloader downloader(FNetwork);
     downloader.OnProgress = [this](qint64, qint64, bool& Abort) { Abort = StopRequested(); };
     FJsonStr = downloader.DownloadString(FUrl);
 }

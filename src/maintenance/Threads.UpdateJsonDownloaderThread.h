@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/Utils.Downloader.h"
 #include "maintenance/Utils.WorkerThread.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 // reads JsonStr once IsRunning is false.
 class TUpdateJsonDownloadThread : public TWorkerThread {
 public:
-    explicit TUpdateJsonDownloadThread(const QString& Url);
+    TUpdateJsonDownloadThread(const QString& Url, const TNetworkOptions& Network);
     ~TUpdateJsonDownloadThread() override;
 
     // The body as received; empty when nothing was.
@@ -23,5 +24,6 @@ protected:
 
 private:
     QString FUrl;
+    TNetworkOptions FNetwork;
     QString FJsonStr;
 };

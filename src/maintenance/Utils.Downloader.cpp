@@ -2,10 +2,12 @@
 
 #include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
 
 #include <QLibrary>
 #include <QStringDecoder>
 #include <QThread>
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -116,6 +118,13 @@ public:
         : FOwner(Owner)
         , FCurl(Curl)
     {
+        QString address;
+        QString userName;
+        QString password;
+        TDownloader::SplitProxy(Owner.FNetwork.Proxy, address, userName, password);
+        FProxyAddress = address.toUtf8();
+        FProxyUserName = userName.toUtf8();
+        FProxyPassword = password.toUtf8();
     }
 
     // Empty result on success; otherwise the reason of the failure. Without Custom the request is
@@ -126,6 +135,7 @@ public:
         FSink = Sink;
         FAborted = false;
         FSinkFailed = false;
+        FOwner.FTooLarge = false;
         FOwner.FTotal = 0;
         FOwner.FProgress = 0;
         char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -164,6 +174,18 @@ public:
         Curl().EasySetopt(FCurl, CURLOPT_PROTOCOLS_STR, "http,https");
         Curl().EasySetopt(FCurl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         Curl().EasySetopt(FCurl, CURLOPT_NOSIGNAL, 1L);
+        // No wait without an end: a connection that is not made, or a server that stops sending.
+        const TNetworkOptions& network = FOwner.FNetwork;
+        Curl().EasySetopt(FCurl, CURLOPT_CONNECTTIMEOUT, network.ConnectTimeoutSeconds);
+        Curl().EasySetopt(FCurl, CURLOPT_LOW_SPEED_LIMIT, network.LowSpeedBytes);
+        Curl().EasySetopt(FCurl, CURLOPT_LOW_SPEED_TIME, network.LowSpeedSeconds);
+        if (!FProxyAddress.isEmpty()) {
+            Curl().EasySetopt(FCurl, CURLOPT_PROXY, FProxyAddress.constData());
+            if (!FProxyUserName.isEmpty() || !FProxyPassword.isEmpty()) {
+                Curl().EasySetopt(FCurl, CURLOPT_PROXYUSERNAME, FProxyUserName.constData());
+                Curl().EasySetopt(FCurl, CURLOPT_PROXYPASSWORD, FProxyPassword.constData());
+            }
+        }
         Curl().EasySetopt(FCurl, CURLOPT_ERRORBUFFER, errorBuffer);
         Curl().EasySetopt(FCurl, CURLOPT_WRITEFUNCTION, &TDownloaderTransfer::Write);
         Curl().EasySetopt(FCurl, CURLOPT_WRITEDATA, this);
@@ -173,6 +195,8 @@ public:
         const CURLcode code = Curl().EasyPerform(FCurl);
         Curl().EasySetopt(FCurl, CURLOPT_ERRORBUFFER, nullptr);
         Curl().EasySetopt(FCurl, CURLOPT_HTTPHEADER, nullptr);
+        if (FOwner.FTooLarge)
+            return QStringLiteral("The download is larger than %1.").arg(FormatFileSize(FOwner.MaxBytes));
         if (FAborted || code == CURLE_ABORTED_BY_CALLBACK)
             return QStringLiteral("Download aborted.");
         if (FSinkFailed)
@@ -188,7 +212,8 @@ public:
 
     long Status() const { return FStatus; }
 
-    bool Aborted() const { return FAborted; }
+    // Whether another attempt is pointless: the user ended it, or the body is too large.
+    bool Final() const { return FAborted || FOwner.FTooLarge; }
     void SetSinkError(const QString& Error)
     {
         FSinkFailed = true;
@@ -200,12 +225,14 @@ private:
     {
         auto* self = static_cast<TDownloaderTransfer*>(User);
         const size_t bytes = Size * Count;
+        curl_off_t length = -1;
+        Curl().EasyGetinfo(self->FCurl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (self->TooLarge(length, self->FOwner.FProgress + static_cast<qint64>(bytes)))
+            return 0;
         if (!self->FSink(Data, static_cast<qsizetype>(bytes))) {
             self->FSinkFailed = true;
             return 0;
         }
-        curl_off_t length = -1;
-        Curl().EasyGetinfo(self->FCurl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         self->FOwner.FTotal = length;
         self->FOwner.FProgress += static_cast<qint64>(bytes);
         if (self->FOwner.Notify()) {
@@ -216,9 +243,12 @@ private:
     }
 
     // Also called while no data flows, so an abort reaches a stalled transfer too.
-    static int Progress(void* User, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    static int Progress(void* User, curl_off_t Total, curl_off_t, curl_off_t, curl_off_t)
     {
         auto* self = static_cast<TDownloaderTransfer*>(User);
+        // An announced length over the limit ends the transfer before its body comes.
+        if (self->TooLarge(Total, 0))
+            return 1;
         if (self->FOwner.Notify()) {
             self->FAborted = true;
             return 1;
@@ -226,14 +256,41 @@ private:
         return 0;
     }
 
+    // Marks the transfer too large when the announced length or the bytes so far exceed the limit.
+    bool TooLarge(qint64 Announced, qint64 Received)
+    {
+        const qint64 limit = FOwner.MaxBytes;
+        if (limit > 0 && (Announced > limit || Received > limit))
+            FOwner.FTooLarge = true;
+        return FOwner.FTooLarge;
+    }
+
     TDownloader& FOwner;
     CURL* FCurl;
+    QByteArray FProxyAddress;
+    QByteArray FProxyUserName;
+    QByteArray FProxyPassword;
     TSink FSink;
     bool FAborted = false;
     bool FSinkFailed = false;
     QString FSinkError;
     long FStatus = 0;
 };
+
+void TDownloader::SplitProxy(const QString& Proxy, QString& Address, QString& UserName, QString& Password)
+{
+    UserName.clear();
+    Password.clear();
+    Address = TrimBlanks(Proxy).toString();
+    TProxyAccountSpan account;
+    if (!FindProxyAccount(Address, account))
+        return;
+    const qsizetype userEnd = account.Colon >= 0 ? account.Colon : account.At;
+    UserName = QUrl::fromPercentEncoding(Address.mid(account.From, userEnd - account.From).toUtf8());
+    if (account.Colon >= 0)
+        Password = QUrl::fromPercentEncoding(Address.mid(account.Colon + 1, account.At - account.Colon - 1).toUtf8());
+    Address.remove(account.From, account.At + 1 - account.From);
+}
 
 bool TDownloader::Notify()
 {
@@ -269,7 +326,7 @@ QString TDownloader::DownloadString(const QString& Url)
             return decoder.decode(body);
         }
         LogException(location, error);
-        if (transfer.Aborted())
+        if (transfer.Final())
             break;
         if (attempt < kAttempts)
             QThread::msleep(kRetryDelayMs);
@@ -312,7 +369,7 @@ bool TDownloader::DownloadToFile(const QString& Url, const QString& FilePath, QS
         file.Cancel();
         ErrorMsg = error;
         LogException(location, error);
-        if (transfer.Aborted())
+        if (transfer.Final())
             break;
         if (attempt < kAttempts)
             QThread::msleep(kRetryDelayMs);

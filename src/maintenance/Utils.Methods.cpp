@@ -540,3 +540,14 @@ QString IncludeTrailingPathDelimiter(const QString& Folder)
         return Folder;
     return Folder + QLatin1Char('/');
 }
+
+bool FindProxyAccount(QStringView Proxy, TProxyAccountSpan& Span)
+{
+    const qsizetype scheme = Proxy.indexOf(QLatin1String("://"));
+    Span.From = scheme < 0 ? 0 : scheme + 3;
+    Span.At = Proxy.lastIndexOf(QLatin1Char('@'));
+    if (Span.At < Span.From)
+        return false;
+    Span.Colon = Proxy.left(Span.At).indexOf(QLatin1Char(':'), Span.From);
+    return true;
+}

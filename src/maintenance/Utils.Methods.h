@@ -69,3 +69,12 @@ bool StripByteOrderMark(QByteArray& Bytes);
 QByteArray Utf8WithByteOrderMark(const QString& Text);
 // The line end of this platform's text files: CR LF on Windows, LF elsewhere.
 QString NativeLineEnd();
+// Where the account lies in a proxy link "scheme://user:password@host:port": From is the first
+// character of the user name, Colon the ":" before the password (-1 when there is none), At the
+// "@" that ends the account. False when the link holds no account.
+struct TProxyAccountSpan {
+    qsizetype From = 0;
+    qsizetype Colon = -1;
+    qsizetype At = -1;
+};
+bool FindProxyAccount(QStringView Proxy, TProxyAccountSpan& Span);

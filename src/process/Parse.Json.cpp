@@ -94,10 +94,11 @@ qint64 Seconds(const json& Value)
 } // namespace
 
 TJsonParser::TJsonParser(const QString& TempDir, const TInterfaceFormatList& Catalogue,
-                         const QList<TLangCode>& KnownLangCodes)
+                         const QList<TLangCode>& KnownLangCodes, const TNetworkOptions& Network)
     : FTempDir(TempDir)
     , FCatalogue(Catalogue)
     , FKnownLangCodes(KnownLangCodes)
+    , FNetwork(Network)
 {
 }
 
@@ -215,9 +216,10 @@ bool TJsonParser::GetSubtitle(const QString& Code, TSubtitleItem& Item) const
 void TJsonParser::DoDownloadThumbnail(const QStringList& Links, QString& ErrorMsg, TVideoInfo& VideoInfo)
 {
     Log(QStringLiteral("DoDownloadThumbnail invoked."), kLogInfo);
-    TDownloader downloader;
+    TDownloader downloader(FNetwork);
     // A preview is fetched again when lost; a sync to the disk would only hold up the window.
     downloader.Durability = TAtomicFile::TDurability::Fast;
+    downloader.MaxBytes = kMaxThumbnailBytes;
     const QString folder = IncludeTrailingPathDelimiter(FTempDir);
     const QDeadlineTimer deadline(kMaxThumbnailSeconds * 1000);
     for (const QString& link : Links) {
@@ -274,16 +276,17 @@ bool TJsonParser::DownloadThumbnail(TDownloader& Downloader, const QString& Url,
                                     const QDeadlineTimer& Deadline, QString& ErrorMsg) const
 {
     QString limit;
-    Downloader.OnProgress = [this, &Deadline, &limit](qint64 Total, qint64 Progress, bool& Abort) {
-        if (Total > kMaxThumbnailBytes || Progress > kMaxThumbnailBytes)
-            limit = QStringLiteral("The preview image is larger than %1 bytes.").arg(kMaxThumbnailBytes);
-        else if (Deadline.hasExpired())
+    Downloader.OnProgress = [this, &Deadline, &limit](qint64, qint64, bool& Abort) {
+        if (Deadline.hasExpired())
             limit = TimeLimitText();
         else if (Stopped && Stopped())
             limit = QStringLiteral("The reading was stopped.");
         Abort = !limit.isEmpty();
     };
     const bool ok = Downloader.DownloadToFile(Url, FilePath, ErrorMsg);
+    if (!ok && Downloader.TooLarge())
+        throw EImageError(
+            QStringLiteral("The preview image is larger than %1 bytes.").arg(kMaxThumbnailBytes).toStdString());
     if (!ok && !limit.isEmpty())
         throw EImageError(limit.toStdString());
     return ok;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/Utils.Downloader.h"
 #include "model/Types.LangCode.h"
 #include "model/Types.VideoInfo.h"
 
@@ -12,7 +13,6 @@
 #include <stdexcept>
 
 class QDeadlineTimer;
-class TDownloader;
 
 // Raised when the engine's dump cannot be read as a video.
 class EJsonReadError : public std::runtime_error {
@@ -23,10 +23,11 @@ public:
 // Turns the engine's JSON dump of one video into a TVideoInfo: duration, preview image, title,
 // the user-facing formats it offers (matched against the catalogue) and its subtitle languages
 // (matched against the known languages). The catalogue and the language list are read, never
-// changed, and must outlive the parser.
+// changed, and must outlive the parser. The preview goes through the proxy of Network.
 class TJsonParser {
 public:
-    TJsonParser(const QString& TempDir, const TInterfaceFormatList& Catalogue, const QList<TLangCode>& KnownLangCodes);
+    TJsonParser(const QString& TempDir, const TInterfaceFormatList& Catalogue, const QList<TLangCode>& KnownLangCodes,
+                const TNetworkOptions& Network = TNetworkOptions());
 
     // Asked while the preview is fetched, from the thread that reads; true gives the preview up.
     std::function<bool()> Stopped;
@@ -60,4 +61,5 @@ private:
     QString FTempDir;
     const TInterfaceFormatList& FCatalogue;
     const QList<TLangCode>& FKnownLangCodes;
+    TNetworkOptions FNetwork;
 };

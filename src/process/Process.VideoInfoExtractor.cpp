@@ -179,7 +179,10 @@ bool TVideoInfoExtractProcess::ParseConsoleOutput(int ExitCode, const QStringLis
         try {
             // A second reading must not add to what a first one left behind.
             ResetVideoInfo();
-            TJsonParser parser(FTempDir, FCatalogue, FKnownLangCodes);
+            // The preview goes the way the engine went.
+            TNetworkOptions network;
+            network.Proxy = EngineProxy(FSettings);
+            TJsonParser parser(FTempDir, FCatalogue, FKnownLangCodes, network);
             parser.Stopped = [this] { return FStopReading.load(); };
             QString jsonStr;
             for (const QString& line : Lines) {

@@ -8,6 +8,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace {
 
 QByteArray ReasonPhrase(int Status)
@@ -61,6 +68,12 @@ TLoopbackHttpServer::~TLoopbackHttpServer()
 QString TLoopbackHttpServer::Url(const QString& Target) const
 {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(FPort).arg(Target);
+}
+
+QString TLoopbackHttpServer::ProxyUrl(const QString& Account) const
+{
+    const QString account = Account.isEmpty() ? QString() : Account + QLatin1Char('@');
+    return QStringLiteral("http://") + account + QStringLiteral("127.0.0.1:%1").arg(FPort);
 }
 
 void TLoopbackHttpServer::Route(const QByteArray& Target, const TResponse& Response)
@@ -204,4 +217,41 @@ void TLoopbackHttpServer::SendBody(QTcpSocket* Socket, const QByteArray& Body, q
     QTimer::singleShot(DelayMs, Socket, [Socket, Body, next, ChunkSize, DelayMs]() {
         SendBody(Socket, Body, next, ChunkSize, DelayMs);
     });
+}
+
+TUnansweredPort::TUnansweredPort()
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    FListener = socket(AF_INET, SOCK_STREAM, 0);
+    // A queue of one: the connections below fill it.
+    bool ready = FListener >= 0 && bind(FListener, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                 listen(FListener, 0) == 0 &&
+                 getsockname(FListener, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    for (int i = 0; ready && i < 3; ++i) {
+        const int queued = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ready = queued >= 0;
+        if (ready) {
+            FQueued.append(queued);
+            ready = connect(queued, reinterpret_cast<sockaddr*>(&address), length) == 0 || errno == EINPROGRESS;
+        }
+    }
+    // Port stays 0 when the port could not be made.
+    if (ready)
+        FPort = ntohs(address.sin_port);
+}
+
+TUnansweredPort::~TUnansweredPort()
+{
+    for (const int queued : FQueued)
+        close(queued);
+    if (FListener >= 0)
+        close(FListener);
+}
+
+QString TUnansweredPort::Url(const QString& Target) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(FPort).arg(Target);
 }

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using TResponse = TLoopbackHttpServer::TResponse;
@@ -240,7 +243,7 @@ TEST_F(DownloaderTest, FileDownloadThreadShowsPercentageOnlyWithALength)
         SCOPED_TRACE(withLength ? "with length" : "without length");
         FServer.Route("/engine", SlowBody(body, withLength, 64 * 1024, 20));
         const QString target = FFolder + QStringLiteral("/engine.tmp");
-        TFileDownloadThread thread(FServer.Url(QStringLiteral("/engine")), target);
+        TFileDownloadThread thread(FServer.Url(QStringLiteral("/engine")), target, TNetworkOptions());
         EXPECT_TRUE(thread.IsRunning());
         thread.start();
         QList<int> seen;
@@ -271,7 +274,7 @@ TEST_F(DownloaderTest, StopEndsAFileDownloadThreadPromptlyWithoutRetrying)
         SCOPED_TRACE(target.constData());
         const QString file = FFolder + QStringLiteral("/engine.tmp");
         QFile::remove(file);
-        TFileDownloadThread thread(FServer.Url(QString::fromLatin1(target)), file);
+        TFileDownloadThread thread(FServer.Url(QString::fromLatin1(target)), file, TNetworkOptions());
         thread.start();
         QThread::msleep(300);
         ASSERT_TRUE(thread.IsRunning());
@@ -283,6 +286,200 @@ TEST_F(DownloaderTest, StopEndsAFileDownloadThreadPromptlyWithoutRetrying)
         EXPECT_FALSE(QFile::exists(file));
         EXPECT_EQ(FServer.RequestCount(target), 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Whether a started file download ends by itself before Deadline; one that does not is stopped, so
+// a fault fails the test instead of holding it.
+bool EndsByItself(TFileDownloadThread& Thread, const QDeadlineTimer& Deadline)
+{
+    if (Thread.wait(Deadline))
+        return true;
+    Thread.Stop();
+    Thread.wait();
+    return false;
+}
+
+// Quick limits, so a test sees a stalled transfer end in seconds.
+TNetworkOptions QuickLimits()
+{
+    TNetworkOptions network;
+    network.ConnectTimeoutSeconds = 1;
+    network.LowSpeedSeconds = 1;
+    return network;
+}
+
+TEST_F(DownloaderTest, TheProgramsLimitsEndEveryWaitOfTheNetwork)
+{
+    const TNetworkOptions defaults;
+    EXPECT_EQ(defaults.ConnectTimeoutSeconds, 30);
+    EXPECT_EQ(defaults.LowSpeedBytes, 1);
+    EXPECT_EQ(defaults.LowSpeedSeconds, 30);
+    EXPECT_TRUE(defaults.Proxy.isEmpty());
+}
+
+TEST_F(DownloaderTest, AConnectionThatIsNeverMadeEndsAfterTheConnectTimeOut)
+{
+    const TUnansweredPort unanswered;
+    ASSERT_NE(unanswered.Port(), 0);
+    const QString file = FFolder + QStringLiteral("/engine.tmp");
+    TFileDownloadThread thread(unanswered.Url(QStringLiteral("/engine")), file, QuickLimits());
+    thread.start();
+    // Three attempts of a second each; without the time-out the system tries for minutes.
+    EXPECT_TRUE(EndsByItself(thread, QDeadlineTimer(30000)));
+    EXPECT_TRUE(thread.ErrorMsg().contains(QStringLiteral("time"), Qt::CaseInsensitive))
+        << thread.ErrorMsg().toStdString();
+    EXPECT_EQ(LoggedFailures(QStringLiteral("TDownloader.DownloadToFile")), 3);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(DownloaderTest, AServerThatStallsOrTricklesIsLeftAfterTheLowSpeedTime)
+{
+    // Each for two minutes or more, unless the client gives up.
+    TResponse silent = TLoopbackHttpServer::Answer("late");
+    silent.DelayMs = 120000;
+    TResponse stops = SlowBody(QByteArray(2000, 's'), true, 1, 120000); // a byte, then nothing
+    TResponse trickles = SlowBody(QByteArray(100, 't'), true, 1, 2500);
+    FServer.Route("/silent", silent);
+    FServer.Route("/stops", stops);
+    FServer.Route("/trickles", trickles);
+    const QList<QByteArray> targets = {"/silent", "/stops", "/trickles"};
+    // All at once, so the test waits for the slowest only.
+    std::vector<std::unique_ptr<TFileDownloadThread>> threads;
+    for (const QByteArray& target : targets)
+        threads.push_back(std::make_unique<TFileDownloadThread>(
+            FServer.Url(QString::fromLatin1(target)), FFolder + QString::fromLatin1(target) + QStringLiteral(".tmp"),
+            QuickLimits()));
+    for (const auto& thread : threads)
+        thread->start();
+    const QDeadlineTimer deadline(60000);
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        SCOPED_TRACE(targets[i].constData());
+        EXPECT_TRUE(EndsByItself(*threads[static_cast<size_t>(i)], deadline));
+        EXPECT_FALSE(threads[static_cast<size_t>(i)]->ErrorMsg().isEmpty());
+        EXPECT_EQ(FServer.RequestCount(targets[i]), 3);
+    }
+    EXPECT_TRUE(FilesLeft().isEmpty()) << FilesLeft().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(DownloaderTest, ABodyLargerThanTheLimitEndsTheDownloadWithoutAnotherAttempt)
+{
+    const QByteArray body(64 * 1024, 'b');
+    const struct {
+        const char* Name;
+        TResponse Response;
+        qint64 Limit;
+        bool Ok;
+    } cases[] = {
+        {"announced", TLoopbackHttpServer::Answer(body), 16 * 1024, false},
+        {"not announced", SlowBody(body, false, 8 * 1024, 0), 16 * 1024, false},
+        {"exactly the limit", TLoopbackHttpServer::Answer(body), body.size(), true},
+        {"no limit", SlowBody(body, false, 8 * 1024, 0), 0, true},
+    };
+    const QString target = FFolder + QStringLiteral("/yt-dlp.tmp");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray path = QByteArray("/") + QByteArray(c.Name).replace(' ', '-');
+        FServer.Route(path, c.Response);
+        WriteFile(target, "previous");
+        TDownloader downloader;
+        downloader.MaxBytes = c.Limit;
+        QString error;
+        EXPECT_EQ(downloader.DownloadToFile(FServer.Url(QString::fromLatin1(path)), target, error), c.Ok);
+        EXPECT_EQ(downloader.TooLarge(), !c.Ok);
+        EXPECT_EQ(FServer.RequestCount(path), 1);
+        if (c.Ok) {
+            EXPECT_EQ(ReadFile(target), body);
+        } else {
+            EXPECT_TRUE(error.startsWith(QStringLiteral("The download is larger than "))) << error.toStdString();
+            EXPECT_EQ(ReadFile(target), QByteArray("previous"));
+            EXPECT_LE(downloader.Progress(), c.Limit);
+        }
+        EXPECT_EQ(FilesLeft(), QStringList{QStringLiteral("yt-dlp.tmp")});
+    }
+}
+
+TEST_F(DownloaderTest, TheProxyLinkIsTakenApartAsLibcurlReadsIt)
+{
+    const struct {
+        const char* Proxy;
+        const char* Address;
+        const char* UserName;
+        const char* Password;
+    } cases[] = {
+        {"http://user:secret@proxy.example:3128", "http://proxy.example:3128", "user", "secret"},
+        {"socks5h://user@proxy.example:1080", "socks5h://proxy.example:1080", "user", ""},
+        {"proxy.example:3128", "proxy.example:3128", "", ""},
+        {"user:secret@proxy.example:3128", "proxy.example:3128", "user", "secret"},
+        {"http://us%40er:p%3Ass%25@proxy.example:1", "http://proxy.example:1", "us@er", "p:ss%"},
+        {"http://user:p@ss@proxy.example:1", "http://proxy.example:1", "user", "p@ss"},
+        {"  http://proxy.example:1 ", "http://proxy.example:1", "", ""},
+        {"", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Proxy);
+        QString address;
+        QString userName;
+        QString password;
+        TDownloader::SplitProxy(QString::fromUtf8(c.Proxy), address, userName, password);
+        EXPECT_EQ(address, QString::fromUtf8(c.Address));
+        EXPECT_EQ(userName, QString::fromUtf8(c.UserName));
+        EXPECT_EQ(password, QString::fromUtf8(c.Password));
+    }
+}
+
+TEST_F(DownloaderTest, EveryKindOfRequestGoesThroughTheProxyWithItsAccount)
+{
+    // The service's host does not exist: only the proxy can answer for it.
+    const QString site = QStringLiteral("http://service.invalid");
+    FServer.Route("http://service.invalid/text", TLoopbackHttpServer::Answer("through the proxy"));
+    FServer.Route("http://service.invalid/file", TLoopbackHttpServer::Answer("engine"));
+    FServer.Route("http://service.invalid/post", TLoopbackHttpServer::Answer("{}"));
+    TNetworkOptions network;
+    network.Proxy = FServer.ProxyUrl(QStringLiteral("us%40er:p%3Ass"));
+    TDownloader downloader(network);
+
+    EXPECT_EQ(downloader.DownloadString(site + QStringLiteral("/text")), QStringLiteral("through the proxy"));
+    QString error;
+    const QString target = FFolder + QStringLiteral("/engine.tmp");
+    EXPECT_TRUE(downloader.DownloadToFile(site + QStringLiteral("/file"), target, error)) << error.toStdString();
+    EXPECT_EQ(ReadFile(target), QByteArray("engine"));
+    TDownloader::TRequest post;
+    post.Method = "POST";
+    post.Url = site + QStringLiteral("/post");
+    post.Body = "{}";
+    TDownloader::TAnswer answer;
+    EXPECT_TRUE(downloader.Send(post, answer, error)) << error.toStdString();
+    EXPECT_EQ(answer.Status, 200);
+
+    const QList<TLoopbackHttpServer::TRequest> requests = FServer.Requests();
+    ASSERT_EQ(requests.size(), 3);
+    for (const TLoopbackHttpServer::TRequest& request : requests) {
+        SCOPED_TRACE(request.Target.constData());
+        EXPECT_TRUE(request.Target.startsWith("http://service.invalid/"));
+        EXPECT_EQ(request.Headers.value("proxy-authorization"), "Basic " + QByteArray("us@er:p:ss").toBase64());
+    }
+}
+
+TEST_F(DownloaderTest, TheProxysPasswordNeverReachesTheLog)
+{
+    const QString password = QStringLiteral("S3cretPass");
+    TNetworkOptions network;
+    // A scheme libcurl does not know: its message repeats the proxy it was given.
+    network.Proxy = QStringLiteral("bogus://user:%1@127.0.0.1:1").arg(password);
+    TDownloader downloader(network);
+    QString error;
+    EXPECT_FALSE(downloader.DownloadToFile(FServer.Url(QStringLiteral("/x")), FFolder + QStringLiteral("/x"), error));
+    EXPECT_TRUE(downloader.DownloadString(FServer.Url(QStringLiteral("/x"))).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.contains(password)) << error.toStdString();
+    const QString log = QString::fromUtf8(ReadFile(TLogger::Instance().FilePath()));
+    EXPECT_EQ(LoggedFailures(QStringLiteral("TDownloader.DownloadToFile")), 3);
+    EXPECT_FALSE(log.contains(password));
+    EXPECT_TRUE(FServer.Requests().isEmpty());
 }
 
 } // namespace

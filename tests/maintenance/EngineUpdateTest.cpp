@@ -98,7 +98,7 @@ protected:
 
     bool Check(TEngine Engine, bool AbortAllowed = true)
     {
-        TEngineUpdater updater(FHost, FEndpoints, FAppData);
+        TEngineUpdater updater(FHost, FEndpoints, FAppData, TNetworkOptions());
         return updater.CheckEngine(Engine, AbortAllowed);
     }
 
@@ -112,7 +112,7 @@ protected:
 
 TEST_F(EngineUpdateTest, PublishedBuildsFollowThePlatform)
 {
-    TEngineUpdater updater(FHost, FEndpoints, FAppData);
+    TEngineUpdater updater(FHost, FEndpoints, FAppData, TNetworkOptions());
     const QString base = FServer.Url(QString());
 #if defined(Q_OS_LINUX)
     if (QSysInfo::currentCpuArchitecture() == QLatin1String("x86_64")) {
@@ -167,16 +167,19 @@ TEST_F(EngineUpdateTest, AnEqualVersionIsUpToDateAndNothingIsDownloaded)
 
 // The one on PATH is never touched: the new build goes into the per-user folder and runs from
 // then on; a later release replaces that copy in place.
-TEST_F(EngineUpdateTest, AnyOtherVersionIsDownloadedCheckedAndInstalledInThePerUserFolder)
+TEST_F(EngineUpdateTest, ANewerVersionIsDownloadedCheckedAndInstalledInThePerUserFolder)
 {
     const struct {
         TEngine Engine;
         QString Local;
-        QString First;  // an older release: any difference counts
-        QString Second; // a later one
+        QString First;  // a newer release
+        QString Second; // newer still
     } cases[] = {
-        {TEngine::YtDlp, QStringLiteral("2023.03.04"), QStringLiteral("2021.06.06"), QStringLiteral("2024.01.01")},
-        {TEngine::YoutubeDl, QStringLiteral("2021.12.17"), QStringLiteral("2021.06.06"), QStringLiteral("2022.01.01")},
+        {TEngine::YtDlp, QStringLiteral("2023.03.04"), QStringLiteral("2023.11.16"), QStringLiteral("2024.01.01")},
+        {TEngine::YoutubeDl, QStringLiteral("2021.12.17"), QStringLiteral("2021.12.17.1"),
+         QStringLiteral("2022.01.01")},
+        // A local text that is no version cannot be older than anything.
+        {TEngine::YtDlp, QStringLiteral("custom-build"), QStringLiteral("2021.06.06"), QStringLiteral("2021.06.07")},
     };
     for (const auto& c : cases) {
         const QString name = TEngineUpdater::EngineName(c.Engine);
@@ -197,6 +200,7 @@ TEST_F(EngineUpdateTest, AnyOtherVersionIsDownloadedCheckedAndInstalledInThePerU
             EXPECT_TRUE(Check(c.Engine));
 
             EXPECT_TRUE(FHost.Errors().isEmpty()) << FHost.Errors().join(QLatin1Char('\n')).toStdString();
+            ASSERT_FALSE(FHost.Installed.isEmpty());
             EXPECT_EQ(FHost.Installed.last(), target);
             EXPECT_EQ(FHost.EnginePath(c.Engine), target);
             EXPECT_EQ(VersionOf(target), version);
@@ -214,6 +218,103 @@ TEST_F(EngineUpdateTest, AnyOtherVersionIsDownloadedCheckedAndInstalledInThePerU
         }
         EXPECT_EQ(FHost.Installed.size(), 2);
     }
+}
+
+TEST_F(EngineUpdateTest, AnOlderReleaseIsNotInstalled)
+{
+    const struct {
+        TEngine Engine;
+        QString Local;
+        QString Published;
+    } cases[] = {
+        {TEngine::YtDlp, QStringLiteral("2023.03.04"), QStringLiteral("2021.06.06")},
+        {TEngine::YoutubeDl, QStringLiteral("2021.12.17"), QStringLiteral("2021.12.16")},
+        {TEngine::YtDlp, QStringLiteral("2025.11.12.1"), QStringLiteral("2025.11.12")},
+        {TEngine::YtDlp, QStringLiteral("v1.10.0"), QStringLiteral("1.9.9")},
+        {TEngine::YtDlp, QStringLiteral("1.2.3"), QStringLiteral("1.2.3-rc.1")},
+    };
+    for (const auto& c : cases) {
+        const QString name = TEngineUpdater::EngineName(c.Engine);
+        SCOPED_TRACE((c.Local + QStringLiteral(" over ") + c.Published).toStdString());
+        FreshCase();
+        const QString local = FAppData + name;
+        WriteExecutable(local, EngineScript(c.Local));
+        FHost.Paths[Index(c.Engine)] = local;
+        Publish(c.Engine, c.Published, EngineScript(c.Published));
+
+        EXPECT_TRUE(Check(c.Engine));
+
+        EXPECT_EQ(FHost.Messages(),
+                  (QStringList{QStringLiteral("Local %1 version: ").arg(name) + c.Local,
+                               QStringLiteral("Remote %1 version: ").arg(name) + c.Published,
+                               QStringLiteral("The published %1 %2 is older than the installed %3; it is not installed.")
+                                   .arg(name, c.Published, c.Local)}));
+        EXPECT_EQ(FHost.Logs.last().first, ltWarning);
+        EXPECT_EQ(FHost.ProgressDialog.Texts.last(), QStringLiteral("%1 is up to date.").arg(name));
+        EXPECT_EQ(FServer.RequestCount(DownloadTarget(c.Engine, c.Published)), 0);
+        EXPECT_TRUE(FHost.Installed.isEmpty());
+        EXPECT_EQ(VersionOf(local), c.Local);
+    }
+}
+
+TEST_F(EngineUpdateTest, VersionsAreToldAndOrderedByTheirNumbers)
+{
+    for (const char* text : {"2025.11.12", "2025.11.12.1", "2023.11.16.000127", "1.2", "1.2.3", "v1.2.3",
+                             "1.2.3-rc.1", "2021.12.17-rc"})
+        EXPECT_TRUE(TEngineUpdater::IsVersion(QString::fromLatin1(text))) << text;
+    for (const char* text : {"", "2025", "latest", "2025.11.12/../../x", "..", "2025.11.12\n", " 2025.11.12",
+                             "2025.11.12?x=1", "2025.11.12%2F..", "1.2.3.4.5", "1.2.3-", "1.2.3-rc..1",
+                             "1.2.3-<b>", "1234567890.1", "1.2.3-aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})
+        EXPECT_FALSE(TEngineUpdater::IsVersion(QString::fromLatin1(text))) << text;
+
+    const struct {
+        const char* Left;
+        const char* Right;
+        int Order;
+    } cases[] = {
+        {"2021.12.17", "2021.06.06", 1},  {"2021.06.06", "2021.12.17", -1}, {"2025.11.12.1", "2025.11.12", 1},
+        {"2025.11.12", "2025.11.12.0", 0}, {"1.10.0", "1.9.9", 1},          {"v1.2.3", "1.2.3", 0},
+        {"1.2.3-rc.1", "1.2.3", -1},       {"1.2.3-rc.2", "1.2.3-rc.10", -1}, {"1.2.3-rc", "1.2.3-rc.1", -1},
+        {"1.2.3-RC", "1.2.3-rc", 0},       {"1.2.3-1", "1.2.3-alpha", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Left) + " " + c.Right);
+        EXPECT_EQ(TEngineUpdater::CompareVersions(QString::fromLatin1(c.Left), QString::fromLatin1(c.Right)), c.Order);
+        EXPECT_EQ(TEngineUpdater::CompareVersions(QString::fromLatin1(c.Right), QString::fromLatin1(c.Left)), -c.Order);
+    }
+}
+
+TEST_F(EngineUpdateTest, ABuildLargerThanTheLimitIsCutOffAndNotInstalled)
+{
+    const QString version = QStringLiteral("2024.01.01");
+    const QByteArray build = EngineScript(version) + QByteArray(5000, '#');
+    for (const bool withLength : {true, false}) {
+        SCOPED_TRACE(withLength ? "announced" : "not announced");
+        FreshCase();
+        const QString target = FAppData + QStringLiteral("yt-dlp");
+        WriteExecutable(target, EngineScript(QStringLiteral("2023.03.04")));
+        FHost.Paths[Index(TEngine::YtDlp)] = target;
+        Publish(TEngine::YtDlp, version, build);
+        TResponse large = TLoopbackHttpServer::Answer(build);
+        large.SendContentLength = withLength;
+        FServer.Route(DownloadTarget(TEngine::YtDlp, version), large);
+        const int asked = FServer.RequestCount(DownloadTarget(TEngine::YtDlp, version));
+
+        TEngineUpdater updater(FHost, FEndpoints, FAppData, TNetworkOptions(), 4096);
+        EXPECT_TRUE(updater.CheckEngine(TEngine::YtDlp, true));
+
+        ASSERT_EQ(FHost.Errors().size(), 1) << FHost.Messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(FHost.Errors()[0].contains(QStringLiteral("larger than 4")))
+            << FHost.Errors()[0].toStdString();
+        // Given up at once: no second attempt, no checksum, the old engine in place and no leftover.
+        EXPECT_EQ(FServer.RequestCount(DownloadTarget(TEngine::YtDlp, version)), asked + 1);
+        EXPECT_EQ(FServer.RequestCount(ChecksumTarget(TEngine::YtDlp, version)), 0);
+        EXPECT_TRUE(FHost.Installed.isEmpty());
+        EXPECT_EQ(VersionOf(target), QStringLiteral("2023.03.04"));
+        EXPECT_EQ(QDir(FAppData).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("yt-dlp")});
+    }
+    // The default limit leaves room for every real build.
+    EXPECT_EQ(TEngineUpdater::kMaxEngineBytes, 200 * 1024 * 1024);
 }
 
 TEST_F(EngineUpdateTest, ABuildThatIsNotThePublishedOneLeavesTheOldExecutable)
@@ -335,6 +436,22 @@ TEST_F(EngineUpdateTest, WithoutAVersionOnBothSidesNothingIsDownloaded)
          }},
         {"no JSON", TEngine::YtDlp, EngineScript(QStringLiteral("2023.03.04")),
          [this] { FServer.Route("/repos/yt-dlp/yt-dlp/releases/latest", TLoopbackHttpServer::Answer("<html>")); }},
+        // A published text that is no version never becomes part of a link.
+        {"a tag that climbs out of its folder", TEngine::YtDlp, EngineScript(QStringLiteral("2023.03.04")),
+         [this] {
+             FServer.Route("/repos/yt-dlp/yt-dlp/releases/latest",
+                           TLoopbackHttpServer::Answer(R"({"html_url": "https://example.org/releases/tag/.."})"));
+         }},
+        {"a tag with a query", TEngine::YtDlp, EngineScript(QStringLiteral("2023.03.04")),
+         [this] {
+             FServer.Route("/repos/yt-dlp/yt-dlp/releases/latest",
+                           TLoopbackHttpServer::Answer(
+                               R"({"html_url": "https://example.org/releases/tag/2024.01.01?x=../../evil"})"));
+         }},
+        {"a version text with a path", TEngine::YoutubeDl, EngineScript(QStringLiteral("2021.12.17")),
+         [this] { FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer("2022.01.01/../../evil")); }},
+        {"a version text with a line break", TEngine::YoutubeDl, EngineScript(QStringLiteral("2021.12.17")),
+         [this] { FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer("2022.01.01\n")); }},
         {"nothing received", TEngine::YoutubeDl, EngineScript(QStringLiteral("2021.12.17")),
          [this] {
              TResponse drop;

@@ -2,9 +2,12 @@
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Threads.Feedback.h"
+#include "maintenance/Threads.LogPackage.h"
 #include "maintenance/Utils.Logger.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -84,12 +87,13 @@ protected:
     }
     void TearDown() override { TLogger::Instance().Configure(QString(), QString(), QString(), 0); }
 
-    bool Send(const QString& PackagePath)
+    bool Send(const QString& PackagePath, bool SendLogs = true)
     {
-        TFeedbackThread thread(PackagePath, FEndpoints);
+        TFeedbackThread thread(PackagePath, FEndpoints, TNetworkOptions());
         thread.SetProgramInfo(kProgramInfo);
         thread.SetEmail(kEmail);
         thread.SetMessage(kMessage);
+        thread.SetSendLogs(SendLogs);
         EXPECT_TRUE(thread.IsRunning());
         EXPECT_FALSE(thread.IsSuccessful());
         thread.start();
@@ -140,6 +144,68 @@ TEST_F(FeedbackThreadTest, NoAnswerOrNoPackageIsAFailureInTheLog)
     EXPECT_FALSE(Send(QString()));
     EXPECT_EQ(FServer.RequestCount("/api/FeedBack/FeedBack"), 1) << "nothing is sent without a package";
     EXPECT_EQ(LogText().count(QStringLiteral("|exception|TFeedbackThread.Execute ")), 3);
+}
+
+TEST_F(FeedbackThreadTest, WithoutTheLogsTheMessageGoesWithAnEmptyPackage)
+{
+    FServer.Route("/api/FeedBack/FeedBack", TLoopbackHttpServer::Answer("{}"));
+    // The package is not even read.
+    EXPECT_TRUE(Send(FFolder + QStringLiteral("/missing.zip"), false));
+    ASSERT_EQ(FServer.RequestCount("/api/FeedBack/FeedBack"), 1);
+    QByteArray expected = kExpectedBody;
+    expected.replace(" UEsFBgAAAAAAAAAAAAAAAAAAAAAAAA== ", "  ");
+    EXPECT_EQ(FServer.Requests().last().Body, expected);
+}
+
+TEST_F(FeedbackThreadTest, StopEndsARequestToAStalledServiceAndNothingCountsAsSent)
+{
+    TLoopbackHttpServer::TResponse stalled = TLoopbackHttpServer::Answer("{}");
+    stalled.DelayMs = 120000;
+    FServer.Route("/api/FeedBack/FeedBack", stalled);
+    TFeedbackThread thread(FPackagePath, FEndpoints, TNetworkOptions());
+    thread.SetEmail(kEmail);
+    thread.SetMessage(kMessage);
+    thread.start();
+    const QDeadlineTimer arrived(20000);
+    while (FServer.RequestCount("/api/FeedBack/FeedBack") == 0 && !arrived.hasExpired())
+        QThread::msleep(5);
+    ASSERT_EQ(FServer.RequestCount("/api/FeedBack/FeedBack"), 1);
+    thread.Stop();
+    // Within a second or so; the service would answer in two minutes.
+    EXPECT_TRUE(thread.wait(QDeadlineTimer(10000)));
+    EXPECT_FALSE(thread.IsSuccessful());
+    EXPECT_EQ(LogText().count(QStringLiteral("|exception|TFeedbackThread.Execute ")), 1);
+}
+
+TEST_F(FeedbackThreadTest, ThePackageIsListedFileByFileWithItsSize)
+{
+    const QString logs = TTestEnvironment::NewFolder(QStringLiteral("logs"));
+    const QString transcripts = TTestEnvironment::NewFolder(QStringLiteral("transcripts"));
+    WriteFile(logs + QStringLiteral("/start_1.nxlog"), QByteArray(100, 'l'));
+    WriteFile(transcripts + QStringLiteral("/{GUID}.txt"), QByteArray(3000, 't'));
+    TLogPackageThread packer(logs, transcripts);
+    packer.Execute();
+    ASSERT_FALSE(packer.TempZipFilePath().isEmpty()) << packer.ErrorMsg().toStdString();
+
+    QList<TFeedbackThread::TPackedFile> files;
+    QString error;
+    EXPECT_TRUE(TFeedbackThread::PackageContents(packer.TempZipFilePath(), files, error)) << error.toStdString();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files[0].Name, QStringLiteral("start_1.nxlog"));
+    EXPECT_EQ(files[0].Size, 100);
+    EXPECT_EQ(files[1].Name, QStringLiteral("{GUID}.txt"));
+    EXPECT_EQ(files[1].Size, 3000);
+    QFile::remove(packer.TempZipFilePath());
+
+    // An archive without files lists none; what is no archive is an error.
+    EXPECT_TRUE(TFeedbackThread::PackageContents(FPackagePath, files, error));
+    EXPECT_TRUE(files.isEmpty());
+    WriteFile(FFolder + QStringLiteral("/text.zip"), "no archive");
+    for (const QString& path : {FFolder + QStringLiteral("/text.zip"), FFolder + QStringLiteral("/missing.zip")}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(TFeedbackThread::PackageContents(path, files, error));
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    }
 }
 
 } // namespace

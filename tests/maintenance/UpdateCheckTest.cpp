@@ -102,7 +102,7 @@ TEST_F(UpdateCheckThreadTest, AsksTheServiceWithAPlainGetAndReportsWhatItPublish
         SCOPED_TRACE(c.Name);
         FServer.Route("/version/latest/1", c.Answer);
         const int before = FServer.RequestCount("/version/latest/1");
-        TUpdateCheckThread thread(FServer.Url(QStringLiteral("/version/latest/1")));
+        TUpdateCheckThread thread(FServer.Url(QStringLiteral("/version/latest/1")), TNetworkOptions());
         EXPECT_TRUE(thread.IsRunning());
         EXPECT_FALSE(thread.NewVersion());
         RunToEnd(thread);
@@ -129,7 +129,7 @@ TEST_F(UpdateCheckThreadTest, AnAbortedCheckIgnoresTheAnswerAndEndsWithoutWaitin
     TLoopbackHttpServer::TResponse late = TLoopbackHttpServer::Answer(R"({"VersionStr":"9.9.9"})");
     late.DelayMs = 30000;
     FServer.Route("/version/latest/1", late);
-    TUpdateCheckThread thread(FServer.Url(QStringLiteral("/version/latest/1")));
+    TUpdateCheckThread thread(FServer.Url(QStringLiteral("/version/latest/1")), TNetworkOptions());
     thread.start();
     while (FServer.RequestCount("/version/latest/1") == 0)
         QThread::msleep(5);

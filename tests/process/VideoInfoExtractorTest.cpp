@@ -181,6 +181,32 @@ TEST_F(VideoInfoExtractorTest, AccountAndProxyReachTheEngineInItsConfigFileAsOne
     }
 }
 
+TEST_F(VideoInfoExtractorTest, ThePreviewIsFetchedThroughTheProxyTheEngineGets)
+{
+    TLoopbackHttpServer proxy;
+    // The preview's host does not exist: only the proxy can answer for it.
+    proxy.Route("http://previews.invalid/vi/clip1/hq.jpg",
+                TLoopbackHttpServer::Answer(EncodedPicture(QSize(168, 94), "jpeg")));
+    FSettings.Proxy = QLatin1Char(' ') + proxy.ProxyUrl(QStringLiteral("bob:Pr0xy%40Pass"));
+    QJsonObject dump = Dump();
+    dump[QStringLiteral("thumbnail")] = QStringLiteral("http://previews.invalid/vi/clip1/hq.jpg");
+    FEngine.SetControl(QStringLiteral("json=%1\n").arg(WriteDump(QStringLiteral("clip.json"), dump)));
+
+    const auto extraction = NewExtraction();
+    Run(*extraction);
+
+    EXPECT_EQ(extraction->ErrorMsg(), QString());
+    EXPECT_FALSE(extraction->VideoInfo()->ImagePath().isEmpty());
+    const QList<TLoopbackHttpServer::TRequest> requests = proxy.Requests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].Target, QByteArray("http://previews.invalid/vi/clip1/hq.jpg"));
+    EXPECT_EQ(requests[0].Headers.value("proxy-authorization"), "Basic " + QByteArray("bob:Pr0xy@Pass").toBase64());
+    // The same proxy as the engine's.
+    ASSERT_EQ(FEngine.ConfigReads().size(), 1);
+    EXPECT_EQ(FEngine.ConfigReads()[0].Options,
+              (QStringList{QStringLiteral("--proxy"), proxy.ProxyUrl(QStringLiteral("bob:Pr0xy%40Pass"))}));
+}
+
 TEST_F(VideoInfoExtractorTest, TheConfigFileLivesOnlyWhileTheEngineRuns)
 {
     FSettings.UseUserName = true;

@@ -1,13 +1,18 @@
 #include "maintenance/ui/UI.Feedback.h"
 
 #include "maintenance/Threads.Feedback.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
 #include "maintenance/Utils.Progress.h"
 #include "maintenance/Utils.UserInteraction.h"
 #include "maintenance/Utils.WaitLoop.h"
 
+#include <QCheckBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,7 +28,8 @@ public:
         , FForm(Form)
         , FMainWindow(MainWindow)
     {
-        FProgress.ShowProgress(true, QStringLiteral("Sending..."), false, IProgress::TBarStyle::Marquee);
+        FProgress.SetAbortCurrentProgress(false);
+        FProgress.ShowProgress(true, QStringLiteral("Sending..."), true, IProgress::TBarStyle::Marquee);
         FForm.setEnabled(false);
     }
     ~TSendingScope()
@@ -70,6 +76,21 @@ TFeedbackForm::TFeedbackForm(IUserInteraction& Interaction, IProgress& Progress,
     FEmailEdit->setAccessibleName(emailLabel->text());
     FMessageEdit->setAccessibleName(messageLabel->text());
 
+    // What goes with the message, as plain text: the files' names are no markup.
+    FSendLogsBox = new QCheckBox(QStringLiteral("Send the logs"), this);
+    FSendLogsBox->setObjectName(QStringLiteral("SendLogsBox"));
+    FPackageList = new QListWidget(this);
+    FPackageList->setObjectName(QStringLiteral("PackageList"));
+    FPackageList->setSelectionMode(QAbstractItemView::NoSelection);
+    FPackageList->setFocusPolicy(Qt::NoFocus);
+    FPackageList->setAccessibleName(QStringLiteral("Logs sent with your message"));
+    auto* contentsLabel = new QLabel(
+        QStringLiteral("They hold the links and titles of your videos and the names of your folders."), this);
+    contentsLabel->setObjectName(QStringLiteral("PackageNoteLabel"));
+    contentsLabel->setTextFormat(Qt::PlainText);
+    contentsLabel->setWordWrap(true);
+    connect(FSendLogsBox, &QCheckBox::toggled, FPackageList, &QWidget::setEnabled);
+
     FSendBtn = new QPushButton(QStringLiteral("Send"), this);
     FSendBtn->setObjectName(QStringLiteral("SendBtn"));
     FCancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
@@ -88,8 +109,48 @@ TFeedbackForm::TFeedbackForm(IUserInteraction& Interaction, IProgress& Progress,
     layout->addWidget(FEmailEdit);
     layout->addWidget(messageLabel);
     layout->addWidget(FMessageEdit, 1);
+    layout->addWidget(FSendLogsBox);
+    layout->addWidget(FPackageList);
+    layout->addWidget(contentsLabel);
     layout->addLayout(buttons);
-    setFixedSize(420, 340);
+    FPackageList->setFixedHeight(FPackageList->fontMetrics().height() * 4 + 8);
+    setFixedSize(420, 460);
+}
+
+TFeedbackForm::~TFeedbackForm()
+{
+    RemovePackage();
+}
+
+void TFeedbackForm::SetTempZipFilePath(const QString& Path)
+{
+    if (Path != FTempZipFilePath)
+        RemovePackage();
+    FTempZipFilePath = Path;
+    FPackageList->clear();
+    QList<TFeedbackThread::TPackedFile> files;
+    QString error;
+    if (!TFeedbackThread::PackageContents(Path, files, error)) {
+        Log(QStringLiteral("TFeedbackForm.SetTempZipFilePath ") + error, kLogError);
+        FPackageList->addItem(QStringLiteral("The logs could not be packed."));
+        return;
+    }
+    for (const TFeedbackThread::TPackedFile& file : files)
+        FPackageList->addItem(QStringLiteral("%1 (%2)").arg(file.Name, FormatFileSize(file.Size)));
+    if (files.isEmpty())
+        FPackageList->addItem(QStringLiteral("No log files."));
+}
+
+void TFeedbackForm::RemovePackage()
+{
+    if (FTempZipFilePath.isEmpty())
+        return;
+    QFile package(FTempZipFilePath);
+    if (package.exists() && !package.remove())
+        Log(QStringLiteral("TFeedbackForm.RemovePackage cannot delete ") + FTempZipFilePath + QLatin1Char(' ') +
+                package.errorString(),
+            kLogError);
+    FTempZipFilePath.clear();
 }
 
 void TFeedbackForm::showEvent(QShowEvent* Event)
@@ -105,6 +166,7 @@ void TFeedbackForm::FormShow()
 {
     FEmailEdit->clear();
     FMessageEdit->clear();
+    FSendLogsBox->setChecked(true);
 }
 
 void TFeedbackForm::ShowError(const QString& Text)
@@ -131,15 +193,26 @@ void TFeedbackForm::SendBtnClick()
         return;
     }
 
-    TFeedbackThread thread(FTempZipFilePath, FEndpoints);
+    TFeedbackThread thread(FTempZipFilePath, FEndpoints, FNetwork);
+    bool aborted = false;
     {
         const TSendingScope sending(FProgress, *this, *FMainWindow);
         thread.SetProgramInfo(FProgramInfo);
         thread.SetEmail(email);
         thread.SetMessage(message);
+        thread.SetSendLogs(FSendLogsBox->isChecked());
         thread.start();
-        TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 50);
+        const auto running = [&] { return thread.IsRunning(); };
+        aborted = !TWaitLoop::WaitWhile(running, 50, [&] { return FProgress.AbortCurrentProgress(); });
+        if (aborted) {
+            // The request ends at its next progress report, within a second.
+            thread.Stop();
+            TWaitLoop::WaitWhile(running, 50);
+        }
     }
+    // Aborted before the service answered: the input stays for another try.
+    if (aborted && !thread.IsSuccessful())
+        return;
     if (thread.IsSuccessful()) {
         FInteraction.MessageBox(QStringLiteral("Thank you for your feedback!"), QStringLiteral("Success"),
                                 IUserInteraction::TIcon::Information, IUserInteraction::TButtons::Ok);
@@ -163,6 +236,8 @@ void TFeedbackForm::done(int Result)
 
 void TFeedbackForm::FormClose()
 {
+    // Sent or not, the package has served: the next feedback packs the logs anew.
+    RemovePackage();
     FMainWindow->setEnabled(true);
     FMainWindow->raise();
     FMainWindow->activateWindow();

@@ -1,28 +1,36 @@
 #pragma once
 
 #include "maintenance/Constants.Remote.h"
+#include "maintenance/Utils.Downloader.h"
 
 #include <QDialog>
 
 class IProgress;
 class IUserInteraction;
+class QCheckBox;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
 // The window "Feedback": an e-mail address and a message, sent with the log package to the maker's
-// feedback service. The main window disables itself and shows it without making it modal; closing
-// it in any way enables and raises the main window again.
+// feedback service. It lists the files of the package and what they hold, and lets the user leave
+// them out. The main window disables itself and shows it without making it modal; closing it in
+// any way enables and raises the main window again and deletes the package.
 class TFeedbackForm : public QDialog {
     Q_OBJECT
 public:
     // ProgramInfo: the program and version as the status bar shows them; Endpoints: the service.
     TFeedbackForm(IUserInteraction& Interaction, IProgress& Progress, const QString& ProgramInfo,
                   const TRemoteEndpoints& Endpoints, QWidget* MainWindow);
+    ~TFeedbackForm() override;
 
-    // The log package to send.
-    void SetTempZipFilePath(const QString& Path) { FTempZipFilePath = Path; }
+    // The log package to send, which the window lists and owns from now on: it deletes the file
+    // when it closes or gets another one.
+    void SetTempZipFilePath(const QString& Path);
     const QString& TempZipFilePath() const { return FTempZipFilePath; }
+    // The proxy and the limits of the request.
+    void SetNetwork(const TNetworkOptions& Network) { FNetwork = Network; }
 
     void SendBtnClick();
     void CancelBtnClick();
@@ -35,15 +43,20 @@ private:
     void FormShow();
     void FormClose();
     void ShowError(const QString& Text);
+    // Deletes the package file, if any, and forgets it.
+    void RemovePackage();
 
     IUserInteraction& FInteraction;
     IProgress& FProgress;
     QString FProgramInfo;
     TRemoteEndpoints FEndpoints;
+    TNetworkOptions FNetwork;
     QWidget* FMainWindow;
     QString FTempZipFilePath;
     QLineEdit* FEmailEdit = nullptr;
     QPlainTextEdit* FMessageEdit = nullptr;
+    QListWidget* FPackageList = nullptr;
+    QCheckBox* FSendLogsBox = nullptr;
     QPushButton* FSendBtn = nullptr;
     QPushButton* FCancelBtn = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "shell/ui/UI.Main.h"
 
+#include "commandline/Commandline.Arguments.h"
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Types.CommandLine.h"
 #include "maintenance/Constants.General.h"
@@ -12,6 +13,7 @@
 #include "maintenance/Threads.UpdateCheck.h"
 #include "maintenance/Types.EximData.h"
 #include "maintenance/Utils.AtomicFile.h"
+#include "maintenance/Utils.Downloader.h"
 #include "maintenance/Utils.IniFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
@@ -1301,6 +1303,14 @@ const TRemoteEndpoints& TMainForm::Endpoints()
     return *FEndpoints;
 }
 
+TNetworkOptions TMainForm::NetworkOptions() const
+{
+    TNetworkOptions network;
+    if (FSettingsManager)
+        network.Proxy = EngineProxy(FSettingsManager->Settings());
+    return network;
+}
+
 QString TMainForm::VersionStatusText() const
 {
     return ProgramVersionText() + GetFileBuildNumber(QCoreApplication::applicationFilePath());
@@ -1334,7 +1344,8 @@ void TMainForm::UpdateBackendCheckDelayTimerTimer()
     if (++FUpdateDelayCounter < 5)
         return;
     FUpdateBackendCheckDelayTimer.stop();
-    CheckYoutubeDlUpdate(false);
+    // Network work always offers Abort: a stalled server must not hold the window.
+    CheckYoutubeDlUpdate(true);
 }
 
 void TMainForm::CheckProgramUpdate(bool AbortAllowed)
@@ -1345,7 +1356,8 @@ void TMainForm::CheckProgramUpdate(bool AbortAllowed)
     progress.ShowProgress(true, QStringLiteral("Checking program update..."), AbortAllowed,
                           IProgress::TBarStyle::Marquee);
     {
-        TUpdateCheckThread thread(Endpoints().MakerServiceBase + QStringLiteral("/version/latest/1"));
+        TUpdateCheckThread thread(Endpoints().MakerServiceBase + QStringLiteral("/version/latest/1"),
+                                  NetworkOptions());
         thread.start();
         TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 50, [&] { return progress.AbortCurrentProgress(); });
         if (progress.AbortCurrentProgress()) {
@@ -1365,7 +1377,7 @@ void TMainForm::CheckProgramUpdate(bool AbortAllowed)
 void TMainForm::CheckYoutubeDlUpdate(bool AbortAllowed)
 {
     TEngineHost host(*this);
-    TEngineUpdater updater(host, Endpoints(), FFolders.AppDataFolder);
+    TEngineUpdater updater(host, Endpoints(), FFolders.AppDataFolder, NetworkOptions());
     if (!updater.CheckEngine(TEngine::YoutubeDl, AbortAllowed)) {
         FinishEngineUpdate();
         return;
@@ -1376,7 +1388,7 @@ void TMainForm::CheckYoutubeDlUpdate(bool AbortAllowed)
 void TMainForm::CheckYtDlpUpdate(bool AbortAllowed)
 {
     TEngineHost host(*this);
-    TEngineUpdater updater(host, Endpoints(), FFolders.AppDataFolder);
+    TEngineUpdater updater(host, Endpoints(), FFolders.AppDataFolder, NetworkOptions());
     updater.CheckEngine(TEngine::YtDlp, AbortAllowed);
     TWaitLoop::ServeFor(500);
     FinishEngineUpdate();
@@ -1421,6 +1433,7 @@ void TMainForm::C2Click()
     }
     TFeedbackForm& feedback = FeedbackForm();
     setEnabled(false);
+    feedback.SetNetwork(NetworkOptions());
     feedback.SetTempZipFilePath(package);
     feedback.show();
     feedback.raise();

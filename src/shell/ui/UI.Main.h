@@ -48,6 +48,7 @@ class TAboutForm;
 class TFeedbackForm;
 class TRemoteEndpoints;
 class TUpdateForm;
+struct TNetworkOptions;
 
 // The main window: owner of the folders, tool paths, stores and the video list for the whole run.
 // Its rows and their download processes reach it through their host interfaces.
@@ -283,6 +284,8 @@ public:
     // The remote services of this run: read at the first use from the defaults, endpoints.ini in
     // the install folder and the environment.
     const TRemoteEndpoints& Endpoints();
+    // How the program's own requests go out: through the proxy the engine gets.
+    TNetworkOptions NetworkOptions() const;
     // The whole program-update check behind the progress dialog; unless it finds a new version it
     // goes on into the engine check.
     void CheckProgramUpdate(bool AbortAllowed);

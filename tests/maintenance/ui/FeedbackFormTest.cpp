@@ -5,8 +5,16 @@
 #include "common/TestEnvironment.h"
 #include "shell/ui/UI.Progress.h"
 #include "common/TestMainWindow.h"
+#include "maintenance/Threads.LogPackage.h"
+#include "maintenance/Utils.Methods.h"
 
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +22,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -52,6 +62,27 @@ protected:
         Message()->setPlainText(MessageText);
     }
     void Send() { QTest::mouseClick(FForm->findChild<QPushButton*>(QStringLiteral("SendBtn")), Qt::LeftButton); }
+    QCheckBox* SendLogs() const { return FForm->findChild<QCheckBox*>(QStringLiteral("SendLogsBox")); }
+    QStringList Listed() const
+    {
+        QStringList lines;
+        const auto* list = FForm->findChild<QListWidget*>(QStringLiteral("PackageList"));
+        for (int i = 0; list && i < list->count(); ++i)
+            lines.append(list->item(i)->text());
+        return lines;
+    }
+    // The package as the main window makes it, of a log and a transcript.
+    QString RealPackage()
+    {
+        const QString logs = TTestEnvironment::NewFolder(QStringLiteral("logs"));
+        const QString transcripts = TTestEnvironment::NewFolder(QStringLiteral("transcripts"));
+        WriteFile(logs + QStringLiteral("/log_all.nxlog"), QByteArray(700, 'l'));
+        WriteFile(transcripts + QStringLiteral("/<b>clip.txt"), QByteArray(3000, 't'));
+        TLogPackageThread packer(logs, transcripts);
+        packer.Execute();
+        EXPECT_TRUE(packer.ErrorMsg().isEmpty()) << packer.ErrorMsg().toStdString();
+        return packer.TempZipFilePath();
+    }
     int Posts() const { return FServer.RequestCount("/api/FeedBack/FeedBack"); }
 
     TTestMainWindow FMain;
@@ -135,7 +166,7 @@ TEST_F(FeedbackFormTest, ASentFeedbackIsThankedAndTheWindowGivesTheMainWindowBac
     watch.stop();
 
     EXPECT_EQ(progressText, QStringLiteral("Sending..."));
-    EXPECT_FALSE(abortEnabled);
+    EXPECT_TRUE(abortEnabled);
     EXPECT_FALSE(formEnabled);
     EXPECT_FALSE(FProgress->isVisible());
     ASSERT_EQ(Posts(), 1);
@@ -172,6 +203,115 @@ TEST_F(FeedbackFormTest, AFailedSendKeepsTheInputSoTheSamePackageCanBeSentAgain)
     EXPECT_EQ(FServer.Requests()[1].Body, FServer.Requests()[0].Body);
     EXPECT_EQ(FInteraction.Messages.last().Text, QStringLiteral("Thank you for your feedback!"));
     EXPECT_TRUE(FMain.TakesClicks());
+}
+
+TEST_F(FeedbackFormTest, TheWindowSaysWhatGoesWithTheMessageAndLetsTheLogsStayHome)
+{
+    FPackage = RealPackage();
+    Open();
+    // Names as plain text, each with its size.
+    EXPECT_EQ(Listed(), (QStringList{QStringLiteral("log_all.nxlog (%1)").arg(FormatFileSize(700)),
+                                     QStringLiteral("<b>clip.txt (%1)").arg(FormatFileSize(3000))}));
+    const auto* note = FForm->findChild<QLabel*>(QStringLiteral("PackageNoteLabel"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(),
+              QStringLiteral("They hold the links and titles of your videos and the names of your folders."));
+    EXPECT_EQ(note->textFormat(), Qt::PlainText);
+    ASSERT_NE(SendLogs(), nullptr);
+    EXPECT_EQ(SendLogs()->text(), QStringLiteral("Send the logs"));
+    EXPECT_TRUE(SendLogs()->isChecked());
+
+    // Left out, the message goes alone.
+    SendLogs()->setChecked(false);
+    Fill(QStringLiteral("john@example.com"), QStringLiteral("No logs, please."));
+    Send();
+    ASSERT_EQ(Posts(), 1);
+    const QJsonObject body = QJsonDocument::fromJson(FServer.Requests().last().Body).object();
+    EXPECT_EQ(body.value(QStringLiteral("zipFileContent")).toString().trimmed(), QString());
+    EXPECT_EQ(FInteraction.Messages.last().Text, QStringLiteral("Thank you for your feedback!"));
+
+    // The next feedback sends them again unless told otherwise.
+    FPackage = RealPackage();
+    Open();
+    EXPECT_TRUE(SendLogs()->isChecked());
+    Fill(QStringLiteral("john@example.com"), QStringLiteral("With logs."));
+    const QByteArray package = ReadFile(FPackage);
+    Send();
+    ASSERT_EQ(Posts(), 2);
+    const QJsonObject second = QJsonDocument::fromJson(FServer.Requests().last().Body).object();
+    EXPECT_EQ(QByteArray::fromBase64(second.value(QStringLiteral("zipFileContent")).toString().trimmed().toLatin1()),
+              package);
+}
+
+TEST_F(FeedbackFormTest, ThePackageIsDeletedOnceTheWindowIsDone)
+{
+    const struct {
+        const char* Name;
+        std::function<void()> Finish;
+    } cases[] = {
+        {"sent",
+         [this] {
+             Fill(QStringLiteral("john@example.com"), QStringLiteral("text"));
+             Send();
+         }},
+        {"Cancel", [this] { QTest::mouseClick(FForm->findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton); }},
+        {"closed", [this] { FForm->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FPackage = RealPackage();
+        Open();
+        c.Finish();
+        EXPECT_FALSE(FForm->isVisible());
+        EXPECT_FALSE(QFile::exists(FPackage));
+        EXPECT_TRUE(FForm->TempZipFilePath().isEmpty());
+    }
+
+    // A failed send keeps it for the next try; the window's end takes it.
+    TLoopbackHttpServer::TResponse dropped;
+    dropped.Drop = true;
+    FServer.Route("/api/FeedBack/FeedBack", dropped);
+    FPackage = RealPackage();
+    Open();
+    Fill(QStringLiteral("john@example.com"), QStringLiteral("text"));
+    Send();
+    EXPECT_TRUE(FForm->isVisible());
+    EXPECT_TRUE(QFile::exists(FPackage));
+    delete FForm;
+    FForm = nullptr;
+    EXPECT_FALSE(QFile::exists(FPackage));
+}
+
+TEST_F(FeedbackFormTest, AbortEndsASendToAStalledServiceAndKeepsTheInput)
+{
+    TLoopbackHttpServer::TResponse stalled = TLoopbackHttpServer::Answer("{}");
+    stalled.DelayMs = 120000;
+    FServer.Route("/api/FeedBack/FeedBack", stalled);
+    Open();
+    Fill(QStringLiteral("john@example.com"), QStringLiteral("Is anyone there?"));
+    QTimer abort;
+    QObject::connect(&abort, &QTimer::timeout, [&] {
+        auto* button = FProgress->findChild<QPushButton*>(QStringLiteral("AbortBtn"));
+        if (FProgress->isVisible() && Posts() > 0 && button->isEnabled()) {
+            abort.stop();
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    abort.start(5);
+    QElapsedTimer took;
+    took.start();
+    Send();
+    // Far sooner than the service's two minutes.
+    EXPECT_LT(took.elapsed(), 60000);
+    EXPECT_FALSE(abort.isActive()) << "the Abort button was never there to press";
+    EXPECT_FALSE(FProgress->isVisible());
+    EXPECT_TRUE(FInteraction.Messages.isEmpty());
+    EXPECT_TRUE(FForm->isVisible());
+    EXPECT_TRUE(FForm->isEnabled());
+    EXPECT_EQ(Email()->text(), QStringLiteral("john@example.com"));
+    EXPECT_EQ(Message()->toPlainText(), QStringLiteral("Is anyone there?"));
+    EXPECT_TRUE(QFile::exists(FPackage));
+    EXPECT_EQ(Posts(), 1);
 }
 
 } // namespace
