@@ -96,8 +96,9 @@ void TFeedbackThread::Work()
         if (opened)
             content = package.readAll();
         if (!opened || package.error() != QFileDevice::NoError) {
-            LogException(kLocation, QStringLiteral("Cannot read the log package \"%1\". %2")
-                                        .arg(FTempZipFilePath, package.errorString()));
+            LogException(
+                kLocation,
+                QStringLiteral("Cannot read the log package \"%1\". %2").arg(FTempZipFilePath, package.errorString()));
             return;
         }
     }

@@ -1,5 +1,7 @@
 #include "common/TestEnvironment.h"
 
+#include "maintenance/Threads.LogPackage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,4 +93,16 @@ void SetFileTime(const QString& Path, const QDateTime& Time)
     times.actime = Time.toSecsSinceEpoch();
     times.modtime = Time.toSecsSinceEpoch();
     ASSERT_EQ(utime(QFile::encodeName(Path).constData(), &times), 0) << Path.toStdString();
+}
+
+QString PackLogs(const QString& LogName, int LogSize, const QString& TranscriptName, int TranscriptSize)
+{
+    const QString logs = TTestEnvironment::NewFolder(QStringLiteral("logs"));
+    const QString transcripts = TTestEnvironment::NewFolder(QStringLiteral("transcripts"));
+    WriteFile(logs + QLatin1Char('/') + LogName, QByteArray(LogSize, 'l'));
+    WriteFile(transcripts + QLatin1Char('/') + TranscriptName, QByteArray(TranscriptSize, 't'));
+    TLogPackageThread packer(logs, transcripts);
+    packer.Execute();
+    EXPECT_TRUE(packer.ErrorMsg().isEmpty()) << packer.ErrorMsg().toStdString();
+    return packer.TempZipFilePath();
 }

@@ -30,6 +30,9 @@ void WriteExecutable(const QString& Path, const QByteArray& Content);
 QString VersionOf(const QString& Path);
 // Sets the modification and access time of a file.
 void SetFileTime(const QString& Path, const QDateTime& Time);
+// A log package as "Send feedback" makes it, of one log and one engine transcript of the given
+// names and sizes in new folders; its path, empty when it could not be made.
+QString PackLogs(const QString& LogName, int LogSize, const QString& TranscriptName, int TranscriptSize);
 
 // Readable QString values in test failure messages.
 inline void PrintTo(const QString& Text, std::ostream* Stream)

@@ -244,11 +244,12 @@ TEST_F(EngineUpdateTest, AnOlderReleaseIsNotInstalled)
 
         EXPECT_TRUE(Check(c.Engine));
 
-        EXPECT_EQ(FHost.Messages(),
-                  (QStringList{QStringLiteral("Local %1 version: ").arg(name) + c.Local,
-                               QStringLiteral("Remote %1 version: ").arg(name) + c.Published,
-                               QStringLiteral("The published %1 %2 is older than the installed %3; it is not installed.")
-                                   .arg(name, c.Published, c.Local)}));
+        EXPECT_EQ(
+            FHost.Messages(),
+            (QStringList{QStringLiteral("Local %1 version: ").arg(name) + c.Local,
+                         QStringLiteral("Remote %1 version: ").arg(name) + c.Published,
+                         QStringLiteral("The published %1 %2 is older than the installed %3; it is not installed.")
+                             .arg(name, c.Published, c.Local)}));
         EXPECT_EQ(FHost.Logs.last().first, ltWarning);
         EXPECT_EQ(FHost.ProgressDialog.Texts.last(), QStringLiteral("%1 is up to date.").arg(name));
         EXPECT_EQ(FServer.RequestCount(DownloadTarget(c.Engine, c.Published)), 0);
@@ -259,12 +260,12 @@ TEST_F(EngineUpdateTest, AnOlderReleaseIsNotInstalled)
 
 TEST_F(EngineUpdateTest, VersionsAreToldAndOrderedByTheirNumbers)
 {
-    for (const char* text : {"2025.11.12", "2025.11.12.1", "2023.11.16.000127", "1.2", "1.2.3", "v1.2.3",
-                             "1.2.3-rc.1", "2021.12.17-rc"})
+    for (const char* text :
+         {"2025.11.12", "2025.11.12.1", "2023.11.16.000127", "1.2", "1.2.3", "v1.2.3", "1.2.3-rc.1", "2021.12.17-rc"})
         EXPECT_TRUE(TEngineUpdater::IsVersion(QString::fromLatin1(text))) << text;
     for (const char* text : {"", "2025", "latest", "2025.11.12/../../x", "..", "2025.11.12\n", " 2025.11.12",
-                             "2025.11.12?x=1", "2025.11.12%2F..", "1.2.3.4.5", "1.2.3-", "1.2.3-rc..1",
-                             "1.2.3-<b>", "1234567890.1", "1.2.3-aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})
+                             "2025.11.12?x=1", "2025.11.12%2F..", "1.2.3.4.5", "1.2.3-", "1.2.3-rc..1", "1.2.3-<b>",
+                             "1234567890.1", "1.2.3-aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})
         EXPECT_FALSE(TEngineUpdater::IsVersion(QString::fromLatin1(text))) << text;
 
     const struct {
@@ -272,10 +273,17 @@ TEST_F(EngineUpdateTest, VersionsAreToldAndOrderedByTheirNumbers)
         const char* Right;
         int Order;
     } cases[] = {
-        {"2021.12.17", "2021.06.06", 1},  {"2021.06.06", "2021.12.17", -1}, {"2025.11.12.1", "2025.11.12", 1},
-        {"2025.11.12", "2025.11.12.0", 0}, {"1.10.0", "1.9.9", 1},          {"v1.2.3", "1.2.3", 0},
-        {"1.2.3-rc.1", "1.2.3", -1},       {"1.2.3-rc.2", "1.2.3-rc.10", -1}, {"1.2.3-rc", "1.2.3-rc.1", -1},
-        {"1.2.3-RC", "1.2.3-rc", 0},       {"1.2.3-1", "1.2.3-alpha", -1},
+        {"2021.12.17", "2021.06.06", 1},
+        {"2021.06.06", "2021.12.17", -1},
+        {"2025.11.12.1", "2025.11.12", 1},
+        {"2025.11.12", "2025.11.12.0", 0},
+        {"1.10.0", "1.9.9", 1},
+        {"v1.2.3", "1.2.3", 0},
+        {"1.2.3-rc.1", "1.2.3", -1},
+        {"1.2.3-rc.2", "1.2.3-rc.10", -1},
+        {"1.2.3-rc", "1.2.3-rc.1", -1},
+        {"1.2.3-RC", "1.2.3-rc", 0},
+        {"1.2.3-1", "1.2.3-alpha", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Left) + " " + c.Right);
@@ -304,8 +312,7 @@ TEST_F(EngineUpdateTest, ABuildLargerThanTheLimitIsCutOffAndNotInstalled)
         EXPECT_TRUE(updater.CheckEngine(TEngine::YtDlp, true));
 
         ASSERT_EQ(FHost.Errors().size(), 1) << FHost.Messages().join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(FHost.Errors()[0].contains(QStringLiteral("larger than 4")))
-            << FHost.Errors()[0].toStdString();
+        EXPECT_TRUE(FHost.Errors()[0].contains(QStringLiteral("larger than 4"))) << FHost.Errors()[0].toStdString();
         // Given up at once: no second attempt, no checksum, the old engine in place and no leftover.
         EXPECT_EQ(FServer.RequestCount(DownloadTarget(TEngine::YtDlp, version)), asked + 1);
         EXPECT_EQ(FServer.RequestCount(ChecksumTarget(TEngine::YtDlp, version)), 0);

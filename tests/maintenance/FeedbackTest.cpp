@@ -2,14 +2,13 @@
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Threads.Feedback.h"
-#include "maintenance/Threads.LogPackage.h"
 #include "maintenance/Utils.Logger.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QThread>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -179,23 +178,18 @@ TEST_F(FeedbackThreadTest, StopEndsARequestToAStalledServiceAndNothingCountsAsSe
 
 TEST_F(FeedbackThreadTest, ThePackageIsListedFileByFileWithItsSize)
 {
-    const QString logs = TTestEnvironment::NewFolder(QStringLiteral("logs"));
-    const QString transcripts = TTestEnvironment::NewFolder(QStringLiteral("transcripts"));
-    WriteFile(logs + QStringLiteral("/start_1.nxlog"), QByteArray(100, 'l'));
-    WriteFile(transcripts + QStringLiteral("/{GUID}.txt"), QByteArray(3000, 't'));
-    TLogPackageThread packer(logs, transcripts);
-    packer.Execute();
-    ASSERT_FALSE(packer.TempZipFilePath().isEmpty()) << packer.ErrorMsg().toStdString();
+    const QString package = PackLogs(QStringLiteral("start_1.nxlog"), 100, QStringLiteral("{GUID}.txt"), 3000);
+    ASSERT_FALSE(package.isEmpty());
 
     QList<TFeedbackThread::TPackedFile> files;
     QString error;
-    EXPECT_TRUE(TFeedbackThread::PackageContents(packer.TempZipFilePath(), files, error)) << error.toStdString();
+    EXPECT_TRUE(TFeedbackThread::PackageContents(package, files, error)) << error.toStdString();
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(files[0].Name, QStringLiteral("start_1.nxlog"));
     EXPECT_EQ(files[0].Size, 100);
     EXPECT_EQ(files[1].Name, QStringLiteral("{GUID}.txt"));
     EXPECT_EQ(files[1].Size, 3000);
-    QFile::remove(packer.TempZipFilePath());
+    QFile::remove(package);
 
     // An archive without files lists none; what is no archive is an error.
     EXPECT_TRUE(TFeedbackThread::PackageContents(FPackagePath, files, error));

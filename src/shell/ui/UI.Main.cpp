@@ -1356,8 +1356,7 @@ void TMainForm::CheckProgramUpdate(bool AbortAllowed)
     progress.ShowProgress(true, QStringLiteral("Checking program update..."), AbortAllowed,
                           IProgress::TBarStyle::Marquee);
     {
-        TUpdateCheckThread thread(Endpoints().MakerServiceBase + QStringLiteral("/version/latest/1"),
-                                  NetworkOptions());
+        TUpdateCheckThread thread(Endpoints().MakerServiceBase + QStringLiteral("/version/latest/1"), NetworkOptions());
         thread.start();
         TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 50, [&] { return progress.AbortCurrentProgress(); });
         if (progress.AbortCurrentProgress()) {

@@ -3,10 +3,9 @@
 #include "common/LoopbackHttpServer.h"
 #include "common/ScriptedInteraction.h"
 #include "common/TestEnvironment.h"
-#include "shell/ui/UI.Progress.h"
 #include "common/TestMainWindow.h"
-#include "maintenance/Threads.LogPackage.h"
 #include "maintenance/Utils.Methods.h"
+#include "shell/ui/UI.Progress.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -14,8 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -72,16 +71,9 @@ protected:
         return lines;
     }
     // The package as the main window makes it, of a log and a transcript.
-    QString RealPackage()
+    static QString RealPackage()
     {
-        const QString logs = TTestEnvironment::NewFolder(QStringLiteral("logs"));
-        const QString transcripts = TTestEnvironment::NewFolder(QStringLiteral("transcripts"));
-        WriteFile(logs + QStringLiteral("/log_all.nxlog"), QByteArray(700, 'l'));
-        WriteFile(transcripts + QStringLiteral("/<b>clip.txt"), QByteArray(3000, 't'));
-        TLogPackageThread packer(logs, transcripts);
-        packer.Execute();
-        EXPECT_TRUE(packer.ErrorMsg().isEmpty()) << packer.ErrorMsg().toStdString();
-        return packer.TempZipFilePath();
+        return PackLogs(QStringLiteral("log_all.nxlog"), 700, QStringLiteral("<b>clip.txt"), 3000);
     }
     int Posts() const { return FServer.RequestCount("/api/FeedBack/FeedBack"); }
 
@@ -254,7 +246,8 @@ TEST_F(FeedbackFormTest, ThePackageIsDeletedOnceTheWindowIsDone)
              Fill(QStringLiteral("john@example.com"), QStringLiteral("text"));
              Send();
          }},
-        {"Cancel", [this] { QTest::mouseClick(FForm->findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton); }},
+        {"Cancel",
+         [this] { QTest::mouseClick(FForm->findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton); }},
         {"closed", [this] { FForm->close(); }},
     };
     for (const auto& c : cases) {

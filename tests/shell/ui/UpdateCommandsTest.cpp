@@ -8,10 +8,10 @@
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/Types.EximData.h"
+#include "maintenance/Utils.Logger.h"
 #include "maintenance/ui/UI.About.h"
 #include "maintenance/ui/UI.Feedback.h"
 #include "maintenance/ui/UI.Update.h"
-#include "maintenance/Utils.Logger.h"
 #include "model/Types.VideoInfo.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
@@ -141,28 +141,35 @@ protected:
         TLogger::Instance().Configure(QString(), QString(), QString(), 0);
     }
 
-    void PublishYtDlp(const QString& Version)
+    // Publishes Version of yt-dlp on Host, whose targets begin with Prefix (the whole link when
+    // Host stands in for a proxy).
+    void PublishYtDlp(const QString& Version, TLoopbackHttpServer* Host = nullptr, const QByteArray& Prefix = {})
     {
+        TLoopbackHttpServer& host = Host ? *Host : FServer;
         const QByteArray build = EngineScript(Version);
-        const QByteArray folder = "/yt-dlp/yt-dlp/releases/download/" + Version.toUtf8() + '/';
-        FServer.Route("/repos/yt-dlp/yt-dlp/releases/latest",
-                      TLoopbackHttpServer::Answer(R"({"html_url":"https://example.org/releases/tag/)" +
-                                                  Version.toUtf8() + "\"}"));
-        FServer.Route(folder + "yt-dlp_linux", TLoopbackHttpServer::Answer(build));
-        FServer.Route(folder + "SHA2-256SUMS",
-                      TLoopbackHttpServer::Answer(QCryptographicHash::hash(build, QCryptographicHash::Sha256).toHex() +
-                                                  "  yt-dlp_linux\n"));
+        const QByteArray folder = Prefix + "/yt-dlp/yt-dlp/releases/download/" + Version.toUtf8() + '/';
+        host.Route(Prefix + "/repos/yt-dlp/yt-dlp/releases/latest",
+                   TLoopbackHttpServer::Answer(R"({"html_url":"https://example.org/releases/tag/)" + Version.toUtf8() +
+                                               "\"}"));
+        host.Route(folder + "yt-dlp_linux", TLoopbackHttpServer::Answer(build));
+        host.Route(folder + "SHA2-256SUMS",
+                   TLoopbackHttpServer::Answer(QCryptographicHash::hash(build, QCryptographicHash::Sha256).toHex() +
+                                               "  yt-dlp_linux\n"));
     }
 
-    // Starts the window as the program does, with the start-up checks the settings ask for.
-    TMainForm& Start(bool CheckUpdateAtStart, bool CheckBackendAtStart, const QStringList& Args = {})
+    // Starts the window as the program does, with the start-up checks the settings ask for and
+    // the proxy, when given.
+    TMainForm& Start(bool CheckUpdateAtStart, bool CheckBackendAtStart, const QStringList& Args = {},
+                     const QString& Proxy = {})
     {
         TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
         WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
-                  QStringLiteral("[General]\nOutputFolderPath=%1\nCheckUpdateAtStart=%2\nCheckBackendAtStart=%3\n")
+                  QStringLiteral("[General]\nOutputFolderPath=%1\nCheckUpdateAtStart=%2\nCheckBackendAtStart=%3\n"
+                                 "Proxy=%4\n")
                       .arg(FOutput)
                       .arg(CheckUpdateAtStart ? 1 : 0)
                       .arg(CheckBackendAtStart ? 1 : 0)
+                      .arg(Proxy)
                       .toUtf8());
         FForm = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(FInstall));
         FForm->FormCreate(Args);
@@ -351,25 +358,123 @@ TEST_F(UpdateCommandsTest, TheStartUpChecksRunInTurnAndTheRememberedFileIsTakenO
                      QStringLiteral("Remote yt-dlp version: 2023.03.04"), QStringLiteral("yt-dlp is up to date")}));
     EXPECT_TRUE(form.isEnabled());
 
-    // From the menu: no Abort, and the export file is not imported a second time.
+    // From the menu: Abort too, and the export file is not imported a second time.
     TProgressWatch menuWatch(form);
     Command("U1")->trigger();
     ASSERT_TRUE(WaitForEngineCheck(2));
-    EXPECT_FALSE(menuWatch.AbortFor(QStringLiteral("Checking youtube-dl update")));
-    EXPECT_FALSE(menuWatch.AbortFor(QStringLiteral("Checking yt-dlp update")));
+    EXPECT_TRUE(menuWatch.AbortFor(QStringLiteral("Checking youtube-dl update")));
+    EXPECT_TRUE(menuWatch.AbortFor(QStringLiteral("Checking yt-dlp update")));
     EXPECT_EQ(FServer.RequestCount("/version/latest/1"), 1);
     EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ")), 1);
     EXPECT_EQ(ImportErrors(), 1);
 }
 
-TEST_F(UpdateCommandsTest, OnlyTheEngineCheckAtStartRunsWithoutAbort)
+TEST_F(UpdateCommandsTest, TheEngineCheckAtStartOffersAbortToo)
 {
     TMainForm& form = Start(false, true);
     TProgressWatch watch(form);
     ASSERT_TRUE(WaitForEngineCheck());
     EXPECT_EQ(watch.Texts.first(), QStringLiteral("Checking youtube-dl update"));
-    EXPECT_FALSE(watch.AbortFor(QStringLiteral("Checking youtube-dl update")));
+    EXPECT_TRUE(watch.AbortFor(QStringLiteral("Checking youtube-dl update")));
+    EXPECT_TRUE(watch.AbortFor(QStringLiteral("Checking yt-dlp update")));
     EXPECT_EQ(FServer.RequestCount("/version/latest/1"), 0);
+}
+
+// Whatever the server does, the progress dialog has a way out, and what follows an abort follows.
+TEST_F(UpdateCommandsTest, AStalledServerIsLeftWithAbort)
+{
+    TLoopbackHttpServer::TResponse stalled = TLoopbackHttpServer::Answer("2021.12.17");
+    stalled.DelayMs = 120000;
+    const QString newer = QStringLiteral("2024.01.01");
+    const QByteArray build = "/yt-dlp/yt-dlp/releases/download/" + newer.toUtf8() + "/yt-dlp_linux";
+    struct TCase {
+        const char* Name;
+        QByteArray Stalled; // the target that never answers
+        bool AtStart;       // else from the menu
+    };
+    const TCase cases[] = {
+        {"latest youtube-dl version at start", "/update/LATEST_VERSION", true},
+        {"yt-dlp build from the menu", build, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer("2021.12.17"));
+        PublishYtDlp(newer);
+        FServer.Route(c.Stalled, stalled);
+        FInteraction.Messages.clear();
+        TMainForm& form = Start(false, c.AtStart, {FExportFile});
+        if (!c.AtStart) {
+            // The remembered file is taken once the window shows; the engine check comes after.
+            ASSERT_TRUE(WaitFor([&] { return ImportErrors() == 1 && !form.Progress().IsProgressVisible(); }));
+            FInteraction.Messages.clear();
+            Command("U1")->trigger();
+        }
+        // The check waits in an event loop of its own: a timer sees the dialog while it does.
+        bool pressed = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            const auto* dialog = form.findChild<TProgressForm*>();
+            auto* abort = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("AbortBtn")) : nullptr;
+            if (!pressed && abort && FServer.RequestCount(c.Stalled) > 0 && dialog->isVisible() && abort->isEnabled()) {
+                pressed = true;
+                QTest::mouseClick(abort, Qt::LeftButton);
+            }
+        });
+        user.start(5);
+
+        // The dialog goes long before the server would answer, and the check ends as an abort ends it.
+        EXPECT_TRUE(WaitFor([&] { return pressed && !form.Progress().IsProgressVisible(); }, 60000));
+        user.stop();
+        EXPECT_TRUE(form.isEnabled());
+        EXPECT_EQ(FServer.RequestCount("/yt-dlp/yt-dlp/releases/download/" + newer.toUtf8() + "/SHA2-256SUMS"), 0);
+        EXPECT_EQ(VersionOf(form.YTDlpPath()), QStringLiteral("2023.03.04"));
+        if (c.AtStart) {
+            // youtube-dl's check was aborted: yt-dlp's does not follow, the remembered file is taken.
+            EXPECT_EQ(FServer.RequestCount("/repos/yt-dlp/yt-dlp/releases/latest"), 0);
+            EXPECT_TRUE(WaitFor([&] { return ImportErrors() == 1; }));
+        }
+        EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FExportFile), 1);
+        FForm.reset();
+    }
+}
+
+TEST_F(UpdateCommandsTest, TheProgramsOwnRequestsGoThroughTheUsersProxy)
+{
+    // Every address of the services is answered by the proxy only: the services never see a request.
+    TLoopbackHttpServer proxy;
+    const QByteArray site = FServer.Url(QString()).toUtf8();
+    proxy.Route(site + "/version/latest/1", TLoopbackHttpServer::Answer(R"({"VersionStr":"1.1.2"})"));
+    proxy.Route(site + "/update/LATEST_VERSION", TLoopbackHttpServer::Answer("2021.12.17"));
+    proxy.Route(site + "/api/FeedBack/FeedBack", TLoopbackHttpServer::Answer("{}"));
+    PublishYtDlp(QStringLiteral("2024.01.01"), &proxy, site);
+
+    TMainForm& form = Start(true, true, {}, proxy.ProxyUrl(QStringLiteral("bob:Pr0xy%3APass")));
+    ASSERT_TRUE(
+        WaitFor([&] { return Messages().contains(QStringLiteral("yt-dlp is updated to latest version.")); }, 30000));
+    EXPECT_EQ(VersionOf(form.YTDlpPath()), QStringLiteral("2024.01.01"));
+    ASSERT_TRUE(WaitFor([&] { return !form.Progress().IsProgressVisible(); }));
+    Command("C2")->trigger();
+    auto* feedback = form.findChild<TFeedbackForm*>();
+    ASSERT_NE(feedback, nullptr);
+    feedback->findChild<QLineEdit*>(QStringLiteral("EmailEdit"))->setText(QStringLiteral("user@example.com"));
+    feedback->findChild<QPlainTextEdit*>(QStringLiteral("MessageEdit"))->setPlainText(QStringLiteral("Hello"));
+    QTest::mouseClick(feedback->findChild<QPushButton*>(QStringLiteral("SendBtn")), Qt::LeftButton);
+    ASSERT_FALSE(FInteraction.Messages.isEmpty());
+    EXPECT_EQ(FInteraction.Messages.last().Text, QStringLiteral("Thank you for your feedback!"));
+
+    EXPECT_TRUE(FServer.Requests().isEmpty());
+    QStringList paths;
+    for (const TLoopbackHttpServer::TRequest& request : proxy.Requests()) {
+        paths.append(QString::fromUtf8(request.Target.mid(site.size())));
+        EXPECT_EQ(request.Headers.value("proxy-authorization"), "Basic " + QByteArray("bob:Pr0xy:Pass").toBase64())
+            << request.Target.constData();
+    }
+    for (const char* path : {"/version/latest/1", "/update/LATEST_VERSION", "/repos/yt-dlp/yt-dlp/releases/latest",
+                             "/yt-dlp/yt-dlp/releases/download/2024.01.01/yt-dlp_linux",
+                             "/yt-dlp/yt-dlp/releases/download/2024.01.01/SHA2-256SUMS", "/api/FeedBack/FeedBack"})
+        EXPECT_TRUE(paths.contains(QLatin1String(path))) << path;
+    // The password stays out of the log.
+    EXPECT_FALSE(QString::fromUtf8(ReadFile(TLogger::Instance().FilePath())).contains(QStringLiteral("Pr0xy")));
 }
 
 TEST_F(UpdateCommandsTest, WithoutStartUpChecksTheRememberedFileIsTakenOnceTheWindowShows)
