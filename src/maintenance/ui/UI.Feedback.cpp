@@ -85,7 +85,7 @@ TFeedbackForm::TFeedbackForm(IUserInteraction& Interaction, IProgress& Progress,
     FPackageList->setFocusPolicy(Qt::NoFocus);
     FPackageList->setAccessibleName(QStringLiteral("Logs sent with your message"));
     auto* contentsLabel = new QLabel(
-        QStringLiteral("They hold the links and titles of your videos and the names of your folders."), this);
+        QStringLiteral("These files hold the links and titles of your videos and the names of your folders."), this);
     contentsLabel->setObjectName(QStringLiteral("PackageNoteLabel"));
     contentsLabel->setTextFormat(Qt::PlainText);
     contentsLabel->setWordWrap(true);

@@ -207,7 +207,7 @@ TEST_F(FeedbackFormTest, TheWindowSaysWhatGoesWithTheMessageAndLetsTheLogsStayHo
     const auto* note = FForm->findChild<QLabel*>(QStringLiteral("PackageNoteLabel"));
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text(),
-              QStringLiteral("They hold the links and titles of your videos and the names of your folders."));
+              QStringLiteral("These files hold the links and titles of your videos and the names of your folders."));
     EXPECT_EQ(note->textFormat(), Qt::PlainText);
     ASSERT_NE(SendLogs(), nullptr);
     EXPECT_EQ(SendLogs()->text(), QStringLiteral("Send the logs"));
