@@ -25,6 +25,11 @@ void TUpdateJsonDownloadThread::Work()
 
 QString TUpdateJsonDownloadThread::YTDlpVersion() const
 {
-    const QString link = TUpdateJsonParser::ReadText(FJsonStr, {QStringLiteral("html_url")});
+    return ReleaseTag(FJsonStr);
+}
+
+QString TUpdateJsonDownloadThread::ReleaseTag(const QString& ReleaseJson)
+{
+    const QString link = TUpdateJsonParser::ReadText(ReleaseJson, {QStringLiteral("html_url")});
     return link.split(QLatin1Char('/')).last();
 }

@@ -18,6 +18,8 @@ public:
     // The release tag of a yt-dlp release: the last "/" piece of the member "html_url"; empty when
     // JsonStr is no JSON or has no such text.
     QString YTDlpVersion() const;
+    // The release tag in the text of a yt-dlp release, as YTDlpVersion reads it.
+    static QString ReleaseTag(const QString& ReleaseJson);
 
 protected:
     void Work() override;

@@ -35,24 +35,31 @@ TIniFile::TIniFile(const QString& FilePath)
 
 bool TIniFile::Load(QString* ErrorMsg)
 {
-    FSections.clear();
-    FHasBom = false;
-    FLineEnd = NativeLineEnd();
-    FSections.push_back(TSection{});
-
     QFile file(FFilePath);
-    if (!file.exists())
+    if (!file.exists()) {
+        Parse(QByteArray());
         return true;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
+        Parse(QByteArray());
         if (ErrorMsg)
             *ErrorMsg = file.errorString();
         return false;
     }
-    QByteArray bytes = file.readAll();
-    FHasBom = StripByteOrderMark(bytes);
-    if (bytes.contains("\r\n"))
+    Parse(file.readAll());
+    return true;
+}
+
+void TIniFile::Parse(QByteArray Bytes)
+{
+    FSections.clear();
+    FLineEnd = NativeLineEnd();
+    FSections.push_back(TSection{});
+
+    FHasBom = StripByteOrderMark(Bytes);
+    if (Bytes.contains("\r\n"))
         FLineEnd = QStringLiteral("\r\n");
-    QList<QByteArray> lines = bytes.split('\n');
+    QList<QByteArray> lines = Bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
 
@@ -91,7 +98,6 @@ bool TIniFile::Load(QString* ErrorMsg)
         }
         FSections.back().Lines.push_back(std::move(line));
     }
-    return true;
 }
 
 template <typename Self> auto* TIniFile::FindSection(Self& Ini, const QString& Name)

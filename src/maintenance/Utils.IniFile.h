@@ -17,6 +17,8 @@ public:
 
     // Reads the file; a missing file reads as empty. False when it exists but cannot be read.
     bool Load(QString* ErrorMsg = nullptr);
+    // Load without the file: reads the file's bytes.
+    void Parse(QByteArray Bytes);
     // Writes the file through a temporary file and a rename. False with the reason on failure.
     bool Save(QString* ErrorMsg = nullptr) const;
     // Files holding secrets are created readable by their owner only.
@@ -34,6 +36,8 @@ public:
     void WriteBool(const QString& Section, const QString& Key, bool Value);
 
     QString Text() const;
+    // The file's bytes: the kept byte-order mark, then every line with the file's line end.
+    QByteArray Content() const;
 
 private:
     struct TLine {
@@ -49,8 +53,6 @@ private:
         std::vector<TLine> Lines;
     };
 
-    // The file's bytes: the kept byte-order mark, then every line with the file's line end.
-    QByteArray Content() const;
     template <typename F> void ForEachLine(F&& Visit) const;
 
     template <typename Self> static auto* FindSection(Self& Ini, const QString& Name);

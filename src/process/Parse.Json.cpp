@@ -104,6 +104,14 @@ TJsonParser::TJsonParser(const QString& TempDir, const TInterfaceFormatList& Cat
 
 void TJsonParser::ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo)
 {
+    ReadVideo(JsonStr, VideoInfo, [this, &VideoInfo](const QStringList& Links) {
+        QString errorMsg;
+        DoDownloadThumbnail(Links, errorMsg, VideoInfo);
+    });
+}
+
+void TJsonParser::ReadVideo(const QString& JsonStr, TVideoInfo& VideoInfo, const TPreviewFetch& FetchPreview) const
+{
     Log(QStringLiteral("ParseJson invoked."), kLogInfo);
     Log(QStringLiteral("ParseJson JsonStr length: ") + QString::number(JsonStr.size()), kLogInfo);
     const json document = ReadFirstValue(JsonStr);
@@ -117,8 +125,7 @@ void TJsonParser::ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo)
         const QString link = Text(*thumbnail, "thumbnail");
         QString smaller = RemoveUrlQuery(link);
         smaller.replace(QStringLiteral("maxresdefault"), QStringLiteral("mqdefault"));
-        QString errorMsg;
-        DoDownloadThumbnail({link, smaller}, errorMsg, VideoInfo);
+        FetchPreview({link, smaller});
     } else {
         Log(QStringLiteral("ParseJson thumb object is null."), kLogError);
     }

@@ -36,6 +36,12 @@ public:
     // EJsonReadError when the text is not a readable video; a missing preview never fails it.
     void ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo);
 
+    // The links a preview may be fetched from, in the order they are tried.
+    using TPreviewFetch = std::function<void(const QStringList& Links)>;
+    // ParseJson without the network: reads everything the dump says and hands the preview's
+    // links to FetchPreview at the point where ParseJson fetches it.
+    void ReadVideo(const QString& JsonStr, TVideoInfo& VideoInfo, const TPreviewFetch& FetchPreview) const;
+
     // Largest preview body fetched before it is given up.
     static constexpr qint64 kMaxThumbnailBytes = 20 * 1024 * 1024;
     // How long the preview of one video may take, all its links together: it blocks the window.

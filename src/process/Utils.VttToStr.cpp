@@ -19,11 +19,24 @@ void TVttToStr::Convert()
     if (!source.open(QIODevice::ReadOnly))
         throw EFileError(
             QStringLiteral("Cannot open file \"%1\". %2").arg(FSrcPath, source.errorString()).toStdString());
-    QStringDecoder decoder(QStringConverter::Utf8); // drops a byte-order mark
-    const QString text = decoder.decode(source.readAll());
+    const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         throw EFileError(
             QStringLiteral("Cannot read file \"%1\". %2").arg(FSrcPath, source.errorString()).toStdString());
+    const std::optional<QString> output = SubRipText(bytes);
+    if (!output)
+        return;
+
+    QString error;
+    // A temporary file that the next step reads at once.
+    if (!WriteFileAtomically(FDestPath, Utf8WithByteOrderMark(*output), error, false, TAtomicFile::TDurability::Fast))
+        throw EFileError(error.toStdString());
+}
+
+std::optional<QString> TVttToStr::SubRipText(const QByteArray& Vtt)
+{
+    QStringDecoder decoder(QStringConverter::Utf8); // drops a byte-order mark
+    const QString text = decoder.decode(Vtt);
 
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     QStringList lines = text.split(lineBreak);
@@ -45,7 +58,7 @@ void TVttToStr::Convert()
         ++first;
     if (first == blank) {
         if (start == lines.size() || !lines[start].startsWith(QLatin1String("WEBVTT")))
-            return;
+            return std::nullopt;
         first = blank - 1;
     }
 
@@ -59,9 +72,5 @@ void TVttToStr::Convert()
             output += line;
         output += QLatin1String("\r\n");
     }
-
-    QString error;
-    // A temporary file that the next step reads at once.
-    if (!WriteFileAtomically(FDestPath, Utf8WithByteOrderMark(output), error, false, TAtomicFile::TDurability::Fast))
-        throw EFileError(error.toStdString());
+    return output;
 }

@@ -379,6 +379,24 @@ TEST_F(JsonParserTest, WritesItsLogLines)
                                }));
 }
 
+TEST_F(JsonParserTest, ReadingWithoutTheNetworkHandsOverThePreviewLinksAndFetchesNothing)
+{
+    FServer.Route("/vi/abc/maxresdefault.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg")));
+    const QString link = FServer.Url(QStringLiteral("/vi/abc/maxresdefault.jpg?sqp=1"));
+    TVideoInfo video = NewVideo();
+    QList<QStringList> handed;
+    const TJsonParser parser(FTempDir, FCatalogue, kLanguages);
+    parser.ReadVideo(
+        QStringLiteral("{\"fulltitle\":\"Clip\",\"thumbnail\":\"%1\",\"formats\":[{\"format_id\":\"22\"}]}").arg(link),
+        video, [&handed](const QStringList& Links) { handed.append(Links); });
+    EXPECT_EQ(handed, QList<QStringList>{QStringList({link, FServer.Url(QStringLiteral("/vi/abc/mqdefault.jpg"))})});
+    EXPECT_EQ(video.Title(), QStringLiteral("Clip"));
+    EXPECT_EQ(FormatChoices(video), QStringList{QStringLiteral("13 720p MP4 (single file)=22")});
+    EXPECT_TRUE(video.ImagePath().isEmpty());
+    EXPECT_TRUE(FServer.Requests().isEmpty());
+    EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST_F(JsonParserTest, PreviewIsFetchedWithoutQueryAndScaledTo84PixelsWide)
 {
     struct TCase {
