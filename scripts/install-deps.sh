@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the project needs to build, run and test.
+# Installs every Debian 12 package the project needs to build, run and test; with the argument
+# "fuzz" also clang and libFuzzer, which only scripts/fuzz.sh needs.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
@@ -19,6 +20,9 @@ packages=(
   python3 procps
   dbus-daemon at-spi2-core python3-pyatspi xclip
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
