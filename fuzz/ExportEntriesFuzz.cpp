@@ -31,10 +31,15 @@ void WriteArchive(const QString& Path, const QList<QByteArray>& Pieces)
         zip_source_t* source =
             zip_source_buffer(archive.get(), Pieces[i].constData(), static_cast<zip_uint64_t>(Pieces[i].size()), 0);
         Fuzz::Require(source != nullptr, "an entry can be made");
-        if (zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
             Fuzz::Require(false, "an entry can be added");
         }
+        // Stored, not compressed: a Deflate stream per entry would cost more than the reading
+        // under test, and the seeds of export_file bring compressed entries.
+        Fuzz::Require(zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) == 0,
+                      "an entry can be stored");
     }
     Fuzz::Require(zip_close(archive.get()) == 0, "the archive can be written");
     // zip_close freed it.
