@@ -29,9 +29,13 @@ cp -r "fuzz/corpus/${target}/." "$scratch/corpus/"
 export ASAN_OPTIONS="abort_on_error=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The files a target writes for each input go to memory where it can: the export's fsync would
+# otherwise set the pace.
+files="$(mktemp -d "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/norvan-fuzz.XXXXXX")"
+trap 'rm -rf "$files"' EXIT
 echo "Fuzzing ${target} for ${seconds} s in ${scratch}"
 status=0
-(cd "$scratch" && "$root/build-fuzz/fuzz/fuzz_${target}" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+(cd "$scratch" && TMPDIR="$files" "$root/build-fuzz/fuzz/fuzz_${target}" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
   -print_final_stats=1 -artifact_prefix=findings/ "$@" corpus) || status=$?
 echo "New inputs: $scratch/corpus"
 echo "Findings:   $scratch/findings ($(ls "$scratch/findings" | wc -l))"
