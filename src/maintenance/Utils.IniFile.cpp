@@ -64,7 +64,9 @@ void TIniFile::Parse(QByteArray Bytes)
         lines.removeLast();
 
     for (QByteArray& lineBytes : lines) {
-        if (lineBytes.endsWith('\r'))
+        // Every CR before the line's end goes with it: one kept in the line would be written back
+        // as a CR LF into a file of LF lines, and the next reading would take its line ends for CR LF.
+        while (lineBytes.endsWith('\r'))
             lineBytes.chop(1);
         // A byte-order mark inside the file (two files joined into one) is not part of the line:
         // read with it, "[User]" would not start a section and its keys would land in the one

@@ -50,6 +50,20 @@ TEST(IniFile, ALineStartingWithASecondByteOrderMarkKeepsItsPlaceAndItsKeys)
                                          "\xEF\xBB\xBFPassword=x\n\xEF\xBB\xBFName=caf\xE9\n"));
 }
 
+TEST(IniFile, CarriageReturnsAtALinesEndDoNotChangeTheFilesLineEnds)
+{
+    // A last line without line end that ends in carriage returns, in a file of LF lines.
+    const QString path = NewIni("[General]\nA=1\nB=2\r\r");
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        TIniFile ini(path);
+        ASSERT_TRUE(ini.Load());
+        EXPECT_EQ(ini.ReadString(QStringLiteral("General"), QStringLiteral("B"), QString()), QStringLiteral("2"));
+        ASSERT_TRUE(ini.Save());
+        EXPECT_EQ(ReadFile(path), QByteArray("[General]\nA=1\nB=2\n"));
+    }
+}
+
 TEST(IniFile, ReadsWithoutRegardToCaseAndTheFirstOfDuplicates)
 {
     const QString path = NewIni("\xEF\xBB\xBF[general]\nproxy=\nCount=7\ncount=8\nBad=yes\nNeg=-3\nSpaced = v a l \n"
