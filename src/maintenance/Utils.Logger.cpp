@@ -71,7 +71,9 @@ int TLogger::Write(const QString& LevelWord, const QString& Msg, const QString& 
     for (int attempt = 0; attempt <= retries; ++attempt) {
         QFile file(FFilePath);
         QString error;
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        // Other users have no business in a log of what this user did; the rights are given at
+        // creation so that there is no moment in which they could open it.
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             const QByteArray bytes = (entry + QStringLiteral("\r\n")).toUtf8();
             if (file.write(bytes) == bytes.size() && file.flush()) {
                 FFailing = false;

@@ -261,7 +261,7 @@ void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
     FProcess.ClearConsoleOutput();
 
     QString error;
-    if (!WriteFileAtomically(path, Utf8WithByteOrderMark(text), error, false, TAtomicFile::TDurability::Fast))
+    if (!WriteFileAtomically(path, Utf8WithByteOrderMark(text), error, true, TAtomicFile::TDurability::Fast))
         LogException(QStringLiteral("TDownloadProcess.SaveBackendOutput"), error);
 }
 

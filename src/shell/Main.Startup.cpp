@@ -167,7 +167,9 @@ bool TStartup::ForceTempFolder(QString& Folder, QString& Note)
 
 bool TStartup::ForceFolder(const QString& Folder)
 {
-    return QDir().mkpath(Folder) && QFileInfo(Folder).isWritable();
+    // Before the log file exists: the caller's message is all the user gets.
+    QString error;
+    return ForceOwnerOnlyFolder(Folder, error) && QFileInfo(Folder).isWritable();
 }
 
 TToolPaths TStartup::InstalledToolPaths(const TAppFolders& Folders)

@@ -49,6 +49,8 @@ public:
     static QList<TLangCode> LoadKnownLangCodes(const QString& FilePath, QString& ErrorMsg);
     static bool ParseLangLine(const QString& Line, TLangCode& LangCode);
 
+    // A folder of the user's data (the per-user folder, BackendOutputs): created readable by its
+    // owner alone, and an existing one of this user loses the rights of others.
     static bool ForceFolder(const QString& Folder);
     // Makes the temporary folder one that only this user can enter. When the name is taken by
     // another user, Folder becomes a fresh private folder beside it and Note says so. False when

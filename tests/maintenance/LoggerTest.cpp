@@ -1,4 +1,5 @@
 #include "common/FileSizeLimit.h"
+#include "common/ForbiddenRights.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Platform.h"
@@ -10,6 +11,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <stdexcept>
 #include <thread>
@@ -62,6 +65,18 @@ TEST_F(LoggerTest, WritesNineFieldsPerEntryIntoTheFileOfThisStart)
     EXPECT_EQ(fields[7], QString());
     EXPECT_GT(fields[8].toULongLong(), 0u);
     EXPECT_FALSE(ReadFile(FilePath()).startsWith("\xEF\xBB\xBF"));
+}
+
+// What the user did is nobody else's business: the file is the owner's alone from its first byte,
+// whatever the umask, without a change of rights afterwards.
+TEST_F(LoggerTest, TheFileIsReadableByItsOwnerOnlyFromItsCreationOn)
+{
+    if (!RunWithoutChangingRights([]() { Log(QStringLiteral("first entry"), QStringLiteral("Info")); }))
+        GTEST_SKIP() << "rights cannot be forbidden here";
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(FilePath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(Entries().size(), 1);
 }
 
 TEST_F(LoggerTest, LevelsAreExactWordsAndOtherTextsWriteNothing)

@@ -456,6 +456,8 @@ TEST_F(DownloadProcessTest, TranscriptsMaskThePasswordAndNeverOverwriteEachOther
     ASSERT_EQ(transcripts.size(), 3);
     for (const QString& name : transcripts) {
         const QString text = QString::fromUtf8(ReadFile(FHost.OutputsFolder + QLatin1Char('/') + name));
+        EXPECT_EQ(QFileInfo(FHost.OutputsFolder + QLatin1Char('/') + name).permissions() & 0x0077, 0)
+            << "a transcript is its owner's alone";
         EXPECT_FALSE(text.contains(QStringLiteral("Sup3r Secret"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("Pr0xyPass"))) << text.toStdString();
         if (name.startsWith(QLatin1String("youtubedl_"))) {

@@ -1,3 +1,4 @@
+#include "common/ForbiddenRights.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Utils.Platform.h"
 #include "shell/Main.SingleInstance.h"
@@ -75,6 +76,44 @@ TEST(PrivateFolders, TheTempFolderIsTheUsersAloneWhateverWasThereBefore)
         EXPECT_TRUE(taken.startsWith(base + QStringLiteral("/taken-")));
         EXPECT_TRUE(note.contains(QStringLiteral("another user"))) << note.toStdString();
     }
+}
+
+// The per-user folder and BackendOutputs hold the settings, logs and transcripts: created for the
+// owner alone from the start (also with the umask 0 and where rights cannot be changed afterwards),
+// and an older folder of the user's that others could enter is closed. A link the user made to
+// keep the data elsewhere is followed.
+TEST(PrivateFolders, TheUsersDataFoldersAreTheOwnersAlone)
+{
+    const QString base = TTestEnvironment::NewFolder(QStringLiteral("data-home"));
+    const QString fresh = base + QStringLiteral("/NorvanVideoDownloader/");
+    bool made = false;
+    if (!RunWithoutChangingRights([&]() {
+            made = TStartup::ForceFolder(fresh) && TStartup::ForceFolder(fresh + QStringLiteral("BackendOutputs/"));
+        }))
+        GTEST_SKIP() << "rights cannot be forbidden here";
+    ASSERT_TRUE(made);
+    for (const QString& folder : {fresh, fresh + QStringLiteral("BackendOutputs/")}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder.toStdString();
+    }
+
+    const QString open = base + QStringLiteral("/open");
+    ASSERT_TRUE(QDir().mkpath(open));
+    QFile::setPermissions(open, QFileDevice::Permissions(0x7755));
+    ASSERT_TRUE(TStartup::ForceFolder(open));
+    EXPECT_EQ(OthersRights(open), 0);
+
+    const QString elsewhere = TTestEnvironment::NewFolder(QStringLiteral("elsewhere"));
+    QFile::setPermissions(elsewhere, QFileDevice::Permissions(0x7755));
+    const QString link = base + QStringLiteral("/link");
+    ASSERT_TRUE(QFile::link(elsewhere, link));
+    ASSERT_TRUE(TStartup::ForceFolder(link));
+    EXPECT_EQ(OthersRights(elsewhere), 0);
+
+    const QString file = base + QStringLiteral("/file");
+    WriteFile(file, "x");
+    EXPECT_FALSE(TStartup::ForceFolder(file));
 }
 
 TEST(PrivateFolders, TheLockAndTheSocketLieInAFolderOnlyTheUserCanEnter)

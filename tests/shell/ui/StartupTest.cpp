@@ -121,6 +121,9 @@ TEST_F(StartupTest, FirstStartCreatesTheFoldersTheCopiesAndTheLogOfThisStart)
     EXPECT_FALSE(form.TempFolder().endsWith(QLatin1Char('/')));
     EXPECT_TRUE(QFileInfo(form.BackendOutputFolder()).isDir());
     EXPECT_EQ(form.BackendOutputFolder(), AppData() + QStringLiteral("BackendOutputs/"));
+    // Settings, logs and transcripts are the user's alone.
+    EXPECT_EQ(QFileInfo(AppData()).permissions() & 0x0077, 0);
+    EXPECT_EQ(QFileInfo(form.BackendOutputFolder()).permissions() & 0x0077, 0);
 
     // The engine and the database run from the per-user copies; ffmpeg from the install folder.
     EXPECT_EQ(form.YTDlpPath(), AppData() + QStringLiteral("yt-dlp"));
