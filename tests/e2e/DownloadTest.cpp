@@ -219,7 +219,8 @@ TEST_F(RealDownload, TheEngineReadsAccountAndProxyFromItsPrivateFile)
         << Transcripts().toStdString();
     EXPECT_TRUE(Transcripts().contains(QStringLiteral("['-u', 'PRIVATE', '-p', 'PRIVATE']")))
         << "the engine found two options in the file";
-    EXPECT_TRUE(Transcripts().contains(QStringLiteral(" -u viewer -p \"********\" ")));
+    EXPECT_TRUE(Transcripts().contains(QStringLiteral(" -u \"********\" -p \"********\" ")));
+    EXPECT_FALSE(Transcripts().contains(QStringLiteral("viewer"))) << "the log package holds no account name";
 
     // The loopback server as the proxy: the engine sends it the proxy's credentials, and the page
     // it asks for through it is not found.

@@ -28,7 +28,11 @@ protected:
         TLogger::Instance().Configure(QStringLiteral("NorvanVideoDownloader"), FFolder,
                                       QStringLiteral("2024_01_05_13_45_10"), 10);
     }
-    void TearDown() override { TLogger::Instance().Configure(QString(), QString(), QString(), 0); }
+    void TearDown() override
+    {
+        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+        TLogger::Instance().SetSecretMask(TSecretMask());
+    }
 
     QString FilePath() const { return FFolder + QStringLiteral("/2024_01_05_13_45_10_all.nxlog"); }
     QString Content() const { return QString::fromUtf8(ReadFile(FilePath())); }
@@ -77,6 +81,26 @@ TEST_F(LoggerTest, TheFileIsReadableByItsOwnerOnlyFromItsCreationOn)
     ASSERT_EQ(::stat(QFile::encodeName(FilePath()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(Entries().size(), 1);
+}
+
+// Links reach the log in command lines, info runs and errors; the engine's messages may hold the
+// account. None of it is written: the log goes out with the feedback.
+TEST_F(LoggerTest, NoPasswordOfALinkAndNoSecretOfTheAccountIsWritten)
+{
+    TSecretMask mask;
+    mask.AddPassword(QStringLiteral("q"));
+    mask.AddName(QStringLiteral("AccountName"));
+    TLogger::Instance().SetSecretMask(mask);
+    Log(QStringLiteral("Prepare command: \"https://bob:Link5ecret@example.com/v\""), QStringLiteral("Info"));
+    Log(QStringLiteral("ERROR: login as AccountName with q failed"), QStringLiteral("Error"));
+    LogException(QStringLiteral("TMainForm.AddVideo"), QStringLiteral("Cannot add http://u:Other@h/v"));
+    const QString content = Content();
+    for (const char* secret : {"Link5ecret", "Other", "AccountName", " q "})
+        EXPECT_FALSE(content.contains(QLatin1String(secret))) << secret << " in " << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("https://bob:********@example.com/v"))) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("login as ******** with ******** failed"))) << content.toStdString();
+    EXPECT_EQ(TLogger::Instance().Masked(QStringLiteral("q http://a:b@c")),
+              QStringLiteral("******** http://a:********@c"));
 }
 
 TEST_F(LoggerTest, LevelsAreExactWordsAndOtherTextsWriteNothing)

@@ -1,6 +1,7 @@
 #include "common/ForbiddenRights.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Utils.KeychainStore.h"
+#include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
 #include "model/Manager.Settings.h"
 
@@ -430,6 +431,23 @@ TEST_F(SettingsStore, TheFileWithThePasswordIsTheOwnersFromItsFirstByte)
     ASSERT_EQ(::stat(QFile::encodeName(FPath).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_TRUE(ReadFile(FPath).endsWith("Password=s3cret\n"));
+}
+
+// Whatever the engine or a message echoes of the account and the proxy, the log file hides it:
+// the settings tell the logger at every load and save.
+TEST_F(SettingsStore, TheLogHidesTheAccountAndTheProxyPasswordOfTheLiveSettings)
+{
+    WriteFile(FPath, "[General]\nProxy=socks5://bob:Pr0xy@h:1\n[User]\nUserName= AccountName \nPassword= p \n");
+    auto manager = Manager();
+    manager->Load();
+    EXPECT_EQ(TLogger::Instance().Masked(QStringLiteral("AccountName: p |Pr0xy| p")),
+              QStringLiteral("********: ******** |********| ********"));
+    manager->Settings().UserName = QStringLiteral("Other");
+    manager->Settings().Password = QStringLiteral("n3w");
+    manager->Save();
+    EXPECT_EQ(TLogger::Instance().Masked(QStringLiteral("Other n3w AccountName")),
+              QStringLiteral("******** ******** AccountName"));
+    TLogger::Instance().SetSecretMask(TSecretMask());
 }
 
 TEST_F(SettingsStore, WithACredentialStoreTheFileKeepsAnEmptyPasswordKey)
