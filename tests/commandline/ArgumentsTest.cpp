@@ -1,5 +1,6 @@
 #include "commandline/Commandline.Arguments.h"
 #include "common/HardArgumentValues.h"
+#include "common/WaitFor.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -181,7 +182,7 @@ QStringList EngineReading(const QString& Text)
                         "print(json.dumps(shlex.split(sys.stdin.buffer.read().decode('utf-8'), comments=True)))")});
     python.write(Text.toUtf8());
     python.closeWriteChannel();
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+    if (!python.waitForFinished(WaitLimit(30000)) || python.exitCode() != 0)
         return {QStringLiteral("error: ") + QString::fromUtf8(python.readAllStandardError())};
     QStringList words;
     for (const QJsonValue& word : QJsonDocument::fromJson(python.readAllStandardOutput()).array())

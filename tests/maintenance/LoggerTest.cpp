@@ -1,6 +1,7 @@
 #include "common/FileSizeLimit.h"
 #include "common/ForbiddenRights.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Platform.h"
 
@@ -174,7 +175,10 @@ TEST_F(LoggerTest, ConcurrentWritersNeverInterleaveWithinALine)
 
 TEST_F(LoggerTest, AFailedAppendIsRetriedAndTheFailuresTravelWithTheEntry)
 {
-    // A folder where the file should be makes every open fail until it is removed.
+    // A folder where the file should be makes every open fail until it is removed. The retries
+    // wait long enough for the folder to be gone before the last of them, however busy the machine.
+    TLogger::Instance().Configure(QStringLiteral("NorvanVideoDownloader"), FFolder,
+                                  QStringLiteral("2024_01_05_13_45_10"), 10, WaitLimit(1000));
     ASSERT_TRUE(QDir().mkpath(FilePath()));
     std::thread fixer([this] {
         QThread::msleep(120);

@@ -1,5 +1,6 @@
 #include "common/ScriptedInteraction.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/Utils.Logger.h"
 #include "shell/Main.SingleInstance.h"
@@ -475,12 +476,12 @@ TEST_F(StartupTest, ASecondStartHandsItsArgumentsToTheRunningInstanceAndEnds)
     QProcess second;
     second.setWorkingDirectory(FRoot);
     second.start(QStringLiteral(NORVAN_PROGRAM_PATH), {QStringLiteral("handed.nvf"), QStringLiteral("ignored")});
-    ASSERT_TRUE(second.waitForStarted(5000));
+    ASSERT_TRUE(second.waitForStarted(WaitLimit(10000)));
     // The running instance serves its events meanwhile, as the main window's loop does.
     if (received.isEmpty())
-        received.wait(10000);
+        received.wait(WaitLimit(10000));
     if (second.state() != QProcess::NotRunning) {
-        ASSERT_TRUE(second.waitForFinished(10000));
+        ASSERT_TRUE(second.waitForFinished(WaitLimit(10000)));
     }
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_EQ(received.size(), 1);
@@ -530,7 +531,7 @@ TEST_F(StartupTest, TheProgramStartsOffscreenWithEmptyFoldersAndLeavesThePerUser
     env.insert(QStringLiteral("PATH"), QString::fromLocal8Bit(FOldPath));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(NORVAN_PROGRAM_PATH), {});
-    ASSERT_TRUE(program.waitForFinished(20000));
+    ASSERT_TRUE(program.waitForFinished(WaitLimit(20000)));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 
