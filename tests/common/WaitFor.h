@@ -6,19 +6,23 @@
 
 #include <functional>
 
-// How many times longer a wait may take than on an idle machine: the sanitizers slow every program
-// down several times, and the machine may be busy with builds and other tests besides.
+// Whether this build runs under the sanitizers, which slow every program down several times and
+// count their own bookkeeping as its memory.
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr int kWaitScale = 5;
+inline constexpr bool kSanitized = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-inline constexpr int kWaitScale = 5;
+inline constexpr bool kSanitized = true;
 #else
-inline constexpr int kWaitScale = 1;
+inline constexpr bool kSanitized = false;
 #endif
 #else
-inline constexpr int kWaitScale = 1;
+inline constexpr bool kSanitized = false;
 #endif
+
+// How many times longer a wait may take than on an idle machine: the sanitizers' slowness, and a
+// machine busy with builds and other tests besides.
+inline constexpr int kWaitScale = kSanitized ? 5 : 1;
 
 // The limit of a wait whose condition holds well within Ms on an idle machine with the normal
 // build: limits are there to end a test that hangs, never to measure speed.

@@ -440,7 +440,7 @@ TEST_F(VideoInfoExtractorTest, ThePreviewIsFetchedAndDecodedWhileTheWindowServes
     std::atomic<bool> released = false;
     server.Route("/held.jpg", [&](const TLoopbackHttpServer::TRequest&, int) {
         asked = true;
-        QDeadlineTimer limit(30000);
+        QDeadlineTimer limit(WaitLimit(30000));
         while (!released && !limit.hasExpired())
             QThread::msleep(5);
         return TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg"));
@@ -451,7 +451,7 @@ TEST_F(VideoInfoExtractorTest, ThePreviewIsFetchedAndDecodedWhileTheWindowServes
 
     auto extraction = NewExtraction();
     extraction->Start();
-    QDeadlineTimer deadline(30000);
+    QDeadlineTimer deadline(WaitLimit(30000));
     bool runningWhileHeld = false;
     TWaitLoop::WaitWhile(
         [&] {
