@@ -403,7 +403,8 @@ TEST_F(VideoInfoExtractorTest, AStopEndsTheRunWithoutReadingOrError)
     FEngine.SetControl(QStringLiteral("delay=20000\nhang=1\n"));
     const auto extraction = NewExtraction();
     extraction->Start();
-    TWaitLoop::ServeFor(100);
+    // Stopped once the engine runs, not after a guessed time.
+    ASSERT_TRUE(WaitFor([&]() { return FEngine.Calls().size() == 1; }));
     extraction->Stop();
     EXPECT_TRUE(extraction->IsRunning()); // until the termination event has been handled
     WaitUntilDone(*extraction);
