@@ -183,30 +183,17 @@ QString EngineConfigArguments(bool UseYoutubeDl, const QString& FileName)
 
 namespace {
 
-const QString kPasswordMask = QStringLiteral("********");
-
-// The position of the password inside a proxy link ("scheme://user:password@host"); false when
-// the link holds none.
-bool FindProxyPassword(const QString& Proxy, qsizetype& Start, qsizetype& End)
-{
-    TProxyAccountSpan account;
-    if (!FindProxyAccount(Proxy, account) || account.Colon < 0)
-        return false;
-    Start = account.Colon + 1;
-    End = account.At;
-    return End > Start;
-}
-
-struct TPasswordArgument {
+struct TSecretArgument {
     qsizetype Start; // of the argument as written
     qsizetype End;
-    QString Password;
+    QString Secret;
+    bool IsName;    // the account's user name rather than a password
     QString Masked; // the argument as it may be shown
 };
 
-QList<TPasswordArgument> FindPasswordArguments(const QString& ArgumentText)
+QList<TSecretArgument> FindSecretArguments(const QString& ArgumentText)
 {
-    QList<TPasswordArgument> found;
+    QList<TSecretArgument> found;
     qsizetype pos = 0;
     qsizetype start = 0;
     QString value;
@@ -215,10 +202,12 @@ QList<TPasswordArgument> FindPasswordArguments(const QString& ArgumentText)
         qsizetype from = 0;
         qsizetype to = 0;
         if (option == QLatin1String("-p") || option == QLatin1String("--password"))
-            found.append({start, pos, value, QuoteArgument(kPasswordMask)});
-        else if (option == QLatin1String("--proxy") && FindProxyPassword(value, from, to))
-            found.append(
-                {start, pos, value.mid(from, to - from), Argument(value.left(from) + kPasswordMask + value.mid(to))});
+            found.append({start, pos, value, false, QuoteArgument(kSecretMask)});
+        else if (option == QLatin1String("-u") || option == QLatin1String("--username"))
+            found.append({start, pos, value, true, QuoteArgument(kSecretMask)});
+        else if (option == QLatin1String("--proxy") && FindLinkPassword(value, from, to))
+            found.append({start, pos, value.mid(from, to - from), false,
+                          Argument(value.left(from) + kSecretMask + value.mid(to))});
         option = value;
     }
     return found;
@@ -226,11 +215,11 @@ QList<TPasswordArgument> FindPasswordArguments(const QString& ArgumentText)
 
 } // namespace
 
-QString MaskPasswords(const QString& ArgumentText)
+QString MaskSecrets(const QString& ArgumentText)
 {
     QString masked;
     qsizetype copied = 0;
-    for (const TPasswordArgument& argument : FindPasswordArguments(ArgumentText)) {
+    for (const TSecretArgument& argument : FindSecretArguments(ArgumentText)) {
         masked += QStringView(ArgumentText).mid(copied, argument.Start - copied);
         masked += argument.Masked;
         copied = argument.End;
@@ -239,19 +228,22 @@ QString MaskPasswords(const QString& ArgumentText)
     return masked;
 }
 
-QStringList PasswordsIn(const QStringList& Arguments)
+TSecretMask SecretMaskOf(const QStringList& Arguments)
 {
     QString text;
     for (const QString& argument : Arguments)
         text += QLatin1Char(' ') + QuoteArgument(argument);
-    return PasswordsIn(text);
+    return SecretMaskOf(text);
 }
 
-QStringList PasswordsIn(const QString& ArgumentText)
+TSecretMask SecretMaskOf(const QString& ArgumentText)
 {
-    QStringList passwords;
-    for (const TPasswordArgument& argument : FindPasswordArguments(ArgumentText))
-        if (!argument.Password.isEmpty())
-            passwords.append(argument.Password);
-    return passwords;
+    TSecretMask mask;
+    for (const TSecretArgument& argument : FindSecretArguments(ArgumentText)) {
+        if (argument.IsName)
+            mask.AddName(argument.Secret);
+        else
+            mask.AddPassword(argument.Secret);
+    }
+    return mask;
 }

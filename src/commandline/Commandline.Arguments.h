@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/Utils.SecretMask.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,10 +59,11 @@ QString EngineConfigText(const QStringList& Options);
 // " --config-locations NAME " for yt-dlp, " --config-location NAME " for youtube-dl.
 QString EngineConfigArguments(bool UseYoutubeDl, const QString& FileName);
 
-// The argument text as it may be logged or saved: the value after -p (or --password) becomes
-// "********", and so does the password inside a --proxy link. Everything else stays as written.
-QString MaskPasswords(const QString& ArgumentText);
-// The passwords that MaskPasswords hides, for masking them in what the child program prints.
-QStringList PasswordsIn(const QString& ArgumentText);
+// The argument text as it may be logged or saved: the values after -u (or --username) and -p
+// (or --password) become "********", and so does the password inside a --proxy link. Everything
+// else stays as written.
+QString MaskSecrets(const QString& ArgumentText);
+// What MaskSecrets hides, for hiding it in what the child program prints.
+TSecretMask SecretMaskOf(const QString& ArgumentText);
 // The same for arguments one by one, such as the options of the engine's config file.
-QStringList PasswordsIn(const QStringList& Arguments);
+TSecretMask SecretMaskOf(const QStringList& Arguments);

@@ -291,7 +291,7 @@ TCommandLineGenerator::TStepCmd TCommandLineGenerator::CreateDownloadCmd(const Q
     const QString secrets = AccountArguments(FSettings) + ProxyArguments(FSettings);
     const QString config =
         secrets.isEmpty() ? QString() : EngineConfigArguments(FSettings.UseYoutubeDl, ConfigFileName());
-    return {head + config + tail, MaskPasswords(head + secrets + tail)};
+    return {head + config + tail, MaskSecrets(head + secrets + tail)};
 }
 
 QString TCommandLineGenerator::CreateMuxCmd(const QString& VideoExt, const QString& AudioExt, const QString& Container,

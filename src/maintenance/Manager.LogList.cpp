@@ -1,5 +1,7 @@
 #include "maintenance/Manager.LogList.h"
 
+#include "maintenance/Utils.Logger.h"
+
 TLogList::TLogList(QObject* Parent)
     : QObject(Parent)
 {
@@ -7,7 +9,8 @@ TLogList::TLogList(QObject* Parent)
 
 void TLogList::Add(const QString& Msg, TLogType LogType)
 {
-    FItems.append(TLogItem{QDateTime::currentDateTime(), Msg, LogType});
+    // Shown and saved by the user, and written to the log file too: the same secrets stay hidden.
+    FItems.append(TLogItem{QDateTime::currentDateTime(), TLogger::Instance().Masked(Msg), LogType});
     emit Appended(FItems.size() - 1);
 }
 

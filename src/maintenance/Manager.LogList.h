@@ -12,7 +12,8 @@ class TLogList : public QObject {
 public:
     explicit TLogList(QObject* Parent = nullptr);
 
-    // Appends an entry stamped with the current local time.
+    // Appends an entry stamped with the current local time, with the secrets the log file hides
+    // hidden.
     void Add(const QString& Msg, TLogType LogType);
     const QList<TLogItem>& Items() const { return FItems; }
     qsizetype Count() const { return FItems.size(); }

@@ -24,6 +24,12 @@ bool SyncToDisk(QFile& File)
 #endif
 }
 
+// The rights as the file system keeps them, without Qt's view of the current user.
+QFileDevice::Permissions OwnerGroupOther(QFileDevice::Permissions Rights)
+{
+    return Rights & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
 } // namespace
 
 TAtomicFile::TAtomicFile(const QString& FilePath, TDurability Durability)
@@ -47,12 +53,20 @@ bool TAtomicFile::Open(QString& ErrorMsg, bool OwnerOnly)
     Cancel();
     // A name of its own beside the target, so the rename stays on one file system.
     const QFileInfo target(FFilePath);
+    // Given at creation, so the new file is never more open than it will be, not even for a moment.
+    constexpr QFileDevice::Permissions kUsual = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ReadOther | QFileDevice::WriteOther;
+    const bool keepRights = OwnerOnly || target.exists();
+    const QFileDevice::Permissions rights = OwnerOnly         ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                            : target.exists() ? OwnerGroupOther(QFile::permissions(FFilePath))
+                                                              : kUsual;
     for (int attempt = 0; attempt < 10 && !FFile.isOpen(); ++attempt) {
         FFile.setFileName(target.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + target.fileName() +
                           QLatin1Char('.') + CreateGuidStr().mid(1, 8) + QStringLiteral(".tmp"));
         // New only: never into a file someone else prepared. Unbuffered: a write that does not fit
         // on the disk fails at once, where it can be seen.
-        if (FFile.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        if (FFile.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, rights))
             break;
         if (QFileInfo::exists(FFile.fileName()))
             continue;
@@ -65,10 +79,9 @@ bool TAtomicFile::Open(QString& ErrorMsg, bool OwnerOnly)
     }
     FOpen = true;
     FWriteError.clear();
-    const QFileDevice::Permissions rights = OwnerOnly         ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                            : target.exists() ? QFile::permissions(FFilePath)
-                                                              : QFileDevice::Permissions();
-    if (rights != QFileDevice::Permissions() && !FFile.setPermissions(rights)) {
+    // The umask may have taken away rights the file is to have (never added any); an ordinary new
+    // file keeps what the umask leaves.
+    if (keepRights && OwnerGroupOther(FFile.permissions()) != rights && !FFile.setPermissions(rights)) {
         ErrorMsg = QStringLiteral("Cannot set the rights of \"%1\". %2").arg(FFilePath, FFile.errorString());
         Cancel();
         return false;

@@ -24,8 +24,8 @@ public:
     TAtomicFile(const TAtomicFile&) = delete;
     TAtomicFile& operator=(const TAtomicFile&) = delete;
 
-    // OwnerOnly: the new file is readable and writable by its owner alone; otherwise it takes the
-    // rights of the file it replaces, or the usual ones of a new file.
+    // OwnerOnly: the new file is readable and writable by its owner alone, from its creation on;
+    // otherwise it takes the rights of the file it replaces, or the usual ones of a new file.
     bool Open(QString& ErrorMsg, bool OwnerOnly = false);
     // False once any write failed; the reason is kept for Commit.
     bool Write(const char* Data, qsizetype Size);

@@ -42,6 +42,24 @@ QString TLogger::FilePath() const
     return FFilePath;
 }
 
+void TLogger::SetSecretMask(const TSecretMask& Mask)
+{
+    QMutexLocker lock(&FLock);
+    FSecretMask = Mask;
+}
+
+TSecretMask TLogger::SecretMask() const
+{
+    QMutexLocker lock(&FLock);
+    return FSecretMask;
+}
+
+QString TLogger::Masked(const QString& Text) const
+{
+    QMutexLocker lock(&FLock);
+    return FSecretMask.Apply(Text);
+}
+
 QString TLogger::FormatEntry(const QString& LevelWord, const QString& Msg, const QString& Category) const
 {
     const QStringList fields = {
@@ -63,7 +81,7 @@ int TLogger::Write(const QString& LevelWord, const QString& Msg, const QString& 
     QMutexLocker lock(&FLock);
     if (FFilePath.isEmpty())
         return 0;
-    QString entry = FormatEntry(LevelWord, Msg, Category);
+    QString entry = FormatEntry(LevelWord, FSecretMask.Apply(Msg), Category);
     // The retries are for a file that is locked for a moment. Once an entry failed them all (a
     // full disk, a lost folder), every entry would wait through them again and freeze its thread:
     // the following entries try once until a write succeeds again.
@@ -71,7 +89,9 @@ int TLogger::Write(const QString& LevelWord, const QString& Msg, const QString& 
     for (int attempt = 0; attempt <= retries; ++attempt) {
         QFile file(FFilePath);
         QString error;
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        // Other users have no business in a log of what this user did; the rights are given at
+        // creation so that there is no moment in which they could open it.
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             const QByteArray bytes = (entry + QStringLiteral("\r\n")).toUtf8();
             if (file.write(bytes) == bytes.size() && file.flush()) {
                 FFailing = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maintenance/Constants.General.h"
+#include "maintenance/Utils.SecretMask.h"
 
 #include <QMutex>
 #include <QString>
@@ -19,7 +20,14 @@ public:
                    int RetryDelayMs = 50);
     QString FilePath() const;
 
-    // Appends one entry; the number of attempts it took (0 when no file is configured).
+    // The account's secrets to hide in every entry from now on (the passwords of links are always
+    // hidden).
+    void SetSecretMask(const TSecretMask& Mask);
+    TSecretMask SecretMask() const;
+    // Text as an entry would hold it, for other records of the same messages.
+    QString Masked(const QString& Text) const;
+
+    // Appends one entry, secrets masked; the number of attempts it took (0 when no file is configured).
     int Write(const QString& LevelWord, const QString& Msg, const QString& Category);
 
     // The formatted entry without its line end; exposed for the tests of the line format.
@@ -33,6 +41,7 @@ private:
     QString FFilePath;
     int FRetryCount = 0;
     int FRetryDelayMs = 50;
+    TSecretMask FSecretMask;
     // The last entry failed every attempt.
     bool FFailing = false;
 };

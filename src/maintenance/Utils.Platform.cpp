@@ -32,6 +32,41 @@ QString UserIdText()
 #endif
 }
 
+namespace {
+
+#ifndef Q_OS_WIN
+// Creates Folder with rights for its owner alone, or takes group and other rights away from an
+// existing folder of this user. Strict: a link or another user's folder is refused; otherwise a
+// link is followed and another user's folder is used as it is.
+bool MakeOwnerOnlyFolder(const QString& Folder, bool Strict, QString& ErrorMsg)
+{
+    const QString clean = QDir::cleanPath(Folder);
+    QDir().mkpath(QFileInfo(clean).absolutePath());
+    const QByteArray path = QFile::encodeName(clean);
+    const auto fail = [&](const QString& Why) {
+        ErrorMsg = QStringLiteral("The folder \"%1\" cannot be used: %2").arg(clean, Why);
+        return false;
+    };
+    // The rights at creation: there is no moment in which another user could enter.
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info {};
+    if ((Strict ? ::lstat(path.constData(), &info) : ::stat(path.constData(), &info)) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // A link could lead anywhere another user chose.
+    if (!S_ISDIR(info.st_mode))
+        return fail(QStringLiteral("it is not a folder."));
+    if (info.st_uid != ::geteuid())
+        return Strict ? fail(QStringLiteral("it belongs to another user.")) : true;
+    // A umask may also have taken the owner's own rights.
+    if ((info.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    return true;
+}
+#endif
+
+} // namespace
+
 bool ForcePrivateFolder(const QString& Folder, QString& ErrorMsg)
 {
 #ifdef Q_OS_WIN
@@ -40,26 +75,16 @@ bool ForcePrivateFolder(const QString& Folder, QString& ErrorMsg)
     ErrorMsg = QStringLiteral("Cannot create folder \"%1\".").arg(Folder);
     return false;
 #else
-    const QString clean = QDir::cleanPath(Folder);
-    QDir().mkpath(QFileInfo(clean).absolutePath());
-    const QByteArray path = QFile::encodeName(clean);
-    const auto fail = [&](const QString& Why) {
-        ErrorMsg = QStringLiteral("The folder \"%1\" cannot be used: %2").arg(clean, Why);
-        return false;
-    };
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat info {};
-    if (::lstat(path.constData(), &info) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    // A link could lead anywhere another user chose.
-    if (!S_ISDIR(info.st_mode))
-        return fail(QStringLiteral("it is not a folder."));
-    if (info.st_uid != ::geteuid())
-        return fail(QStringLiteral("it belongs to another user."));
-    if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    return true;
+    return MakeOwnerOnlyFolder(Folder, true, ErrorMsg);
+#endif
+}
+
+bool ForceOwnerOnlyFolder(const QString& Folder, QString& ErrorMsg)
+{
+#ifdef Q_OS_WIN
+    return ForcePrivateFolder(Folder, ErrorMsg);
+#else
+    return MakeOwnerOnlyFolder(Folder, false, ErrorMsg);
 #endif
 }
 

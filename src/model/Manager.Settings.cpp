@@ -143,6 +143,21 @@ void TSettingsManager::Load()
         std::visit(TReadKey{ini, key, *FDefaultSettings, *FSettings}, key.Field);
     FSettings->Password = LoadPassword(ini);
     FStoreAsked = true;
+    MaskSecretsInLogs();
+}
+
+void TSettingsManager::MaskSecretsInLogs() const
+{
+    TSecretMask mask;
+    mask.AddPassword(FSettings->Password);
+    // The engine gets them trimmed, and may echo them so.
+    mask.AddPassword(TrimBlanks(FSettings->Password).toString());
+    mask.AddName(TrimBlanks(FSettings->UserName).toString());
+    qsizetype start = 0;
+    qsizetype end = 0;
+    if (FindLinkPassword(FSettings->Proxy, start, end))
+        mask.AddPassword(FSettings->Proxy.mid(start, end - start));
+    TLogger::Instance().SetSecretMask(mask);
 }
 
 QString TSettingsManager::LoadPassword(const TIniFile& Ini)
@@ -235,6 +250,7 @@ void TSettingsManager::Save()
     // Even with the password in the store the file holds the account name and perhaps a proxy
     // link with its password.
     ini.SetOwnerOnly(true);
+    MaskSecretsInLogs();
     if (!ini.Save(&error))
         throw EFileError(
             QStringLiteral("Cannot write settings file \"%1\". %2").arg(FSettingsFilePath, error).toStdString());

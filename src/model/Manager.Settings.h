@@ -28,7 +28,8 @@ public:
     static std::unique_ptr<ISecretStore> CreateSecretStore();
 
     // Overwrites the live settings from the file; a missing key, or a file that cannot be read,
-    // gives the default. Inside a TReadOnce the file is not read again.
+    // gives the default. Inside a TReadOnce the file is not read again. Load and Save tell the
+    // logger which account and proxy secrets to hide.
     void Load();
     // How often Load has read the file.
     qint64 ReadCount() const { return FReadCount; }
@@ -64,6 +65,8 @@ private:
     QString LoadPassword(const TIniFile& Ini);
     // True when the store holds the password now.
     bool SavePassword(const QString& Password);
+    // The account of the live settings is never written to the log file.
+    void MaskSecretsInLogs() const;
 
     QString FSettingsFilePath;
     std::unique_ptr<TSettings> FSettings;

@@ -249,19 +249,19 @@ void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
     for (int n = 1; QFileInfo::exists(path); ++n)
         path = base + QStringLiteral("_%1.txt").arg(n);
 
-    // The engine may echo a password it was given (a proxy link in its debug lines).
-    const QStringList passwords = PasswordsIn(Item.Cmd) + PasswordsIn(Item.ConfigOptions);
+    // The engine may echo what it was given (a proxy link in its debug lines, the link itself);
+    // the transcripts go into the log package.
+    TSecretMask mask = SecretMaskOf(Item.ConfigOptions);
+    for (const TSecretMask& more : {SecretMaskOf(Item.Cmd), TLogger::Instance().SecretMask()})
+        mask.Add(more);
     const QString lineEnd = NativeLineEnd();
-    QString text = (Item.ShownCmd.isEmpty() ? MaskPasswords(Item.Cmd) : Item.ShownCmd) + lineEnd;
-    for (QString line : FProcess.ConsoleOutput()) {
-        for (const QString& password : passwords)
-            line.replace(password, QStringLiteral("********"));
-        text += line + lineEnd;
-    }
+    QString text = mask.Apply(Item.ShownCmd.isEmpty() ? MaskSecrets(Item.Cmd) : Item.ShownCmd) + lineEnd;
+    for (const QString& line : FProcess.ConsoleOutput())
+        text += mask.Apply(line) + lineEnd;
     FProcess.ClearConsoleOutput();
 
     QString error;
-    if (!WriteFileAtomically(path, Utf8WithByteOrderMark(text), error, false, TAtomicFile::TDurability::Fast))
+    if (!WriteFileAtomically(path, Utf8WithByteOrderMark(text), error, true, TAtomicFile::TDurability::Fast))
         LogException(QStringLiteral("TDownloadProcess.SaveBackendOutput"), error);
 }
 

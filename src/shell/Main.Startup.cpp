@@ -1,6 +1,7 @@
 #include "shell/Main.Startup.h"
 
 #include "maintenance/Constants.General.h"
+#include "maintenance/Utils.FolderLock.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
 #include "maintenance/Utils.Platform.h"
@@ -144,30 +145,69 @@ QList<TLangCode> TStartup::LoadKnownLangCodes(const QString& FilePath, QString& 
     return codes;
 }
 
-bool TStartup::ForceTempFolder(QString& Folder, QString& Note)
+bool TStartup::ForceTempFolder(QString& Folder, QString& Note, TFolderLock& Lock)
 {
     Note.clear();
     QString error;
-    if (ForcePrivateFolder(Folder, error))
-        return true;
+    if (ForcePrivateFolder(Folder, error)) {
+        if (Lock.Take(Folder))
+            return true;
+        error = QStringLiteral("The folder \"%1\" is used by another running program.").arg(Folder);
+    }
 #ifdef Q_OS_WIN
     return false;
 #else
-    // Another user took the name first, or it is no folder: a fresh private folder of its own
-    // instead, so that nobody can stop the program or read its downloads.
-    QByteArray pattern = QFile::encodeName(Folder + QStringLiteral("-XXXXXX"));
-    if (!::mkdtemp(pattern.data()))
-        return false;
-    const QString fallback = QFile::decodeName(pattern);
-    Note = error + QStringLiteral(" Using \"%1\" instead.").arg(fallback);
-    Folder = fallback;
-    return true;
+    // Another user took the name first, it is no folder, or another start of the program uses it:
+    // a fresh private folder of its own instead, so that nobody can stop the program, read its
+    // downloads or lose theirs. It is held at once; one that a clean-up removed before it was held
+    // is made again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QByteArray pattern = QFile::encodeName(Folder + QStringLiteral("-XXXXXX"));
+        if (!::mkdtemp(pattern.data()))
+            return false;
+        const QString fallback = QFile::decodeName(pattern);
+        if (!Lock.Take(fallback) || !Lock.Holds(fallback)) {
+            Lock.Release();
+            continue;
+        }
+        Note = error + QStringLiteral(" Using \"%1\" instead.").arg(fallback);
+        Folder = fallback;
+        return true;
+    }
+    return false;
 #endif
+}
+
+TStartup::TClearResult TStartup::ClearStaleTempFolders(const QString& TempFolder)
+{
+    TClearResult result;
+    const QFileInfo primary(TempFolder);
+    const QString prefix = primary.fileName() + QLatin1Char('-');
+    QDirIterator it(primary.absolutePath(), {prefix + QStringLiteral("??????")},
+                    QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        // Only a folder of this user that no running program holds: a crashed run's.
+        TFolderLock probe;
+        if (!probe.Take(path))
+            continue;
+        if (QDir(path).removeRecursively()) {
+            ++result.Deleted;
+            Log(QStringLiteral("TMainForm.ClearStaleTempFolders removed \"%1\"").arg(path), kLogInfo);
+        } else {
+            ++result.Failed;
+            LogException(QStringLiteral("TMainForm.ClearStaleTempFolders"),
+                         QStringLiteral("Cannot remove \"%1\".").arg(path));
+        }
+    }
+    return result;
 }
 
 bool TStartup::ForceFolder(const QString& Folder)
 {
-    return QDir().mkpath(Folder) && QFileInfo(Folder).isWritable();
+    // Before the log file exists: the caller's message is all the user gets.
+    QString error;
+    return ForceOwnerOnlyFolder(Folder, error) && QFileInfo(Folder).isWritable();
 }
 
 TToolPaths TStartup::InstalledToolPaths(const TAppFolders& Folders)

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class TFolderLock;
+
 // The folders and file paths every part of the program uses. Folders carry a trailing "/",
 // except TempFolder.
 struct TAppFolders {
@@ -49,11 +51,14 @@ public:
     static QList<TLangCode> LoadKnownLangCodes(const QString& FilePath, QString& ErrorMsg);
     static bool ParseLangLine(const QString& Line, TLangCode& LangCode);
 
+    // A folder of the user's data (the per-user folder, BackendOutputs): created readable by its
+    // owner alone, and an existing one of this user loses the rights of others.
     static bool ForceFolder(const QString& Folder);
-    // Makes the temporary folder one that only this user can enter. When the name is taken by
-    // another user, Folder becomes a fresh private folder beside it and Note says so. False when
-    // there is no usable folder.
-    static bool ForceTempFolder(QString& Folder, QString& Note);
+    // Makes the temporary folder one that only this user can enter, held by Lock for this run.
+    // When the name is taken by another user or held by another running program, Folder becomes a
+    // fresh private folder beside it (the name, "-" and six characters) and Note says so. False
+    // when there is no usable folder.
+    static bool ForceTempFolder(QString& Folder, QString& Note, TFolderLock& Lock);
 
     // The programs and the database as the Tools and Data folders hold them, before any copy.
     static TToolPaths InstalledToolPaths(const TAppFolders& Folders);
@@ -73,6 +78,10 @@ public:
         int Deleted = 0;
         int Failed = 0;
     };
+    // Removes the folders that ForceTempFolder made beside TempFolder (its name as resolved) for
+    // earlier runs and that no running program holds any more: those of runs that crashed. Another
+    // user's folders and links are left alone. Each removal is logged.
+    static TClearResult ClearStaleTempFolders(const QString& TempFolder);
     // Deletes every file directly in Folder; sub-folders are left alone.
     static TClearResult ClearFolderFiles(const QString& Folder, const QString& Location);
     // Deletes the files matching NameFilter directly in Folder that were created one whole day

@@ -1,5 +1,6 @@
 #include "commandline/Commandline.Arguments.h"
 #include "common/HardArgumentValues.h"
+#include "common/WaitFor.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -123,20 +124,24 @@ TEST(Argument, OrdinaryValuesStayPlainOthersAreQuoted)
             << value.toStdString();
 }
 
-TEST(MaskPasswords, HidesTheAccountAndProxyPasswordsAndNothingElse)
+// The user name goes too: the logs and transcripts these texts end in are sent with the feedback.
+TEST(MaskSecrets, HidesTheAccountAndTheProxyPasswordAndNothingElse)
 {
     struct TCase {
         QString Text;
         QString Masked;
-        QStringList Passwords;
+        QStringList Hidden; // what SecretMaskOf hides in the engine's output
     };
     const QList<TCase> cases = {
         {QStringLiteral(" -o \"/t/x.m4a\" -f 140  -u me -p \"s3cret\"  -v -c -w  \"http://v\""),
-         QStringLiteral(" -o \"/t/x.m4a\" -f 140  -u me -p \"********\"  -v -c -w  \"http://v\""),
-         {QStringLiteral("s3cret")}},
-        {QStringLiteral(" -u me -p \"a \\\" --exec b\" -v"),
-         QStringLiteral(" -u me -p \"********\" -v"),
-         {QStringLiteral("a \" --exec b")}},
+         QStringLiteral(" -o \"/t/x.m4a\" -f 140  -u \"********\" -p \"********\"  -v -c -w  \"http://v\""),
+         {QStringLiteral("me"), QStringLiteral("s3cret")}},
+        {QStringLiteral(" -u \"Jo Doe\" -p \"a \\\" --exec b\" -v"),
+         QStringLiteral(" -u \"********\" -p \"********\" -v"),
+         {QStringLiteral("Jo Doe"), QStringLiteral("a \" --exec b")}},
+        {QStringLiteral(" --username me --password x -v"),
+         QStringLiteral(" --username \"********\" --password \"********\" -v"),
+         {QStringLiteral("me"), QStringLiteral("x")}},
         {QStringLiteral(" --proxy http://bob:pa55@127.0.0.1:3128  -v"),
          QStringLiteral(" --proxy http://bob:********@127.0.0.1:3128  -v"),
          {QStringLiteral("pa55")}},
@@ -149,13 +154,18 @@ TEST(MaskPasswords, HidesTheAccountAndProxyPasswordsAndNothingElse)
         {QStringLiteral(" -y -i \"/t/-p\" -p"), QStringLiteral(" -y -i \"/t/-p\" -p"), {}},
     };
     for (const TCase& c : cases) {
-        EXPECT_EQ(MaskPasswords(c.Text), c.Masked);
-        EXPECT_EQ(PasswordsIn(c.Text), c.Passwords) << c.Text.toStdString();
+        SCOPED_TRACE(c.Text.toStdString());
+        EXPECT_EQ(MaskSecrets(c.Text), c.Masked);
+        const TSecretMask mask = SecretMaskOf(c.Text);
+        for (const QString& hidden : c.Hidden)
+            EXPECT_EQ(mask.Apply(QStringLiteral("[") + hidden + QStringLiteral("]")), QStringLiteral("[********]"));
+        EXPECT_EQ(mask.Apply(QStringLiteral("[debug] -v -c -w")), QStringLiteral("[debug] -v -c -w"));
     }
     for (const QString& value : kHardValues) {
-        const QString text = QStringLiteral(" -u me -p ") + QuoteArgument(value) + QStringLiteral(" -v");
-        EXPECT_EQ(SplitArguments(MaskPasswords(text)),
-                  QStringList({QStringLiteral("-u"), QStringLiteral("me"), QStringLiteral("-p"),
+        const QString text = QStringLiteral(" -u ") + QuoteArgument(value) + QStringLiteral(" -p ") +
+                             QuoteArgument(value) + QStringLiteral(" -v");
+        EXPECT_EQ(SplitArguments(MaskSecrets(text)),
+                  QStringList({QStringLiteral("-u"), QStringLiteral("********"), QStringLiteral("-p"),
                                QStringLiteral("********"), QStringLiteral("-v")}));
     }
 }
@@ -172,7 +182,7 @@ QStringList EngineReading(const QString& Text)
                         "print(json.dumps(shlex.split(sys.stdin.buffer.read().decode('utf-8'), comments=True)))")});
     python.write(Text.toUtf8());
     python.closeWriteChannel();
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+    if (!python.waitForFinished(WaitLimit(30000)) || python.exitCode() != 0)
         return {QStringLiteral("error: ") + QString::fromUtf8(python.readAllStandardError())};
     QStringList words;
     for (const QJsonValue& word : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
@@ -209,13 +219,13 @@ TEST(EngineConfigArguments, NameTheFileInTheEnginesOwnWay)
               QStringLiteral(" --config-location \"{A}.conf\" "));
 }
 
-TEST(PasswordsIn, FindsThePasswordsOfSeparateArguments)
+TEST(SecretMaskOf, FindsTheSecretsOfSeparateArguments)
 {
-    EXPECT_EQ(PasswordsIn(QStringList({QStringLiteral("-u"), QStringLiteral("me"), QStringLiteral("-p"),
-                                       QStringLiteral("a \" b"), QStringLiteral("--proxy"),
-                                       QStringLiteral("http://bob:pa55@h:1")})),
-              QStringList({QStringLiteral("a \" b"), QStringLiteral("pa55")}));
-    EXPECT_EQ(PasswordsIn(QStringList({QStringLiteral("--proxy"), QStringLiteral("http://h:1")})), QStringList());
+    const TSecretMask mask = SecretMaskOf(
+        QStringList({QStringLiteral("-u"), QStringLiteral("me"), QStringLiteral("-p"), QStringLiteral("a \" b"),
+                     QStringLiteral("--proxy"), QStringLiteral("http://bob:pa55@h:1")}));
+    EXPECT_EQ(mask.Apply(QStringLiteral("me a \" b pa55 proxy")), QStringLiteral("******** ******** ******** proxy"));
+    EXPECT_EQ(SecretMaskOf(QStringList({QStringLiteral("--proxy"), QStringLiteral("http://h:1")})), TSecretMask());
 }
 
 } // namespace

@@ -319,7 +319,16 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
         {"nothing", 0, false, "me", "pw", "", false, "  ", "  ", {}},
         {"negative limit", -5, false, "", "", "", false, "  ", "  ", {}},
         {"limit", 500, false, "", "", "", false, " -r 500k  ", " -r 500k  ", {}},
-        {"account", 0, true, " me ", " pw ", "", false, config, "  -u me -p \"********\"  ", {"-u", "me", "-p", "pw"}},
+        {"account",
+         0,
+         true,
+         " me ",
+         " pw ",
+         "",
+         false,
+         config,
+         "  -u \"********\" -p \"********\"  ",
+         {"-u", "me", "-p", "pw"}},
         {"account for youtube-dl",
          0,
          true,
@@ -328,7 +337,7 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
          "",
          true,
          "  --config-location \"{N}.conf\"  ",
-         "  -u me -p \"********\"  ",
+         "  -u \"********\" -p \"********\"  ",
          {"-u", "me", "-p", "pw"}},
         {"account off", 0, false, "me", "pw", "", false, "  ", "  ", {}},
         {"blank user", 0, true, "   ", "pw", "", false, "  ", "  ", {}},
@@ -353,7 +362,7 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
          "socks5://bob:s3cret@h:1",
          false,
          " -r 64k" + config,
-         " -r 64k  -u me -p \"********\"  --proxy socks5://bob:********@h:1  ",
+         " -r 64k  -u \"********\" -p \"********\"  --proxy socks5://bob:********@h:1  ",
          {"-u", "me", "-p", "pw", "--proxy", "socks5://bob:s3cret@h:1"}},
     };
     for (const TCase& c : cases) {
@@ -496,7 +505,7 @@ TEST_F(CommandLineGeneratorLog, EveryOperationAndStepIsLoggedWithThePasswordMask
         const QString all = messages.join(QLatin1Char('\n'));
         EXPECT_FALSE(all.contains(QStringLiteral("Sup3rSecret")));
         EXPECT_FALSE(all.contains(QStringLiteral("Pr0xyPass")));
-        EXPECT_TRUE(all.contains(QStringLiteral("-p \"********\"")));
+        EXPECT_TRUE(all.contains(QStringLiteral("-u \"********\" -p \"********\"")));
         EXPECT_EQ(all.contains(QStringLiteral("CreateMuxCmd cmd: ")), c.Code == "137" || c.Code == "248");
         EXPECT_EQ(all.contains(QStringLiteral("CreateMuxCmd2 cmd: ")), c.Code == "43");
     }

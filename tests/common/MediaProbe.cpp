@@ -1,4 +1,5 @@
 #include "common/MediaProbe.h"
+#include "common/WaitFor.h"
 
 #include <QProcess>
 
@@ -9,7 +10,7 @@ QStringList Streams(const QString& Path)
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                  QStringLiteral("stream=codec_type,codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
                  Path});
-    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+    if (!probe.waitForFinished(WaitLimit(60000)) || probe.exitCode() != 0)
         return {QStringLiteral("ffprobe failed: ") + QString::fromUtf8(probe.readAllStandardError())};
     QStringList streams;
     for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {

@@ -1,4 +1,5 @@
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 
 #include "maintenance/Threads.LogPackage.h"
 
@@ -74,7 +75,7 @@ QString VersionOf(const QString& Path)
 {
     QProcess process;
     process.start(Path, {QStringLiteral("--version")});
-    if (!process.waitForFinished(10000))
+    if (!process.waitForFinished(WaitLimit(10000)))
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }

@@ -30,7 +30,7 @@ QString SubtitleText(const QString& Path)
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), Path, QStringLiteral("-map"),
                   QStringLiteral("0:s:0"), QStringLiteral("-f"), QStringLiteral("srt"), QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+    if (!ffmpeg.waitForFinished(WaitLimit(60000)) || ffmpeg.exitCode() != 0)
         return QStringLiteral("ffmpeg failed: ") + QString::fromUtf8(ffmpeg.readAllStandardError());
     return QString::fromUtf8(ffmpeg.readAllStandardOutput());
 }
@@ -219,7 +219,8 @@ TEST_F(RealDownload, TheEngineReadsAccountAndProxyFromItsPrivateFile)
         << Transcripts().toStdString();
     EXPECT_TRUE(Transcripts().contains(QStringLiteral("['-u', 'PRIVATE', '-p', 'PRIVATE']")))
         << "the engine found two options in the file";
-    EXPECT_TRUE(Transcripts().contains(QStringLiteral(" -u viewer -p \"********\" ")));
+    EXPECT_TRUE(Transcripts().contains(QStringLiteral(" -u \"********\" -p \"********\" ")));
+    EXPECT_FALSE(Transcripts().contains(QStringLiteral("viewer"))) << "the log package holds no account name";
 
     // The loopback server as the proxy: the engine sends it the proxy's credentials, and the page
     // it asks for through it is not found.

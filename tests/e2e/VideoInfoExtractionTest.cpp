@@ -3,6 +3,7 @@
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
 #include "common/VideoSite.h"
+#include "common/WaitFor.h"
 #include "maintenance/Utils.WaitLoop.h"
 #include "model/Types.Settings.h"
 #include "process/Process.VideoInfoExtractor.h"
@@ -32,7 +33,7 @@ protected:
         auto extraction = std::make_unique<TVideoInfoExtractProcess>(
             Link, FEngine, FTempDir, FSettings, FCatalogue.InterfaceFormats(), FCatalogue.KnownLangCodes());
         extraction->Start();
-        QDeadlineTimer deadline(120000);
+        QDeadlineTimer deadline(WaitLimit(120000));
         TWaitLoop::WaitWhile([&]() { return extraction->IsRunning(); }, 200, [&]() { return deadline.hasExpired(); });
         EXPECT_FALSE(extraction->IsRunning());
         return extraction;

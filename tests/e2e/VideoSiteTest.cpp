@@ -2,6 +2,7 @@
 // builds on it.
 #include "common/VideoSite.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,7 +29,7 @@ TRun RunEngine(const QStringList& Args)
     QProcess process;
     process.start(engine, Args);
     // The site serves on its own thread, so a blocking wait here is fine.
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(WaitLimit(120000)))
         return run;
     run.ExitCode = process.exitCode();
     run.Out = process.readAllStandardOutput();

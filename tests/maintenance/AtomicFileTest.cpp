@@ -2,12 +2,15 @@
 #include "maintenance/Utils.IniFile.h"
 
 #include "common/FileSizeLimit.h"
+#include "common/ForbiddenRights.h"
 #include "common/TestEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,6 +73,45 @@ TEST(AtomicFile, WritesInPiecesAndCanRestrictTheFileToItsOwner)
     cancelled.Write(QByteArray("new"));
     cancelled.Cancel();
     EXPECT_EQ(ReadFile(path), "abcdef");
+}
+
+// The rights a file is to have are those it is created with: a file first made open to everybody
+// and narrowed afterwards could be opened by another user in between. Where rights cannot be
+// changed at all, each kind of file still comes out right.
+TEST(AtomicFile, TheNewFileHasItsRightsFromItsCreationOn)
+{
+    struct TCase {
+        const char* Name;
+        bool OwnerOnly;
+        int OldMode; // of the file replaced; -1 for none
+        int Mode;    // with the umask 0
+    };
+    const TCase cases[] = {
+        {"owner only, new", true, -1, 0600},
+        {"owner only, replacing an open one", true, 0644, 0600},
+        {"ordinary, new", false, -1, 0666},
+        {"ordinary, replacing", false, 0640, 0640},
+    };
+    const QString folder = TTestEnvironment::NewFolder(QStringLiteral("rights"));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = folder + QLatin1Char('/') + QLatin1String(c.Name) + QStringLiteral(".ini");
+        if (c.OldMode >= 0) {
+            WriteFile(path, "old");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(c.OldMode)), 0);
+        }
+        bool written = false;
+        QString error;
+        if (!RunWithoutChangingRights(
+                [&]() { written = WriteFileAtomically(path, QByteArray("new"), error, c.OwnerOnly); }))
+            GTEST_SKIP() << "rights cannot be forbidden here";
+        ASSERT_TRUE(written) << error.toStdString();
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, static_cast<mode_t>(c.Mode));
+        EXPECT_EQ(ReadFile(path), "new");
+    }
+    EXPECT_EQ(FilesIn(folder).size(), 4) << "no temporary file is left";
 }
 
 } // namespace

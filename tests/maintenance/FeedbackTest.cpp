@@ -1,6 +1,7 @@
 // The feedback request against a service on 127.0.0.1 that checks what arrives byte for byte.
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "maintenance/Threads.Feedback.h"
 #include "maintenance/Utils.Logger.h"
 
@@ -96,7 +97,7 @@ protected:
         EXPECT_TRUE(thread.IsRunning());
         EXPECT_FALSE(thread.IsSuccessful());
         thread.start();
-        EXPECT_TRUE(thread.wait(QDeadlineTimer(20000)));
+        EXPECT_TRUE(thread.wait(QDeadlineTimer(WaitLimit(20000))));
         EXPECT_FALSE(thread.IsRunning());
         return thread.IsSuccessful();
     }

@@ -1,4 +1,5 @@
 #include "maintenance/Manager.LogList.h"
+#include "maintenance/Utils.Logger.h"
 
 #include <QDateTime>
 
@@ -43,6 +44,19 @@ TEST(LogList, AppendsStampedEntriesInOrderAndReportsEachOne)
 
     EXPECT_EQ(heard.Appended, QList<qsizetype>({0, 1, 2}));
     EXPECT_EQ(heard.Cleared, 0);
+}
+
+// The window shows the list and saves it where the user likes: it hides what the log file hides.
+TEST(LogList, EntriesHideTheSecretsTheLogFileHides)
+{
+    TSecretMask mask;
+    mask.AddPassword(QStringLiteral("s3cret"));
+    TLogger::Instance().SetSecretMask(mask);
+    TLogList logs;
+    logs.Add(QStringLiteral("Unable to extract title. https://bob:pw@example.org/v s3cret"), ltError);
+    TLogger::Instance().SetSecretMask(TSecretMask());
+    EXPECT_EQ(logs.Items().at(0).Msg,
+              QStringLiteral("Unable to extract title. https://bob:********@example.org/v ********"));
 }
 
 TEST(LogList, ClearEmptiesTheListAndSaysSoOnce)

@@ -2,6 +2,7 @@
 #include "maintenance/Utils.Logger.h"
 
 #include "common/FileSizeLimit.h"
+#include "common/ForbiddenRights.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
 
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <zip.h>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -148,6 +151,34 @@ TEST_F(LogPackageTest, WithNothingToPackIsAValidEmptyArchive)
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_TRUE(entries.empty());
     EXPECT_EQ(QFileInfo(path).size(), 22) << "the end record of the central directory alone";
+}
+
+// The package holds the logs and transcripts, so it is the owner's alone from its first byte, also
+// with the umask 0 and where rights cannot be changed afterwards; with entries and without.
+TEST_F(LogPackageTest, TheArchiveIsReadableByItsOwnerOnlyFromItsCreationOn)
+{
+    for (const bool withEntries : {true, false}) {
+        SCOPED_TRACE(withEntries ? "with entries" : "empty");
+        QFile::remove(FAppData + QStringLiteral("/a_all.nxlog"));
+        if (withEntries)
+            WriteFile(FAppData + QStringLiteral("/a_all.nxlog"), "entry\r\n");
+        QString path;
+        QString error;
+        if (!RunWithoutChangingRights([&]() {
+                TLogPackageThread thread(FAppData, FBackendOutputs);
+                thread.Execute();
+                path = thread.TempZipFilePath();
+                error = thread.ErrorMsg();
+            }))
+            GTEST_SKIP() << "rights cannot be forbidden here";
+        ASSERT_FALSE(path.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        const std::vector<TEntry> entries = ReadArchive(path, error);
+        EXPECT_EQ(entries.size(), withEntries ? 1u : 0u);
+    }
 }
 
 TEST_F(LogPackageTest, RunsOnItsOwnThreadAndEndsRunning)

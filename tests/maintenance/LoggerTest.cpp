@@ -1,5 +1,7 @@
 #include "common/FileSizeLimit.h"
+#include "common/ForbiddenRights.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Platform.h"
 
@@ -10,6 +12,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <stdexcept>
 #include <thread>
@@ -25,7 +29,11 @@ protected:
         TLogger::Instance().Configure(QStringLiteral("NorvanVideoDownloader"), FFolder,
                                       QStringLiteral("2024_01_05_13_45_10"), 10);
     }
-    void TearDown() override { TLogger::Instance().Configure(QString(), QString(), QString(), 0); }
+    void TearDown() override
+    {
+        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+        TLogger::Instance().SetSecretMask(TSecretMask());
+    }
 
     QString FilePath() const { return FFolder + QStringLiteral("/2024_01_05_13_45_10_all.nxlog"); }
     QString Content() const { return QString::fromUtf8(ReadFile(FilePath())); }
@@ -62,6 +70,38 @@ TEST_F(LoggerTest, WritesNineFieldsPerEntryIntoTheFileOfThisStart)
     EXPECT_EQ(fields[7], QString());
     EXPECT_GT(fields[8].toULongLong(), 0u);
     EXPECT_FALSE(ReadFile(FilePath()).startsWith("\xEF\xBB\xBF"));
+}
+
+// What the user did is nobody else's business: the file is the owner's alone from its first byte,
+// whatever the umask, without a change of rights afterwards.
+TEST_F(LoggerTest, TheFileIsReadableByItsOwnerOnlyFromItsCreationOn)
+{
+    if (!RunWithoutChangingRights([]() { Log(QStringLiteral("first entry"), QStringLiteral("Info")); }))
+        GTEST_SKIP() << "rights cannot be forbidden here";
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(FilePath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(Entries().size(), 1);
+}
+
+// Links reach the log in command lines, info runs and errors; the engine's messages may hold the
+// account. None of it is written: the log goes out with the feedback.
+TEST_F(LoggerTest, NoPasswordOfALinkAndNoSecretOfTheAccountIsWritten)
+{
+    TSecretMask mask;
+    mask.AddPassword(QStringLiteral("q"));
+    mask.AddName(QStringLiteral("AccountName"));
+    TLogger::Instance().SetSecretMask(mask);
+    Log(QStringLiteral("Prepare command: \"https://bob:Link5ecret@example.com/v\""), QStringLiteral("Info"));
+    Log(QStringLiteral("ERROR: login as AccountName with q failed"), QStringLiteral("Error"));
+    LogException(QStringLiteral("TMainForm.AddVideo"), QStringLiteral("Cannot add http://u:Other@h/v"));
+    const QString content = Content();
+    for (const char* secret : {"Link5ecret", "Other", "AccountName", " q "})
+        EXPECT_FALSE(content.contains(QLatin1String(secret))) << secret << " in " << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("https://bob:********@example.com/v"))) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("login as ******** with ******** failed"))) << content.toStdString();
+    EXPECT_EQ(TLogger::Instance().Masked(QStringLiteral("q http://a:b@c")),
+              QStringLiteral("******** http://a:********@c"));
 }
 
 TEST_F(LoggerTest, LevelsAreExactWordsAndOtherTextsWriteNothing)
@@ -135,7 +175,10 @@ TEST_F(LoggerTest, ConcurrentWritersNeverInterleaveWithinALine)
 
 TEST_F(LoggerTest, AFailedAppendIsRetriedAndTheFailuresTravelWithTheEntry)
 {
-    // A folder where the file should be makes every open fail until it is removed.
+    // A folder where the file should be makes every open fail until it is removed. The retries
+    // wait long enough for the folder to be gone before the last of them, however busy the machine.
+    TLogger::Instance().Configure(QStringLiteral("NorvanVideoDownloader"), FFolder,
+                                  QStringLiteral("2024_01_05_13_45_10"), 10, WaitLimit(1000));
     ASSERT_TRUE(QDir().mkpath(FilePath()));
     std::thread fixer([this] {
         QThread::msleep(120);

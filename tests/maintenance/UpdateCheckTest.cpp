@@ -2,6 +2,7 @@
 // service on 127.0.0.1.
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "maintenance/Constants.General.h"
 #include "maintenance/Parse.UpdateJson.h"
 #include "maintenance/Threads.UpdateCheck.h"
@@ -72,7 +73,7 @@ protected:
     static void RunToEnd(TUpdateCheckThread& Thread)
     {
         Thread.start();
-        ASSERT_TRUE(Thread.wait(QDeadlineTimer(20000)));
+        ASSERT_TRUE(Thread.wait(QDeadlineTimer(WaitLimit(20000))));
         EXPECT_FALSE(Thread.IsRunning());
     }
 

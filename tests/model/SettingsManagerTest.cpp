@@ -1,5 +1,7 @@
+#include "common/ForbiddenRights.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Utils.KeychainStore.h"
+#include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
 #include "model/Manager.Settings.h"
 
@@ -11,6 +13,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -403,6 +407,47 @@ TEST_F(SettingsStore, WithoutACredentialStoreThePasswordGoesToAnOwnerOnlyFile)
         reader->Load();
         EXPECT_EQ(reader->Settings().Password, QStringLiteral("s3cret"));
     }
+}
+
+// Not even for a moment between its creation and a change of its rights can another user open the
+// file with the password: it is made the owner's alone, also with the umask 0.
+TEST_F(SettingsStore, TheFileWithThePasswordIsTheOwnersFromItsFirstByte)
+{
+    auto manager = Manager();
+    manager->Settings().UseUserName = true;
+    manager->Settings().Password = QStringLiteral("s3cret");
+    bool saved = false;
+    if (!RunWithoutChangingRights([&]() {
+            try {
+                manager->Save();
+                saved = true;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }))
+        GTEST_SKIP() << "rights cannot be forbidden here";
+    ASSERT_TRUE(saved);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(FPath).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(ReadFile(FPath).endsWith("Password=s3cret\n"));
+}
+
+// Whatever the engine or a message echoes of the account and the proxy, the log file hides it:
+// the settings tell the logger at every load and save.
+TEST_F(SettingsStore, TheLogHidesTheAccountAndTheProxyPasswordOfTheLiveSettings)
+{
+    WriteFile(FPath, "[General]\nProxy=socks5://bob:Pr0xy@h:1\n[User]\nUserName= AccountName \nPassword= p \n");
+    auto manager = Manager();
+    manager->Load();
+    EXPECT_EQ(TLogger::Instance().Masked(QStringLiteral("AccountName: p |Pr0xy| p")),
+              QStringLiteral("********: ******** |********| ********"));
+    manager->Settings().UserName = QStringLiteral("Other");
+    manager->Settings().Password = QStringLiteral("n3w");
+    manager->Save();
+    EXPECT_EQ(TLogger::Instance().Masked(QStringLiteral("Other n3w AccountName")),
+              QStringLiteral("******** ******** AccountName"));
+    TLogger::Instance().SetSecretMask(TSecretMask());
 }
 
 TEST_F(SettingsStore, WithACredentialStoreTheFileKeepsAnEmptyPasswordKey)

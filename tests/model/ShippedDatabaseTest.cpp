@@ -1,4 +1,5 @@
 #include "SqliteTestDb.h"
+#include "common/WaitFor.h"
 #include "model/DataAccess.EncodingTemplates.h"
 #include "model/DataAccess.Formats.h"
 
@@ -105,7 +106,7 @@ QJsonObject EngineFormatTable()
                  {QStringLiteral("-c"), QStringLiteral("import json\n"
                                                        "from yt_dlp.extractor.youtube import YoutubeIE\n"
                                                        "print(json.dumps(YoutubeIE._formats))\n")});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+    if (!python.waitForFinished(WaitLimit(60000)) || python.exitCode() != 0)
         return {};
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }

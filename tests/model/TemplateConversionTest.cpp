@@ -1,4 +1,5 @@
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "model/DataAccess.EncodingTemplates.h"
 
 #include <QFileInfo>
@@ -46,7 +47,7 @@ TRun RunProgram(const QString& Program, const QStringList& Arguments)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(Program, Arguments);
     TRun run;
-    if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit)
+    if (process.waitForFinished(WaitLimit(120000)) && process.exitStatus() == QProcess::NormalExit)
         run.ExitCode = process.exitCode();
     run.Output = QString::fromLocal8Bit(process.readAll());
     return run;

@@ -6,12 +6,16 @@
 #include "process/Process.ConsoleRunner.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <csignal>
 
 namespace {
 
@@ -232,6 +236,61 @@ TEST(ConsoleRunner, DestroyingARunningRunnerKillsTheTreeSilently)
     TWaitLoop::ServeFor(50);
     EXPECT_EQ(events, 0);
     EXPECT_TRUE(WaitFor([&]() { return ProcessGone(ReadPid(grandchildFile)); }));
+}
+
+// The living processes of a process group.
+QList<qint64> GroupMembers(qint64 Group)
+{
+    QList<qint64> members;
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        const qint64 pid = name.toLongLong();
+        if (pid <= 0)
+            continue;
+        const QByteArray stat = ReadFile(QStringLiteral("/proc/%1/stat").arg(pid));
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[0] != "Z" && fields[2].toLongLong() == Group)
+            members.append(pid);
+    }
+    return members;
+}
+
+// A crash or kill -9 of the program leaves nothing running: the engine ends, and so does what the
+// engine started (ffmpeg under yt-dlp), which ignores the polite signal here; children started
+// from the main thread and from a thread that waits for them alike.
+TEST(ConsoleRunner, TheEngineAndWhatItStartedEndWhenTheProgramIsKilled)
+{
+    for (const char* mode : {"main", "thread"}) {
+        SCOPED_TRACE(mode);
+        TFakeEngine engine;
+        const QString grandchildFile = engine.Folder() + QStringLiteral("/grandchild.pid");
+        const QString childFile = engine.Folder() + QStringLiteral("/child.pid");
+        engine.SetControl(QStringLiteral("hang=1\ngrandchild_pidfile=%1\npidfile=%2\n").arg(grandchildFile, childFile));
+        QProcess program;
+        program.start(QStringLiteral(NORVAN_CHILD_HOST_PATH),
+                      {QLatin1String(mode), TFakeEngine::Path(), QStringLiteral(" --version")});
+        ASSERT_TRUE(program.waitForStarted(WaitLimit(10000)));
+        ASSERT_TRUE(WaitFor([&]() { return ReadPid(grandchildFile) > 0 && ReadPid(childFile) > 0; }));
+        const qint64 child = ReadPid(childFile);
+        const qint64 grandchild = ReadPid(grandchildFile);
+        ASSERT_FALSE(ProcessGone(child));
+        ASSERT_FALSE(ProcessGone(grandchild));
+
+        ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+        ASSERT_TRUE(program.waitForFinished(WaitLimit(10000)));
+        EXPECT_TRUE(WaitFor([&]() { return ProcessGone(child); })) << "the engine outlived the program";
+        EXPECT_TRUE(WaitFor([&]() { return ProcessGone(grandchild); })) << "what the engine started outlived it";
+        EXPECT_TRUE(WaitFor([&]() { return GroupMembers(child).isEmpty(); }));
+    }
+}
+
+// What watches for the end of the program ends with the engine when the program lives on.
+TEST(ConsoleRunner, AnEngineThatEndsLeavesNothingOfItsGroupBehind)
+{
+    const TRunResult result = RunToEnd(kShell, ShellArgs(QStringLiteral("echo $$")));
+    ASSERT_EQ(result.Output.size(), 1);
+    const qint64 group = result.Output[0].toLongLong();
+    ASSERT_GT(group, 0);
+    EXPECT_TRUE(WaitFor([&]() { return GroupMembers(group).isEmpty(); }));
 }
 
 TEST(ConsoleRunner, AHandlerMayFreeTheRunner)

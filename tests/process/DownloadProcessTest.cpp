@@ -6,6 +6,7 @@
 #include "common/TestDownloadHost.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
+#include "maintenance/Utils.Logger.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.Settings.h"
 #include "process/Process.Downloader.h"
@@ -69,7 +70,7 @@ protected:
         FStub = generator.FileNameStub();
         auto commandLine = std::make_unique<TCommandLine>();
         QString error;
-        EXPECT_TRUE(generator.GenerateCommandLine({kUrl, Code, Subtitle, FTitle}, *commandLine, error))
+        EXPECT_TRUE(generator.GenerateCommandLine({FUrl, Code, Subtitle, FTitle}, *commandLine, error))
             << error.toStdString();
         return commandLine;
     }
@@ -138,6 +139,7 @@ protected:
     TSettings FSettings;
     TInterfaceFormatList FCatalogue;
     QString FTitle = QStringLiteral("clip");
+    QString FUrl = kUrl;
     QString FStub;
     TEvents FEvents;
     std::function<void(TDownloadProcess&, const TProgressData&)> OnProgress;
@@ -441,26 +443,42 @@ TEST_F(DownloadProcessTest, ASubtitleThatCannotBeConvertedOrCopiedFailsTheDownlo
     }
 }
 
-TEST_F(DownloadProcessTest, TranscriptsMaskThePasswordAndNeverOverwriteEachOther)
+// The transcripts go into the log package: no password (of the account, the proxy, the link or
+// one the settings told the logger of), and not the account's name either.
+TEST_F(DownloadProcessTest, TranscriptsMaskTheSecretsAndNeverOverwriteEachOther)
 {
     FSettings.UseUserName = true;
-    FSettings.UserName = QStringLiteral("me");
+    FSettings.UserName = QStringLiteral("AccountName");
     FSettings.Password = QStringLiteral("Sup3r Secret");
     FSettings.Proxy = QStringLiteral("http://bob:Pr0xyPass@127.0.0.1:3128");
-    FEngine.SetControl(QStringLiteral(
-        "[--proxy]\nstdout_before=[debug] Proxy map: {'all': 'http://bob:Pr0xyPass@127.0.0.1:3128'}\\n\n"));
+    FUrl = QStringLiteral("https://viewer:L1nkPass@www.example.com/watch?v=abc");
+    TSecretMask known;
+    known.AddPassword(QStringLiteral("Kn0wnToTheLogger"));
+    TLogger::Instance().SetSecretMask(known);
+    FEngine.SetControl(
+        QStringLiteral("[--proxy]\nstdout_before=[debug] Proxy map: {'all': 'http://bob:Pr0xyPass@127.0.0.1:3128'}\\n"
+                       "[generic] Extracting URL: https://viewer:L1nkPass@www.example.com/watch?v=abc\\n"
+                       "[site] Logging in as AccountName with Sup3r Secret, Kn0wnToTheLogger\\n\n"));
     auto process = MakeProcess(Generate(QStringLiteral("137"), QString()));
     Run(*process);
+    TLogger::Instance().SetSecretMask(TSecretMask());
     ASSERT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
     const QStringList transcripts = Files(FHost.OutputsFolder);
     ASSERT_EQ(transcripts.size(), 3);
     for (const QString& name : transcripts) {
         const QString text = QString::fromUtf8(ReadFile(FHost.OutputsFolder + QLatin1Char('/') + name));
-        EXPECT_FALSE(text.contains(QStringLiteral("Sup3r Secret"))) << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral("Pr0xyPass"))) << text.toStdString();
+        EXPECT_EQ(QFileInfo(FHost.OutputsFolder + QLatin1Char('/') + name).permissions() & 0x0077, 0)
+            << "a transcript is its owner's alone";
+        for (const char* secret : {"Sup3r Secret", "Pr0xyPass", "L1nkPass", "AccountName", "Kn0wnToTheLogger"})
+            EXPECT_FALSE(text.contains(QLatin1String(secret))) << secret << " in " << text.toStdString();
         if (name.startsWith(QLatin1String("youtubedl_"))) {
-            EXPECT_TRUE(text.section('\n', 0, 0).contains(QStringLiteral(" -u me -p \"********\" ")));
+            EXPECT_TRUE(text.section('\n', 0, 0).contains(QStringLiteral(" -u \"********\" -p \"********\" ")))
+                << text.toStdString();
+            EXPECT_TRUE(text.section('\n', 0, 0).contains(QStringLiteral("https://viewer:********@www.example.com/")))
+                << text.toStdString();
             EXPECT_TRUE(text.contains(QStringLiteral("[debug] Command-line config: ")));
+            EXPECT_TRUE(text.contains(QStringLiteral("Logging in as ******** with ********, ********")))
+                << text.toStdString();
         }
     }
     // The engine itself got the real values, from its config file.
@@ -559,15 +577,15 @@ TEST_F(DownloadProcessTest, AccountAndProxyReachTheEngineInAPrivateFileThatLives
                 for (const QString& secret : secrets)
                     EXPECT_FALSE(argument.contains(secret)) << argument.toStdString();
         }
-        // The transcripts show that an account was used, without its password.
+        // The transcripts show that an account was used, without its name or password.
         for (const QString& name : Files(FHost.OutputsFolder)) {
             const QString text = QString::fromUtf8(ReadFile(FHost.OutputsFolder + QLatin1Char('/') + name));
-            EXPECT_FALSE(text.contains(QStringLiteral("Sup3r Secret")));
-            EXPECT_FALSE(text.contains(QStringLiteral("Pr0xyPass")));
+            for (const QString& secret : secrets)
+                EXPECT_FALSE(text.contains(secret)) << text.toStdString();
             if (c.Account && name.startsWith(QLatin1String("youtubedl_"))) {
                 EXPECT_TRUE(text.section('\n', 0, 0)
                                 .contains(QStringLiteral(
-                                    " -u AccountName -p \"********\"  --proxy http://bob:********@127.0.0.1:3128 ")))
+                                    " -u \"********\" -p \"********\"  --proxy http://bob:********@127.0.0.1:3128 ")))
                     << text.toStdString();
             }
         }

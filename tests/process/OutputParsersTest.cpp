@@ -1,6 +1,7 @@
 #include "commandline/Commandline.Arguments.h"
 #include "common/FakeEngine.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "maintenance/Utils.WaitLoop.h"
 #include "process/Parse.FFmpegOutput.h"
 #include "process/Parse.YoutubedlOutput.h"
@@ -155,7 +156,7 @@ TEST(OutputParsers, FollowARunningEngineAndFFmpeg)
         runner.SetApplicationName(c.Program);
         runner.SetCommandLine(c.Arguments);
         runner.Run();
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(WaitLimit(10000));
         TWaitLoop::WaitWhile([&]() { return !ended; }, 2, [&]() { return deadline.hasExpired(); });
         ASSERT_TRUE(ended);
         ASSERT_FALSE(progress.isEmpty());

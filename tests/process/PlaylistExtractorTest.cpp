@@ -2,6 +2,7 @@
 // counts, what the engine is given, and a stop.
 #include "common/FakeEngine.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "maintenance/Utils.WaitLoop.h"
 #include "model/Types.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
@@ -29,7 +30,7 @@ protected:
     // The main window's calling order: start, then poll while serving events.
     static void WaitUntilDone(TPlaylistExtractProcess& Listing)
     {
-        QDeadlineTimer deadline(60000);
+        QDeadlineTimer deadline(WaitLimit(60000));
         TWaitLoop::WaitWhile([&] { return Listing.IsRunning(); }, 20, [&] { return deadline.hasExpired(); });
         ASSERT_FALSE(Listing.IsRunning());
     }
@@ -141,7 +142,7 @@ TEST_F(PlaylistExtractorTest, ALineStillArrivingIsNoIdAndAStopLeavesItOut)
     FEngine.SetControl(QStringLiteral("raw=%1\nhang=1\n").arg(WriteRaw("first\nsecon")));
     TPlaylistExtractProcess& listing = NewListing();
     listing.Start();
-    QDeadlineTimer deadline(30000);
+    QDeadlineTimer deadline(WaitLimit(30000));
     TWaitLoop::WaitWhile([&] { return listing.IdCount() < 2; }, 5, [&] { return deadline.hasExpired(); });
     ASSERT_EQ(listing.IdCount(), 2) << "the running count counts the line still arriving";
     EXPECT_EQ(listing.Ids(), QStringList({"first"}));
@@ -160,7 +161,7 @@ TEST_F(PlaylistExtractorTest, FiveThousandIdsAreCountedAsTheyArriveAndAllCollect
     listing.Start();
     int lastSeen = 0;
     bool countDecreased = false;
-    QDeadlineTimer deadline(120000);
+    QDeadlineTimer deadline(WaitLimit(120000));
     TWaitLoop::WaitWhile(
         [&] {
             countDecreased = countDecreased || listing.IdCount() < lastSeen;

@@ -1,6 +1,7 @@
 #include "commandline/Commandline.Arguments.h"
 #include "common/FakeEngine.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "process/Process.SyncConsoleRunner.h"
 
 #include <QDeadlineTimer>
@@ -53,23 +54,28 @@ TEST(SyncConsoleRunner, TheAbortFlagKillsTheTreeAndGives1223)
     const QString grandchildFile = engine.Folder() + QStringLiteral("/grandchild.pid");
     engine.SetControl(QStringLiteral("hang=1\ngrandchild_pidfile=%1\n").arg(grandchildFile));
     std::atomic<bool> abort = true; // reset at the start, so this does not end the run early
+    std::atomic<bool> printed = false;
+    // Once the engine has printed its version and started its grandchild.
     std::thread stopper([&]() {
-        QDeadlineTimer deadline(10000);
-        while (ReadFile(grandchildFile).isEmpty() && !deadline.hasExpired())
+        QDeadlineTimer deadline(WaitLimit(10000));
+        while ((ReadFile(grandchildFile).isEmpty() || !printed) && !deadline.hasExpired())
             QThread::msleep(5);
-        QThread::msleep(50);
         abort = true;
     });
     QString out;
     const int code = TSyncConsoleRunner::Execute(
-        QuoteArgument(TFakeEngine::Path()) + QStringLiteral(" --version"), [&](const QString& Text) { out += Text; },
+        QuoteArgument(TFakeEngine::Path()) + QStringLiteral(" --version"),
+        [&](const QString& Text) {
+            out += Text;
+            printed = out.contains(QLatin1Char('\n'));
+        },
         {}, &abort);
     stopper.join();
     EXPECT_EQ(code, TSyncConsoleRunner::kAbortedExitCode);
     EXPECT_EQ(out, QStringLiteral("2023.03.04\n"));
     const qint64 grandchild = QString::fromLatin1(ReadFile(grandchildFile)).trimmed().toLongLong();
     ASSERT_GT(grandchild, 0);
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(WaitLimit(5000));
     auto gone = [&]() {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(grandchild));
         return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");

@@ -1,5 +1,6 @@
 #include "common/FakeEngine.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "maintenance/Utils.WaitLoop.h"
 #include "process/Process.YoutubedlVersionExtractor.h"
 
@@ -12,7 +13,7 @@ namespace {
 // The calling order of the engine update: start, then poll every 20 ms.
 void WaitUntilDone(TYoutubedlVersionExtractProcess& Query)
 {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(WaitLimit(10000));
     TWaitLoop::WaitWhile([&]() { return Query.IsRunning(); }, 20, [&]() { return deadline.hasExpired(); });
     ASSERT_FALSE(Query.IsRunning());
 }

@@ -2,6 +2,7 @@
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
+#include "common/WaitFor.h"
 #include "maintenance/Utils.WaitLoop.h"
 #include "model/Types.Settings.h"
 #include "process/Process.VideoInfoExtractor.h"
@@ -82,7 +83,7 @@ protected:
 
     static void WaitUntilDone(TVideoInfoExtractProcess& Extraction)
     {
-        QDeadlineTimer deadline(30000);
+        QDeadlineTimer deadline(WaitLimit(30000));
         TWaitLoop::WaitWhile([&]() { return Extraction.IsRunning(); }, 20, [&]() { return deadline.hasExpired(); });
         ASSERT_FALSE(Extraction.IsRunning());
     }
@@ -246,7 +247,7 @@ TEST_F(VideoInfoExtractorTest, TheConfigFileLivesOnlyWhileTheEngineRuns)
             EXPECT_EQ(extraction->ErrorMsg(), QString());
             EXPECT_EQ(extraction->VideoInfo()->Title(), QStringLiteral("A Clip"));
         } else {
-            QDeadlineTimer deadline(10000);
+            QDeadlineTimer deadline(WaitLimit(10000));
             TWaitLoop::WaitWhile([&]() { return ReadFile(pidFile).trimmed().isEmpty(); }, 20,
                                  [&]() { return deadline.hasExpired(); });
             ASSERT_EQ(engine.ConfigReads().size(), 1);
@@ -402,7 +403,8 @@ TEST_F(VideoInfoExtractorTest, AStopEndsTheRunWithoutReadingOrError)
     FEngine.SetControl(QStringLiteral("delay=20000\nhang=1\n"));
     const auto extraction = NewExtraction();
     extraction->Start();
-    TWaitLoop::ServeFor(100);
+    // Stopped once the engine runs, not after a guessed time.
+    ASSERT_TRUE(WaitFor([&]() { return FEngine.Calls().size() == 1; }));
     extraction->Stop();
     EXPECT_TRUE(extraction->IsRunning()); // until the termination event has been handled
     WaitUntilDone(*extraction);
@@ -420,7 +422,7 @@ TEST_F(VideoInfoExtractorTest, ReleasingARunningExtractionEndsTheEngine)
     FEngine.SetControl(QStringLiteral("pidfile=%1\nhang=1\n").arg(pidFile));
     auto extraction = NewExtraction();
     extraction->Start();
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(WaitLimit(10000));
     TWaitLoop::WaitWhile([&]() { return ReadFile(pidFile).trimmed().isEmpty(); }, 20,
                          [&]() { return deadline.hasExpired(); });
     const pid_t pid = ReadFile(pidFile).trimmed().toInt();
@@ -439,7 +441,7 @@ TEST_F(VideoInfoExtractorTest, ThePreviewIsFetchedAndDecodedWhileTheWindowServes
     std::atomic<bool> released = false;
     server.Route("/held.jpg", [&](const TLoopbackHttpServer::TRequest&, int) {
         asked = true;
-        QDeadlineTimer limit(30000);
+        QDeadlineTimer limit(WaitLimit(30000));
         while (!released && !limit.hasExpired())
             QThread::msleep(5);
         return TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg"));
@@ -450,7 +452,7 @@ TEST_F(VideoInfoExtractorTest, ThePreviewIsFetchedAndDecodedWhileTheWindowServes
 
     auto extraction = NewExtraction();
     extraction->Start();
-    QDeadlineTimer deadline(30000);
+    QDeadlineTimer deadline(WaitLimit(30000));
     bool runningWhileHeld = false;
     TWaitLoop::WaitWhile(
         [&] {

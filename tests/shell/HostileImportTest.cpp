@@ -3,6 +3,7 @@
 // path as a subtitle code. It refuses what it must with a message, stays small and goes idle.
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
+#include "common/WaitFor.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
 #include "model/Types.VideoInfo.h"
@@ -20,18 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // A video of one catalogue format ("Audio M4A 128 kbps") with the "No subtitles" entry.
 std::unique_ptr<TVideoInfo> Video(const QString& Id)
@@ -115,7 +104,7 @@ TEST(HostileImport, TheProgramRefusesWhatItMustStaysSmallAndGoesIdle)
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(NORVAN_PROGRAM_PATH), {file});
-    ASSERT_TRUE(program.waitForStarted(20000));
+    ASSERT_TRUE(program.waitForStarted(WaitLimit(20000)));
     const qint64 pid = program.processId();
 
     // The import's end is logged; then the program waits for the user, behind its message.
@@ -123,7 +112,7 @@ TEST(HostileImport, TheProgramRefusesWhatItMustStaysSmallAndGoesIdle)
         QDirIterator logs(appData, {QStringLiteral("*.nxlog")}, QDir::Files);
         return logs.hasNext() ? QString::fromUtf8(ReadFile(logs.next())) : QString();
     };
-    QDeadlineTimer deadline(120000);
+    QDeadlineTimer deadline(WaitLimit(120000));
     while (!log().contains(QStringLiteral("TMainForm.ImportFromFile ")) && !deadline.hasExpired() &&
            program.state() == QProcess::Running)
         QThread::msleep(50);
@@ -151,7 +140,7 @@ TEST(HostileImport, TheProgramRefusesWhatItMustStaysSmallAndGoesIdle)
     EXPECT_TRUE(text.contains(QStringLiteral("the subtitles ../../../../../../tmp/planted of "
                                              "https://www.example.com/watch?v=subtitle are no known language")));
     program.kill();
-    program.waitForFinished(20000);
+    program.waitForFinished(WaitLimit(20000));
 }
 
 } // namespace

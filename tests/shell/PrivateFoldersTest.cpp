@@ -1,4 +1,7 @@
+#include "common/ForbiddenRights.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
+#include "maintenance/Utils.FolderLock.h"
 #include "maintenance/Utils.Platform.h"
 #include "shell/Main.SingleInstance.h"
 #include "shell/Main.Startup.h"
@@ -6,11 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,9 +48,10 @@ TEST(PrivateFolders, TheTempFolderIsTheUsersAloneWhateverWasThereBefore)
 {
     const QString base = TTestEnvironment::NewFolder(QStringLiteral("shared-tmp"));
     QString note;
+    TFolderLock lock;
 
     QString fresh = base + QStringLiteral("/fresh");
-    ASSERT_TRUE(TStartup::ForceTempFolder(fresh, note));
+    ASSERT_TRUE(TStartup::ForceTempFolder(fresh, note, lock));
     EXPECT_EQ(fresh, base + QStringLiteral("/fresh"));
     EXPECT_EQ(OthersRights(fresh), 0);
     EXPECT_TRUE(note.isEmpty());
@@ -53,14 +59,14 @@ TEST(PrivateFolders, TheTempFolderIsTheUsersAloneWhateverWasThereBefore)
     QString open = base + QStringLiteral("/open");
     ASSERT_TRUE(QDir().mkpath(open));
     QFile::setPermissions(open, QFileDevice::Permissions(0x7777));
-    ASSERT_TRUE(TStartup::ForceTempFolder(open, note));
+    ASSERT_TRUE(TStartup::ForceTempFolder(open, note, lock));
     EXPECT_EQ(open, base + QStringLiteral("/open")) << "the user's own folder with too open rights is mended";
     EXPECT_EQ(OthersRights(open), 0);
 
     const QString elsewhere = TTestEnvironment::NewFolder(QStringLiteral("elsewhere"));
     QString link = base + QStringLiteral("/link");
     ASSERT_TRUE(QFile::link(elsewhere, link));
-    ASSERT_TRUE(TStartup::ForceTempFolder(link, note));
+    ASSERT_TRUE(TStartup::ForceTempFolder(link, note, lock));
     EXPECT_NE(link, base + QStringLiteral("/link")) << "a planted link is not followed";
     EXPECT_TRUE(link.startsWith(base + QStringLiteral("/link-")));
     EXPECT_EQ(OthersRights(link), 0);
@@ -71,10 +77,148 @@ TEST(PrivateFolders, TheTempFolderIsTheUsersAloneWhateverWasThereBefore)
         QString taken = base + QStringLiteral("/taken");
         ASSERT_TRUE(QDir().mkpath(taken));
         ASSERT_EQ(::chown(QFile::encodeName(taken).constData(), 65534, 65534), 0);
-        ASSERT_TRUE(TStartup::ForceTempFolder(taken, note));
+        ASSERT_TRUE(TStartup::ForceTempFolder(taken, note, lock));
         EXPECT_TRUE(taken.startsWith(base + QStringLiteral("/taken-")));
         EXPECT_TRUE(note.contains(QStringLiteral("another user"))) << note.toStdString();
     }
+}
+
+// Two runs never share a temporary folder: each clears its folder at start, and would delete what
+// the other is downloading. A run holds its folder until it ends.
+TEST(PrivateFolders, AFolderAnotherRunningProgramHoldsIsNotShared)
+{
+    const QString name =
+        TTestEnvironment::NewFolder(QStringLiteral("held")) + QStringLiteral("/NorvanVideoDownloader-1");
+    QString first = name;
+    QString second = name;
+    QString note;
+    TFolderLock firstLock;
+    TFolderLock secondLock;
+    ASSERT_TRUE(TStartup::ForceTempFolder(first, note, firstLock));
+    EXPECT_EQ(first, name);
+    ASSERT_TRUE(TStartup::ForceTempFolder(second, note, secondLock));
+    EXPECT_TRUE(second.startsWith(name + QLatin1Char('-'))) << second.toStdString();
+    EXPECT_EQ(second.size(), name.size() + 7);
+    EXPECT_TRUE(note.contains(QStringLiteral("another running program"))) << note.toStdString();
+    EXPECT_EQ(OthersRights(second), 0);
+
+    // Both held: a clean-up takes neither.
+    EXPECT_EQ(TStartup::ClearStaleTempFolders(name).Deleted, 0);
+    EXPECT_TRUE(QFileInfo(second).isDir());
+    firstLock.Release();
+    QString third = name;
+    TFolderLock thirdLock;
+    ASSERT_TRUE(TStartup::ForceTempFolder(third, note, thirdLock));
+    EXPECT_EQ(third, name) << "free again once the first run let go";
+}
+
+// A run that crashed left its own temporary folder beside the usual one (the usual name was
+// taken): the next start removes it, with whatever it holds. A folder that a running program
+// holds, one of another user, a link, and other names stay.
+TEST(PrivateFolders, StartUpRemovesTheFoldersOfCrashedRunsAndNothingElse)
+{
+    const QString tmp = TTestEnvironment::NewFolder(QStringLiteral("tmp"));
+    const QString name = tmp + QStringLiteral("/NorvanVideoDownloader-") + UserIdText();
+    const QString data = TTestEnvironment::NewFolder(QStringLiteral("data"));
+    const QString output = TTestEnvironment::NewFolder(QStringLiteral("output"));
+    WriteFile(data + QStringLiteral("/NorvanVideoDownloader/settings.ini"),
+              ("[General]\nOutputFolderPath=" + output + "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n").toUtf8());
+
+    // This test holds the usual folder, as another start of the program would: the real program
+    // makes a folder of its own, and is killed as a crash would end it.
+    QDir().mkpath(name);
+    QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    TFolderLock usual;
+    ASSERT_TRUE(usual.Take(name));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(NORVAN_PROGRAM_PATH), {});
+    const auto started = [&]() {
+        QString log;
+        for (const QString& file : QDir(data + QStringLiteral("/NorvanVideoDownloader")).entryList({"*.nxlog"}))
+            log += QString::fromUtf8(ReadFile(data + QStringLiteral("/NorvanVideoDownloader/") + file));
+        return log.contains(QStringLiteral("Using \"") + name + QLatin1Char('-'));
+    };
+    ASSERT_TRUE(WaitFor(started, 30000)) << "the program took a folder of its own";
+    const QStringList made = QDir(tmp).entryList({QStringLiteral("NorvanVideoDownloader-*-*")}, QDir::Dirs);
+    ASSERT_EQ(made.size(), 1);
+    const QString crashed = tmp + QLatin1Char('/') + made.first();
+    WriteFile(crashed + QStringLiteral("/{GUID}.mp4.part"), "half a download");
+    WriteFile(crashed + QStringLiteral("/Kept/inner/file"), "x");
+    ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    ASSERT_TRUE(program.waitForFinished(WaitLimit(10000)));
+
+    const QString running = name + QStringLiteral("-Runnin");
+    QDir().mkpath(running);
+    TFolderLock runningLock;
+    ASSERT_TRUE(runningLock.Take(running));
+    const QString elsewhere = TTestEnvironment::NewFolder(QStringLiteral("elsewhere"));
+    WriteFile(elsewhere + QStringLiteral("/keep"), "x");
+    ASSERT_TRUE(QFile::link(elsewhere, name + QStringLiteral("-Linked")));
+    QDir().mkpath(name + QStringLiteral("-longer-name"));
+    QDir().mkpath(tmp + QStringLiteral("/NorvanVideoDownloader-99999-Other1"));
+    QString others;
+    if (::geteuid() == 0) {
+        others = name + QStringLiteral("-Others");
+        QDir().mkpath(others);
+        ASSERT_EQ(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+    }
+
+    // The next start.
+    env.insert(QStringLiteral("NORVAN_QUIT_AFTER_SHOW"), QStringLiteral("1"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(NORVAN_PROGRAM_PATH), {});
+    ASSERT_TRUE(program.waitForFinished(WaitLimit(30000)));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(crashed));
+    for (const QString& stays : {name, running, name + QStringLiteral("-Linked"), name + QStringLiteral("-longer-name"),
+                                 tmp + QStringLiteral("/NorvanVideoDownloader-99999-Other1"), elsewhere + "/keep"})
+        EXPECT_TRUE(QFileInfo::exists(stays)) << stays.toStdString();
+    if (!others.isEmpty()) {
+        EXPECT_TRUE(QFileInfo::exists(others));
+    }
+}
+
+// The per-user folder and BackendOutputs hold the settings, logs and transcripts: created for the
+// owner alone from the start (also with the umask 0 and where rights cannot be changed afterwards),
+// and an older folder of the user's that others could enter is closed. A link the user made to
+// keep the data elsewhere is followed.
+TEST(PrivateFolders, TheUsersDataFoldersAreTheOwnersAlone)
+{
+    const QString base = TTestEnvironment::NewFolder(QStringLiteral("data-home"));
+    const QString fresh = base + QStringLiteral("/NorvanVideoDownloader/");
+    bool made = false;
+    if (!RunWithoutChangingRights([&]() {
+            made = TStartup::ForceFolder(fresh) && TStartup::ForceFolder(fresh + QStringLiteral("BackendOutputs/"));
+        }))
+        GTEST_SKIP() << "rights cannot be forbidden here";
+    ASSERT_TRUE(made);
+    for (const QString& folder : {fresh, fresh + QStringLiteral("BackendOutputs/")}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder.toStdString();
+    }
+
+    const QString open = base + QStringLiteral("/open");
+    ASSERT_TRUE(QDir().mkpath(open));
+    QFile::setPermissions(open, QFileDevice::Permissions(0x7755));
+    ASSERT_TRUE(TStartup::ForceFolder(open));
+    EXPECT_EQ(OthersRights(open), 0);
+
+    const QString elsewhere = TTestEnvironment::NewFolder(QStringLiteral("elsewhere"));
+    QFile::setPermissions(elsewhere, QFileDevice::Permissions(0x7755));
+    const QString link = base + QStringLiteral("/link");
+    ASSERT_TRUE(QFile::link(elsewhere, link));
+    ASSERT_TRUE(TStartup::ForceFolder(link));
+    EXPECT_EQ(OthersRights(elsewhere), 0);
+
+    const QString file = base + QStringLiteral("/file");
+    WriteFile(file, "x");
+    EXPECT_FALSE(TStartup::ForceFolder(file));
 }
 
 TEST(PrivateFolders, TheLockAndTheSocketLieInAFolderOnlyTheUserCanEnter)
@@ -114,7 +258,7 @@ TEST(PrivateFolders, TheLockAndTheSocketLieInAFolderOnlyTheUserCanEnter)
     TSingleInstance second(QStringLiteral("/data/of/one/user"));
     EXPECT_FALSE(second.Start({QStringLiteral("/a/list.nvf")}));
     if (received.isEmpty())
-        received.wait(5000);
+        received.wait(WaitLimit(10000));
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received.first().first().toStringList(), QStringList({QStringLiteral("/a/list.nvf")}));
 }

@@ -1,4 +1,5 @@
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,7 +35,7 @@ protected:
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(NORVAN_PROGRAM_PATH), {});
-        EXPECT_TRUE(program.waitForFinished(60000));
+        EXPECT_TRUE(program.waitForFinished(WaitLimit(60000)));
         EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
         QDirIterator logs(FAppData, {"*.nxlog"}, QDir::Files);
         return logs.hasNext() ? QString::fromUtf8(ReadFile(logs.next())) : QString();

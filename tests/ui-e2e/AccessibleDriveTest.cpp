@@ -46,7 +46,7 @@ int RunAccessible(const QProcessEnvironment& Env, const QString& Link, const QSt
               QStringList{QStringLiteral(NORVAN_PROGRAM_PATH),
                           QStringLiteral(NORVAN_SOURCE_DIR "/tests/ui-e2e/") + Driver, Link} +
                   DriverArgs);
-    EXPECT_TRUE(run.waitForStarted(10000));
+    EXPECT_TRUE(run.waitForStarted(WaitLimit(10000)));
     // The site answers from this process: events are served while the program works.
     EXPECT_TRUE(WaitFor([&] { return run.state() == QProcess::NotRunning; }, 240000));
     Transcript = QString::fromUtf8(run.readAll());

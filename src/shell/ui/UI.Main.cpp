@@ -151,7 +151,8 @@ void TMainForm::FormCreate(const QStringList& Args)
 
     // Folders; a fatal failure still lets the remaining steps run.
     QString tempFolderNote;
-    if (!TStartup::ForceTempFolder(FFolders.TempFolder, tempFolderNote))
+    const QString tempFolderName = FFolders.TempFolder;
+    if (!TStartup::ForceTempFolder(FFolders.TempFolder, tempFolderNote, FTempFolderLock))
         FatalError(QStringLiteral("Unable to access temp folder."));
     const bool appDataReady = TStartup::ForceFolder(FFolders.AppDataFolder);
     if (!appDataReady)
@@ -170,6 +171,8 @@ void TMainForm::FormCreate(const QStringList& Args)
         Log(QStringLiteral("TMainForm.LoadKnownLangCodes ") + FKnownLangCodesError, kLogError);
     if (!tempFolderNote.isEmpty())
         Log(QStringLiteral("TMainForm.FormCreate ") + tempFolderNote, kLogWarning);
+    // What crashed runs left in folders of their own beside it.
+    TStartup::ClearStaleTempFolders(tempFolderName);
 
     // Engines and database into the per-user folder.
     TStartup::CopyBackendsToAppData(FFolders, FToolPaths);

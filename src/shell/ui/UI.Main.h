@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maintenance/Types.Log.h"
+#include "maintenance/Utils.FolderLock.h"
 #include "maintenance/Utils.Progress.h"
 #include "model/Types.Enums.h"
 #include "model/Types.LangCode.h"
@@ -230,6 +231,8 @@ private:
 
     IUserInteraction& FInteraction;
     TAppFolders FFolders;
+    // The temporary folder is this run's until the program ends, also by a crash.
+    TFolderLock FTempFolderLock;
     TToolPaths FToolPaths;
     QString FProgramTitle;
     QList<TLangCode> FKnownLangCodes;

@@ -1,5 +1,6 @@
 #include "common/ScriptedInteraction.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/Utils.Logger.h"
 #include "shell/Main.SingleInstance.h"
@@ -121,6 +122,9 @@ TEST_F(StartupTest, FirstStartCreatesTheFoldersTheCopiesAndTheLogOfThisStart)
     EXPECT_FALSE(form.TempFolder().endsWith(QLatin1Char('/')));
     EXPECT_TRUE(QFileInfo(form.BackendOutputFolder()).isDir());
     EXPECT_EQ(form.BackendOutputFolder(), AppData() + QStringLiteral("BackendOutputs/"));
+    // Settings, logs and transcripts are the user's alone.
+    EXPECT_EQ(QFileInfo(AppData()).permissions() & 0x0077, 0);
+    EXPECT_EQ(QFileInfo(form.BackendOutputFolder()).permissions() & 0x0077, 0);
 
     // The engine and the database run from the per-user copies; ffmpeg from the install folder.
     EXPECT_EQ(form.YTDlpPath(), AppData() + QStringLiteral("yt-dlp"));
@@ -472,12 +476,12 @@ TEST_F(StartupTest, ASecondStartHandsItsArgumentsToTheRunningInstanceAndEnds)
     QProcess second;
     second.setWorkingDirectory(FRoot);
     second.start(QStringLiteral(NORVAN_PROGRAM_PATH), {QStringLiteral("handed.nvf"), QStringLiteral("ignored")});
-    ASSERT_TRUE(second.waitForStarted(5000));
+    ASSERT_TRUE(second.waitForStarted(WaitLimit(10000)));
     // The running instance serves its events meanwhile, as the main window's loop does.
     if (received.isEmpty())
-        received.wait(10000);
+        received.wait(WaitLimit(10000));
     if (second.state() != QProcess::NotRunning) {
-        ASSERT_TRUE(second.waitForFinished(10000));
+        ASSERT_TRUE(second.waitForFinished(WaitLimit(10000)));
     }
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_EQ(received.size(), 1);
@@ -527,7 +531,7 @@ TEST_F(StartupTest, TheProgramStartsOffscreenWithEmptyFoldersAndLeavesThePerUser
     env.insert(QStringLiteral("PATH"), QString::fromLocal8Bit(FOldPath));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(NORVAN_PROGRAM_PATH), {});
-    ASSERT_TRUE(program.waitForFinished(20000));
+    ASSERT_TRUE(program.waitForFinished(WaitLimit(20000)));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 

@@ -170,6 +170,40 @@ TEST_F(VideoListTest, TheInputBoxAndTheBatchDialogAddTheirLinksAndFailuresGoToTh
         EXPECT_EQ(Row(i).ItemIndex(), i);
 }
 
+// The log package (the log files and the transcripts) goes to the maker with the feedback: it holds
+// neither the account (name or password) nor the password of a link the user added, wherever the
+// program wrote them (commands, errors, what the engine echoed); the log window hides them too.
+TEST_F(VideoListTest, TheFilesOfTheLogPackageHoldNoAccountAndNoPasswordOfALink)
+{
+    FWindow->ChangeSettings(QStringLiteral("[User]\nUseUserName=1\nUserName=AccountName\nPassword=Sup3rSecret\n"));
+    FEngine.SetControl(QStringLiteral("json_dir=") + FDumps +
+                       QStringLiteral("\nprogress=3\nsize=2048\nstdout_before=[site] Logging in as AccountName "
+                                      "via https://viewer:L1nkPass@www.example.com/\\n\n"));
+    FInteraction.InputReplies = {QStringLiteral("https://viewer:L1nkPass@www.example.com/watch?v=clip1"),
+                                 QStringLiteral("https://viewer:L1nkPass@www.example.com/watch?v=missing")};
+    FForm->A2Click();
+    FForm->A2Click();
+    ASSERT_EQ(List().Count(), 1) << LogLines().join('\n').toStdString();
+    Press(0, TPart::DownloadBtn);
+    ASSERT_TRUE(WaitUntilFinished(0));
+
+    QString written;
+    for (const QString& name : QDir(FForm->AppDataFolder()).entryList({QStringLiteral("*.nxlog")}, QDir::Files))
+        written += QString::fromUtf8(ReadFile(FForm->AppDataFolder() + name));
+    const QStringList transcripts =
+        QDir(FForm->BackendOutputFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files);
+    ASSERT_FALSE(transcripts.isEmpty());
+    for (const QString& name : transcripts)
+        written += QString::fromUtf8(ReadFile(FForm->BackendOutputFolder() + name));
+    EXPECT_TRUE(written.contains(QStringLiteral("https://viewer:********@www.example.com/watch?v=missing")))
+        << "the failed link is still named";
+    EXPECT_TRUE(written.contains(QStringLiteral("-u \"********\" -p \"********\""))) << "an account was used";
+    for (const char* secret : {"AccountName", "Sup3rSecret", "L1nkPass"})
+        EXPECT_FALSE(written.contains(QLatin1String(secret))) << secret;
+    for (const QString& line : LogLines())
+        EXPECT_FALSE(line.contains(QStringLiteral("L1nkPass"))) << line.toStdString();
+}
+
 TEST_F(VideoListTest, AnAbortStopsTheEngineAndAddsNothing)
 {
     FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QStringLiteral("\nhang=1\npidfile=") + FRoot +

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// What a secret is replaced with wherever it would be written or shown.
+inline const QString kSecretMask = QStringLiteral("********");
+
+// The password inside one link ("scheme://user:password@host", the scheme may be missing): its
+// start and end in Link. False when the link holds none.
+bool FindLinkPassword(QStringView Link, qsizetype& Start, qsizetype& End);
+// Free text with the password of every link in it replaced by the mask.
+QString MaskLinkPasswords(const QString& Text);
+
+// The account's secrets as they must never reach a log line, a transcript or the log package.
+// Passwords are hidden wherever they stand, whatever their length or characters; names where they
+// stand as a word of their own, so that a short name does not wipe out the words it is part of.
+// The passwords of links are hidden too.
+class TSecretMask {
+public:
+    void AddPassword(const QString& Password);
+    void AddName(const QString& Name);
+    // Everything Other hides as well.
+    void Add(const TSecretMask& Other);
+    QString Apply(const QString& Text) const;
+
+    bool operator==(const TSecretMask&) const = default;
+
+private:
+    QStringList FPasswords; // longest first: one inside another is hidden whole
+    QStringList FNames;
+};
