@@ -130,7 +130,7 @@ TEST_F(VideoInfoChunkExtractorTest, VideosAreReadWhileTheEngineGoesOnAndAStopEnd
     FEngine.SetControl(QStringLiteral("json_dir=%1\n[v=r3]\nhang=1\npidfile=%2\n").arg(FDumps, pidFile));
     const auto chunk = NewChunk({"r1", "r2", "r3"});
     chunk->Start();
-    ASSERT_TRUE(WaitFor([&] { return chunk->HasVideo(1); }, 30000));
+    ASSERT_TRUE(WaitFor([&] { return chunk->HasVideo(1) && !ReadFile(pidFile).trimmed().isEmpty(); }, 30000));
     EXPECT_TRUE(chunk->HasVideo(0));
     EXPECT_TRUE(chunk->IsRunning());
     const qint64 pid = ReadFile(pidFile).trimmed().toLongLong();

@@ -1,6 +1,7 @@
 // Many links' information fetched by a few engine runs at once, each over a chunk of the links,
 // and handed out in link order.
 #include "common/FakeEngine.h"
+#include "common/HeldPicture.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
@@ -8,15 +9,12 @@
 #include "model/Types.Settings.h"
 #include "process/Process.VideoInfoExtractPool.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <csignal>
 
 namespace {
@@ -207,15 +205,7 @@ TEST_F(VideoInfoExtractPoolTest, AnAbortInTheMiddleEndsEveryEngineAndEveryReadin
     // The first chunk's engine stalls at its third video; the second chunk's reading waits for a
     // preview that the site holds back.
     TLoopbackHttpServer server;
-    std::atomic<bool> asked = false;
-    std::atomic<bool> released = false;
-    server.Route("/held.jpg", [&](const TLoopbackHttpServer::TRequest&, int) {
-        asked = true;
-        QDeadlineTimer limit(60000);
-        while (!released && !limit.hasExpired())
-            QThread::msleep(5);
-        return TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg"));
-    });
+    THeldPicture held(server, "/held.jpg");
     const QString pidFile = FEngine.Folder() + QStringLiteral("/c3.pid");
     FEngine.SetControl(QStringLiteral("json_dir=%1\n[v=c03]\nhang=1\npidfile=%2\n").arg(FDumps, pidFile));
     QStringList ids;
@@ -223,21 +213,18 @@ TEST_F(VideoInfoExtractPoolTest, AnAbortInTheMiddleEndsEveryEngineAndEveryReadin
         ids.append(QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0')));
     const auto pool = NewPool(ids, 2);
     WriteFile(FDumps + QStringLiteral("/c12.json"),
-              QStringLiteral(R"({"id":"c12","fulltitle":"Title c12","thumbnail":"%1"})")
-                  .arg(server.Url(QStringLiteral("/held.jpg")))
-                  .toUtf8());
+              QStringLiteral(R"({"id":"c12","fulltitle":"Title c12","thumbnail":"%1"})").arg(held.Url()).toUtf8());
     for (int i = 0; i < 2; ++i)
         ASSERT_TRUE(pool->Take(i, 5, &Never));
     // The user aborts while the window waits for the third video.
-    EXPECT_FALSE(pool->Take(2, 5, [&] { return asked && !ReadFile(pidFile).trimmed().isEmpty(); }));
+    EXPECT_FALSE(pool->Take(2, 5, [&] { return held.Asked() && !ReadFile(pidFile).trimmed().isEmpty(); }));
     const qint64 pid = ReadFile(pidFile).trimmed().toLongLong();
     ASSERT_GT(pid, 0);
     EXPECT_EQ(pool->RunningCount(), 2);
     pool->Stop();
     EXPECT_TRUE(WaitFor([&] { return pool->RunningCount() == 0; }, 30000));
     EXPECT_TRUE(WaitFor([&] { return Gone(pid); }));
-    EXPECT_FALSE(released) << "the reading did not wait for the site";
-    released = true;
+    EXPECT_FALSE(held.Released()) << "the reading did not wait for the site";
     EXPECT_FALSE(pool->Take(2, 5, &Never)) << "nothing is handed out after a stop";
 }
 
