@@ -1,7 +1,9 @@
 // Playlists and the download queue in the window, with the real engine and the loopback video site:
-// the videos of a 20-video playlist added with several engines at once, against the same videos
-// added one at a time in the same run; and how late the main thread serves its events, and how far
-// the status bar's line lags behind, while eight rows of a batch download at once from 127.0.0.1.
+// the videos of a 20-video playlist added the program's way (a few engine runs, each over a chunk
+// of the videos, several at once) against the same videos added one at a time in the same run; the
+// videos of a 200-video playlist, with the time per video and the peak memory; and how late the
+// main thread serves its events, and how far the status bar's line lags behind, while eight rows of
+// a batch download at once from 127.0.0.1.
 #include "BenchWindow.h"
 #include "common/VideoSite.h"
 #include "maintenance/Utils.Logger.h"
@@ -25,57 +27,139 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <memory>
 
 namespace {
 
-constexpr int kPlaylistVideos = 20;
 constexpr int kBatchRows = 8;
 
-// The site of every benchmark of the run; the program reads the watch-page address once.
-TVideoSite& Site()
+// The site of every benchmark of the run, with its two playlists; the program reads the
+// watch-page address once.
+struct TBenchSite {
+    TVideoSite Site;
+    QStringList Twenty;
+    QStringList TwoHundred;
+};
+
+TBenchSite& Site()
 {
-    static TVideoSite* site = [] {
-        auto* s = new TVideoSite;
-        QStringList ids;
-        for (int i = 1; i <= kPlaylistVideos; ++i) {
-            TVideoSite::TVideo video;
-            video.Id = QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0'));
-            video.Title = QStringLiteral("Playlist video %1").arg(i);
-            s->AddVideo(video);
-            ids.append(video.Id);
-        }
-        s->AddFeed(QStringLiteral("twenty"), ids);
-        qputenv("NORVAN_WATCHPAGEBASE", s->Server().Url(QString()).toUtf8());
+    static TBenchSite* site = [] {
+        auto* s = new TBenchSite;
+        s->Twenty = s->Site.AddGeneratedFeed(QStringLiteral("twenty"), QStringLiteral("p"), 20,
+                                             QStringLiteral("Playlist video"));
+        s->TwoHundred = s->Site.AddGeneratedFeed(QStringLiteral("twohundred"), QStringLiteral("q"), 200,
+                                                 QStringLiteral("Long playlist video"));
+        qputenv("NORVAN_WATCHPAGEBASE", s->Site.Server().Url(QString()).toUtf8());
         return s;
     }();
     return *site;
 }
 
-QStringList PlaylistIds()
+bool EngineMissing(benchmark::State& State)
 {
-    QStringList ids;
-    for (int i = 1; i <= kPlaylistVideos; ++i)
-        ids.append(QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')));
-    return ids;
+    if (!QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty())
+        return false;
+    State.SkipWithError("yt-dlp is not installed");
+    return true;
 }
 
-// The videos of a 20-video playlist: with several engines at once (the program's way) and one at
-// a time (each link waiting for its own engine run), alternating which goes first.
-void BM_TwentyPlaylistVideosAgainstOneAtATime(benchmark::State& State)
+double Seconds(const QElapsedTimer& Clock)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) {
-        State.SkipWithError("yt-dlp is not installed");
-        return;
+    return static_cast<double>(Clock.nsecsElapsed()) / 1e9;
+}
+
+// This process's peak resident memory in megabytes since the last ResetPeakMemory.
+double PeakMemoryMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+void ResetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// Watches the resident memory of this process's children (the engine runs) while the window's
+// events are served, every 50 ms: the largest one, and the most all of them held at once.
+class TChildMemoryProbe {
+public:
+    TChildMemoryProbe()
+    {
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Sample(); });
+        FTimer.start(50);
     }
-    TVideoSite& site = Site();
+    double LargestMb() const { return FLargest / 1024.0; }
+    double MostAtOnceMb() const { return FMostAtOnce / 1024.0; }
+
+private:
+    void Sample()
+    {
+        const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+        double total = 0;
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+            if (!status.open(QIODevice::ReadOnly))
+                continue;
+            double rss = 0;
+            bool child = false;
+            for (const QByteArray& line : status.readAll().split('\n')) {
+                if (line.startsWith("PPid:"))
+                    child = line.mid(5).trimmed() == self;
+                else if (line.startsWith("VmRSS:"))
+                    rss = line.mid(6).trimmed().split(' ').value(0).toDouble();
+            }
+            if (child) {
+                FLargest = std::max(FLargest, rss);
+                total += rss;
+            }
+        }
+        FMostAtOnce = std::max(FMostAtOnce, total);
+    }
+
+    QTimer FTimer;
+    double FLargest = 0;    // kB
+    double FMostAtOnce = 0; // kB
+};
+
+// The processor time of every engine run of this process that has ended, in seconds: unlike the
+// wall time, it hardly depends on what else the machine runs.
+double EngineCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& Time) {
+        return static_cast<double>(Time.tv_sec) + static_cast<double>(Time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The videos of a 20-video playlist: the program's way (a few engine runs over chunks of the
+// videos, several at once) and one at a time (each link waiting for its own engine run),
+// alternating which goes first.
+void BM_TwentyPlaylistVideosInAFewRunsAgainstOneAtATime(benchmark::State& State)
+{
+    if (EngineMissing(State))
+        return;
+    TBenchSite& site = Site();
     QStringList links;
-    for (const QString& id : PlaylistIds())
-        links.append(site.WatchUrl(id));
-    double parallelSum = 0;
+    for (const QString& id : site.Twenty)
+        links.append(site.Site.WatchUrl(id));
+    double fewRunsSum = 0;
     double serialSum = 0;
     double listingSum = 0;
+    double fewRunsCpu = 0;
+    double serialCpu = 0;
     int round = 0;
     for (auto _ : State) {
         TBenchWindow window(SilentInteraction(), "ProcessCount=2\n");
@@ -83,7 +167,7 @@ void BM_TwentyPlaylistVideosAgainstOneAtATime(benchmark::State& State)
         // The listing of the feed is the same for both ways; it is reported beside them.
         QElapsedTimer clock;
         clock.start();
-        TPlaylistExtractProcess listing(site.FeedUrl(QStringLiteral("twenty")), form.DownloadEnginePath(),
+        TPlaylistExtractProcess listing(site.Site.FeedUrl(QStringLiteral("twenty")), form.DownloadEnginePath(),
                                         form.TempFolder(), form.SettingsStore().Settings());
         listing.Start();
         QEventLoop wait;
@@ -94,35 +178,85 @@ void BM_TwentyPlaylistVideosAgainstOneAtATime(benchmark::State& State)
         });
         poll.start(20);
         wait.exec();
-        const double listingSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const double listingSeconds = Seconds(clock);
 
-        double parallel = 0;
+        double fewRuns = 0;
         double serial = 0;
         for (int pass = 0; pass < 2; ++pass) {
-            const bool parallelPass = (pass == 0) == (round % 2 == 0);
+            const bool fewRunsPass = (pass == 0) == (round % 2 == 0);
             form.VideoList().Clear();
             clock.restart();
-            if (parallelPass) {
+            const double cpu = EngineCpuSeconds();
+            if (fewRunsPass) {
                 int errors = 0;
-                form.AddPlaylistVideos(PlaylistIds(), errors);
-                parallel = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+                form.AddPlaylistVideos(site.Twenty, errors);
+                fewRuns = Seconds(clock);
+                fewRunsCpu += EngineCpuSeconds() - cpu;
             } else {
                 form.AddVideoLinksInBatch(links);
-                serial = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+                serial = Seconds(clock);
+                serialCpu += EngineCpuSeconds() - cpu;
             }
-            if (form.VideoList().Count() != kPlaylistVideos)
+            if (form.VideoList().Count() != site.Twenty.size())
                 State.SkipWithError("a video is missing");
         }
-        State.SetIterationTime(parallel);
-        parallelSum += parallel;
+        State.SetIterationTime(fewRuns);
+        fewRunsSum += fewRuns;
         serialSum += serial;
         listingSum += listingSeconds;
         ++round;
     }
-    State.counters["parallel_s"] = parallelSum / round;
+    State.counters["few_runs_s"] = fewRunsSum / round;
     State.counters["one_at_a_time_s"] = serialSum / round;
-    State.counters["ratio"] = parallelSum / serialSum;
+    State.counters["ratio"] = fewRunsSum / serialSum;
     State.counters["listing_s"] = listingSum / round;
+    State.counters["few_runs_engine_cpu_s"] = fewRunsCpu / round;
+    State.counters["one_at_a_time_engine_cpu_s"] = serialCpu / round;
+}
+
+// The videos of a 200-video playlist the program's way, on two places: the time per video, this
+// process's peak memory while they are added (the window, its rows and what the engines' output
+// left behind), and the memory of the engine runs: the largest, and all of them at once.
+void BM_TwoHundredPlaylistVideos(benchmark::State& State)
+{
+    if (EngineMissing(State))
+        return;
+    TBenchSite& site = Site();
+    double sum = 0;
+    double peak = 0;
+    double cpu = 0;
+    double enginePeak = 0;
+    double enginesPeak = 0;
+    int round = 0;
+    for (auto _ : State) {
+        TBenchWindow window(SilentInteraction(), "ProcessCount=2\n");
+        TMainForm& form = *window.Form;
+        ResetPeakMemory();
+        const double before = PeakMemoryMb();
+        const double cpuBefore = EngineCpuSeconds();
+        const TChildMemoryProbe engines;
+        QElapsedTimer clock;
+        clock.start();
+        int errors = 0;
+        form.AddPlaylistVideos(site.TwoHundred, errors);
+        const double seconds = Seconds(clock);
+        cpu += EngineCpuSeconds() - cpuBefore;
+        enginePeak = std::max(enginePeak, engines.LargestMb());
+        enginesPeak = std::max(enginesPeak, engines.MostAtOnceMb());
+        peak = std::max(peak, PeakMemoryMb() - before);
+        if (form.VideoList().Count() != site.TwoHundred.size())
+            State.SkipWithError("a video is missing");
+        State.SetIterationTime(seconds);
+        sum += seconds;
+        ++round;
+    }
+    State.counters["total_s"] = sum / round;
+    State.counters["s_per_video"] = sum / round / static_cast<double>(site.TwoHundred.size());
+    State.counters["peak_growth_mb"] = peak;
+    State.counters["peak_mb"] = PeakMemoryMb();
+    State.counters["engine_peak_mb"] = enginePeak;
+    State.counters["engines_at_once_peak_mb"] = enginesPeak;
+    State.counters["engine_cpu_s_per_video"] = cpu / round / static_cast<double>(site.TwoHundred.size());
 }
 
 // The engine's audio track, looped to a file large enough to keep eight downloads busy.
@@ -158,11 +292,9 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
             return;
         }
     }
-    if (QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) {
-        State.SkipWithError("yt-dlp is not installed");
+    if (EngineMissing(State))
         return;
-    }
-    TVideoSite& site = Site();
+    TVideoSite& site = Site().Site;
     const QByteArray audio = LargeAudio();
     if (audio.size() < 10 * 1024 * 1024) {
         State.SkipWithError("the large audio file could not be made");
@@ -236,7 +368,8 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
 
 } // namespace
 
-BENCHMARK(BM_TwentyPlaylistVideosAgainstOneAtATime)->Unit(benchmark::kSecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_TwentyPlaylistVideosInAFewRunsAgainstOneAtATime)->Unit(benchmark::kSecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_TwoHundredPlaylistVideos)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_EventLatencyWhileEightRowsOfABatchDownload)
     ->Unit(benchmark::kSecond)
     ->Iterations(3)

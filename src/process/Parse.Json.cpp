@@ -91,6 +91,14 @@ qint64 Seconds(const json& Value)
     return seconds <= 0 ? 0 : std::llround(seconds);
 }
 
+// A text that names the video; empty when it is absent or no text.
+QString IdentityText(const json& Document, const char* Key)
+{
+    QString text;
+    const json* value = Member(Document, Key);
+    return value && TryText(*value, text) ? text : QString();
+}
+
 } // namespace
 
 TJsonParser::TJsonParser(const QString& TempDir, const TInterfaceFormatList& Catalogue,
@@ -104,19 +112,32 @@ TJsonParser::TJsonParser(const QString& TempDir, const TInterfaceFormatList& Cat
 
 void TJsonParser::ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo)
 {
-    ReadVideo(JsonStr, VideoInfo, [this, &VideoInfo](const QStringList& Links) {
-        QString errorMsg;
-        DoDownloadThumbnail(Links, errorMsg, VideoInfo);
-    });
+    TVideoIdentity identity;
+    ParseJson(JsonStr, VideoInfo, identity);
 }
 
-void TJsonParser::ReadVideo(const QString& JsonStr, TVideoInfo& VideoInfo, const TPreviewFetch& FetchPreview) const
+void TJsonParser::ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo, TVideoIdentity& Identity)
+{
+    ReadVideo(
+        JsonStr, VideoInfo,
+        [this, &VideoInfo](const QStringList& Links) {
+            QString errorMsg;
+            DoDownloadThumbnail(Links, errorMsg, VideoInfo);
+        },
+        &Identity);
+}
+
+void TJsonParser::ReadVideo(const QString& JsonStr, TVideoInfo& VideoInfo, const TPreviewFetch& FetchPreview,
+                            TVideoIdentity* Identity) const
 {
     Log(QStringLiteral("ParseJson invoked."), kLogInfo);
     Log(QStringLiteral("ParseJson JsonStr length: ") + QString::number(JsonStr.size()), kLogInfo);
     const json document = ReadFirstValue(JsonStr);
     if (!document.is_object())
         Fail(QStringLiteral("The video information is not a JSON object."));
+    if (Identity)
+        *Identity = TVideoIdentity{IdentityText(document, "id"), IdentityText(document, "webpage_url"),
+                                   IdentityText(document, "original_url")};
 
     const json* duration = Member(document, "duration");
     VideoInfo.SetDuration(duration ? Seconds(*duration) : 0);

@@ -20,6 +20,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What names a video in the engine's dump: the site's id, the link of its page and the link the
+// engine was given; empty where the dump says nothing.
+struct TVideoIdentity {
+    QString Id;
+    QString WebpageUrl;
+    QString OriginalUrl;
+};
+
 // Turns the engine's JSON dump of one video into a TVideoInfo: duration, preview image, title,
 // the user-facing formats it offers (matched against the catalogue) and its subtitle languages
 // (matched against the known languages). The catalogue and the language list are read, never
@@ -35,12 +43,16 @@ public:
     // Fills VideoInfo from the first JSON value of JsonStr (text after it is ignored). Throws
     // EJsonReadError when the text is not a readable video; a missing preview never fails it.
     void ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo);
+    // The same, and what names the video, for a dump among the dumps of many links.
+    void ParseJson(const QString& JsonStr, TVideoInfo& VideoInfo, TVideoIdentity& Identity);
 
     // The links a preview may be fetched from, in the order they are tried.
     using TPreviewFetch = std::function<void(const QStringList& Links)>;
     // ParseJson without the network: reads everything the dump says and hands the preview's
-    // links to FetchPreview at the point where ParseJson fetches it.
-    void ReadVideo(const QString& JsonStr, TVideoInfo& VideoInfo, const TPreviewFetch& FetchPreview) const;
+    // links to FetchPreview at the point where ParseJson fetches it; with an Identity, what names
+    // the video goes there.
+    void ReadVideo(const QString& JsonStr, TVideoInfo& VideoInfo, const TPreviewFetch& FetchPreview,
+                   TVideoIdentity* Identity = nullptr) const;
 
     // Largest preview body fetched before it is given up.
     static constexpr qint64 kMaxThumbnailBytes = 20 * 1024 * 1024;

@@ -7,19 +7,23 @@
 
 bool TEngineConfigFile::Create(const QString& Path, const QStringList& Options, QString& ErrorMsg)
 {
+    return CreateWithText(Path, EngineConfigText(Options).toUtf8(), ErrorMsg);
+}
+
+bool TEngineConfigFile::CreateWithText(const QString& Path, const QByteArray& Text, QString& ErrorMsg)
+{
     Remove();
     ErrorMsg.clear();
     QFile file(Path);
     // Created with its final permissions, so no other user can open it in between; a file that
     // is already there (planted or left over) is not written into.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        ErrorMsg = QStringLiteral("Cannot create the engine's config file \"%1\". %2").arg(Path, file.errorString());
+        ErrorMsg = QStringLiteral("Cannot create the engine's file \"%1\". %2").arg(Path, file.errorString());
         return false;
     }
     FPath = Path;
-    const QByteArray text = EngineConfigText(Options).toUtf8();
-    if (file.write(text) != text.size() || !file.flush()) {
-        ErrorMsg = QStringLiteral("Cannot write the engine's config file \"%1\". %2").arg(Path, file.errorString());
+    if (file.write(Text) != Text.size() || !file.flush()) {
+        ErrorMsg = QStringLiteral("Cannot write the engine's file \"%1\". %2").arg(Path, file.errorString());
         file.close();
         Remove();
         return false;

@@ -31,8 +31,7 @@ QString TPlaylistExtractProcess::ArgumentText(const QString& VideoLink, bool Use
 void TPlaylistExtractProcess::Start()
 {
     FIds.clear();
-    FOpenLine.clear();
-    FHasOpenLine = false;
+    FLines.Clear();
     // The account must not stand on a command line every local user can read: the engine finds it
     // in a private file in its working folder.
     const QStringList options = SplitArguments(AccountArguments(FSettings));
@@ -64,15 +63,7 @@ void TPlaylistExtractProcess::Collect(const QString& Line)
 
 void TPlaylistExtractProcess::ProcessRead(const QString& Line)
 {
-    // A read may end inside a line: that piece is reported too, and again as it grows.
-    if (FProcess.LineEnded()) {
-        FHasOpenLine = false;
-        FOpenLine.clear();
-        Collect(Line);
-    } else {
-        FHasOpenLine = true;
-        FOpenLine = Line;
-    }
+    FLines.Read(Line, FProcess.LineEnded(), [this](const QString& Whole) { Collect(Whole); });
 }
 
 void TPlaylistExtractProcess::ProcessEnded()
@@ -84,9 +75,7 @@ void TPlaylistExtractProcess::ProcessTerminate(int ExitCode)
 {
     // The engine ended by itself, so its last line is whole even without a line feed. After a
     // stop it would be cut off, and is not read.
-    if (FHasOpenLine)
-        Collect(FOpenLine);
-    FHasOpenLine = false;
+    FLines.Finish([this](const QString& Whole) { Collect(Whole); });
     const QStringList& lines = FProcess.ConsoleOutput();
     if (ExitCode == 0)
         FErrorMsg.clear();

@@ -2,6 +2,7 @@
 
 #include "process/Process.EngineConfigFile.h"
 #include "process/Process.EngineProcess.h"
+#include "process/Process.WholeLineReader.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,8 +49,6 @@ private:
     bool FFreed = false;
     const TSettings& FSettings;
     QString FTempDir;
-    // The line that has arrived so far without a line feed; taken when the engine ends by itself.
-    QString FOpenLine;
-    bool FHasOpenLine = false;
+    TWholeLineReader FLines;
     TEngineConfigFile FConfigFile;
 };

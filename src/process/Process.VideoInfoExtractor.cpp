@@ -63,11 +63,12 @@ TVideoInfoExtractProcess::~TVideoInfoExtractProcess()
     FReading.reset();
 }
 
-void TVideoInfoExtractProcess::ResetVideoInfo()
+std::unique_ptr<TVideoInfo> TVideoInfoExtractProcess::NewVideoInfo(const QString& VideoLink)
 {
-    FVideoInfo = std::make_unique<TVideoInfo>();
-    FVideoInfo->SetUrl(FVideoLink);
-    FVideoInfo->Subtitles().append(TSubtitleItem{QString(), QStringLiteral("No subtitles"), QString()});
+    auto video = std::make_unique<TVideoInfo>();
+    video->SetUrl(VideoLink);
+    video->Subtitles().append(TSubtitleItem{QString(), QStringLiteral("No subtitles"), QString()});
+    return video;
 }
 
 QString TVideoInfoExtractProcess::ArgumentText(const QString& VideoLink, bool UseYoutubeDl,

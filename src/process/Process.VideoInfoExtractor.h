@@ -16,6 +16,13 @@
 
 class TVideoExtractionProcessThread;
 
+// The outcome of one link's extraction as the window adds it: the error text (empty on success)
+// and the video.
+struct TExtractedVideo {
+    QString ErrorMsg;
+    std::unique_ptr<TVideoInfo> VideoInfo;
+};
+
 // Runs the download engine in JSON mode for one link and turns its dump into a TVideoInfo.
 // The dump is read on a thread of its own, preview fetch and decode included, so the window never
 // waits for a site's picture; when the run gives nothing usable, that thread runs the engine once
@@ -39,6 +46,10 @@ public:
     // The video; null once taken.
     TVideoInfo* VideoInfo() const { return FVideoInfo.get(); }
     std::unique_ptr<TVideoInfo> TakeVideoInfo() { return std::move(FVideoInfo); }
+    // The error text and the video, which is taken.
+    TExtractedVideo TakeResult() { return TExtractedVideo{FErrorMsg, TakeVideoInfo()}; }
+    // A video with the link and only the "No subtitles" entry, as every reading starts from.
+    static std::unique_ptr<TVideoInfo> NewVideoInfo(const QString& VideoLink);
     // The argument text of the last start.
     const QString& Cmd() const { return FCmd; }
     // The argument text of a JSON-mode run for the link; with a ConfigFileName it names that
@@ -57,8 +68,7 @@ private:
     void ReadOutput(int ExitCode, const QStringList& Lines);
     // Reads the engine's output into the video; true when no error text results.
     bool ParseConsoleOutput(int ExitCode, const QStringList& Lines);
-    // A video with the link and only the "No subtitles" entry, as every reading starts from.
-    void ResetVideoInfo();
+    void ResetVideoInfo() { FVideoInfo = NewVideoInfo(FVideoLink); }
     // Writes the account and proxy of the settings into the config file the command names, when
     // there are any. False with the reason in ErrorMsg.
     bool CreateConfigFile(QString& ErrorMsg);

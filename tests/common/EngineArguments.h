@@ -31,6 +31,18 @@ inline QStringList ExpectedEngineArguments(const QString& Path, const QString& C
     return args;
 }
 
+// The arguments that begin every run of the engine in JSON mode for the information of a video.
+inline QStringList ExpectedInformationArguments()
+{
+    return {QStringLiteral("--all-subs"),
+            QStringLiteral("-j"),
+            QStringLiteral("--no-playlist"),
+            QStringLiteral("--playlist-start"),
+            QStringLiteral("1"),
+            QStringLiteral("--playlist-end"),
+            QStringLiteral("1")};
+}
+
 // The options of that config file.
 inline QStringList ExpectedConfigOptions(const QString& User, const QString& Password, const QString& Proxy)
 {

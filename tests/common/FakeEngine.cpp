@@ -33,26 +33,33 @@ void TFakeEngine::SetControl(const QString& Rules)
 {
     WriteFile(FFolder + QStringLiteral("/control.ini"),
               (QStringLiteral("[*]\nlog=") + FFolder + QStringLiteral("/calls.log\nconfig_log=") + FFolder +
-               QStringLiteral("/configs.log\n") + Rules)
+               QStringLiteral("/configs.log\nbatch_log=") + FFolder + QStringLiteral("/batches.log\n") + Rules)
                   .toUtf8());
+}
+
+QList<QStringList> TFakeEngine::Records(const QString& LogName) const
+{
+    QList<QStringList> records;
+    const QString log = QString::fromUtf8(ReadFile(FFolder + QLatin1Char('/') + LogName));
+    for (const QString& record : log.split(QChar(0x1e), Qt::SkipEmptyParts))
+        records.append(record.split(QChar(0x1f)));
+    return records;
 }
 
 QList<QStringList> TFakeEngine::Calls() const
 {
-    QList<QStringList> calls;
-    const QString log = QString::fromUtf8(ReadFile(FFolder + QStringLiteral("/calls.log")));
-    for (const QString& call : log.split(QChar(0x1e), Qt::SkipEmptyParts))
-        calls.append(call.split(QChar(0x1f)));
-    return calls;
+    return Records(QStringLiteral("calls.log"));
+}
+
+QList<QStringList> TFakeEngine::Batches() const
+{
+    return Records(QStringLiteral("batches.log"));
 }
 
 QList<TFakeEngine::TConfigRead> TFakeEngine::ConfigReads() const
 {
     QList<TConfigRead> reads;
-    const QString log = QString::fromUtf8(ReadFile(FFolder + QStringLiteral("/configs.log")));
-    for (const QString& entry : log.split(QChar(0x1e), Qt::SkipEmptyParts)) {
-        const QStringList fields = entry.split(QChar(0x1f));
+    for (const QStringList& fields : Records(QStringLiteral("configs.log")))
         reads.append({fields.value(0), fields.value(1).toInt(nullptr, 8), fields.mid(2)});
-    }
     return reads;
 }

@@ -24,6 +24,9 @@ public:
     // The arguments of every call so far, in order: the command line alone.
     QList<QStringList> Calls() const;
 
+    // The links of every batch file a call read (-j -a FILE), in order.
+    QList<QStringList> Batches() const;
+
     // A config file that a call read (--config-locations or --config-location).
     struct TConfigRead {
         QString Path; // absolute
@@ -34,5 +37,8 @@ public:
     QList<TConfigRead> ConfigReads() const;
 
 private:
+    // The entries of a log the engine writes: fields separated by \x1f, entries ended by \x1e.
+    QList<QStringList> Records(const QString& LogName) const;
+
     QString FFolder;
 };

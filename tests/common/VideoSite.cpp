@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -45,6 +46,15 @@ TLoopbackHttpServer::TResponse Ok(const QByteArray& Body, const QByteArray& Cont
 QString Escaped(const QString& Text)
 {
     return Text.toHtmlEscaped();
+}
+
+// The watch page of a video that was taken down.
+TLoopbackHttpServer::TResponse BrokenPage(const QString& Id)
+{
+    return Ok(Utf8(QStringLiteral("<html><head><title>%1</title></head><body>This video is no longer here.</body>"
+                                  "</html>\n")
+                       .arg(Escaped(Id))),
+              "text/html; charset=utf-8");
 }
 
 } // namespace
@@ -187,7 +197,14 @@ void TVideoSite::AddVideo(const TVideo& Video)
     const QByteArray page = Utf8(Video.JsonLd ? JsonLdPage(Video) : PlayerPage(Video));
     TLoopbackHttpServer::TResponse pageResponse = Ok(page, "text/html; charset=utf-8");
     pageResponse.DelayMs = Video.PageDelayMs;
-    FServer.Route(Utf8(QStringLiteral("/watch?v=") + Video.Id), pageResponse);
+    const QByteArray watch = Utf8(QStringLiteral("/watch?v=") + Video.Id);
+    if (Video.Removed)
+        FServer.Route(
+            watch, [pageResponse, Removed = Video.Removed, Id = Video.Id](const TLoopbackHttpServer::TRequest&, int) {
+                return Removed() ? BrokenPage(Id) : pageResponse;
+            });
+    else
+        FServer.Route(watch, pageResponse);
     FServer.Route(Utf8(QStringLiteral("/manifest/") + Video.Id + QStringLiteral(".mpd")),
                   Ok(Utf8(Manifest(Video)), "application/dash+xml"));
     for (const TRepresentation& r : kRepresentations) {
@@ -217,4 +234,20 @@ void TVideoSite::AddFeed(const QString& Name, const QStringList& Ids)
                              .arg(Escaped(Name), Escaped(FServer.Url(QStringLiteral("/"))), items);
     FServer.Route(Utf8(QStringLiteral("/feeds/") + Name + QStringLiteral(".xml")),
                   Ok(Utf8(feed), "application/rss+xml"));
+}
+
+QStringList TVideoSite::AddGeneratedFeed(const QString& Name, const QString& Prefix, int Count,
+                                         const QString& TitlePrefix)
+{
+    QStringList ids;
+    const int digits = std::max(3, static_cast<int>(QString::number(Count).size()));
+    for (int i = 1; i <= Count; ++i) {
+        TVideo video;
+        video.Id = Prefix + QStringLiteral("%1").arg(i, digits, 10, QLatin1Char('0'));
+        video.Title = TitlePrefix + QStringLiteral(" %1").arg(i);
+        AddVideo(video);
+        ids.append(video.Id);
+    }
+    AddFeed(Name, ids);
+    return ids;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A small video site on 127.0.0.1 that the real yt-dlp reads with its generic extractor: watch
 // pages with a player setup (title, preview, duration, a DASH manifest and WebVTT caption tracks)
 // or a JSON-LD VideoObject, a manifest whose single-file representations carry the engine format
@@ -29,6 +31,10 @@ public:
         QString Uploader;
         // How long the watch page makes the engine wait before it answers.
         int PageDelayMs = 0;
+        // Once this says so, the watch page no longer holds the video (taken down after its
+        // playlist was listed) and the engine reports the link as unsupported; asked at every
+        // request.
+        std::function<bool()> Removed;
     };
 
     // Preview links end in ".jpg" or ".webp" like the real site's.
@@ -39,6 +45,10 @@ public:
 
     void AddVideo(const TVideo& Video);
     void AddFeed(const QString& Name, const QStringList& Ids);
+    // A feed of Count new videos with the ids Prefix + "001" and so on and the titles
+    // TitlePrefix + " 1" and so on, each with the formats and captions of a video by default.
+    // Returns the ids in feed order.
+    QStringList AddGeneratedFeed(const QString& Name, const QString& Prefix, int Count, const QString& TitlePrefix);
 
     QString WatchUrl(const QString& Id) const;
     QString FeedUrl(const QString& Name) const;

@@ -6,6 +6,7 @@
 #include "common/WaitFor.h"
 #include "maintenance/Utils.WaitLoop.h"
 #include "model/Types.Settings.h"
+#include "process/Process.VideoInfoChunkExtractor.h"
 #include "process/Process.VideoInfoExtractor.h"
 
 #include <QDeadlineTimer>
@@ -129,6 +130,45 @@ TEST_F(VideoInfoExtraction, BothRunsReadTheAccountFromTheEnginesPrivateFile)
         << missing->ErrorMsg().toStdString();
     EXPECT_EQ(LoggedEntries().count(QStringLiteral("info|ParseConsoleOutput exit code: 1")), 2);
     EXPECT_EQ(QDir(FTempDir).entryList({QStringLiteral("*.conf")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(VideoInfoExtraction, OneRunReadsAChunkOfLinksInOrderWithTheirPreviewsAndSkipsWhatItCannotRead)
+{
+    // Among the links of a listing stand the engine's warnings; a batch file holds them whole.
+    const QStringList ids = {QStringLiteral("vid001"), QStringLiteral("nothing"), QStringLiteral("vid002"),
+                             QStringLiteral("WARNING: [generic] Falling back on generic information extractor"),
+                             QStringLiteral("vid003")};
+    QStringList links;
+    for (const QString& id : ids)
+        links.append(FSite.WatchUrl(id));
+    FSettings.UseUserName = true;
+    FSettings.UserName = QStringLiteral("viewer");
+    FSettings.Password = QStringLiteral("it's #1 \"pw\"");
+    TVideoInfoChunkExtractProcess chunk(links, ids, FEngine, FTempDir, FSettings, FCatalogue.InterfaceFormats(),
+                                        FCatalogue.KnownLangCodes());
+    chunk.Start();
+    QDeadlineTimer deadline(120000);
+    TWaitLoop::WaitWhile([&] { return chunk.IsRunning(); }, 20, [&] { return deadline.hasExpired(); });
+    ASSERT_FALSE(chunk.IsRunning());
+
+    QStringList read;
+    for (int i = 0; i < chunk.Count(); ++i) {
+        const std::unique_ptr<TVideoInfo> video = chunk.TakeVideoInfo(i);
+        if (!video) {
+            read.append(QString());
+            continue;
+        }
+        EXPECT_EQ(video->Url(), links[i]);
+        EXPECT_EQ(PictureSize(video->ImagePath()).width(), 84) << video->Title().toStdString();
+        read.append(video->Title());
+    }
+    EXPECT_EQ(read, QStringList(
+                        {"Loopback Video One", "", "Loopback Video Two", "", "Site Uploader - Loopback Video Three"}));
+    // One run: each page was asked for once, and the run's files are gone with it.
+    for (const QString& id : {QStringLiteral("vid001"), QStringLiteral("vid002"), QStringLiteral("vid003")})
+        EXPECT_EQ(FSite.Server().RequestCount((QStringLiteral("/watch?v=") + id).toUtf8()), 1) << id.toStdString();
+    EXPECT_EQ(QDir(FTempDir).entryList({QStringLiteral("*.conf"), QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 } // namespace

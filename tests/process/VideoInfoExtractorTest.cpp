@@ -1,4 +1,6 @@
+#include "common/EngineArguments.h"
 #include "common/FakeEngine.h"
+#include "common/HeldPicture.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
@@ -13,25 +15,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <csignal>
 
 namespace {
 
 const QString kLink = QStringLiteral("https://www.example.com/watch?v=clip1");
-const QStringList kFixedArguments = {
-    QStringLiteral("--all-subs"),
-    QStringLiteral("-j"),
-    QStringLiteral("--no-playlist"),
-    QStringLiteral("--playlist-start"),
-    QStringLiteral("1"),
-    QStringLiteral("--playlist-end"),
-    QStringLiteral("1"),
-};
+const QStringList kFixedArguments = ExpectedInformationArguments();
 
 // A dump as the engine prints it for a page with two formats and two subtitle languages.
 QJsonObject Dump(const QString& Title = QStringLiteral("A Clip"))
@@ -437,17 +429,9 @@ TEST_F(VideoInfoExtractorTest, ThePreviewIsFetchedAndDecodedWhileTheWindowServes
     // The site holds the picture back until the test lets it go; the test can do so only while
     // its own thread serves events.
     TLoopbackHttpServer server;
-    std::atomic<bool> asked = false;
-    std::atomic<bool> released = false;
-    server.Route("/held.jpg", [&](const TLoopbackHttpServer::TRequest&, int) {
-        asked = true;
-        QDeadlineTimer limit(WaitLimit(30000));
-        while (!released && !limit.hasExpired())
-            QThread::msleep(5);
-        return TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg"));
-    });
+    THeldPicture held(server, "/held.jpg");
     QJsonObject dump = Dump();
-    dump[QStringLiteral("thumbnail")] = server.Url(QStringLiteral("/held.jpg"));
+    dump[QStringLiteral("thumbnail")] = held.Url();
     FEngine.SetControl(QStringLiteral("json=") + WriteDump(QStringLiteral("held.json"), dump));
 
     auto extraction = NewExtraction();
@@ -456,9 +440,9 @@ TEST_F(VideoInfoExtractorTest, ThePreviewIsFetchedAndDecodedWhileTheWindowServes
     bool runningWhileHeld = false;
     TWaitLoop::WaitWhile(
         [&] {
-            if (asked && !released) {
+            if (held.Asked() && !held.Released()) {
                 runningWhileHeld = extraction->IsRunning();
-                released = true;
+                held.Release();
             }
             return extraction->IsRunning();
         },
@@ -470,17 +454,15 @@ TEST_F(VideoInfoExtractorTest, ThePreviewIsFetchedAndDecodedWhileTheWindowServes
     EXPECT_EQ(PictureSize(extraction->VideoInfo()->ImagePath()), QSize(84, 47));
 
     // A stop while the picture is held back ends the run without waiting for the site.
-    asked = false;
-    released = false;
+    held.Reset();
     auto stopped = NewExtraction();
     stopped->Start();
-    deadline.setRemainingTime(30000);
-    TWaitLoop::WaitWhile([&] { return !asked; }, 20, [&] { return deadline.hasExpired(); });
-    ASSERT_TRUE(asked);
+    deadline.setRemainingTime(WaitLimit(30000));
+    TWaitLoop::WaitWhile([&] { return !held.Asked(); }, 20, [&] { return deadline.hasExpired(); });
+    ASSERT_TRUE(held.Asked());
     stopped->Stop();
     WaitUntilDone(*stopped);
-    EXPECT_FALSE(released) << "the site still holds the picture";
-    released = true;
+    EXPECT_FALSE(held.Released()) << "the site still holds the picture";
 }
 
 TEST_F(VideoInfoExtractorTest, AnEngineThatCannotStartRaises)

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -52,7 +53,18 @@ protected:
         // The listing of this feed waits at its third video.
         add(QStringLiteral("a3"), 4000);
         add(QStringLiteral("a4"), 4000);
+        for (const char* id : {"g1", "g2", "g3", "g4"})
+            add(QLatin1String(id));
+        TVideoSite::TVideo gone;
+        gone.Id = QStringLiteral("broken1");
+        gone.Title = QStringLiteral("Taken down");
+        gone.Removed = [] {
+            FBrokenServed += FBrokenNow ? 1 : 0;
+            return FBrokenNow.load();
+        };
+        FSite->AddVideo(gone);
         FSite->AddFeed(QStringLiteral("four"), {"f1", "f2", "f3", "f4"});
+        FSite->AddFeed(QStringLiteral("withbroken"), {"g1", "g2", "broken1", "g3", "g4"});
         FSite->AddFeed(QStringLiteral("slow"), {"a1", "a2", "a3", "a4"});
         // One download fails half way, as a site refusing the file; the others of "s" crawl.
         TLoopbackHttpServer::TResponse refused;
@@ -113,6 +125,9 @@ protected:
     }
 
     static TVideoSite* FSite;
+    // Whether the video "broken1" has been taken down.
+    static std::atomic<bool> FBrokenNow;
+    static std::atomic<int> FBrokenServed;
     QString FRoot;
     QString FOutput;
     TScriptedInteraction FInteraction;
@@ -121,6 +136,8 @@ protected:
 };
 
 TVideoSite* QueueJourney::FSite = nullptr;
+std::atomic<bool> QueueJourney::FBrokenNow = false;
+std::atomic<int> QueueJourney::FBrokenServed = 0;
 
 TEST_F(QueueJourney, DownloadAllFiveRowsTwoAtATimeWithAFailureInTheMiddleAndASkippedRow)
 {
@@ -211,6 +228,38 @@ TEST_F(QueueJourney, AFeedIsListedAndItsVideosAddedInOrderWithTheProgressTexts)
     EXPECT_EQ(LogLines().size(), listed - 4) << Logs().toStdString();
     for (const QString& line : LogLines())
         EXPECT_TRUE(line.startsWith(QStringLiteral("1:"))) << line.toStdString();
+    EXPECT_TRUE(FForm->isEnabled());
+}
+
+TEST_F(QueueJourney, ABrokenVideoInAFeedIsLoggedWithTheEnginesOwnErrorAndTheOthersComeInOrder)
+{
+    SetSettings(QStringLiteral("ProcessCount=2\n"));
+    FForm->Logs().Clear();
+    const QByteArray good = "/watch?v=g1";
+    // The video is taken down once the listing has found it: the window shows "Adding" as soon as
+    // the listing has ended, long before an engine started for the videos has read a page.
+    FBrokenNow = false;
+    FBrokenServed = 0;
+    int goodListed = 0;
+    TProgressWatch watch(*FForm, [&](const QString& Text) {
+        if (!FBrokenNow && Text.startsWith(QStringLiteral("Adding "))) {
+            goodListed = FSite->Server().RequestCount(good);
+            FBrokenNow = true;
+        }
+    });
+    ListFeed(QStringLiteral("withbroken"));
+    EXPECT_EQ(Titles(),
+              QStringList({"[00:00:03] Queue g1", "[00:00:03] Queue g2", "[00:00:03] Queue g3", "[00:00:03] Queue g4"}))
+        << Logs().toStdString();
+    const QStringList brokenLines = LogLines().filter(FSite->WatchUrl(QStringLiteral("broken1")));
+    ASSERT_EQ(brokenLines.size(), 1) << Logs().toStdString();
+    EXPECT_TRUE(brokenLines[0].startsWith(QStringLiteral("1:ERROR: Unsupported URL: "))) << Logs().toStdString();
+    // The page of a good video was read by its chunk's run alone; the broken one's also by a run of
+    // its own and the second try that a failed run gets.
+    const int goodRead = FSite->Server().RequestCount(good) - goodListed;
+    EXPECT_GT(goodRead, 0);
+    EXPECT_EQ(FBrokenServed, 3 * goodRead);
+    EXPECT_TRUE(FWindow->LogWindowShown());
     EXPECT_TRUE(FForm->isEnabled());
 }
 

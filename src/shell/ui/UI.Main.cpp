@@ -635,17 +635,17 @@ void TMainForm::AddVideo(const QString& VideoLink, QString& ErrorMsg)
         extraction.Stop();
         return;
     }
-    AddExtractedVideo(extraction, ErrorMsg);
+    AddExtractedVideo(extraction.TakeResult(), ErrorMsg);
 }
 
-void TMainForm::AddExtractedVideo(TVideoInfoExtractProcess& Extraction, QString& ErrorMsg)
+void TMainForm::AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg)
 {
     ErrorMsg.clear();
-    if (!Extraction.ErrorMsg().isEmpty()) {
-        ErrorMsg = Extraction.ErrorMsg();
+    if (!Extracted.ErrorMsg.isEmpty()) {
+        ErrorMsg = Extracted.ErrorMsg;
         return;
     }
-    std::unique_ptr<TVideoInfo> info = Extraction.TakeVideoInfo();
+    std::unique_ptr<TVideoInfo> info = std::move(Extracted.VideoInfo);
     if (!info) {
         ErrorMsg = QStringLiteral("Unable to extract formats.");
         return;
@@ -1253,6 +1253,14 @@ std::unique_ptr<TVideoInfoExtractProcess> TMainForm::NewVideoInfoExtraction(cons
                                                       FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
 }
 
+std::unique_ptr<TVideoInfoChunkExtractProcess> TMainForm::NewVideoInfoChunkExtraction(const QStringList& Links,
+                                                                                      const QStringList& Ids) const
+{
+    return std::make_unique<TVideoInfoChunkExtractProcess>(Links, Ids, DownloadEnginePath(), FFolders.TempFolder,
+                                                           FSettingsManager->Settings(),
+                                                           FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
+}
+
 void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
 {
     ErrorCount = 0;
@@ -1264,10 +1272,14 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
     QStringList links;
     for (const QString& id : Ids)
         links.append(TRemoteEndpoints::Current().WatchLink(id));
-    // Several engines fetch the videos at once; the rows still come in the order of the ids, each
-    // as soon as it and all before it are known.
-    TVideoInfoExtractPool pool(links, std::max(2, FSettingsManager->Settings().ProcessCount),
-                               [this](const QString& VideoLink) { return NewVideoInfoExtraction(VideoLink); });
+    // A few engine runs, several at once, each read many videos; the rows still come in the order
+    // of the ids, each as soon as it and all before it are known.
+    TVideoInfoExtractPool pool(
+        Ids, links, std::max(2, FSettingsManager->Settings().ProcessCount),
+        [this](const QString& VideoLink) { return NewVideoInfoExtraction(VideoLink); },
+        [this](const QStringList& Links, const QStringList& LinkIds) {
+            return NewVideoInfoChunkExtraction(Links, LinkIds);
+        });
     const auto aborted = [&progress] { return progress.AbortCurrentProgress(); };
     for (int i = 0; i < count; ++i) {
         TWaitLoop::ServeFor(0);
@@ -1275,11 +1287,11 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
             break;
         progress.SetProgressText(QStringLiteral("Adding %1 of %2").arg(i + 1).arg(count));
         progress.SetProgress(i, count);
-        const std::unique_ptr<TVideoInfoExtractProcess> extraction = pool.Take(i, 20, aborted);
-        if (!extraction || aborted())
+        std::optional<TExtractedVideo> extracted = pool.Take(i, 20, aborted);
+        if (!extracted || aborted())
             break;
         QString error;
-        AddExtractedVideo(*extraction, error);
+        AddExtractedVideo(std::move(*extracted), error);
         if (!error.isEmpty()) {
             ++ErrorCount;
             AddToLog(error, ltError);

@@ -34,7 +34,9 @@ class TProgressForm;
 class TSettingsManager;
 class TSubtitleSelectionForm;
 class TVideoInfo;
+class TVideoInfoChunkExtractProcess;
 class TVideoInfoExtractProcess;
+struct TExtractedVideo;
 class TVideoItemDelegate;
 class TVideoListModel;
 class TVideoListView;
@@ -227,7 +229,7 @@ private:
     // Adds one link behind the progress dialog; a failure is logged and shows the log window.
     void AddSingleVideo(const QString& Link, const QString& ProgressText);
     // Appends the video of an ended extraction with its preselected choices; ErrorMsg says why not.
-    void AddExtractedVideo(TVideoInfoExtractProcess& Extraction, QString& ErrorMsg);
+    void AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg);
 
     IUserInteraction& FInteraction;
     TAppFolders FFolders;
@@ -281,6 +283,8 @@ private:
     // What BatchModeDisableUI turned off, and BatchModeEnableUI turns on again.
     QList<QAction*> FBatchDisabledActions;
     std::unique_ptr<TVideoInfoExtractProcess> NewVideoInfoExtraction(const QString& Link) const;
+    std::unique_ptr<TVideoInfoChunkExtractProcess> NewVideoInfoChunkExtraction(const QStringList& Links,
+                                                                               const QStringList& Ids) const;
     // ---------------------------------------------------------------------------------------------
     // Update checks, engine update, feedback, About and the small commands of the menus.
 public:

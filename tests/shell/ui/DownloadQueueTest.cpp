@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -555,20 +556,29 @@ TEST_F(DownloadQueueTest, FiveThousandIdsAreCountedWhileTheyArriveAndAddingCanBe
 {
     AddDump(QStringLiteral("one"));
     SetEngine(QStringLiteral("json=%1/one.json\n[--get-id]\nids=5000\nline_delay=1\n").arg(FDumps));
+    // The user aborts once a few videos are in; the watch may see any of the texts go by.
+    int abortedAt = 0;
     TProgressWatch watch(*FForm, [&](const QString& Text) {
-        if (Text == QStringLiteral("Adding 3 of 5000"))
+        const QStringList words = Text.split(QLatin1Char(' '));
+        if (abortedAt == 0 && words.value(0) == QStringLiteral("Adding") && words.value(1).toInt() >= 3) {
+            abortedAt = words.value(1).toInt();
             FForm->Progress().SetAbortCurrentProgress(true);
+        }
     });
     FInteraction.InputReplies = {QStringLiteral("https://www.example.com/playlist?list=HUGE")};
     FForm->N1Click();
+    ASSERT_GE(abortedAt, 3);
     QList<int> counts;
     for (const QString& text : watch.Texts)
         if (FoundCount(text) >= 0)
             counts.append(FoundCount(text));
     EXPECT_GE(counts.size(), 10) << "the count followed the listing";
     EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
-    EXPECT_TRUE(watch.Texts.contains(QStringLiteral("Adding 1 of 5000"))) << "every id was listed";
-    EXPECT_LE(List().Count(), 3);
+    EXPECT_TRUE(std::any_of(watch.Texts.begin(), watch.Texts.end(), [](const QString& Text) {
+        return Text.endsWith(QStringLiteral(" of 5000"));
+    })) << "every id was listed";
+    // The video shown when the user aborted is not added, nor any after it.
+    EXPECT_LE(List().Count(), abortedAt);
     EXPECT_TRUE(FInteraction.Messages.isEmpty());
 }
 
