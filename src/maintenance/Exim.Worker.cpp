@@ -1,11 +1,12 @@
 #include "maintenance/Exim.Worker.h"
 
+#include "maintenance/Exim.JsonCounter.h"
 #include "maintenance/Utils.JsonSerializer.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
+#include "maintenance/Utils.ZipReader.h"
+#include "maintenance/Utils.ZipWriter.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,25 +14,9 @@
 #include <QJsonValue>
 #include <QVariant>
 
-#include <nlohmann/json.hpp>
-#include <zip.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <ctime>
-#include <filesystem>
 #include <functional>
-#include <limits>
 #include <map>
-#include <memory>
-#include <system_error>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -40,29 +25,6 @@ const QString kImageEntry = QStringLiteral("ss.jpg");
 const QString kTemplatesEntry = QStringLiteral("et");
 const QString kRecordEntry = QStringLiteral("vi");
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
-
-struct TZipDiscard {
-    void operator()(zip_t* Archive) const { zip_discard(Archive); }
-};
-using TZipArchive = std::unique_ptr<zip_t, TZipDiscard>;
-
-struct TZipFileClose {
-    void operator()(zip_file_t* File) const { zip_fclose(File); }
-};
-
-QString ZipErrorText(int Code)
-{
-    zip_error_t error;
-    zip_error_init_with_code(&error, Code);
-    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
-}
-
-QString ZipErrorText(zip_t* Archive)
-{
-    return QString::fromLocal8Bit(zip_strerror(Archive));
-}
 
 bool IsNumber(QStringView Name)
 {
@@ -89,132 +51,6 @@ bool NameLess(QStringView A, QStringView B)
 
 // ---------------------------------------------------------------------------------------------
 // Writing
-
-// An entry whose bytes are made when the archive is written and dropped right after, so that the
-// JSON texts of a long list never lie in memory all at once.
-class TLazyEntry {
-public:
-    explicit TLazyEntry(std::function<QByteArray()> Make)
-        : FMake(std::move(Make))
-    {
-        zip_error_init(&FError);
-    }
-    ~TLazyEntry() { zip_error_fini(&FError); }
-    TLazyEntry(const TLazyEntry&) = delete;
-    TLazyEntry& operator=(const TLazyEntry&) = delete;
-
-    static zip_int64_t Callback(void* State, void* Data, zip_uint64_t Length, zip_source_cmd_t Command)
-    {
-        auto* entry = static_cast<TLazyEntry*>(State);
-        switch (Command) {
-        case ZIP_SOURCE_OPEN:
-            entry->FData = entry->FMake();
-            entry->FPosition = 0;
-            return 0;
-        case ZIP_SOURCE_READ: {
-            const auto count =
-                std::min<zip_uint64_t>(Length, static_cast<zip_uint64_t>(entry->FData.size() - entry->FPosition));
-            std::memcpy(Data, entry->FData.constData() + entry->FPosition, count);
-            entry->FPosition += static_cast<qsizetype>(count);
-            return static_cast<zip_int64_t>(count);
-        }
-        case ZIP_SOURCE_CLOSE: entry->FData = QByteArray(); return 0;
-        case ZIP_SOURCE_STAT: {
-            auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, Data, Length, &entry->FError);
-            if (!stat)
-                return -1;
-            zip_stat_init(stat);
-            stat->mtime = std::time(nullptr);
-            stat->valid |= ZIP_STAT_MTIME;
-            return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_ERROR: return zip_error_to_data(&entry->FError, Data, Length);
-        case ZIP_SOURCE_FREE: delete entry; return 0;
-        case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-        default: zip_error_set(&entry->FError, ZIP_ER_OPNOTSUPP, 0); return -1;
-        }
-    }
-
-private:
-    std::function<QByteArray()> FMake;
-    QByteArray FData;
-    qsizetype FPosition = 0;
-    zip_error_t FError;
-};
-
-// Adds one entry, compressed with Deflate. Bytes are not copied: they must live until the
-// archive is closed.
-bool AddEntry(zip_t* Archive, const QString& Name, zip_source_t* Source, QString& ErrorMsg)
-{
-    if (!Source) {
-        ErrorMsg = QStringLiteral("Cannot add \"%1\". %2").arg(Name, ZipErrorText(Archive));
-        return false;
-    }
-    const zip_int64_t index = zip_file_add(Archive, Name.toUtf8().constData(), Source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(Source);
-        ErrorMsg = QStringLiteral("Cannot add \"%1\". %2").arg(Name, ZipErrorText(Archive));
-        return false;
-    }
-    if (zip_set_file_compression(Archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0) {
-        ErrorMsg = QStringLiteral("Cannot compress \"%1\". %2").arg(Name, ZipErrorText(Archive));
-        return false;
-    }
-    return true;
-}
-
-bool AddBytes(zip_t* Archive, const QString& Name, const QByteArray& Bytes, QString& ErrorMsg)
-{
-    return AddEntry(Archive, Name,
-                    zip_source_buffer(Archive, Bytes.constData(), static_cast<zip_uint64_t>(Bytes.size()), 0),
-                    ErrorMsg);
-}
-
-bool AddLazy(zip_t* Archive, const QString& Name, std::function<QByteArray()> Make, QString& ErrorMsg)
-{
-    auto entry = std::make_unique<TLazyEntry>(std::move(Make));
-    zip_source_t* source = zip_source_function(Archive, &TLazyEntry::Callback, entry.get());
-    // From here on the source owns the entry and frees it with itself.
-    if (source)
-        (void)entry.release();
-    return AddEntry(Archive, Name, source, ErrorMsg);
-}
-
-bool SyncFile(const QString& Path, QString& ErrorMsg)
-{
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadWrite)) {
-        ErrorMsg = QStringLiteral("Cannot write file \"%1\". %2").arg(Path, file.errorString());
-        return false;
-    }
-#ifdef Q_OS_WIN
-    const bool synced = ::_commit(file.handle()) == 0;
-#else
-    const bool synced = ::fsync(file.handle()) == 0;
-#endif
-    if (!synced)
-        ErrorMsg =
-            QStringLiteral("Cannot write file \"%1\". %2").arg(Path, QString::fromLocal8Bit(std::strerror(errno)));
-    return synced;
-}
-
-// Puts the complete archive Temp in the place of FilePath in one step.
-bool ReplaceFile(const QString& Temp, const QString& FilePath, QString& ErrorMsg)
-{
-    if (!SyncFile(Temp, ErrorMsg))
-        return false;
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(Temp.toStdU16String()),
-                            std::filesystem::path(FilePath.toStdU16String()), error);
-    if (error) {
-        ErrorMsg =
-            QStringLiteral("Cannot replace \"%1\". %2").arg(FilePath, QString::fromLocal8Bit(error.message().c_str()));
-        return false;
-    }
-    return true;
-}
 
 // The capacity of a buffer grown in blocks of 8 KiB, as the "imageData" object states it.
 qint64 StreamCapacity(qint64 Size)
@@ -308,94 +144,24 @@ void WriteVideoInfo(TJsonWriter& Writer, const TVideoInfo& Info)
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-// The entry's path inside the archive's folder; false when it would lie outside it (a ".." part,
-// an absolute name or a drive). Backslashes count as separators, as Windows reads them.
-bool SafeEntryPath(const QString& Name, QString& Relative)
-{
-    QString name = Name;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || (name.size() >= 2 && name[1] == QLatin1Char(':')))
-        return false;
-    QStringList parts;
-    for (const QString& part : name.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (part == QLatin1String("."))
-            continue;
-        if (part == QLatin1String(".."))
-            return false;
-        parts.append(part);
-    }
-    if (parts.isEmpty())
-        return false;
-    Relative = parts.join(QLatin1Char('/'));
-    return true;
-}
-
-bool IsLinkEntry(zip_t* Archive, zip_uint64_t Index)
-{
-    zip_uint8_t system = 0;
-    zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(Archive, Index, 0, &system, &attributes) != 0)
-        return false;
-    // Unix modes stand in the upper half; 0120000 is a symbolic link.
-    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & 0170000) == 0120000;
-}
-
-// The entries of an export file by folder, checked before anything is read: names that stay
-// inside, no links, counts and stated sizes within the limits. Reading them counts the bytes
-// that really come out, since the stated sizes may lie.
+// The entries of an export file by folder, read through the guarded zip reader.
 class TArchiveReader {
 public:
     explicit TArchiveReader(const TEximLimits& Limits)
         : FLimits(Limits)
+        , FZip(TZipLimits{Limits.MaxEntries, Limits.MaxEntryBytes, Limits.MaxTotalBytes})
     {
     }
 
     // False with ErrorMsg when the file is refused, and with an empty one when Abort said so.
     bool Open(const QString& FilePath, QString& ErrorMsg, const std::function<bool()>& Aborted)
     {
-        FFilePath = FilePath;
-        int code = 0;
-        FArchive.reset(zip_open(QFile::encodeName(FilePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
-        if (!FArchive) {
-            ErrorMsg = QStringLiteral("Cannot open \"%1\". %2").arg(FilePath, ZipErrorText(code));
-            return false;
-        }
-        const zip_int64_t count = zip_get_num_entries(FArchive.get(), 0);
-        if (count < 0 || count > FLimits.MaxEntries) {
-            ErrorMsg = QStringLiteral("The file holds more entries than an export file can (%1).").arg(count);
-            return false;
-        }
-        qint64 stated = 0;
-        for (zip_int64_t i = 0; i < count; ++i) {
-            if (i % 1024 == 0 && Aborted())
-                return false;
-            const auto index = static_cast<zip_uint64_t>(i);
-            zip_stat_t stat;
-            zip_stat_init(&stat);
-            if (zip_stat_index(FArchive.get(), index, ZIP_FL_ENC_GUESS, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
-                ErrorMsg = QStringLiteral("Cannot read \"%1\". %2").arg(FilePath, ZipErrorText(FArchive.get()));
-                return false;
-            }
-            const QString name = QString::fromUtf8(stat.name);
-            QString path;
-            if (!SafeEntryPath(name, path)) {
-                ErrorMsg =
-                    QStringLiteral("The file is not a valid export file: the entry \"%1\" points outside its folder.")
-                        .arg(name);
-                return false;
-            }
-            if (IsLinkEntry(FArchive.get(), index)) {
-                ErrorMsg = QStringLiteral("The file is not a valid export file: the entry \"%1\" is a link.").arg(name);
-                return false;
-            }
-            if (stat.valid & ZIP_STAT_SIZE) {
-                stated += static_cast<qint64>(std::min<zip_uint64_t>(stat.size, std::numeric_limits<qint32>::max()));
-                if (stat.size > static_cast<zip_uint64_t>(FLimits.MaxEntryBytes) || stated > FLimits.MaxTotalBytes) {
-                    ErrorMsg = QStringLiteral("The file is too large for an export file (entry \"%1\").").arg(name);
-                    return false;
-                }
-            }
-            const bool folder = name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
+        if (!FZip.Open(FilePath, ErrorMsg, Aborted))
+            return Refused(ErrorMsg);
+        const std::vector<TZipReader::TEntry>& entries = FZip.Entries();
+        for (size_t index = 0; index < entries.size(); ++index) {
+            const QString& path = entries[index].Path;
+            const bool folder = entries[index].Folder;
             const qsizetype slash = path.indexOf(QLatin1Char('/'));
             if (slash < 0 && !folder)
                 FTopFiles[path] = index;
@@ -430,48 +196,42 @@ public:
     }
     bool ReadTopFile(const QString& Name, QByteArray& Content, QString& ErrorMsg)
     {
-        return Read(FTopFiles.at(Name), Name, Content, ErrorMsg);
+        return FZip.Read(FTopFiles.at(Name), Content, ErrorMsg) || Refused(ErrorMsg);
     }
     bool ReadFile(const QString& Folder, const QString& Name, QByteArray& Content, QString& ErrorMsg)
     {
-        return Read(FFolders.at(Folder).at(Name), Folder + QLatin1Char('/') + Name, Content, ErrorMsg);
+        return FZip.Read(FFolders.at(Folder).at(Name), Content, ErrorMsg) || Refused(ErrorMsg);
     }
 
 private:
-    bool Read(zip_uint64_t Index, const QString& Name, QByteArray& Content, QString& ErrorMsg)
+    // A refusal in the words of an export file; false.
+    bool Refused(QString& ErrorMsg) const
     {
-        std::unique_ptr<zip_file_t, TZipFileClose> file(zip_fopen_index(FArchive.get(), Index, 0));
-        if (!file) {
+        const QString& refused = FZip.Refused();
+        switch (FZip.Refusal()) {
+        case TZipReader::TRefusal::None: break;
+        case TZipReader::TRefusal::TooManyEntries:
+            ErrorMsg = QStringLiteral("The file holds more entries than an export file can (%1).").arg(refused);
+            break;
+        case TZipReader::TRefusal::OutsideFolder:
             ErrorMsg =
-                QStringLiteral("Cannot read \"%1\" in \"%2\". %3").arg(Name, FFilePath, ZipErrorText(FArchive.get()));
-            return false;
+                QStringLiteral("The file is not a valid export file: the entry \"%1\" points outside its folder.")
+                    .arg(refused);
+            break;
+        case TZipReader::TRefusal::Link:
+            ErrorMsg = QStringLiteral("The file is not a valid export file: the entry \"%1\" is a link.").arg(refused);
+            break;
+        case TZipReader::TRefusal::TooLarge:
+            ErrorMsg = QStringLiteral("The file is too large for an export file (entry \"%1\").").arg(refused);
+            break;
         }
-        Content.clear();
-        char buffer[64 * 1024];
-        for (;;) {
-            const zip_int64_t read = zip_fread(file.get(), buffer, sizeof(buffer));
-            if (read < 0) {
-                ErrorMsg = QStringLiteral("Cannot read \"%1\" in \"%2\". %3")
-                               .arg(Name, FFilePath, QString::fromLocal8Bit(zip_file_strerror(file.get())));
-                return false;
-            }
-            if (read == 0)
-                return true;
-            FTotal += read;
-            if (Content.size() + read > FLimits.MaxEntryBytes || FTotal > FLimits.MaxTotalBytes) {
-                ErrorMsg = QStringLiteral("The file is too large for an export file (entry \"%1\").").arg(Name);
-                return false;
-            }
-            Content.append(buffer, static_cast<qsizetype>(read));
-        }
+        return false;
     }
 
     TEximLimits FLimits;
-    QString FFilePath;
-    TZipArchive FArchive;
-    std::map<QString, zip_uint64_t> FTopFiles;
-    std::map<QString, std::map<QString, zip_uint64_t>> FFolders;
-    qint64 FTotal = 0;
+    TZipReader FZip;
+    std::map<QString, size_t> FTopFiles;
+    std::map<QString, std::map<QString, size_t>> FFolders;
 };
 
 QByteArray TrimmedBytes(const QByteArray& Bytes)
@@ -651,143 +411,14 @@ bool ReadVideoInfo(TJsonReader& Reader, const QJsonObject& Object, TVideoInfo& I
     return true;
 }
 
-// Counts the values of a JSON text without building anything, so that a text whose lists are too
-// long is refused before it costs memory: every value of the text, and the elements of the
-// video's lists of formats, subtitles and templates (a list is an object whose "listHelper" array
-// holds the elements).
-class TJsonCounter : public nlohmann::json_sax<nlohmann::json> {
-public:
-    TJsonCounter(const TEximLimits& Limits, const QString& Video)
-        : FLimits(Limits)
-        , FVideo(Video)
-    {
-    }
-
-    // Why the text is refused; empty when it is within the limits.
-    QString ErrorMsg;
-
-    // True when the text is JSON within the limits.
-    bool Count(const QByteArray& Text)
-    {
-        const char* begin = Text.constData();
-        if (nlohmann::json::sax_parse(begin, begin + Text.size(), this, nlohmann::json::input_format_t::json, true,
-                                      false))
-            return true;
-        if (ErrorMsg.isEmpty())
-            ErrorMsg = QStringLiteral("Corrupted file. The text is not JSON (offset %1).").arg(FErrorOffset);
-        return false;
-    }
-
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t&) override { return Value(); }
-    bool binary(binary_t&) override { return Value(); }
-    bool key(string_t& Key) override
-    {
-        FKey = std::move(Key);
-        return true;
-    }
-    bool start_object(std::size_t) override { return Open(false); }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(true); }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t Position, const std::string&, const nlohmann::detail::exception&) override
-    {
-        FErrorOffset = Position;
-        return false;
-    }
-
-private:
-    enum class TList { Other, Formats, Subtitles, Templates };
-    struct TFrame {
-        std::string Key;
-        bool IsArray;
-        TList List;
-    };
-
-    static TList ListOf(const std::string& Name)
-    {
-        if (Name == "interfaceFormats" || Name == "availableFormats")
-            return TList::Formats;
-        if (Name == "subtitles")
-            return TList::Subtitles;
-        if (Name == "templates")
-            return TList::Templates;
-        return TList::Other;
-    }
-
-    bool Open(bool IsArray)
-    {
-        if (!Value())
-            return false;
-        // A member's name names what it holds; the elements of an array have none.
-        const bool inArray = !FFrames.empty() && FFrames.back().IsArray;
-        std::string key = inArray ? std::string() : FKey;
-        TList list = TList::Other;
-        if (IsArray)
-            list = ListOf(key == "listHelper" && !FFrames.empty() ? FFrames.back().Key : key);
-        FFrames.push_back({std::move(key), IsArray, list});
-        return true;
-    }
-
-    bool Close()
-    {
-        FFrames.pop_back();
-        return true;
-    }
-
-    bool Value()
-    {
-        if (++FValues > FLimits.MaxJsonValues)
-            return Fail(QStringLiteral("holds more than %1 JSON values").arg(FLimits.MaxJsonValues));
-        if (FFrames.empty() || !FFrames.back().IsArray)
-            return true;
-        switch (FFrames.back().List) {
-        case TList::Formats:
-            return ++FFormats <= FLimits.MaxFormats ||
-                   Fail(QStringLiteral("has more than %1 formats").arg(FLimits.MaxFormats));
-        case TList::Subtitles:
-            return ++FSubtitles <= FLimits.MaxSubtitles ||
-                   Fail(QStringLiteral("has more than %1 subtitles").arg(FLimits.MaxSubtitles));
-        case TList::Templates:
-            return ++FTemplates <= FLimits.MaxTemplates ||
-                   Fail(QStringLiteral("has more than %1 conversion templates").arg(FLimits.MaxTemplates));
-        case TList::Other: return true;
-        }
-        return true;
-    }
-
-    bool Fail(const QString& What)
-    {
-        ErrorMsg = QStringLiteral("Video %1 of the file %2.").arg(FVideo, What);
-        return false;
-    }
-
-    const TEximLimits& FLimits;
-    QString FVideo;
-    std::vector<TFrame> FFrames;
-    std::string FKey;
-    qint64 FValues = 0;
-    qint64 FFormats = 0;
-    qint64 FSubtitles = 0;
-    qint64 FTemplates = 0;
-    std::size_t FErrorOffset = 0;
-};
-
 // Parses the trimmed text as a JSON object, once it is known to be within the limits. Video: the
 // folder of the video the text belongs to, for the messages.
 bool ParseObject(const QByteArray& Text, const TEximLimits& Limits, const QString& Video, QJsonObject& Object,
                  QString& ErrorMsg)
 {
     const QByteArray trimmed = TrimmedBytes(Text);
-    TJsonCounter counter(Limits, Video);
-    if (!counter.Count(trimmed)) {
-        ErrorMsg = counter.ErrorMsg;
+    if (!TEximJsonCounter::Check(trimmed, Limits, Video, ErrorMsg))
         return false;
-    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(trimmed, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -906,47 +537,29 @@ void TEximWorker::WriteToDisk(int Version, const std::vector<TEximData>& Data, c
                               QString& ErrorMsg)
 {
     ErrorMsg.clear();
-    // The archive goes to a new file beside the target, which it replaces only once complete.
-    const QFileInfo target(FilePath);
-    const QString temp = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') +
-                         CreateGuidStr().mid(1, 8) + QStringLiteral(".tmp");
-    int code = 0;
-    TZipArchive archive(zip_open(QFile::encodeName(temp).constData(), ZIP_CREATE | ZIP_EXCL, &code));
-    if (!archive) {
-        ErrorMsg = QStringLiteral("Cannot create file \"%1\". %2").arg(FilePath, ZipErrorText(code));
-        return;
-    }
-    const QByteArray version = QByteArray::number(Version);
-    if (!AddBytes(archive.get(), kVersionEntry, version, ErrorMsg))
+    // The archive replaces the file only once complete.
+    TZipWriter archive(FilePath);
+    if (!archive.Open(ErrorMsg) || !archive.AddBytes(kVersionEntry, QByteArray::number(Version), ErrorMsg))
         return;
     for (size_t i = 0; i < Data.size(); ++i) {
         const TEximData& record = Data[i];
         const QString folder = QString::number(i) + QLatin1Char('/');
-        const bool added =
-            AddLazy(
-                archive.get(), folder + kTemplatesEntry,
-                [&record] {
-                    QByteArray lines;
-                    for (const TEncodingTemplate* item : record.Templates())
-                        lines += TemplateJson(*item) + kLineEnd;
-                    return lines;
-                },
-                ErrorMsg) &&
-            AddBytes(archive.get(), folder + kImageEntry, record.ImageData(), ErrorMsg) &&
-            AddLazy(
-                archive.get(), folder + kRecordEntry, [&record] { return RecordJson(record) + kLineEnd; }, ErrorMsg);
+        const bool added = archive.AddLazy(
+                               folder + kTemplatesEntry,
+                               [&record] {
+                                   QByteArray lines;
+                                   for (const TEncodingTemplate* item : record.Templates())
+                                       lines += TemplateJson(*item) + kLineEnd;
+                                   return lines;
+                               },
+                               ErrorMsg) &&
+                           archive.AddBytes(folder + kImageEntry, record.ImageData(), ErrorMsg) &&
+                           archive.AddLazy(
+                               folder + kRecordEntry, [&record] { return RecordJson(record) + kLineEnd; }, ErrorMsg);
         if (!added)
             return;
     }
-    if (zip_close(archive.get()) != 0) {
-        ErrorMsg = QStringLiteral("Cannot write file \"%1\". %2").arg(FilePath, ZipErrorText(archive.get()));
-        QFile::remove(temp);
-        return;
-    }
-    // zip_close freed the archive.
-    (void)archive.release();
-    if (!ReplaceFile(temp, FilePath, ErrorMsg))
-        QFile::remove(temp);
+    archive.Close(ErrorMsg);
 }
 
 void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TReading& Reading, QString& ErrorMsg,

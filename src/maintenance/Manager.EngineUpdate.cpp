@@ -3,6 +3,7 @@
 #include "maintenance/Parse.UpdateJson.h"
 #include "maintenance/Threads.FileDownload.h"
 #include "maintenance/Threads.UpdateJsonDownloaderThread.h"
+#include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
 #include "maintenance/Utils.Progress.h"
@@ -17,8 +18,6 @@
 #include <QSysInfo>
 
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -227,16 +226,9 @@ bool TEngineUpdater::InstallExecutable(const QString& Downloaded, const QString&
         ErrorMsg = QStringLiteral("Cannot make \"%1\" executable. %2").arg(Downloaded, file.errorString());
         return false;
     }
-    // One rename: whoever starts the engine finds the old program or the new one, never neither.
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(Downloaded.toStdU16String()),
-                            std::filesystem::path(Target.toStdU16String()), error);
-    if (error) {
-        ErrorMsg =
-            QStringLiteral("Cannot replace \"%1\". %2").arg(Target, QString::fromLocal8Bit(error.message().c_str()));
-        return false;
-    }
-    return true;
+    // Downloaded was written beside Target and synced: whoever starts the engine finds the old
+    // program or the new one, never neither.
+    return ReplaceFile(Downloaded, Target, ErrorMsg);
 }
 
 bool TEngineUpdater::Wait(const std::function<bool()>& Running, const std::function<void()>& Turn)

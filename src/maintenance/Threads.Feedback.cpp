@@ -2,12 +2,12 @@
 
 #include "maintenance/Utils.Downloader.h"
 #include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.ZipReader.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
 #include <nlohmann/json.hpp>
-#include <zip.h>
 
 #include <memory>
 
@@ -61,28 +61,14 @@ bool TFeedbackThread::PackageContents(const QString& ZipFilePath, QList<TPackedF
 {
     Files.clear();
     ErrorMsg.clear();
-    int errorCode = 0;
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-        zip_open(QFile::encodeName(ZipFilePath).constData(), ZIP_RDONLY, &errorCode), &zip_discard);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, errorCode);
-        ErrorMsg = QStringLiteral("Cannot read the log package \"%1\". %2")
-                       .arg(ZipFilePath, QString::fromLocal8Bit(zip_error_strerror(&error)));
-        zip_error_fini(&error);
+    TZipReader archive;
+    QString error;
+    if (!archive.Open(ZipFilePath, error)) {
+        ErrorMsg = QStringLiteral("Cannot read the log package \"%1\". %2").arg(ZipFilePath, error);
         return false;
     }
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t stat;
-        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
-            !(stat.valid & ZIP_STAT_NAME) || !stat.name)
-            continue;
-        TPackedFile file;
-        file.Name = QString::fromUtf8(stat.name);
-        file.Size = (stat.valid & ZIP_STAT_SIZE) ? static_cast<qint64>(stat.size) : 0;
-        Files.append(file);
-    }
+    for (const TZipReader::TEntry& entry : archive.Entries())
+        Files.append(TPackedFile{entry.Name, entry.Size});
     return true;
 }
 

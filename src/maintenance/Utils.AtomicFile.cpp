@@ -50,23 +50,33 @@ QString TAtomicFile::FailText() const
 
 bool TAtomicFile::Open(QString& ErrorMsg, bool OwnerOnly)
 {
-    Cancel();
-    // A name of its own beside the target, so the rename stays on one file system.
-    const QFileInfo target(FFilePath);
     // Given at creation, so the new file is never more open than it will be, not even for a moment.
     constexpr QFileDevice::Permissions kUsual = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                 QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                                 QFileDevice::ReadOther | QFileDevice::WriteOther;
-    const bool keepRights = OwnerOnly || target.exists();
-    const QFileDevice::Permissions rights = OwnerOnly         ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                            : target.exists() ? OwnerGroupOther(QFile::permissions(FFilePath))
-                                                              : kUsual;
+    const bool exists = QFileInfo::exists(FFilePath);
+    const QFileDevice::Permissions rights = OwnerOnly ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                            : exists  ? OwnerGroupOther(QFile::permissions(FFilePath))
+                                                      : kUsual;
+    return OpenWith(rights, OwnerOnly || exists, ErrorMsg);
+}
+
+bool TAtomicFile::Open(QString& ErrorMsg, QFileDevice::Permissions Rights)
+{
+    return OpenWith(OwnerGroupOther(Rights), true, ErrorMsg);
+}
+
+bool TAtomicFile::OpenWith(QFileDevice::Permissions Rights, bool KeepRights, QString& ErrorMsg)
+{
+    Cancel();
+    // A name of its own beside the target, so the rename stays on one file system.
+    const QFileInfo target(FFilePath);
     for (int attempt = 0; attempt < 10 && !FFile.isOpen(); ++attempt) {
         FFile.setFileName(target.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + target.fileName() +
                           QLatin1Char('.') + CreateGuidStr().mid(1, 8) + QStringLiteral(".tmp"));
         // New only: never into a file someone else prepared. Unbuffered: a write that does not fit
         // on the disk fails at once, where it can be seen.
-        if (FFile.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, rights))
+        if (FFile.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, Rights))
             break;
         if (QFileInfo::exists(FFile.fileName()))
             continue;
@@ -81,7 +91,7 @@ bool TAtomicFile::Open(QString& ErrorMsg, bool OwnerOnly)
     FWriteError.clear();
     // The umask may have taken away rights the file is to have (never added any); an ordinary new
     // file keeps what the umask leaves.
-    if (keepRights && OwnerGroupOther(FFile.permissions()) != rights && !FFile.setPermissions(rights)) {
+    if (KeepRights && OwnerGroupOther(FFile.permissions()) != Rights && !FFile.setPermissions(Rights)) {
         ErrorMsg = QStringLiteral("Cannot set the rights of \"%1\". %2").arg(FFilePath, FFile.errorString());
         Cancel();
         return false;
@@ -127,18 +137,22 @@ bool TAtomicFile::Commit(QString& ErrorMsg)
         Cancel();
         return false;
     }
-    // Replaces the old file in one step where the system allows it.
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(FFile.fileName().toStdU16String()),
-                            std::filesystem::path(FFilePath.toStdU16String()), error);
-    if (error) {
-        ErrorMsg =
-            QStringLiteral("Cannot replace \"%1\". %2").arg(FFilePath, QString::fromLocal8Bit(error.message().c_str()));
+    if (!ReplaceFile(FFile.fileName(), FFilePath, ErrorMsg)) {
         Cancel();
         return false;
     }
     FOpen = false;
     return true;
+}
+
+bool TAtomicFile::Seek(qint64 Position)
+{
+    if (!FOpen || !FWriteError.isEmpty())
+        return false;
+    if (FFile.seek(Position))
+        return true;
+    FWriteError = FailText();
+    return false;
 }
 
 void TAtomicFile::Cancel()
@@ -148,6 +162,41 @@ void TAtomicFile::Cancel()
     FOpen = false;
     FFile.close();
     FFile.remove();
+}
+
+bool ReplaceFile(const QString& Finished, const QString& Target, QString& ErrorMsg)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(Finished.toStdU16String()),
+                            std::filesystem::path(Target.toStdU16String()), error);
+    if (!error)
+        return true;
+    ErrorMsg = QStringLiteral("Cannot replace \"%1\". %2").arg(Target, QString::fromLocal8Bit(error.message().c_str()));
+    return false;
+}
+
+bool CopyFileAtomically(const QString& Source, const QString& Target, QString& ErrorMsg,
+                        TAtomicFile::TDurability Durability)
+{
+    QFile source(Source);
+    if (!source.open(QIODevice::ReadOnly)) {
+        ErrorMsg = QStringLiteral("Cannot copy \"%1\" to \"%2\". %3").arg(Source, Target, source.errorString());
+        return false;
+    }
+    TAtomicFile target(Target, Durability);
+    if (!target.Open(ErrorMsg, source.permissions()))
+        return false;
+    QByteArray chunk;
+    while (!source.atEnd()) {
+        chunk = source.read(qint64(1) << 20);
+        if (source.error() != QFileDevice::NoError) {
+            ErrorMsg = QStringLiteral("Cannot copy \"%1\" to \"%2\". %3").arg(Source, Target, source.errorString());
+            return false;
+        }
+        if (!target.Write(chunk))
+            break;
+    }
+    return target.Commit(ErrorMsg);
 }
 
 bool WriteFileAtomically(const QString& FilePath, const QByteArray& Content, QString& ErrorMsg, bool OwnerOnly,

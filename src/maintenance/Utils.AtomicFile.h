@@ -27,9 +27,16 @@ public:
     // OwnerOnly: the new file is readable and writable by its owner alone, from its creation on;
     // otherwise it takes the rights of the file it replaces, or the usual ones of a new file.
     bool Open(QString& ErrorMsg, bool OwnerOnly = false);
+    // The new file gets exactly Rights (a copy keeps those of its source).
+    bool Open(QString& ErrorMsg, QFileDevice::Permissions Rights);
     // False once any write failed; the reason is kept for Commit.
     bool Write(const char* Data, qsizetype Size);
     bool Write(const QByteArray& Bytes) { return Write(Bytes.constData(), Bytes.size()); }
+    // Where the next write goes, for writers that come back to fill in a header; false with the
+    // reason kept for Commit when the position cannot be taken.
+    bool Seek(qint64 Position);
+    qint64 Position() const { return FFile.pos(); }
+    qint64 Size() const { return FFile.size(); }
     // Puts the new file in place; false with the reason when anything on the way failed.
     bool Commit(QString& ErrorMsg);
     void Cancel();
@@ -39,6 +46,7 @@ public:
     const QString& WriteError() const { return FWriteError; }
 
 private:
+    bool OpenWith(QFileDevice::Permissions Rights, bool KeepRights, QString& ErrorMsg);
     QString FailText() const;
 
     QString FFilePath;
@@ -47,6 +55,15 @@ private:
     QString FWriteError;
     bool FOpen = false;
 };
+
+// Puts the complete file Finished in the place of Target in one step, where the system allows it:
+// whoever opens Target finds the old file or the new one, never neither. Finished must lie on
+// Target's file system (beside it) and be synced already when it is to survive a crash.
+bool ReplaceFile(const QString& Finished, const QString& Target, QString& ErrorMsg);
+
+// Copies Source over Target through TAtomicFile; the copy keeps Source's rights.
+bool CopyFileAtomically(const QString& Source, const QString& Target, QString& ErrorMsg,
+                        TAtomicFile::TDurability Durability = TAtomicFile::TDurability::Durable);
 
 // Writes the whole file at once through TAtomicFile.
 bool WriteFileAtomically(const QString& FilePath, const QByteArray& Content, QString& ErrorMsg, bool OwnerOnly = false,

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <limits>
 #include <variant>
 
 namespace {
@@ -117,33 +118,51 @@ std::unique_ptr<ISecretStore> TSettingsManager::CreateSecretStore()
     return std::make_unique<TKeychainSecretStore>(kAppId);
 }
 
-TSettingsManager::TReadOnce::TReadOnce(TSettingsManager& Manager)
-    : FManager(Manager)
+TSettingsManager::TFileStamp TSettingsManager::FileStamp() const
 {
-    if (FManager.FReadOnceDepth == 0)
-        FManager.Load();
-    ++FManager.FReadOnceDepth;
-}
-
-TSettingsManager::TReadOnce::~TReadOnce()
-{
-    --FManager.FReadOnceDepth;
+    TFileStamp stamp;
+    const std::filesystem::path path(FSettingsFilePath.toStdU16String());
+    std::error_code error;
+    stamp.Exists = std::filesystem::is_regular_file(path, error);
+    if (!stamp.Exists)
+        return stamp;
+    stamp.Size = std::filesystem::file_size(path, error);
+    if (!error)
+        stamp.Modified = std::filesystem::last_write_time(path, error);
+    // A file that cannot be looked at is read every time, as before.
+    if (error)
+        stamp.Size = std::numeric_limits<std::uintmax_t>::max();
+    return stamp;
 }
 
 void TSettingsManager::Load()
 {
-    if (FReadOnceDepth > 0)
+    // Taken before the parse: a change while it reads is seen by the next Load.
+    const TFileStamp stamp = FileStamp();
+    if (FFileStamp && *FFileStamp == stamp && stamp.Size != std::numeric_limits<std::uintmax_t>::max()) {
+        *FSettings = FFileSettings;
         return;
+    }
+    const bool changed = FFileStamp.has_value();
     ++FReadCount;
     TIniFile ini(FSettingsFilePath);
     QString error;
     if (!ini.Load(&error))
         Log(QStringLiteral("TSettingsManager.Load ") + error, kLogError);
+    ReadFrom(ini, stamp);
+    if (changed)
+        emit Changed();
+}
+
+void TSettingsManager::ReadFrom(const TIniFile& Ini, const TFileStamp& Stamp)
+{
     for (const TSettingKey& key : kKeys)
-        std::visit(TReadKey{ini, key, *FDefaultSettings, *FSettings}, key.Field);
-    FSettings->Password = LoadPassword(ini);
+        std::visit(TReadKey{Ini, key, *FDefaultSettings, *FSettings}, key.Field);
+    FSettings->Password = LoadPassword(Ini);
     FStoreAsked = true;
     MaskSecretsInLogs();
+    FFileSettings = *FSettings;
+    FFileStamp = Stamp;
 }
 
 void TSettingsManager::MaskSecretsInLogs() const
@@ -234,6 +253,8 @@ TSettingsManager::TPasswordPlace TSettingsManager::PasswordPlace()
 
 void TSettingsManager::Save()
 {
+    // Whatever happens below, the next Load reads the file.
+    FFileStamp.reset();
     TIniFile ini(FSettingsFilePath);
     QString error;
     // Replacing a file that could not be read would lose the user's other lines.
@@ -254,4 +275,10 @@ void TSettingsManager::Save()
     if (!ini.Save(&error))
         throw EFileError(
             QStringLiteral("Cannot write settings file \"%1\". %2").arg(FSettingsFilePath, error).toStdString());
+    // What was written, as a Load would read it back (values are trimmed, for one), from the bytes
+    // just written rather than from the disk.
+    TIniFile written(FSettingsFilePath);
+    written.Parse(ini.Content());
+    ReadFrom(written, FileStamp());
+    emit Changed();
 }

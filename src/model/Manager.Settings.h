@@ -3,23 +3,26 @@
 #include "maintenance/Utils.SecretStore.h"
 #include "model/Types.Settings.h"
 
+#include <QObject>
 #include <QString>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 class TIniFile;
 
 // Reads settings.ini into the one live TSettings object and writes it back. The account password
 // lives in the secret store when one runs (settings.ini then holds the key with an empty value);
 // otherwise it is written to settings.ini, which is then readable by its owner only.
-class TSettingsManager {
+class TSettingsManager : public QObject {
+    Q_OBJECT
+
 public:
     // SecretStore may be null: the password then always goes to settings.ini.
     TSettingsManager(const QString& SettingsFilePath, std::unique_ptr<TSettings> DefaultSettings,
                      std::unique_ptr<ISecretStore> SecretStore);
-    ~TSettingsManager();
-    TSettingsManager(const TSettingsManager&) = delete;
-    TSettingsManager& operator=(const TSettingsManager&) = delete;
+    ~TSettingsManager() override;
 
     // The defaults of a first start: output folder under the documents folder, one parallel
     // download per logical processor, subtitles in "en", yt-dlp as engine.
@@ -28,27 +31,16 @@ public:
     static std::unique_ptr<ISecretStore> CreateSecretStore();
 
     // Overwrites the live settings from the file; a missing key, or a file that cannot be read,
-    // gives the default. Inside a TReadOnce the file is not read again. Load and Save tell the
-    // logger which account and proxy secrets to hide.
+    // gives the default. The file is parsed only when it changed on disk (its size or time) since
+    // the last parse or Save; otherwise the live settings get back what that parse or Save left,
+    // so many rows added at once cost one look at the file each, not a parse. Load and Save tell
+    // the logger which account and proxy secrets to hide.
     void Load();
-    // How often Load has read the file.
+    // How often Load has parsed the file.
     qint64 ReadCount() const { return FReadCount; }
-
-    // Reads the file once for an operation that adds many rows, each of which would read it again
-    // (the window is disabled meanwhile, so nothing changes it): while one lives, Load keeps what
-    // its construction read.
-    class TReadOnce {
-    public:
-        explicit TReadOnce(TSettingsManager& Manager);
-        ~TReadOnce();
-        TReadOnce(const TReadOnce&) = delete;
-        TReadOnce& operator=(const TReadOnce&) = delete;
-
-    private:
-        TSettingsManager& FManager;
-    };
     // Writes every setting; keys already in the file keep their places and the user's other lines
-    // stay. Throws EFileError when the file cannot be written, or exists but cannot be read.
+    // stay. The live settings then hold what a Load of the new file gives, without reading it
+    // again. Throws EFileError when the file cannot be written, or exists but cannot be read.
     void Save();
 
     // Where Save keeps the password: in the credential store when one answers, else in settings.ini
@@ -61,7 +53,22 @@ public:
     const TSettings& DefaultSettings() const { return *FDefaultSettings; }
     const QString& SettingsFilePath() const { return FSettingsFilePath; }
 
+signals:
+    // The live settings were saved, or taken anew from a settings.ini that changed on disk: whoever
+    // keeps values derived from them takes them again.
+    void Changed();
+
 private:
+    // What tells one state of settings.ini from another without reading it.
+    struct TFileStamp {
+        bool Exists = false;
+        std::uintmax_t Size = 0;
+        std::filesystem::file_time_type Modified;
+        bool operator==(const TFileStamp&) const = default;
+    };
+    TFileStamp FileStamp() const;
+    // Takes every key from Ini into the live settings, and keeps them as the file's.
+    void ReadFrom(const TIniFile& Ini, const TFileStamp& Stamp);
     QString LoadPassword(const TIniFile& Ini);
     // True when the store holds the password now.
     bool SavePassword(const QString& Password);
@@ -77,5 +84,8 @@ private:
     bool FStoredPasswordKnown = false;
     QString FStoredPassword;
     qint64 FReadCount = 0;
-    int FReadOnceDepth = 0;
+    // The file as last parsed or saved, and what it gave; nothing before the first parse, and
+    // nothing after a Save that failed.
+    std::optional<TFileStamp> FFileStamp;
+    TSettings FFileSettings;
 };

@@ -1,6 +1,7 @@
 #include "shell/Main.Startup.h"
 
 #include "maintenance/Constants.General.h"
+#include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.FolderLock.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
@@ -14,34 +15,19 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <filesystem>
-#include <system_error>
-
 #ifndef Q_OS_WIN
 #include <cstdlib>
 #endif
 
 namespace {
 
-// Copies Source over Target through a temporary file and a rename, so a failure never leaves
-// a half-written Target. Throws EFileError.
+// Copies Source over Target as a whole or not at all. Not synced: a lost copy is made again at
+// the next start. Throws EFileError.
 void CopyReplacing(const QString& Source, const QString& Target)
 {
-    const QString temp = Target + QStringLiteral(".copying");
-    QFile::remove(temp);
-    QFile source(Source);
-    if (!source.copy(temp))
-        throw EFileError(
-            QStringLiteral("Cannot copy \"%1\" to \"%2\". %3").arg(Source, temp, source.errorString()).toStdString());
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(temp.toStdU16String()),
-                            std::filesystem::path(Target.toStdU16String()), error);
-    if (error) {
-        QFile::remove(temp);
-        throw EFileError(QStringLiteral("Cannot replace \"%1\". %2")
-                             .arg(Target, QString::fromLocal8Bit(error.message().c_str()))
-                             .toStdString());
-    }
+    QString error;
+    if (!CopyFileAtomically(Source, Target, error, TAtomicFile::TDurability::Fast))
+        throw EFileError(error.toStdString());
 }
 
 void CopyNew(const QString& Source, const QString& Target)

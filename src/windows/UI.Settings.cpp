@@ -1,7 +1,7 @@
 #include "windows/UI.Settings.h"
 
+#include "maintenance/Utils.FileTypeRegistration.h"
 #include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
 #include "maintenance/Utils.UserInteraction.h"
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"

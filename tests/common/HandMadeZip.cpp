@@ -1,5 +1,7 @@
 #include "common/HandMadeZip.h"
 
+#include "maintenance/Utils.ZipReader.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,4 +47,19 @@ std::vector<TZipEntry> OneVideoExport(const QString& Title)
             {QStringLiteral("0/ss.jpg"), ""},
             {QStringLiteral("0/et"), ""},
             {QStringLiteral("0/vi"), record}};
+}
+
+std::vector<TReadZipEntry> ReadZip(const QString& Path, QString& ErrorMsg)
+{
+    std::vector<TReadZipEntry> entries;
+    TZipReader reader;
+    if (!reader.Open(Path, ErrorMsg))
+        return entries;
+    for (size_t i = 0; i < reader.Entries().size(); ++i) {
+        TReadZipEntry entry{reader.Entries()[i].Name, reader.Entries()[i].Method, {}};
+        if (!reader.Read(i, entry.Content, ErrorMsg))
+            return entries;
+        entries.push_back(entry);
+    }
+    return entries;
 }

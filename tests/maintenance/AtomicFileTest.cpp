@@ -114,4 +114,31 @@ TEST(AtomicFile, TheNewFileHasItsRightsFromItsCreationOn)
     EXPECT_EQ(FilesIn(folder).size(), 4) << "no temporary file is left";
 }
 
+TEST(AtomicFile, ACopyReplacesItsTargetWholeAndKeepsTheRightsOfItsSource)
+{
+    const QString folder = TTestEnvironment::NewFolder(QStringLiteral("copy"));
+    const QString source = folder + QStringLiteral("/engine");
+    const QString target = folder + QStringLiteral("/user-engine");
+    WriteFile(source, QByteArray(3 << 20, 'e'));
+    ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), 0750), 0);
+    WriteFile(target, "the old engine");
+    QString error;
+    ASSERT_TRUE(CopyFileAtomically(source, target, error)) << error.toStdString();
+    EXPECT_EQ(ReadFile(target), ReadFile(source));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0750u) << "an engine stays a program";
+
+    // A copy that cannot be made leaves the target as it was.
+    WriteFile(target, "the old engine");
+    EXPECT_FALSE(CopyFileAtomically(folder + QStringLiteral("/missing"), target, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("missing"))) << error.toStdString();
+    {
+        const TFileSizeLimit limit(1000);
+        EXPECT_FALSE(CopyFileAtomically(source, target, error));
+    }
+    EXPECT_EQ(ReadFile(target), QByteArray("the old engine"));
+    EXPECT_EQ(FilesIn(folder), QStringList({QStringLiteral("engine"), QStringLiteral("user-engine")}));
+}
+
 } // namespace

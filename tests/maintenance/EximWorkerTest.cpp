@@ -31,37 +31,20 @@ namespace {
 
 struct TReadEntry {
     QByteArray Content;
-    zip_uint16_t Method = 0;
+    int Method = 0;
 };
 
 // Every entry of the archive by name, and the names in archive order.
 std::map<QString, TReadEntry> ReadZip(const QString& Path, QStringList* Order = nullptr)
 {
     std::map<QString, TReadEntry> entries;
-    int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(Path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    EXPECT_NE(archive, nullptr) << "zip_open failed with code " << code;
-    if (!archive)
-        return entries;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
-        TReadEntry entry;
-        entry.Method = stat.comp_method;
-        entry.Content.resize(static_cast<qsizetype>(stat.size));
-        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
-        EXPECT_NE(file, nullptr);
-        if (file) {
-            EXPECT_EQ(zip_fread(file, entry.Content.data(), stat.size), static_cast<zip_int64_t>(stat.size));
-            zip_fclose(file);
-        }
-        const QString name = QString::fromUtf8(stat.name);
+    QString error;
+    for (const TReadZipEntry& entry : ReadZip(Path, error)) {
         if (Order)
-            Order->append(name);
-        entries[name] = entry;
+            Order->append(entry.Name);
+        entries[entry.Name] = TReadEntry{entry.Content, entry.Method};
     }
-    zip_discard(archive);
+    EXPECT_EQ(error, QString());
     return entries;
 }
 

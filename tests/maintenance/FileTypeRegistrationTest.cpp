@@ -1,5 +1,5 @@
 #include "common/TestEnvironment.h"
-#include "maintenance/Utils.Methods.h"
+#include "maintenance/Utils.FileTypeRegistration.h"
 
 #include <QDir>
 #include <QFile>

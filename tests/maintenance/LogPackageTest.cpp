@@ -3,6 +3,7 @@
 
 #include "common/FileSizeLimit.h"
 #include "common/ForbiddenRights.h"
+#include "common/HandMadeZip.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
 
@@ -21,45 +22,7 @@
 
 namespace {
 
-struct TEntry {
-    QString Name;
-    zip_uint16_t Method = 0;
-    QByteArray Content;
-};
-
-// Every entry of the archive in its order, read back through libzip with a consistency check.
-std::vector<TEntry> ReadArchive(const QString& Path, QString& ErrorMsg)
-{
-    std::vector<TEntry> entries;
-    int errorCode = 0;
-    zip_t* archive = zip_open(QFile::encodeName(Path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode);
-    if (!archive) {
-        ErrorMsg = QStringLiteral("zip_open failed with code %1").arg(errorCode);
-        return entries;
-    }
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const auto index = static_cast<zip_uint64_t>(i);
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive, index, 0, &stat) != 0) {
-            ErrorMsg = QStringLiteral("zip_stat_index failed");
-            break;
-        }
-        TEntry entry;
-        entry.Name = QString::fromUtf8(stat.name);
-        entry.Method = stat.comp_method;
-        entry.Content.resize(static_cast<qsizetype>(stat.size));
-        zip_file_t* file = zip_fopen_index(archive, index, 0);
-        if (!file || zip_fread(file, entry.Content.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
-            ErrorMsg = QStringLiteral("cannot read entry %1").arg(entry.Name);
-        if (file)
-            zip_fclose(file);
-        entries.push_back(entry);
-    }
-    zip_discard(archive);
-    return entries;
-}
+using TEntry = TReadZipEntry;
 
 QStringList Names(const std::vector<TEntry>& Entries)
 {
@@ -118,7 +81,7 @@ TEST_F(LogPackageTest, HoldsTheLogsThenTheTranscriptsUnderTheirBareNames)
         << "the logs are the user's alone";
 
     QString error;
-    const std::vector<TEntry> entries = ReadArchive(path, error);
+    const std::vector<TEntry> entries = ReadZip(path, error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(Names(entries), QStringList({QStringLiteral("2024_01_05_13_45_10_all.nxlog"),
                                            QStringLiteral("2024_01_06_08_00_00_all.nxlog"), QStringLiteral("empty.txt"),
@@ -137,7 +100,7 @@ TEST_F(LogPackageTest, WithoutTranscriptsHoldsOnlyTheLogs)
     QDir().rmdir(FBackendOutputs);
 
     QString error;
-    const std::vector<TEntry> entries = ReadArchive(Run(), error);
+    const std::vector<TEntry> entries = ReadZip(Run(), error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(Names(entries), QStringList({QStringLiteral("2024_01_05_13_45_10_all.nxlog")}));
 }
@@ -147,7 +110,7 @@ TEST_F(LogPackageTest, WithNothingToPackIsAValidEmptyArchive)
     const QString path = Run();
     ASSERT_TRUE(QFileInfo::exists(path));
     QString error;
-    const std::vector<TEntry> entries = ReadArchive(path, error);
+    const std::vector<TEntry> entries = ReadZip(path, error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_TRUE(entries.empty());
     EXPECT_EQ(QFileInfo(path).size(), 22) << "the end record of the central directory alone";
@@ -176,7 +139,7 @@ TEST_F(LogPackageTest, TheArchiveIsReadableByItsOwnerOnlyFromItsCreationOn)
         struct stat info {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u);
-        const std::vector<TEntry> entries = ReadArchive(path, error);
+        const std::vector<TEntry> entries = ReadZip(path, error);
         EXPECT_EQ(entries.size(), withEntries ? 1u : 0u);
     }
 }
@@ -188,7 +151,7 @@ TEST_F(LogPackageTest, RunsOnItsOwnThreadAndEndsRunning)
     thread.start();
     ASSERT_TRUE(WaitFor([&]() { return !thread.IsRunning(); }));
     QString error;
-    const std::vector<TEntry> entries = ReadArchive(thread.TempZipFilePath(), error);
+    const std::vector<TEntry> entries = ReadZip(thread.TempZipFilePath(), error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(Names(entries), QStringList({QStringLiteral("transcript.txt")}));
 }

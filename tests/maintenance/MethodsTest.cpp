@@ -1,4 +1,5 @@
 #include "common/TestEnvironment.h"
+#include "maintenance/Utils.FileTypeRegistration.h"
 #include "maintenance/Utils.IniFile.h"
 #include "maintenance/Utils.Methods.h"
 

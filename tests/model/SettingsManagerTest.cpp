@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <sys/stat.h>
 
 namespace {
@@ -136,26 +139,104 @@ TEST_F(SettingsStore, NoFileGivesTheDefaultsAndCreatesNothing)
     EXPECT_FALSE(QFileInfo::exists(FPath));
 }
 
-TEST_F(SettingsStore, InsideAReadOnceTheFileIsReadOnceAndLaterLoadsKeepWhatItGave)
+TEST_F(SettingsStore, AnUnchangedFileIsParsedOnceAndEveryLoadStillGivesWhatItHolds)
 {
     WriteFile(FPath, "[General]\nProxy=first\n");
     auto manager = Manager();
-    {
-        const TSettingsManager::TReadOnce once(*manager);
-        EXPECT_EQ(manager->Settings().Proxy, QStringLiteral("first"));
-        WriteFile(FPath, "[General]\nProxy=second\n");
-        for (int i = 0; i < 1000; ++i)
-            manager->Load();
-        {
-            const TSettingsManager::TReadOnce inner(*manager);
-            manager->Load();
-        }
+    int changes = 0;
+    QObject::connect(manager.get(), &TSettingsManager::Changed, [&changes] { ++changes; });
+    for (int i = 0; i < 1000; ++i) {
         manager->Load();
-        EXPECT_EQ(manager->Settings().Proxy, QStringLiteral("first"));
-        EXPECT_EQ(manager->ReadCount(), 1);
+        ASSERT_EQ(manager->Settings().Proxy, QStringLiteral("first"));
+        // Changed in memory and not saved: the next Load gives back what the file holds.
+        manager->Settings().Proxy = QStringLiteral("edited");
+        manager->Settings().SpeedLimit = i;
     }
     manager->Load();
-    EXPECT_EQ(manager->Settings().Proxy, QStringLiteral("second"));
+    EXPECT_EQ(manager->Settings().Proxy, QStringLiteral("first"));
+    EXPECT_EQ(manager->Settings().SpeedLimit, 0);
+    EXPECT_EQ(manager->ReadCount(), 1);
+    EXPECT_EQ(changes, 0) << "the first read is no change";
+}
+
+TEST_F(SettingsStore, AChangeOnDiskIsSeenByTheNextLoad)
+{
+    const auto later = [](const QString& Path) {
+        QFile file(Path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(5),
+                                     QFileDevice::FileModificationTime));
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void(const QString& Path)> Change;
+        QString Proxy;
+    };
+    const std::vector<TCase> cases = {
+        {"another size", [](const QString& Path) { WriteFile(Path, "[General]\nProxy=longer one\n"); },
+         QStringLiteral("longer one")},
+        // Same size, written within the same instant as far as the test can tell: the time set apart.
+        {"same size, later time",
+         [&later](const QString& Path) {
+             WriteFile(Path, "[General]\nProxy=secnd\n");
+             later(Path);
+         },
+         QStringLiteral("secnd")},
+        {"removed", [](const QString& Path) { QFile::remove(Path); }, QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteFile(FPath, "[General]\nProxy=first\n");
+        auto manager = Manager();
+        int changes = 0;
+        QObject::connect(manager.get(), &TSettingsManager::Changed, [&changes] { ++changes; });
+        manager->Load();
+        manager->Load();
+        ASSERT_EQ(manager->Settings().Proxy, QStringLiteral("first"));
+        c.Change(FPath);
+        manager->Load();
+        EXPECT_EQ(manager->Settings().Proxy, c.Proxy);
+        EXPECT_EQ(manager->ReadCount(), 2);
+        EXPECT_EQ(changes, 1);
+        manager->Load();
+        EXPECT_EQ(manager->ReadCount(), 2);
+    }
+
+    // A file that appears where there was none.
+    QFile::remove(FPath);
+    auto manager = Manager();
+    manager->Load();
+    EXPECT_EQ(manager->Settings().Proxy, QString());
+    WriteFile(FPath, "[General]\nProxy=new\n");
+    manager->Load();
+    EXPECT_EQ(manager->Settings().Proxy, QStringLiteral("new"));
+    EXPECT_EQ(manager->ReadCount(), 2);
+}
+
+TEST_F(SettingsStore, ASaveIsSeenWithoutReadingTheFileAgainAndSaysChanged)
+{
+    WriteFile(FPath, "[General]\nProxy=first\n");
+    auto manager = Manager();
+    int changes = 0;
+    QObject::connect(manager.get(), &TSettingsManager::Changed, [&changes] { ++changes; });
+    manager->Load();
+    // Blanks around a value do not survive the file; the live settings hold what a Load would give.
+    manager->Settings().Proxy = QStringLiteral("  http://proxy.example:3128  ");
+    manager->Settings().SpeedLimit = 250;
+    manager->Save();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(manager->Settings().Proxy, QStringLiteral("http://proxy.example:3128"));
+    manager->Settings().SpeedLimit = 0;
+    manager->Load();
+    EXPECT_EQ(manager->Settings().SpeedLimit, 250);
+    EXPECT_EQ(manager->Settings().Proxy, QStringLiteral("http://proxy.example:3128"));
+    EXPECT_EQ(manager->ReadCount(), 1) << "the saved file is not read back";
+    EXPECT_EQ(changes, 1);
+
+    // Another writer after the save is still seen.
+    WriteFile(FPath, ReadFile(FPath).replace("SpeedLimit=250", "SpeedLimit=12345"));
+    manager->Load();
+    EXPECT_EQ(manager->Settings().SpeedLimit, 12345);
     EXPECT_EQ(manager->ReadCount(), 2);
 }
 

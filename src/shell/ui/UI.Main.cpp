@@ -14,6 +14,7 @@
 #include "maintenance/Types.EximData.h"
 #include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.Downloader.h"
+#include "maintenance/Utils.FileTypeRegistration.h"
 #include "maintenance/Utils.IniFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
@@ -784,7 +785,6 @@ void TMainForm::AddVideoLinksInBatch(const QStringList& Links)
     {
         const TProgressScope scope(Progress(), QStringLiteral("Adding videos in batch..."),
                                    IProgress::TBarStyle::Normal);
-        const TSettingsManager::TReadOnce settings(*FSettingsManager);
         IProgress& progress = Progress();
         const int count = static_cast<int>(Links.size());
         for (int i = 0; i < count && !progress.AbortCurrentProgress(); ++i) {
@@ -1268,7 +1268,6 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
     if (count == 0)
         return;
     IProgress& progress = Progress();
-    const TSettingsManager::TReadOnce settings(*FSettingsManager);
     QStringList links;
     for (const QString& id : Ids)
         links.append(TRemoteEndpoints::Current().WatchLink(id));
@@ -1638,7 +1637,6 @@ void TMainForm::ImportFromFile(const QString& FilePath)
         const TProgressScope scope(Progress(), QStringLiteral("Importing"), IProgress::TBarStyle::Normal);
         IProgress& progress = Progress();
         TWaitLoop::ServeFor(0);
-        const TSettingsManager::TReadOnce settings(*FSettingsManager);
         // The file is read, and its pictures judged, on a thread of its own; the rows come here as
         // their videos are ready. Rows added before an abort stay.
         TImportThread reader(FilePath, FKnownLangCodes);

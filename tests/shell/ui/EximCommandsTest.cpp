@@ -12,6 +12,7 @@
 #include "common/VideoInfoFixtures.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
+#include "maintenance/Utils.IniFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.WaitLoop.h"
 #include "model/Manager.Settings.h"
@@ -77,6 +78,18 @@ protected:
 
     static QString Link(const QString& Id) { return QStringLiteral("https://www.example.com/watch?v=") + Id; }
 
+    // Another writer's change to settings.ini: a key no download uses, and a size of its own so that
+    // it shows however close in time it comes to the last write.
+    void ChangeSettingsOnDisk(const QString& FormatCode)
+    {
+        TIniFile ini(FForm->SettingsStore().SettingsFilePath());
+        ASSERT_TRUE(ini.Load());
+        ini.WriteString(QStringLiteral("General"), QStringLiteral("PreferedFormatCode"), FormatCode);
+        ini.WriteString(QStringLiteral("General"), QStringLiteral("Padding"),
+                        QString(++FSettingsChanges, QLatin1Char('x')));
+        ASSERT_TRUE(ini.Save());
+    }
+
     void AddThreeVideos()
     {
         FInteraction.InputReplies = {Link(QStringLiteral("clip1")), Link(QStringLiteral("clip2")),
@@ -137,6 +150,7 @@ protected:
     TScriptedInteraction FInteraction;
     std::unique_ptr<TStartedMainWindow> FWindow;
     TMainForm* FForm = nullptr;
+    int FSettingsChanges = 0;
 };
 
 } // namespace
@@ -364,6 +378,21 @@ QByteArray ViOf(const QString& Title, const QByteArray& More = QByteArray())
             More + "}}");
 }
 
+// An export file in Folder of Videos videos V0, V1, ... that share one picture of PictureSize.
+QString LargeExport(const QString& Folder, int Videos, QSize PictureSize)
+{
+    std::vector<TZipEntry> entries = {{"version", "2"}};
+    const QByteArray picture = EncodedPicture(PictureSize, "jpeg");
+    for (int i = 0; i < Videos; ++i) {
+        entries.push_back({QStringLiteral("%1/ss.jpg").arg(i), picture});
+        entries.push_back({QStringLiteral("%1/et").arg(i), ""});
+        entries.push_back({QStringLiteral("%1/vi").arg(i), ViOf(QStringLiteral("V%1").arg(i))});
+    }
+    const QString file = Folder + QStringLiteral("/large%1.nvf").arg(Videos);
+    WriteZip(file, entries);
+    return file;
+}
+
 } // namespace
 
 TEST_F(EximCommandsTest, PicturesThatAreNotSmallJpegPngOrWebpLeaveTheirRowWithoutPreviewAndTheLogSaysWhy)
@@ -451,24 +480,30 @@ TEST_F(EximCommandsTest, LongListsAreRefusedWithTheLimitNamedAndSubtitleCodesTha
     EXPECT_TRUE(FForm->isEnabled());
 }
 
-TEST_F(EximCommandsTest, AnImportReadsTheSettingsOnceShowsAbortAndStopsSoonAfterItKeepingItsRows)
+TEST_F(EximCommandsTest, AnImportOfTenThousandRowsParsesTheSettingsOnceAndSeesTheirChangeOnDisk)
 {
-    const int videos = 2000;
-    std::vector<TZipEntry> entries = {{"version", "2"}};
-    const QByteArray picture = EncodedPicture(QSize(84, 47), "jpeg");
-    for (int i = 0; i < videos; ++i) {
-        entries.push_back({QStringLiteral("%1/ss.jpg").arg(i), picture});
-        entries.push_back({QStringLiteral("%1/et").arg(i), ""});
-        entries.push_back({QStringLiteral("%1/vi").arg(i), ViOf(QStringLiteral("V%1").arg(i))});
-    }
-    const QString file = FRoot + QStringLiteral("/large.nvf");
-    WriteZip(file, entries);
+    const int videos = 10000;
+    const QString file = LargeExport(FRoot, videos, QSize(8, 8));
 
-    // A whole import reads settings.ini once, however many rows it adds.
+    // Changed by another hand since the program read it: the first row reads it again, no row after.
+    ChangeSettingsOnDisk(QStringLiteral("22"));
     const qint64 reads = FForm->SettingsStore().ReadCount();
     FForm->ImportFromFile(file);
     ASSERT_EQ(List().Count(), videos);
     EXPECT_EQ(FForm->SettingsStore().ReadCount() - reads, 1);
+    EXPECT_EQ(FForm->SettingsStore().Settings().PreferedFormatCode, QStringLiteral("22"));
+}
+
+TEST_F(EximCommandsTest, AnImportShowsAbortAndStopsSoonAfterItKeepingItsRows)
+{
+    const int videos = 2000;
+    const QString file = LargeExport(FRoot, videos, QSize(84, 47));
+
+    // An unchanged settings.ini is not parsed again, however many rows an import adds.
+    const qint64 reads = FForm->SettingsStore().ReadCount();
+    FForm->ImportFromFile(file);
+    ASSERT_EQ(List().Count(), videos);
+    EXPECT_EQ(FForm->SettingsStore().ReadCount() - reads, 0);
     FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
     FForm->C1Click();
     ASSERT_EQ(List().Count(), 0);
@@ -501,16 +536,23 @@ TEST_F(EximCommandsTest, AnImportReadsTheSettingsOnceShowsAbortAndStopsSoonAfter
     EXPECT_EQ(Row(List().Count() - 1).TitleText(), QStringLiteral("[00:01:01] V%1").arg(List().Count() - 1));
 }
 
-TEST_F(EximCommandsTest, LinksAddedInBatchReadTheSettingsOnceForAllTheirRows)
+TEST_F(EximCommandsTest, LinksAddedInBatchReadTheSettingsOnceForAllTheirRowsAndAgainOnlyAfterAChange)
 {
+    ChangeSettingsOnDisk(QStringLiteral("18"));
     const qint64 reads = FForm->SettingsStore().ReadCount();
     FForm->AddVideoLinksInBatch({Link(QStringLiteral("clip1")), Link(QStringLiteral("clip2")),
                                  Link(QStringLiteral("clip3")), Link(QStringLiteral("clip1"))});
     ASSERT_EQ(List().Count(), 4) << LogLines().join('\n').toStdString();
     EXPECT_EQ(FForm->SettingsStore().ReadCount() - reads, 1);
-    // A single link still reads them afresh.
     FInteraction.InputReplies = {Link(QStringLiteral("clip2"))};
     FForm->A2Click();
     ASSERT_EQ(List().Count(), 5);
-    EXPECT_GT(FForm->SettingsStore().ReadCount() - reads, 1);
+    EXPECT_EQ(FForm->SettingsStore().ReadCount() - reads, 1) << "nothing changed on disk";
+    // A single link after a change on disk reads them afresh.
+    ChangeSettingsOnDisk(QStringLiteral("137"));
+    FInteraction.InputReplies = {Link(QStringLiteral("clip3"))};
+    FForm->A2Click();
+    ASSERT_EQ(List().Count(), 6);
+    EXPECT_EQ(FForm->SettingsStore().ReadCount() - reads, 2);
+    EXPECT_EQ(FForm->SettingsStore().Settings().PreferedFormatCode, QStringLiteral("137"));
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct zip;
+
+// What an archive from outside may hold; beyond this it is refused as hostile (a zip bomb, or a
+// directory that would cost more memory than its bytes).
+struct TZipLimits {
+    qint64 MaxEntries = 600000;
+    qint64 MaxEntryBytes = qint64(16) << 20;
+    qint64 MaxTotalBytes = qint64(512) << 20;
+};
+
+// Reads a zip archive from outside. Open checks every entry before anything is read: names that
+// stay inside the archive's folder, no links, counts and stated sizes within the limits. Reading
+// counts the bytes that really come out, since the stated sizes may lie.
+class TZipReader {
+public:
+    // Why the archive was refused; the caller words it for the kind of file it expected.
+    enum class TRefusal { None, TooManyEntries, OutsideFolder, Link, TooLarge };
+
+    struct TEntry {
+        QString Name; // as the archive states it
+        QString Path; // inside the folder: "/" separated, without "." parts
+        bool Folder = false;
+        qint64 Size = 0; // as stated, 0 when not stated
+        int Method = 0;  // how it is compressed: 0 stored, 8 Deflate
+    };
+
+    explicit TZipReader(const TZipLimits& Limits = TZipLimits());
+    ~TZipReader();
+    TZipReader(const TZipReader&) = delete;
+    TZipReader& operator=(const TZipReader&) = delete;
+
+    // False with ErrorMsg when the file cannot be read or is refused (Refusal says why), and with
+    // an empty one when Aborted, asked now and then, said so.
+    bool Open(const QString& FilePath, QString& ErrorMsg, const std::function<bool()>& Aborted = {});
+    const std::vector<TEntry>& Entries() const { return FEntries; }
+    // The bytes of entry Index of Entries(); false with ErrorMsg past the limits or on a damaged entry.
+    bool Read(size_t Index, QByteArray& Content, QString& ErrorMsg);
+
+    TRefusal Refusal() const { return FRefusal; }
+    // The entry that was refused, or the count of entries for TooManyEntries.
+    const QString& Refused() const { return FRefused; }
+
+    // The entry's path inside the archive's folder; false when it would lie outside it (a ".."
+    // part, an absolute name or a drive). Backslashes count as separators, as Windows reads them.
+    static bool SafeEntryPath(const QString& Name, QString& Relative);
+
+private:
+    bool Refuse(TRefusal Refusal, const QString& Refused, QString& ErrorMsg);
+
+    TZipLimits FLimits;
+    QString FFilePath;
+    std::unique_ptr<zip, void (*)(zip*)> FArchive;
+    std::vector<TEntry> FEntries;
+    qint64 FTotal = 0;
+    TRefusal FRefusal = TRefusal::None;
+    QString FRefused;
+};
