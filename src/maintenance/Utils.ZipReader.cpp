@@ -5,6 +5,8 @@
 
 #include <zip.h>
 
+static_assert(TZipReader::kStored == ZIP_CM_STORE && TZipReader::kDeflate == ZIP_CM_DEFLATE);
+
 #include <algorithm>
 #include <limits>
 
@@ -138,6 +140,8 @@ bool TZipReader::Open(const QString& FilePath, QString& ErrorMsg, const std::fun
         }
         if (stat.valid & ZIP_STAT_COMP_METHOD)
             entry.Method = stat.comp_method;
+        if (stat.valid & ZIP_STAT_MTIME)
+            entry.Modified = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(stat.mtime));
         entry.Folder = entry.Name.endsWith(QLatin1Char('/')) || entry.Name.endsWith(QLatin1Char('\\'));
         FEntries.push_back(std::move(entry));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -29,9 +30,12 @@ public:
         QString Name; // as the archive states it
         QString Path; // inside the folder: "/" separated, without "." parts
         bool Folder = false;
-        qint64 Size = 0; // as stated, 0 when not stated
-        int Method = 0;  // how it is compressed: 0 stored, 8 Deflate
+        qint64 Size = 0;    // as stated, 0 when not stated
+        int Method = 0;     // how it is compressed: kStored or kDeflate
+        QDateTime Modified; // invalid when not stated
     };
+    static constexpr int kStored = 0;
+    static constexpr int kDeflate = 8;
 
     explicit TZipReader(const TZipLimits& Limits = TZipLimits());
     ~TZipReader();

@@ -6,6 +6,7 @@
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
 #include "maintenance/Utils.JsonSerializer.h"
+#include "maintenance/Utils.ZipReader.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,8 +16,6 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
-
-#include <zip.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -253,7 +252,7 @@ TEST_F(EximWorkerTest, ThreeVideosGiveTheVersionAndNumberedFoldersWithTheHandMad
     EXPECT_EQ(order, QStringList({"version", "0/et", "0/ss.jpg", "0/vi", "1/et", "1/ss.jpg", "1/vi", "2/et", "2/ss.jpg",
                                   "2/vi"}));
     for (const auto& [name, entry] : entries)
-        EXPECT_EQ(entry.Method, ZIP_CM_DEFLATE) << name.toStdString();
+        EXPECT_EQ(entry.Method, TZipReader::kDeflate) << name.toStdString();
     EXPECT_EQ(entries.at("version").Content, QByteArray("2"));
     EXPECT_EQ(entries.at("0/ss.jpg").Content, FPictures[0]);
     EXPECT_EQ(entries.at("1/ss.jpg").Content, QByteArray()) << "a video without picture has an empty one";

@@ -6,6 +6,7 @@
 #include "common/HandMadeZip.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
+#include "maintenance/Utils.ZipReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,6 @@
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
-
-#include <zip.h>
 
 #include <sys/stat.h>
 
@@ -89,7 +88,7 @@ TEST_F(LogPackageTest, HoldsTheLogsThenTheTranscriptsUnderTheirBareNames)
                                            QStringLiteral("{0C5E3B1A-1111-4A2B-9C3D-000000000001}.txt")}));
     const QList<QByteArray> contents = {log1, log2, QByteArray(), QByteArray("ünïcödé"), transcript};
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        EXPECT_EQ(entries[i].Method, ZIP_CM_DEFLATE) << entries[i].Name.toStdString();
+        EXPECT_EQ(entries[i].Method, TZipReader::kDeflate) << entries[i].Name.toStdString();
         EXPECT_EQ(entries[i].Content, contents.at(static_cast<qsizetype>(i))) << entries[i].Name.toStdString();
     }
 }

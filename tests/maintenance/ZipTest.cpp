@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <zip.h>
+#include <cstdlib>
 
 namespace {
 
@@ -80,20 +80,14 @@ TEST_F(ZipTest, WhatTheWriterAddsTheReaderGivesBackInOrderCompressed)
     for (size_t i = 0; i < reader.Entries().size(); ++i) {
         const TZipReader::TEntry& entry = reader.Entries()[i];
         EXPECT_EQ(entry.Name, names[static_cast<qsizetype>(i)]);
-        EXPECT_EQ(entry.Method, ZIP_CM_DEFLATE) << entry.Name.toStdString();
+        EXPECT_EQ(entry.Method, TZipReader::kDeflate) << entry.Name.toStdString();
         QByteArray content;
         ASSERT_TRUE(reader.Read(i, content, error)) << error.toStdString();
         EXPECT_EQ(content, contents[static_cast<qsizetype>(i)]) << entry.Name.toStdString();
     }
 
-    // The time given to an entry is kept (zip times are local and count in steps of two seconds).
-    int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(FPath).constData(), ZIP_RDONLY, &code);
-    ASSERT_NE(archive, nullptr);
-    zip_stat_t stat;
-    ASSERT_EQ(zip_stat_index(archive, 0, 0, &stat), 0);
-    EXPECT_LE(std::abs(static_cast<qint64>(stat.mtime) - modified.toSecsSinceEpoch()), 2);
-    zip_discard(archive);
+    // The time given to an entry is kept (zip times count in steps of two seconds).
+    EXPECT_LE(std::abs(reader.Entries()[0].Modified.secsTo(modified)), 2);
 }
 
 TEST_F(ZipTest, AnArchiveWithoutEntriesIsTheEmptyEndRecordAndReadsAsEmpty)
