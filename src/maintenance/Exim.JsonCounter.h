@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Exim.Worker.h"
+#include "maintenance/Types.EximData.h"
 
 #include <QByteArray>
 #include <QString>

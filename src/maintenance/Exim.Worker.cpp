@@ -149,7 +149,7 @@ class TArchiveReader {
 public:
     explicit TArchiveReader(const TEximLimits& Limits)
         : FLimits(Limits)
-        , FZip(TZipLimits{Limits.MaxEntries, Limits.MaxEntryBytes, Limits.MaxTotalBytes})
+        , FZip(Limits)
     {
     }
 

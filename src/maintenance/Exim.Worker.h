@@ -11,25 +11,6 @@
 
 #include <vector>
 
-// What an export file may hold; beyond this it is refused as hostile (a zip bomb, or lists that
-// would cost more memory than the bytes they take). The counts lie far above any real list: a
-// video offers some dozens of formats and at most a few hundred subtitles, a row some dozens of
-// conversion templates, and the list is built for ten thousand rows.
-struct TEximLimits {
-    qint64 MaxEntries = 600000;
-    qint64 MaxEntryBytes = qint64(16) << 20;
-    qint64 MaxTotalBytes = qint64(512) << 20;
-    // Videos (folders) of one file.
-    qint64 MaxVideos = 100000;
-    // Per video: its formats (user-facing and engine formats together), its subtitle entries, its
-    // conversion templates.
-    qint64 MaxFormats = 10000;
-    qint64 MaxSubtitles = 10000;
-    qint64 MaxTemplates = 10000;
-    // Values of one JSON text, containers included: the lists above with their members and more.
-    qint64 MaxJsonValues = 250000;
-};
-
 // Writes and reads export files. An export file is a zip archive: the entry "version" at the top
 // and, for video i in list order, the folder "i" with "ss.jpg" (the preview picture), "et" (the
 // row's conversion templates, one JSON object per line) and "vi" (the JSON text of the record).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/Utils.ZipReader.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"
 
@@ -46,4 +47,21 @@ private:
     TEncodingTemplateList FOwnedTemplates;
     const TVideoInfo* FVideoInfo = nullptr;
     std::unique_ptr<TVideoInfo> FOwnedVideoInfo;
+};
+
+// What an export file may hold; beyond this it is refused as hostile (a zip bomb, or lists that
+// would cost more memory than the bytes they take). The counts lie far above any real list: a
+// video offers some dozens of formats and at most a few hundred subtitles, a row some dozens of
+// conversion templates, and the list is built for ten thousand rows.
+// The archive's own limits (entries, bytes) are those of TZipLimits.
+struct TEximLimits : TZipLimits {
+    // Videos (folders) of one file.
+    qint64 MaxVideos = 100000;
+    // Per video: its formats (user-facing and engine formats together), its subtitle entries, its
+    // conversion templates.
+    qint64 MaxFormats = 10000;
+    qint64 MaxSubtitles = 10000;
+    qint64 MaxTemplates = 10000;
+    // Values of one JSON text, containers included: the lists above with their members and more.
+    qint64 MaxJsonValues = 250000;
 };
