@@ -17,17 +17,17 @@ TConsoleRunner::TConsoleRunner()
     FReport = [this](const QString& Line, bool StartsOnNewLine) {
         if (!OnRead)
             return true;
-        const std::shared_ptr<bool> alive = FAlive;
+        const TLifetime::TWitness alive = FLifetime.Witness();
         // A copy: the handler may destroy the runner and with it OnRead.
         const TReadEvent handler = OnRead;
         handler(Line, StartsOnNewLine);
-        return *alive;
+        return alive.OwnerAlive();
     };
 }
 
 TConsoleRunner::~TConsoleRunner()
 {
-    *FAlive = false;
+    FLifetime.End();
     ReleaseProcess();
 }
 
@@ -89,16 +89,16 @@ bool TConsoleRunner::Decode(const QByteArray& Bytes)
 
 void TConsoleRunner::ReadOutput()
 {
-    const std::shared_ptr<bool> alive = FAlive;
+    const TLifetime::TWitness alive = FLifetime.Witness();
     ++FHandlerDepth;
     Decode(FProcess->readAllStandardOutput());
-    if (*alive)
+    if (alive.OwnerAlive())
         --FHandlerDepth;
 }
 
 void TConsoleRunner::Finished(int ExitCode, bool Crashed)
 {
-    const std::shared_ptr<bool> alive = FAlive;
+    const TLifetime::TWitness alive = FLifetime.Witness();
     ++FHandlerDepth;
     if (!Decode(FProcess->readAllStandardOutput()) || !FTranscript.Finish(FReport))
         return;
@@ -110,6 +110,6 @@ void TConsoleRunner::Finished(int ExitCode, bool Crashed)
         const TTerminateEvent handler = OnTerminate;
         handler(code);
     }
-    if (*alive)
+    if (alive.OwnerAlive())
         --FHandlerDepth;
 }

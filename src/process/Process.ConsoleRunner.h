@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/Utils.Lifetime.h"
 #include "process/Process.ConsoleTranscript.h"
 
 #include <QString>
@@ -83,7 +84,7 @@ private:
     TConsoleTranscript::TReport FReport;
     bool FRunning = false;
     bool FTerminated = false;
-    // Cleared by the destructor; a handler that destroyed the runner leaves it false behind.
-    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+    // Ended by the destructor; a handler that destroyed the runner leaves it ended behind.
+    TLifetime FLifetime;
     int FHandlerDepth = 0;
 };

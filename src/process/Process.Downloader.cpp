@@ -99,18 +99,18 @@ TDownloadProcess::~TDownloadProcess()
     // the context.
     if (FFileMover.joinable())
         FFileMover.join();
-    *FAlive = false;
+    FLifetime.End();
 }
 
 template <typename TEvent, typename... TArgs> bool TDownloadProcess::Raise(const TEvent& Event, TArgs&&... Args)
 {
     if (!Event)
         return true;
-    const std::shared_ptr<bool> alive = FAlive;
+    const TLifetime::TWitness alive = FLifetime.Witness();
     // A copy: the handler may destroy the process and with it the event.
     const TEvent handler = Event;
     handler(std::forward<TArgs>(Args)...);
-    return *alive;
+    return alive.OwnerAlive();
 }
 
 void TDownloadProcess::SetCommandLine(std::unique_ptr<TCommandLine> Value)

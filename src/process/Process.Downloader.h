@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commandline/Types.CommandLine.h"
+#include "maintenance/Utils.Lifetime.h"
 #include "model/Types.Enums.h"
 #include "model/Types.ProgressData.h"
 #include "process/Parse.FFmpegOutput.h"
@@ -133,8 +134,8 @@ private:
     TOverwrite FOverwrite = owOverwrite;
     int FItemIndex = 0;
     qint64 FDownloadSpeed = 0;
-    // Cleared by the destructor; a handler that destroyed the process leaves it false behind.
-    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+    // Ended by the destructor; a handler that destroyed the process leaves it ended behind.
+    TLifetime FLifetime;
     // Receives the mover's report on the main thread; gone with the process, and the report with it.
     std::unique_ptr<QObject> FFileMoverContext = std::make_unique<QObject>();
     std::thread FFileMover;
