@@ -235,12 +235,7 @@ bool TEngineUpdater::Wait(const std::function<bool()>& Running, const std::funct
 {
     IProgress& progress = FHost.Progress();
     TWaitLoop::WaitWhile(
-        [&] {
-            if (Turn)
-                Turn();
-            return Running();
-        },
-        kWaitMs, [&] { return progress.AbortCurrentProgress(); });
+        Running, kWaitMs, [&] { return progress.AbortCurrentProgress(); }, Turn);
     return !progress.AbortCurrentProgress();
 }
 

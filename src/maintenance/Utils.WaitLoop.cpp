@@ -28,12 +28,15 @@ void TWaitLoop::ServeFor(int IntervalMs)
     }
 }
 
-bool TWaitLoop::WaitWhile(const std::function<bool()>& KeepWaiting, int IntervalMs, const std::function<bool()>& Abort)
+bool TWaitLoop::WaitWhile(const std::function<bool()>& KeepWaiting, int IntervalMs, const std::function<bool()>& Abort,
+                          const std::function<void()>& Turn)
 {
     while (KeepWaiting()) {
         if (Abort && Abort())
             return false;
         ServeFor(IntervalMs);
+        if (Turn)
+            Turn();
     }
     return true;
 }

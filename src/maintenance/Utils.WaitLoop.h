@@ -9,7 +9,8 @@ class TWaitLoop {
 public:
     // Serves events for IntervalMs in a local event loop; 0 serves the pending events once.
     static void ServeFor(int IntervalMs);
-    // Repeats ServeFor while KeepWaiting() is true; false when Abort() became true first.
+    // Repeats ServeFor while KeepWaiting() is true; false when Abort() became true first. Turn
+    // runs after each interval, for what a wait shows as it goes.
     static bool WaitWhile(const std::function<bool()>& KeepWaiting, int IntervalMs,
-                          const std::function<bool()>& Abort = {});
+                          const std::function<bool()>& Abort = {}, const std::function<void()>& Turn = {});
 };

@@ -41,4 +41,19 @@ TEST(WaitLoop, WaitWhileEndsWhenTheConditionOrTheAbortHolds)
     EXPECT_FALSE(TWaitLoop::WaitWhile([] { return true; }, 5, [&] { return aborted; }));
 }
 
+// What a wait shows as it goes (a count found so far) is updated after every interval, never
+// before the first one and never after the wait ended.
+TEST(WaitLoop, TheTurnRunsAfterEachInterval)
+{
+    int polls = 0;
+    QList<int> turns;
+    EXPECT_TRUE(TWaitLoop::WaitWhile([&] { return ++polls < 4; }, 1, {}, [&] { turns.append(polls); }));
+    EXPECT_EQ(turns, QList<int>({1, 2, 3}));
+
+    turns.clear();
+    EXPECT_FALSE(
+        TWaitLoop::WaitWhile([] { return true; }, 1, [&] { return turns.size() == 2; }, [&] { turns.append(0); }));
+    EXPECT_EQ(turns.size(), 2) << "no turn after the abort";
+}
+
 } // namespace
