@@ -24,3 +24,28 @@ public:
     virtual bool AbortCurrentProgress() const = 0;
     virtual void SetAbortCurrentProgress(bool Value) = 0;
 };
+
+// The progress dialog of one long operation: shown with a cleared Abort flag, and closed when the
+// scope ends, also when an exception leaves the work, so the main window never stays disabled.
+class TProgressScope {
+public:
+    TProgressScope(IProgress& Progress, const QString& Text, bool AbortAllowed, IProgress::TBarStyle Style)
+        : FProgress(Progress)
+    {
+        FProgress.SetAbortCurrentProgress(false);
+        FProgress.ShowProgress(true, Text, AbortAllowed, Style);
+    }
+    // For work that shows the dialog itself, step by step: the scope only closes it.
+    explicit TProgressScope(IProgress& Progress)
+        : FProgress(Progress)
+    {
+    }
+    ~TProgressScope() { FProgress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal); }
+    TProgressScope(const TProgressScope&) = delete;
+    TProgressScope& operator=(const TProgressScope&) = delete;
+
+    IProgress& Progress() const { return FProgress; }
+
+private:
+    IProgress& FProgress;
+};

@@ -1,8 +1,9 @@
 #include "shell/ui/UI.Progress.h"
 
-#include "common/WaitFor.h"
-#include "maintenance/Utils.WaitLoop.h"
 #include "common/TestMainWindow.h"
+#include "common/WaitFor.h"
+#include "maintenance/Utils.Progress.h"
+#include "maintenance/Utils.WaitLoop.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -11,6 +12,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -177,3 +180,31 @@ TEST_F(ProgressFormTest, TheUserCannotCloseIt)
 }
 
 } // namespace
+
+// A long operation that throws must not leave the main window disabled behind a dialog; a scope
+// that only closes leaves the showing to the work inside it.
+TEST_F(ProgressFormTest, TheScopeOfAnOperationClosesTheDialogAlsoWhenTheWorkThrows)
+{
+    FMain.show();
+    FProgress.SetAbortCurrentProgress(true);
+    try {
+        const TProgressScope scope(FProgress, QStringLiteral("Importing"), true, TBarStyle::Normal);
+        EXPECT_TRUE(FForm->isVisible());
+        EXPECT_FALSE(FMain.isEnabled());
+        EXPECT_FALSE(FProgress.AbortCurrentProgress()) << "an earlier Abort reached a new operation";
+        EXPECT_EQ(Label()->text(), QStringLiteral("Importing"));
+        throw std::runtime_error("work failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(FForm->isVisible());
+    EXPECT_TRUE(FMain.isEnabled());
+
+    {
+        const TProgressScope closing(FProgress);
+        EXPECT_FALSE(FForm->isVisible()) << "a closing scope showed the dialog";
+        FProgress.ShowProgress(true, QStringLiteral("Checking yt-dlp update"), false, TBarStyle::Marquee);
+        EXPECT_FALSE(FMain.isEnabled());
+    }
+    EXPECT_FALSE(FForm->isVisible());
+    EXPECT_TRUE(FMain.isEnabled());
+}
