@@ -8,9 +8,8 @@
 
 TSelectionForm::TSelectionForm(QWidget* MainWindow, const QString& Caption, const QString& LabelText,
                                const QString& ListName)
-    : QDialog(MainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint)
-    , FMainWindow(MainWindow)
+    : TToolWindow(MainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                  Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(Caption);
     setModal(false);
@@ -44,14 +43,6 @@ TSelectionForm::TSelectionForm(QWidget* MainWindow, const QString& Caption, cons
     layout->setRowStretch(1, 1);
 }
 
-void TSelectionForm::Open()
-{
-    FMainWindow->setEnabled(false);
-    show();
-    raise();
-    activateWindow();
-}
-
 void TSelectionForm::CloseBtnClick()
 {
     close();
@@ -72,21 +63,6 @@ int TSelectionForm::ListIndex() const
 
 void TSelectionForm::showEvent(QShowEvent* Event)
 {
-    // Disabling the main window disables its child windows too; the chooser has to stay usable.
-    setEnabled(true);
-    QDialog::showEvent(Event);
+    TToolWindow::showEvent(Event);
     FList->setFocus();
-}
-
-void TSelectionForm::done(int Result)
-{
-    QDialog::done(Result);
-    FormClose();
-}
-
-void TSelectionForm::FormClose()
-{
-    FMainWindow->setEnabled(true);
-    FMainWindow->raise();
-    FMainWindow->activateWindow();
 }

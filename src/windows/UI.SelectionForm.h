@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "windows/UI.ToolWindow.h"
+
 #include <QStringList>
 
 class QComboBox;
@@ -10,12 +11,10 @@ class QPushButton;
 // What the three choosers of a row share: a tool window with a caption label, a drop-down list
 // that admits only its own entries and "Close". A change of the list takes effect at once; the
 // window serves whichever row opened it last.
-class TSelectionForm : public QDialog {
+class TSelectionForm : public TToolWindow {
     Q_OBJECT
 public:
-    // Disables the main window and shows the chooser; the row has set the callback and filled
-    // the list before.
-    void Open();
+    // Open() shows the chooser after the row has set the callback and filled the list.
     void CloseBtnClick();
 
 protected:
@@ -28,13 +27,8 @@ protected:
     virtual void ListChange() = 0;
 
     void showEvent(QShowEvent* Event) override;
-    // Every way of closing ends here: the button, the title bar and Escape.
-    void done(int Result) override;
 
 private:
-    void FormClose();
-
-    QWidget* FMainWindow;
     QLabel* FCaptionLabel = nullptr;
     QComboBox* FList = nullptr;
     QPushButton* FCloseBtn = nullptr;

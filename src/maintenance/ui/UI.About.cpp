@@ -21,11 +21,10 @@ constexpr int kFirstYear = 2018;
 
 TAboutForm::TAboutForm(IUserInteraction& Interaction, const QString& VersionText, const QString& MakerSiteBase,
                        QWidget* MainWindow)
-    : QDialog(MainWindow, Qt::Tool)
+    : TToolWindow(MainWindow, Qt::Tool)
     , FInteraction(Interaction)
     , FVersionText(VersionText)
     , FMakerSiteBase(MakerSiteBase)
-    , FMainWindow(MainWindow)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("About"));
@@ -109,10 +108,8 @@ QString TAboutForm::ProductPage(const QString& MakerSiteBase)
 
 void TAboutForm::showEvent(QShowEvent* Event)
 {
-    // The main window disabled itself, and its child windows with it.
-    setEnabled(true);
     FormShow();
-    QDialog::showEvent(Event);
+    TToolWindow::showEvent(Event);
     FCloseBtn->setFocus();
 }
 
@@ -130,17 +127,4 @@ void TAboutForm::HomepageLinkLabelClick()
 void TAboutForm::CloseBtnClick()
 {
     close();
-}
-
-void TAboutForm::done(int Result)
-{
-    QDialog::done(Result);
-    FormClose();
-}
-
-void TAboutForm::FormClose()
-{
-    FMainWindow->setEnabled(true);
-    FMainWindow->raise();
-    FMainWindow->activateWindow();
 }

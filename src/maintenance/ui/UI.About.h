@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "windows/UI.ToolWindow.h"
 
 class IUserInteraction;
 class QLabel;
@@ -8,9 +8,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The window "About": program icon, name and version, the maker's notice, a link to the product
-// page and the licence terms. The main window disables itself and shows it without making it
-// modal; closing it in any way enables and raises the main window again.
-class TAboutForm : public QDialog {
+// page and the licence terms; a tool window of the main window.
+class TAboutForm : public TToolWindow {
     Q_OBJECT
 public:
     // VersionText: what the main window's first status-bar panel shows.
@@ -29,16 +28,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void done(int Result) override;
 
 private:
     void FormShow();
-    void FormClose();
 
     IUserInteraction& FInteraction;
     QString FVersionText;
     QString FMakerSiteBase;
-    QWidget* FMainWindow;
     QLabel* FIcon = nullptr;
     QLabel* FVersionLabel = nullptr;
     QLabel* FCopyrightLabel = nullptr;

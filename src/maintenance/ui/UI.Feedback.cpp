@@ -19,46 +19,55 @@
 
 namespace {
 
-// The progress dialog for the send, hidden again whatever happens; hiding it enables the main
-// window, which stays disabled while this window is open.
-class TSendingScope {
+// This window takes the input again once the progress dialog of the send is closed; closing it
+// enabled the main window, which stays disabled while this window is open.
+class TFormBack {
 public:
-    TSendingScope(IProgress& Progress, QWidget& Form, QWidget& MainWindow)
-        : FProgress(Progress)
-        , FForm(Form)
+    TFormBack(QWidget& Form, QWidget& MainWindow)
+        : FForm(Form)
         , FMainWindow(MainWindow)
     {
-        FProgress.SetAbortCurrentProgress(false);
-        FProgress.ShowProgress(true, QStringLiteral("Sending..."), true, IProgress::TBarStyle::Marquee);
-        FForm.setEnabled(false);
     }
-    ~TSendingScope()
+    ~TFormBack()
     {
-        FProgress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
         FMainWindow.setEnabled(false);
         FForm.setEnabled(true);
         FForm.raise();
         FForm.activateWindow();
     }
-    TSendingScope(const TSendingScope&) = delete;
-    TSendingScope& operator=(const TSendingScope&) = delete;
+    TFormBack(const TFormBack&) = delete;
+    TFormBack& operator=(const TFormBack&) = delete;
 
 private:
-    IProgress& FProgress;
     QWidget& FForm;
     QWidget& FMainWindow;
+};
+
+// The progress dialog for the send, hidden again whatever happens, and then the window back.
+class TSendingScope {
+public:
+    TSendingScope(IProgress& Progress, QWidget& Form, QWidget& MainWindow)
+        : FBack(Form, MainWindow)
+        , FProgress(Progress, QStringLiteral("Sending..."), true, IProgress::TBarStyle::Marquee)
+    {
+        Form.setEnabled(false);
+    }
+
+private:
+    // Members end in reverse order: the dialog closes before the window comes back.
+    TFormBack FBack;
+    TProgressScope FProgress;
 };
 
 } // namespace
 
 TFeedbackForm::TFeedbackForm(IUserInteraction& Interaction, IProgress& Progress, const QString& ProgramInfo,
                              const TRemoteEndpoints& Endpoints, QWidget* MainWindow)
-    : QDialog(MainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : TToolWindow(MainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
     , FInteraction(Interaction)
     , FProgress(Progress)
     , FProgramInfo(ProgramInfo)
     , FEndpoints(Endpoints)
-    , FMainWindow(MainWindow)
 {
     setObjectName(QStringLiteral("FeedbackForm"));
     setWindowTitle(QStringLiteral("Feedback"));
@@ -155,10 +164,8 @@ void TFeedbackForm::RemovePackage()
 
 void TFeedbackForm::showEvent(QShowEvent* Event)
 {
-    // The main window disabled itself, and its child windows with it.
-    setEnabled(true);
     FormShow();
-    QDialog::showEvent(Event);
+    TToolWindow::showEvent(Event);
     FEmailEdit->setFocus();
 }
 
@@ -196,7 +203,7 @@ void TFeedbackForm::SendBtnClick()
     TFeedbackThread thread(FTempZipFilePath, FEndpoints, FNetwork);
     bool aborted = false;
     {
-        const TSendingScope sending(FProgress, *this, *FMainWindow);
+        const TSendingScope sending(FProgress, *this, *MainWindow());
         thread.SetProgramInfo(FProgramInfo);
         thread.SetEmail(email);
         thread.SetMessage(message);
@@ -228,17 +235,9 @@ void TFeedbackForm::CancelBtnClick()
     close();
 }
 
-void TFeedbackForm::done(int Result)
-{
-    QDialog::done(Result);
-    FormClose();
-}
-
 void TFeedbackForm::FormClose()
 {
     // Sent or not, the package has served: the next feedback packs the logs anew.
     RemovePackage();
-    FMainWindow->setEnabled(true);
-    FMainWindow->raise();
-    FMainWindow->activateWindow();
+    TToolWindow::FormClose();
 }

@@ -2,8 +2,7 @@
 
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Utils.Downloader.h"
-
-#include <QDialog>
+#include "windows/UI.ToolWindow.h"
 
 class IProgress;
 class IUserInteraction;
@@ -15,9 +14,8 @@ class QPushButton;
 
 // The window "Feedback": an e-mail address and a message, sent with the log package to the maker's
 // feedback service. It lists the files of the package and what they hold, and lets the user leave
-// them out. The main window disables itself and shows it without making it modal; closing it in
-// any way enables and raises the main window again and deletes the package.
-class TFeedbackForm : public QDialog {
+// them out. A tool window of the main window; closing it in any way also deletes the package.
+class TFeedbackForm : public TToolWindow {
     Q_OBJECT
 public:
     // ProgramInfo: the program and version as the status bar shows them; Endpoints: the service.
@@ -37,11 +35,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void done(int Result) override;
+    void FormClose() override;
 
 private:
     void FormShow();
-    void FormClose();
     void ShowError(const QString& Text);
     // Deletes the package file, if any, and forgets it.
     void RemovePackage();
@@ -51,7 +48,6 @@ private:
     QString FProgramInfo;
     TRemoteEndpoints FEndpoints;
     TNetworkOptions FNetwork;
-    QWidget* FMainWindow;
     QString FTempZipFilePath;
     QLineEdit* FEmailEdit = nullptr;
     QPlainTextEdit* FMessageEdit = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/ui/UI.BatchAdd.h"
 
+#include "maintenance/Exim.LinksText.h"
 #include "maintenance/Utils.UserInteraction.h"
 
 #include <QDropEvent>
@@ -34,9 +35,8 @@ void Take(QDropEvent& Event)
 } // namespace
 
 TBatchAddForm::TBatchAddForm(IUserInteraction& Interaction, QWidget* MainWindow)
-    : QDialog(MainWindow)
+    : TToolWindow(MainWindow)
     , FInteraction(Interaction)
-    , FMainWindow(MainWindow)
 {
     setObjectName(QStringLiteral("BatchAddForm"));
     setWindowTitle(QStringLiteral("Add Video Links in Batch"));
@@ -75,16 +75,14 @@ TBatchAddForm::TBatchAddForm(IUserInteraction& Interaction, QWidget* MainWindow)
 
 void TBatchAddForm::showEvent(QShowEvent* Event)
 {
-    // The main window disabled itself, and its child windows with it.
-    setEnabled(true);
     FLinksMemo->clear();
-    QDialog::showEvent(Event);
+    TToolWindow::showEvent(Event);
     FLinksMemo->setFocus();
 }
 
 void TBatchAddForm::AddBtnClick()
 {
-    const QStringList lines = TextLines(FLinksMemo->toPlainText());
+    const QStringList lines = TEximLinksText::TextLines(FLinksMemo->toPlainText());
     if (lines.isEmpty()) {
         FInteraction.MessageBox(QStringLiteral("Please add links first."), QStringLiteral("Error"),
                                 IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
@@ -93,32 +91,6 @@ void TBatchAddForm::AddBtnClick()
     close();
     if (OnAddLinks)
         OnAddLinks(lines);
-}
-
-void TBatchAddForm::done(int Result)
-{
-    QDialog::done(Result);
-    FormClose();
-}
-
-void TBatchAddForm::FormClose()
-{
-    FMainWindow->setEnabled(true);
-    FMainWindow->raise();
-    FMainWindow->activateWindow();
-}
-
-QStringList TBatchAddForm::TextLines(const QString& Text)
-{
-    if (Text.isEmpty())
-        return {};
-    QString text = Text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 QStringList TBatchAddForm::DroppedLinks(const QMimeData& Data)
