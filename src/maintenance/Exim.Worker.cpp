@@ -392,6 +392,7 @@ bool ReadVideoInfo(TJsonReader& Reader, const QJsonObject& Object, TVideoInfo& I
     Info.SetImagePath(imagePath);
     Info.SetSelectedSubtitleIndex(selectedSubtitle);
     Info.SetDuration(duration);
+    Info.SetFromExportFile(true);
     for (const QJsonValue& element : formats) {
         QJsonObject object;
         auto format = std::make_unique<TInterfaceFormat>();

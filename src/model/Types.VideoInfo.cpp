@@ -29,3 +29,23 @@ void TVideoInfo::SelectedSubtite(TSubtitleItem& Item) const
     if (FSelectedSubtitleIndex >= 0 && FSelectedSubtitleIndex < FSubtitles.size())
         Item = FSubtitles[FSelectedSubtitleIndex];
 }
+
+void TVideoInfo::PreselectChoices(const TInterfaceFormatList& Catalogue, const QString& PreferedSubLang)
+{
+    FSelectedFormatIndex = 0;
+    FSelectedSubtitleIndex = 0;
+    for (qsizetype i = 0; i < FSubtitles.size(); ++i) {
+        if (FSubtitles[i].Code == PreferedSubLang) {
+            FSelectedSubtitleIndex = static_cast<qint32>(i);
+            break;
+        }
+    }
+    for (const auto& entry : Catalogue) {
+        for (size_t i = 0; i < FInterfaceFormats.size(); ++i) {
+            if (FInterfaceFormats[i]->Index() == entry->Index()) {
+                FSelectedFormatIndex = static_cast<qint32>(i);
+                return;
+            }
+        }
+    }
+}

@@ -40,6 +40,15 @@ public:
     // Copies the selected subtitle into Item; leaves Item unchanged when the index is out of range.
     void SelectedSubtite(TSubtitleItem& Item) const;
 
+    // The first choices of a newly extracted video: the first format in the catalogue's order that
+    // the video offers (else its first), and the subtitle whose code is PreferedSubLang, compared
+    // whole (else the first entry, "No subtitles").
+    void PreselectChoices(const TInterfaceFormatList& Catalogue, const QString& PreferedSubLang);
+    // Read from an export file: its engine formats are the file's own copies, which name the
+    // catalogue's formats only by their codes.
+    bool FromExportFile() const { return FFromExportFile; }
+    void SetFromExportFile(bool Value) { FFromExportFile = Value; }
+
 private:
     bool HasSelectedFormat() const;
 
@@ -51,4 +60,5 @@ private:
     QList<TSubtitleItem> FSubtitles;
     qint32 FSelectedSubtitleIndex = 0;
     qint64 FDuration = 0;
+    bool FFromExportFile = false;
 };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -171,4 +173,46 @@ TEST(ProgressData, ResetKeepsTheSpeedInBytes)
     EXPECT_EQ(data.Total, 1000);
     EXPECT_TRUE(data.Speed.isEmpty() && data.ETA.isEmpty() && data.ConsoleOutput.isEmpty());
     EXPECT_EQ(data.SpeedInBytes, 123456);
+}
+
+TEST(VideoInfo, ANewVideoTakesTheFirstFormatInCatalogueOrderAndThePreferredSubtitleWhole)
+{
+    TInterfaceFormatList catalogue;
+    for (const int index : {3, 1, 2})
+        catalogue.push_back(std::make_unique<TInterfaceFormat>(MakeCatalogueEntry(index, ftVideo)));
+    const auto entry = [&catalogue](int Index) -> const TInterfaceFormat& {
+        for (const auto& format : catalogue)
+            if (format->Index() == Index)
+                return *format;
+        throw std::logic_error("no such entry");
+    };
+    const TInterfaceFormat other = MakeCatalogueEntry(9, ftVideo);
+    const struct {
+        std::vector<int> Offered;
+        QString PreferedSubLang;
+        qint32 Format;
+        qint32 Subtitle;
+    } cases[] = {
+        // Entry 1 stands before entry 2 in the catalogue, whatever the video's order.
+        {{2, 1, 9}, QStringLiteral("en"), 1, 2},
+        {{2, 3}, QStringLiteral("en-US"), 1, 1},
+        // Nothing of the catalogue: the first format; no such language: "No subtitles".
+        {{9}, QStringLiteral("de"), 0, 0},
+        // A prefix of a code is no match.
+        {{1}, QStringLiteral("e"), 0, 0},
+    };
+    for (const auto& c : cases) {
+        TVideoInfo video;
+        for (const int index : c.Offered)
+            video.InterfaceFormats().push_back(std::make_unique<TInterfaceFormat>(
+                TInterfaceFormat::CreateReference(index == 9 ? other : entry(index))));
+        video.Subtitles() = {TSubtitleItem{QString(), QStringLiteral("No subtitles"), QString()},
+                             TSubtitleItem{QStringLiteral("en-US"), QStringLiteral("English (US)"), QString()},
+                             TSubtitleItem{QStringLiteral("en"), QStringLiteral("English"), QString()}};
+        video.SetSelectedFormatIndex(7);
+        video.SetSelectedSubtitleIndex(5);
+        video.PreselectChoices(catalogue, c.PreferedSubLang);
+        EXPECT_EQ(video.SelectedFormatIndex(), c.Format) << c.PreferedSubLang.toStdString();
+        EXPECT_EQ(video.SelectedSubtitleIndex(), c.Subtitle) << c.PreferedSubLang.toStdString();
+    }
 }
