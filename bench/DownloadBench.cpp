@@ -3,6 +3,7 @@
 // and the CPU time of the program's main thread (runner, parsers, events) against the engine's.
 // The HTTP server runs on a thread of its own and is left out of the program's figure.
 #include "commandline/Commandline.Generator.h"
+#include "commandline/Commandline.Prepare.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestCatalogue.h"
 #include "common/TestDownloadHost.h"
@@ -85,12 +86,13 @@ public:
     {
         // A direct link: the engine names its one format after the container.
         const TInterfaceFormatList catalogue = MakeCatalogue({{QStringLiteral("mp4"), ftVideoAudio, tofMp4}});
-        TCommandLineGenerator generator(FSettings, FTemp, nullptr, FHost.FFmpegPath, catalogue);
+        TCommandLineGenerator generator(FSettings, FTemp, nullptr, FHost.FFmpegPath);
         auto commandLine = std::make_unique<TCommandLine>();
         QString error;
-        generator.GenerateCommandLine(
-            {FServer.Url(QStringLiteral("/big.mp4")), QStringLiteral("mp4"), QString(), QStringLiteral("big")},
-            *commandLine, error);
+        generator.GenerateCommandLine({FServer.Url(QStringLiteral("/big.mp4")),
+                                       FindCatalogueFormat(catalogue, QStringLiteral("mp4")), QString(),
+                                       QStringLiteral("big")},
+                                      *commandLine, error);
         return commandLine;
     }
 

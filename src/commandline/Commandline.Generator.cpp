@@ -5,6 +5,7 @@
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
 #include "model/Types.EncodingTemplates.h"
+#include "model/Types.Format.h"
 #include "model/Types.Settings.h"
 
 #include <QFileInfo>
@@ -51,14 +52,12 @@ struct TCommandLineGenerator::TMuxRecipe {
 };
 
 TCommandLineGenerator::TCommandLineGenerator(const TSettings& Settings, const QString& TempFolder,
-                                             const TEncodingTemplate* EncodingTemplate, const QString& FFMpegPath,
-                                             const TInterfaceFormatList& Catalogue)
+                                             const TEncodingTemplate* EncodingTemplate, const QString& FFMpegPath)
     : FSettings(Settings)
     , FFileNameStub(CreateGuidStr())
     , FTempFolder(TempFolder)
     , FEncodingTemplate(EncodingTemplate)
     , FFFMpegPath(FFMpegPath)
-    , FCatalogue(Catalogue)
 {
 }
 
@@ -71,12 +70,15 @@ bool TCommandLineGenerator::GenerateCommandLine(const TCommandLineParameters& Pa
     PrepareSubtitles();
     FCanEncode = FEncodingTemplate && FEncodingTemplate->IsConversion();
     CommandLine.SetDoEncoding(FCanEncode);
-    if (!FindFormat()) {
-        ErrorMsg = QStringLiteral("(2) Unkown format selected ") + Params.FormatCode;
+    // The format comes chosen; the step keeps its name in the log.
+    LogInvoked("FindFormat");
+    FSelectedFormat = Params.Format;
+    if (!FSelectedFormat) {
+        ErrorMsg = QStringLiteral("(2) Unkown format selected ");
         return false;
     }
     if (IsInvalidMarker(FSelectedFormat->FileType())) {
-        ErrorMsg = QStringLiteral("(1) Unkown format selected ") + Params.FormatCode;
+        ErrorMsg = QStringLiteral("(1) Unkown format selected ") + FSelectedFormat->FormatCode();
         return false;
     }
     const int stepCount = RunRecipe(CommandLine);
@@ -97,18 +99,6 @@ void TCommandLineGenerator::PrepareSubtitles()
     } else {
         FSubtitleCmd = QStringLiteral(" ");
     }
-}
-
-bool TCommandLineGenerator::FindFormat()
-{
-    LogInvoked("FindFormat");
-    for (const auto& entry : FCatalogue)
-        for (const auto& format : entry->AvailableFormats())
-            if (format->FormatCode() == FParams.FormatCode) {
-                FSelectedFormat = format.get();
-                return true;
-            }
-    return false;
 }
 
 int TCommandLineGenerator::RunRecipe(TCommandLine& CommandLine)

@@ -2,7 +2,6 @@
 
 #include "commandline/Types.CommandLine.h"
 #include "commandline/Types.CommandLineParameters.h"
-#include "model/Types.VideoInfo.h"
 
 #include <QString>
 
@@ -19,11 +18,9 @@ class TSettings;
 class TCommandLineGenerator {
 public:
     // EncodingTemplate: the row's template; null or the built-in "Do not convert" entry for no
-    // conversion. Catalogue: the loaded format catalogue in its order. Nothing is owned; all
-    // must stay unchanged while a command line is built.
+    // conversion. Nothing is owned; all must stay unchanged while a command line is built.
     TCommandLineGenerator(const TSettings& Settings, const QString& TempFolder,
-                          const TEncodingTemplate* EncodingTemplate, const QString& FFMpegPath,
-                          const TInterfaceFormatList& Catalogue);
+                          const TEncodingTemplate* EncodingTemplate, const QString& FFMpegPath);
 
     // Fills the empty CommandLine. False with a reason in ErrorMsg (empty when the format has no
     // recipe); nothing is appended then.
@@ -44,7 +41,6 @@ private:
     };
 
     void PrepareSubtitles();
-    bool FindFormat();
     // The step count of the recipe that ran, 0 when there is none for the format.
     int RunRecipe(TCommandLine& CommandLine);
     int CreateSingleStepDownloadCmd(const TSingleStepRecipe& Recipe, TCommandLine& CommandLine);
@@ -89,5 +85,4 @@ private:
     bool FCanEncode = false;
     TCommandLineParameters FParams;
     QString FFFMpegPath;
-    const TInterfaceFormatList& FCatalogue;
 };

@@ -1,5 +1,6 @@
 #include "commandline/Commandline.Arguments.h"
 #include "commandline/Commandline.Generator.h"
+#include "commandline/Commandline.Prepare.h"
 #include "common/EngineArguments.h"
 #include "common/HardArgumentValues.h"
 #include "common/TestCatalogue.h"
@@ -74,10 +75,11 @@ std::unique_ptr<TGenerated> Generate(const QString& Code, const QString& Subtitl
                                      const QString& Title = QStringLiteral("My clip: take 1"))
 {
     const TInterfaceFormatList catalogue = TestCatalogue();
-    TCommandLineGenerator generator(Settings, kTempFolder, Template, QStringLiteral("/usr/bin/ffmpeg"), catalogue);
+    TCommandLineGenerator generator(Settings, kTempFolder, Template, QStringLiteral("/usr/bin/ffmpeg"));
     auto result = std::make_unique<TGenerated>();
     result->Stub = generator.FileNameStub();
-    result->Ok = generator.GenerateCommandLine({Url, Code, Subtitle, Title}, result->CommandLine, result->ErrorMsg);
+    result->Ok = generator.GenerateCommandLine({Url, FindCatalogueFormat(catalogue, Code), Subtitle, Title},
+                                               result->CommandLine, result->ErrorMsg);
     return result;
 }
 
@@ -284,9 +286,9 @@ TEST(CommandLineGenerator, FailuresAppendNothing)
         QString Code;
         QString ErrorMsg;
     };
+    // A code the catalogue lacks gives no format at all; an imported video names it (PrepareTest).
     const QList<TCase> cases = {
-        {QStringLiteral("999"), QStringLiteral("(2) Unkown format selected 999")},
-        {QStringLiteral("14"), QStringLiteral("(2) Unkown format selected 14")}, // whole text only
+        {QStringLiteral("999"), QStringLiteral("(2) Unkown format selected ")},
         {QStringLiteral("bad"), QStringLiteral("(1) Unkown format selected bad")},
         {QStringLiteral("m4a0"), QString()}, // audio in an MP4 container: no recipe
     };
@@ -429,11 +431,12 @@ TEST(CommandLineGenerator, ATempFolderWithBlanksAndQuotesStaysOneArgument)
     const TInterfaceFormatList catalogue = TestCatalogue();
     const TSettings settings = PlainSettings();
     const QString folder = QStringLiteral("/tmp/my \"odd\" folder\\");
-    TCommandLineGenerator generator(settings, folder, nullptr, QString(), catalogue);
+    TCommandLineGenerator generator(settings, folder, nullptr, QString());
     TCommandLine commandLine;
     QString error;
-    ASSERT_TRUE(generator.GenerateCommandLine({kUrl, QStringLiteral("137"), QString(), QStringLiteral("t")},
-                                              commandLine, error));
+    ASSERT_TRUE(generator.GenerateCommandLine(
+        {kUrl, FindCatalogueFormat(catalogue, QStringLiteral("137")), QString(), QStringLiteral("t")}, commandLine,
+        error));
     const QStringList mux = SplitArguments(commandLine.CommandLineItems()[2].Cmd);
     const QString temp = folder + QLatin1Char('/') + generator.FileNameStub();
     EXPECT_EQ(mux, QStringList({QStringLiteral("-y"), QStringLiteral("-i"), temp + QStringLiteral(".mp4"),

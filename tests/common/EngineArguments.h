@@ -1,5 +1,8 @@
 #pragma once
 
+#include "commandline/Commandline.Arguments.h"
+#include "commandline/Types.CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -47,4 +50,18 @@ inline QStringList ExpectedInformationArguments()
 inline QStringList ExpectedConfigOptions(const QString& User, const QString& Password, const QString& Proxy)
 {
     return {QStringLiteral("-u"), User, QStringLiteral("-p"), Password, QStringLiteral("--proxy"), Proxy};
+}
+
+// The values of one option ("-f", "--sub-lang") in every step of CommandLine, in step order (a
+// muxed download fetches the audio first).
+inline QStringList StepOptionValues(const TCommandLine& CommandLine, const QString& Option)
+{
+    QStringList values;
+    for (const auto& item : CommandLine.CommandLineItems()) {
+        const QStringList arguments = SplitArguments(item.Cmd);
+        const qsizetype at = arguments.indexOf(Option);
+        if (at >= 0 && at + 1 < arguments.size())
+            values.append(arguments[at + 1]);
+    }
+    return values;
 }

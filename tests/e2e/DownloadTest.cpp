@@ -1,6 +1,7 @@
 // Downloads from the loopback video site with the real yt-dlp and ffmpeg, through the command
 // generator and the download process, and checks what lands in the output folder.
 #include "commandline/Commandline.Generator.h"
+#include "commandline/Commandline.Prepare.h"
 #include "common/MediaProbe.h"
 #include "common/TestCatalogue.h"
 #include "common/TestDownloadHost.h"
@@ -83,11 +84,12 @@ protected:
     QStringList Download(const QString& Code, const QString& Subtitle, const TEncodingTemplate* Conversion = nullptr,
                          TOverwrite Overwrite = owOverwrite, const QString& Url = QString())
     {
-        TCommandLineGenerator generator(FSettings, FTemp, Conversion, FHost.FFmpegPath, FCatalogue);
+        TCommandLineGenerator generator(FSettings, FTemp, Conversion, FHost.FFmpegPath);
         auto commandLine = std::make_unique<TCommandLine>();
         QString error;
         const QString url = Url.isEmpty() ? FSite.WatchUrl(QStringLiteral("e2e001")) : Url;
-        EXPECT_TRUE(generator.GenerateCommandLine({url, Code, Subtitle, kTitle}, *commandLine, error));
+        EXPECT_TRUE(generator.GenerateCommandLine({url, FindCatalogueFormat(FCatalogue, Code), Subtitle, kTitle},
+                                                  *commandLine, error));
         FProcess = std::make_unique<TDownloadProcess>(FHost, 0, Overwrite);
         FProcess->SetCommandLine(std::move(commandLine));
         QStringList events;

@@ -1,4 +1,5 @@
 #include "commandline/Commandline.Generator.h"
+#include "commandline/Commandline.Prepare.h"
 #include "common/EngineArguments.h"
 #include "common/FakeEngine.h"
 #include "common/HardArgumentValues.h"
@@ -66,11 +67,12 @@ protected:
     std::unique_ptr<TCommandLine> Generate(const QString& Code, const QString& Subtitle,
                                            const TEncodingTemplate* Template = nullptr)
     {
-        TCommandLineGenerator generator(FSettings, FTemp, Template, FHost.FFmpegPath, FCatalogue);
+        TCommandLineGenerator generator(FSettings, FTemp, Template, FHost.FFmpegPath);
         FStub = generator.FileNameStub();
         auto commandLine = std::make_unique<TCommandLine>();
         QString error;
-        EXPECT_TRUE(generator.GenerateCommandLine({FUrl, Code, Subtitle, FTitle}, *commandLine, error))
+        EXPECT_TRUE(generator.GenerateCommandLine({FUrl, FindCatalogueFormat(FCatalogue, Code), Subtitle, FTitle},
+                                                  *commandLine, error))
             << error.toStdString();
         return commandLine;
     }
@@ -819,11 +821,11 @@ TEST_F(DownloadProcessTest, TheEngineReceivesEveryOutsideValueAsExactlyOneArgume
         FSettings.UserName = QStringLiteral("u") + value + QStringLiteral("u");
         FSettings.Password = QStringLiteral("p") + value + QStringLiteral("p");
         FSettings.Proxy = QStringLiteral("x") + value;
-        TCommandLineGenerator generator(FSettings, FTemp, nullptr, FHost.FFmpegPath, FCatalogue);
+        TCommandLineGenerator generator(FSettings, FTemp, nullptr, FHost.FFmpegPath);
         auto commandLine = std::make_unique<TCommandLine>();
         QString error;
-        ASSERT_TRUE(
-            generator.GenerateCommandLine({value, QStringLiteral("18"), QString(), value}, *commandLine, error));
+        ASSERT_TRUE(generator.GenerateCommandLine(
+            {value, FindCatalogueFormat(FCatalogue, QStringLiteral("18")), QString(), value}, *commandLine, error));
         auto process = MakeProcess(std::move(commandLine));
         Run(*process);
         const QList<QStringList> calls = FEngine.Calls();

@@ -1,0 +1,43 @@
+#include "commandline/Commandline.Prepare.h"
+
+#include "commandline/Commandline.Generator.h"
+#include "commandline/Types.CommandLine.h"
+#include "commandline/Types.DownloadContext.h"
+#include "model/DataAccess.Formats.h"
+#include "model/Manager.Settings.h"
+
+const TFormat* FindCatalogueFormat(const TInterfaceFormatList& Catalogue, const QString& FormatCode)
+{
+    for (const auto& entry : Catalogue)
+        for (const auto& format : entry->AvailableFormats())
+            if (format->FormatCode() == FormatCode)
+                return format.get();
+    return nullptr;
+}
+
+std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const TEncodingTemplate* Template,
+                                                 const TDownloadContext& Context, QString& ErrorMsg)
+{
+    ErrorMsg.clear();
+    TCommandLineParameters params;
+    params.Url = Video.Url();
+    if (const TInterfaceFormat* selected = Video.SelectedFormat())
+        params.Format = selected->Format();
+    if (Video.FromExportFile() && params.Format) {
+        const QString code = params.Format->FormatCode();
+        params.Format = FindCatalogueFormat(Context.Catalogue.InterfaceFormats(), code);
+        if (!params.Format) {
+            ErrorMsg = QStringLiteral("(2) Unkown format selected ") + code;
+            return nullptr;
+        }
+    }
+    TSubtitleItem subtitle;
+    Video.SelectedSubtite(subtitle);
+    params.SubtitleCode = subtitle.Code;
+    params.Title = Video.Title();
+    TCommandLineGenerator generator(Context.Settings.Settings(), Context.TempFolder, Template, Context.FFMpegPath);
+    auto commandLine = std::make_unique<TCommandLine>();
+    if (!generator.GenerateCommandLine(params, *commandLine, ErrorMsg))
+        return nullptr;
+    return commandLine;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/Types.VideoInfo.h"
+
+#include <QString>
+
+#include <memory>
+
+class TCommandLine;
+class TEncodingTemplate;
+class TFormat;
+struct TDownloadContext;
+
+// The command steps of Video's download: its chosen format and subtitle, converted with Template
+// (null or "Do not convert" for none). A video read from an export file names its format by the
+// code only, so its format is looked up in the catalogue. Null with the reason in ErrorMsg.
+std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const TEncodingTemplate* Template,
+                                                 const TDownloadContext& Context, QString& ErrorMsg);
+
+// The first engine format of the catalogue whose code is FormatCode, compared whole; null when none.
+const TFormat* FindCatalogueFormat(const TInterfaceFormatList& Catalogue, const QString& FormatCode);
