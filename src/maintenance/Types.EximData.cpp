@@ -1,5 +1,9 @@
 #include "maintenance/Types.EximData.h"
 
+#include "maintenance/Utils.Logger.h"
+
+#include <QFile>
+
 #include <utility>
 
 TEximData::TEximData()
@@ -38,4 +42,18 @@ std::unique_ptr<TVideoInfo> TEximData::TakeVideoInfo()
     if (FOwnedVideoInfo)
         FVideoInfo = nullptr;
     return std::move(FOwnedVideoInfo);
+}
+
+TEximData TEximData::ForExport(const QByteArray& PreviewData, const QString& PreviewFile,
+                               const std::vector<const TEncodingTemplate*>& Templates, const TVideoInfo& VideoInfo)
+{
+    if (!PreviewData.isEmpty() || PreviewFile.isEmpty())
+        return TEximData(PreviewData, Templates, VideoInfo);
+    QFile file(PreviewFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LogException(QStringLiteral("TMainForm.E3Click"),
+                     QStringLiteral("Cannot read the preview \"%1\". %2").arg(PreviewFile, file.errorString()));
+        return TEximData(QByteArray(), Templates, VideoInfo);
+    }
+    return TEximData(file.readAll(), Templates, VideoInfo);
 }

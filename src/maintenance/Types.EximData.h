@@ -22,6 +22,10 @@ public:
     // A record for an export.
     TEximData(QByteArray ImageData, const std::vector<const TEncodingTemplate*>& Templates,
               const TVideoInfo& VideoInfo);
+    // The record for an export of a row that shows the picture PreviewData, or else the picture
+    // file PreviewFile (either may be empty); a file that cannot be read is logged and left out.
+    static TEximData ForExport(const QByteArray& PreviewData, const QString& PreviewFile,
+                               const std::vector<const TEncodingTemplate*>& Templates, const TVideoInfo& VideoInfo);
     ~TEximData();
     TEximData(TEximData&&) noexcept;
     TEximData& operator=(TEximData&&) noexcept;

@@ -3,7 +3,12 @@
 #include "UpdateTestHost.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
+#include "maintenance/Constants.Remote.h"
 #include "maintenance/Manager.EngineUpdate.h"
+#include "maintenance/Manager.UpdateChecks.h"
+#include "maintenance/Manager.UpdateChecksHost.h"
+#include "maintenance/Types.Update.h"
+#include "maintenance/Utils.Downloader.h"
 #include "maintenance/Utils.Logger.h"
 
 #include <QCryptographicHash>
@@ -540,3 +545,92 @@ TEST_F(EngineUpdateTest, AFailedRenameKeepsTheOldExecutableAndTheDownload)
 }
 
 } // namespace
+
+// The main window as the chain of update checks meets it: what the engine update asks goes to the
+// recording host; the rest is recorded in order, with whether the progress dialog still showed.
+class TRecordingChecksHost : public IUpdateChecksHost {
+public:
+    TRecordingChecksHost(TRecordingEngineHost& Engine, const TRemoteEndpoints& Remote)
+        : FEngine(Engine)
+        , FRemote(Remote)
+    {
+    }
+    QStringList Events;
+
+    IProgress& Progress() override { return FEngine.Progress(); }
+    void AddToLog(const QString& Msg, TLogType LogType) override { FEngine.AddToLog(Msg, LogType); }
+    QString EnginePath(TEngine Engine) const override { return FEngine.EnginePath(Engine); }
+    void EngineInstalled(TEngine Engine, const QString& Path) override { FEngine.EngineInstalled(Engine, Path); }
+    const TRemoteEndpoints& Endpoints() override { return FRemote; }
+    TNetworkOptions NetworkOptions() const override { return {}; }
+    void ShowNewVersion(const TUpdateData& Info) override { Record(QStringLiteral("new ") + Info.VersionStr); }
+    void RaiseMainWindow() override { Record(QStringLiteral("raise")); }
+    void UpdateChecksFinished() override { Record(QStringLiteral("finished")); }
+
+private:
+    void Record(const QString& Event)
+    {
+        Events.append(Event + (FEngine.ProgressDialog.Visible ? QStringLiteral(" (dialog shown)") : QString()));
+    }
+    TRecordingEngineHost& FEngine;
+    const TRemoteEndpoints& FRemote;
+};
+
+TEST_F(EngineUpdateTest, TheChainOfChecksEndsOnceWithTheDialogClosed)
+{
+    const QString youtubeDl = QStringLiteral("Checking youtube-dl update");
+    const QString ytDlp = QStringLiteral("Checking yt-dlp update");
+    const QString program = QStringLiteral("Checking program update...");
+    enum class TStart { Program, YoutubeDl, YtDlp };
+    const struct {
+        const char* Name;
+        TStart Start;
+        QByteArray Maker; // the maker's latest version
+        bool AbortFirstEngine;
+        QStringList Captions;
+        QStringList Events;
+    } cases[] = {
+        {"menu", TStart::YoutubeDl, {}, false, {youtubeDl, ytDlp}, {"raise", "finished"}},
+        {"yt-dlp alone", TStart::YtDlp, {}, false, {ytDlp}, {"raise", "finished"}},
+        {"abort skips yt-dlp", TStart::YoutubeDl, {}, true, {youtubeDl}, {"raise", "finished"}},
+        {"start, program current", TStart::Program, "1.1.2", false, {program, youtubeDl, ytDlp}, {"raise", "finished"}},
+        // A new program ends the chain at once; its window comes while the dialog still shows.
+        {"start, program new",
+         TStart::Program,
+         "9.9.9",
+         false,
+         {program},
+         {"new 9.9.9 (dialog shown)", "finished (dialog shown)"}},
+    };
+    FEndpoints.MakerServiceBase = FServer.Url(QString());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreshCase();
+        for (const TEngine engine : {TEngine::YoutubeDl, TEngine::YtDlp}) {
+            const QString local = FSystem + TEngineUpdater::EngineName(engine);
+            WriteExecutable(local, EngineScript(QStringLiteral("2021.12.17")));
+            FHost.Paths[Index(engine)] = local;
+            Publish(engine, QStringLiteral("2021.12.17"), EngineScript(QStringLiteral("new")));
+        }
+        FServer.Route("/version/latest/1", TLoopbackHttpServer::Answer(R"({"VersionStr":")" + c.Maker + R"("})"));
+        if (c.AbortFirstEngine)
+            FHost.ProgressDialog.AbortWhen = [this] { return FHost.Messages().size() >= 1; };
+        TRecordingChecksHost host(FHost, FEndpoints);
+        TUpdateChecks checks(host, FAppData);
+
+        if (c.Start == TStart::Program)
+            checks.CheckProgramUpdate(true);
+        else if (c.Start == TStart::YoutubeDl)
+            checks.CheckYoutubeDlUpdate(true);
+        else
+            checks.CheckYtDlpUpdate(true);
+
+        QStringList captions;
+        for (const QString& text : FHost.ProgressDialog.Texts)
+            if (text.startsWith(QStringLiteral("Checking")))
+                captions.append(text);
+        EXPECT_EQ(captions, c.Captions);
+        EXPECT_EQ(host.Events, c.Events);
+        EXPECT_FALSE(FHost.ProgressDialog.Visible);
+    }
+}

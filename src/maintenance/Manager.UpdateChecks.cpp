@@ -1,0 +1,74 @@
+#include "maintenance/Manager.UpdateChecks.h"
+
+#include "maintenance/Constants.Remote.h"
+#include "maintenance/Manager.EngineUpdate.h"
+#include "maintenance/Manager.UpdateChecksHost.h"
+#include "maintenance/Threads.UpdateCheck.h"
+#include "maintenance/Utils.Progress.h"
+#include "maintenance/Utils.WaitLoop.h"
+
+TUpdateChecks::TUpdateChecks(IUpdateChecksHost& Host, const QString& AppDataFolder)
+    : FHost(Host)
+    , FAppDataFolder(AppDataFolder)
+{
+}
+
+bool TUpdateChecks::DelayOver()
+{
+    return ++FDelayCounter >= 5;
+}
+
+void TUpdateChecks::CheckProgramUpdate(bool AbortAllowed)
+{
+    FHost.AddToLog(QStringLiteral("TMainForm.CheckProgramUpdate."), ltInfo);
+    IProgress& progress = FHost.Progress();
+    const TProgressScope scope(progress, QStringLiteral("Checking program update..."), AbortAllowed,
+                               IProgress::TBarStyle::Marquee);
+    TUpdateCheckThread thread(FHost.Endpoints().MakerServiceBase + QStringLiteral("/version/latest/1"),
+                              FHost.NetworkOptions());
+    thread.start();
+    TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 50, [&] { return progress.AbortCurrentProgress(); });
+    if (progress.AbortCurrentProgress()) {
+        thread.SetAborted(true);
+        CheckYoutubeDlUpdate(AbortAllowed);
+    } else if (thread.NewVersion()) {
+        FHost.ShowNewVersion(thread.UpdateInfo());
+        // No engine check follows, so this is the end of the checks.
+        FHost.UpdateChecksFinished();
+    } else {
+        CheckYoutubeDlUpdate(AbortAllowed);
+    }
+}
+
+void TUpdateChecks::CheckYoutubeDlUpdate(bool AbortAllowed)
+{
+    {
+        const TProgressScope closing(FHost.Progress());
+        TEngineUpdater updater(FHost, FHost.Endpoints(), FAppDataFolder, FHost.NetworkOptions());
+        if (updater.CheckEngine(TEngine::YoutubeDl, AbortAllowed))
+            CheckYtDlp(AbortAllowed);
+    }
+    EngineChecksEnded();
+}
+
+void TUpdateChecks::CheckYtDlpUpdate(bool AbortAllowed)
+{
+    {
+        const TProgressScope closing(FHost.Progress());
+        CheckYtDlp(AbortAllowed);
+    }
+    EngineChecksEnded();
+}
+
+void TUpdateChecks::CheckYtDlp(bool AbortAllowed)
+{
+    TEngineUpdater updater(FHost, FHost.Endpoints(), FAppDataFolder, FHost.NetworkOptions());
+    updater.CheckEngine(TEngine::YtDlp, AbortAllowed);
+    TWaitLoop::ServeFor(500);
+}
+
+void TUpdateChecks::EngineChecksEnded()
+{
+    FHost.RaiseMainWindow();
+    FHost.UpdateChecksFinished();
+}
