@@ -3,6 +3,7 @@
 // serves its events while four rows download from 127.0.0.1 at full speed with the real engine.
 #include "BenchWindow.h"
 #include "commandline/Commandline.Generator.h"
+#include "commandline/Commandline.Prepare.h"
 #include "commandline/Types.CommandLine.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestCatalogue.h"
@@ -156,10 +157,11 @@ void BM_EventLatencyWhileFourRowsDownload(benchmark::State& State)
         }
         for (int i = 0; i < 4; ++i) {
             TCommandLineGenerator generator(form.SettingsStore().Settings(), form.TempFolder(), nullptr,
-                                            form.FFMpegPath(), catalogue);
+                                            form.FFMpegPath());
             auto commandLine = std::make_unique<TCommandLine>();
             QString error;
-            generator.GenerateCommandLine({server.Url(QStringLiteral("/big.mp4")), QStringLiteral("mp4"), QString(),
+            generator.GenerateCommandLine({server.Url(QStringLiteral("/big.mp4")),
+                                           FindCatalogueFormat(catalogue, QStringLiteral("mp4")), QString(),
                                            QStringLiteral("big %1").arg(i)},
                                           *commandLine, error);
             form.VideoList().Item(i).SetCommandLine(std::move(commandLine));

@@ -29,7 +29,7 @@ int TVideoListModel::IndexOf(const TVideoUIItem* Item) const
 {
     // Compared, never followed: the row may be gone, and the pointer with it.
     for (size_t i = 0; i < FRows.size(); ++i)
-        if (FRows[i].Item.get() == Item)
+        if (FRows[i].get() == Item)
             return static_cast<int>(i);
     return -1;
 }
@@ -37,17 +37,17 @@ int TVideoListModel::IndexOf(const TVideoUIItem* Item) const
 int TVideoListModel::IndexOfSerial(quint64 Serial) const
 {
     for (size_t i = 0; i < FRows.size(); ++i)
-        if (FRows[i].Item->Serial() == Serial)
+        if (FRows[i]->Serial() == Serial)
             return static_cast<int>(i);
     return -1;
 }
 
-void TVideoListModel::Append(std::unique_ptr<TVideoUIItem> Item, std::unique_ptr<TVideoInfo> Info)
+void TVideoListModel::Append(std::unique_ptr<TVideoUIItem> Item)
 {
     const int row = Count();
     beginInsertRows(QModelIndex(), row, row);
     Item->SetItemIndex(row);
-    FRows.push_back(TRow{std::move(Item), std::move(Info)});
+    FRows.push_back(std::move(Item));
     endInsertRows();
 }
 
@@ -58,13 +58,12 @@ void TVideoListModel::Remove(int Row)
     beginRemoveRows(QModelIndex(), Row, Row);
     // Taken out of the list first: destroying the row kills its download, and nothing that
     // happens then may find a half-removed row.
-    TRow removed = std::move(FRows[static_cast<size_t>(Row)]);
+    std::unique_ptr<TVideoUIItem> removed = std::move(FRows[static_cast<size_t>(Row)]);
     FRows.erase(FRows.begin() + Row);
     for (size_t i = static_cast<size_t>(Row); i < FRows.size(); ++i)
-        FRows[i].Item->SetItemIndex(static_cast<int>(i));
+        FRows[i]->SetItemIndex(static_cast<int>(i));
     endRemoveRows();
-    removed.Item.reset();
-    removed.Info.reset();
+    removed.reset();
 }
 
 void TVideoListModel::Clear()
@@ -72,12 +71,10 @@ void TVideoListModel::Clear()
     if (FRows.empty())
         return;
     beginResetModel();
-    std::vector<TRow> removed;
+    std::vector<std::unique_ptr<TVideoUIItem>> removed;
     removed.swap(FRows);
     endResetModel();
-    // Rows before their videos: a row's download may still ask for its video's length.
-    for (TRow& row : removed)
-        row.Item.reset();
+    removed.clear();
 }
 
 void TVideoListModel::RowChanged(int Row)
@@ -86,4 +83,16 @@ void TVideoListModel::RowChanged(int Row)
         return;
     const QModelIndex changed = index(Row);
     emit dataChanged(changed, changed);
+}
+
+TVideoListModel::TActiveDownloads TVideoListModel::ActiveDownloads() const
+{
+    TActiveDownloads active;
+    for (const auto& row : FRows) {
+        if (row->State() == tdsDownloading) {
+            ++active.Count;
+            active.Speed += row->DownloadSpeed();
+        }
+    }
+    return active;
 }

@@ -13,28 +13,22 @@ class IDownloadHost;
 class IUserInteraction;
 class TEncodingTemplate;
 class TInterfaceFormat;
-class TSettingsManager;
 
-// What a video row needs from the main window. The row knows nothing else of it, so a row can be
-// tested with a small host of its own.
+// What a video row cannot know itself: the list it stands in, the batch, the log list, the user
+// and the choosers. The row knows nothing else of the main window, so a row can be tested with a
+// small host of its own.
 class IVideoRowHost {
 public:
     using TSelected = std::function<void(int Index)>;
 
     virtual ~IVideoRowHost() = default;
 
-    virtual TSettingsManager& SettingsStore() = 0;
     // What the row's download process asks the main window.
     virtual IDownloadHost& DownloadHost() = 0;
     virtual IUserInteraction& Interaction() = 0;
 
-    // Builds the command steps of row ItemIndex into its download process; false with the reason.
-    virtual bool PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatchMode) = 0;
+    // Removes row Index from the list, and with it the row that asks.
     virtual void DeleteVideoUIItem(int Index) = 0;
-    virtual void UpdateSelectedFormat(int ItemIndex, int SelectedFormatIndex) = 0;
-    virtual void UpdateSelectedSubtitle(int ItemIndex, int SelectedSubtitleIndex) = 0;
-    virtual bool EnableSubtitleList(int ItemIndex) = 0;
-    virtual void UpdateUIItemEncodingTemplates(int Index) = 0;
     virtual bool IsBatchDownloadMode() const = 0;
     virtual void IncreaseBatchModeSuccessCount() = 0;
     virtual void IncreaseBatchModeErrorCount() = 0;

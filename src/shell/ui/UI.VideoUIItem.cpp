@@ -1,10 +1,14 @@
 #include "shell/ui/UI.VideoUIItem.h"
 
+#include "commandline/Commandline.Prepare.h"
 #include "commandline/Types.CommandLine.h"
+#include "commandline/Types.DownloadContext.h"
+#include "maintenance/Utils.Methods.h"
 #include "maintenance/Utils.UserInteraction.h"
+#include "model/DataAccess.EncodingTemplates.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.EncodingTemplates.h"
-#include "model/Types.IntefaceFormat.h"
+#include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
 #include "shell/ui/UI.VideoRowHost.h"
 
@@ -29,24 +33,32 @@ const QString TVideoUIItem::kDownloadHint = QStringLiteral("Download this video"
 const QString TVideoUIItem::kStopHint = QStringLiteral("Stop downloading this video");
 const QString TVideoUIItem::kDeleteHint = QStringLiteral("Remove this video from list");
 
-TVideoUIItem::TVideoUIItem(IVideoRowHost& Host)
+TVideoUIItem::TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context, std::unique_ptr<TVideoInfo> Video)
     : FHost(Host)
+    , FContext(Context)
+    , FVideo(std::move(Video))
     , FSerial(NextSerial())
 {
+    // The row shows the first format and subtitle when the chosen one is out of range; the
+    // download takes what the row shows.
+    if (!FVideo->SelectedFormat() && !FVideo->InterfaceFormats().empty())
+        FVideo->SetSelectedFormatIndex(0);
+    const qint32 subtitle = FVideo->SelectedSubtitleIndex();
+    if ((subtitle < 0 || subtitle >= FVideo->Subtitles().size()) && !FVideo->Subtitles().isEmpty())
+        FVideo->SetSelectedSubtitleIndex(0);
+    FTitleText = QStringLiteral("[") + SecondsToTimeStr(FVideo->Duration()) + QStringLiteral("] ") + FVideo->Title();
+    // Not in the list yet: nothing is repainted.
+    TakeFormatCaption();
+    TakeSubtitleCaption();
+    FEncodingTemplates = FContext.Templates.OfferedTemplates(FormatType());
+    TakeEncodingCaption();
+    FStateImg = siIdle;
+    FStateText = kIdle;
 }
 
 TVideoUIItem::~TVideoUIItem()
 {
-    *FAlive = false;
-}
-
-template <typename F> auto TVideoUIItem::Guarded(F Handler)
-{
-    return [alive = std::weak_ptr<bool>(FAlive), Handler](int Index) {
-        const std::shared_ptr<bool> living = alive.lock();
-        if (living && *living)
-            Handler(Index);
-    };
+    FLifetime.End();
 }
 
 void TVideoUIItem::Changed()
@@ -56,7 +68,7 @@ void TVideoUIItem::Changed()
 
 void TVideoUIItem::CreateDownloader()
 {
-    TSettingsManager& settings = FHost.SettingsStore();
+    TSettingsManager& settings = FContext.Settings;
     settings.Load();
     FDownloadProcess =
         std::make_unique<TDownloadProcess>(FHost.DownloadHost(), FItemIndex, settings.Settings().Overwrite);
@@ -106,9 +118,22 @@ void TVideoUIItem::SetCommandLine(std::unique_ptr<TCommandLine> Value)
     FDownloadProcess->SetCommandLine(std::move(Value));
 }
 
+bool TVideoUIItem::PrepareCommandline(QString& ErrorMsg)
+{
+    std::unique_ptr<TCommandLine> commandLine =
+        ::PrepareCommandLine(*FVideo, SelectedEncodingTemplate(), FContext, ErrorMsg);
+    if (!commandLine) {
+        FHost.AddToLog(QStringLiteral("Prepare command failed with error ") + ErrorMsg, ltInfo);
+        return false;
+    }
+    commandLine->SetListIndex(FItemIndex);
+    SetCommandLine(std::move(commandLine));
+    return true;
+}
+
 void TVideoUIItem::Download()
 {
-    TSettingsManager& settings = FHost.SettingsStore();
+    TSettingsManager& settings = FContext.Settings;
     settings.Load();
     DownloadingState();
     FDownloadProcess->Start(settings.Settings().Overwrite);
@@ -161,24 +186,55 @@ void TVideoUIItem::UpdateStateImg(TStateImg State)
     Changed();
 }
 
+void TVideoUIItem::TakeFormatCaption()
+{
+    if (const TInterfaceFormat* selected = FVideo->SelectedFormat())
+        FFormatCaption = selected->Text();
+}
+
+void TVideoUIItem::TakeSubtitleCaption()
+{
+    const qint32 index = FVideo->SelectedSubtitleIndex();
+    if (index >= 0 && index < FVideo->Subtitles().size())
+        FSubtitleCaption = FVideo->Subtitles()[index].DisplayName;
+}
+
+void TVideoUIItem::TakeEncodingCaption()
+{
+    if (const TEncodingTemplate* entry = SelectedEncodingTemplate())
+        FEncodingCaption = entry->Title();
+}
+
+TInterfaceFormatType TVideoUIItem::FormatType() const
+{
+    const TInterfaceFormat* selected = FVideo->SelectedFormat();
+    return selected ? selected->InterfaceFormatType() : iftAny;
+}
+
+void TVideoUIItem::OfferEncodingTemplates()
+{
+    FEncodingTemplates = FContext.Templates.OfferedTemplates(FormatType());
+    if (!FEncodingTemplates.empty()) {
+        FSelectedEncodingIndex = 0;
+        ShowSelectedEncoding();
+    }
+}
+
 void TVideoUIItem::ShowSelectedFormat()
 {
-    if (FSelectedFormatIndex >= 0 && FSelectedFormatIndex < FInterfaceFormats.size())
-        FFormatCaption = FInterfaceFormats[FSelectedFormatIndex]->Text();
+    TakeFormatCaption();
     Changed();
 }
 
 void TVideoUIItem::ShowSelectedSubtitle()
 {
-    if (FSelectedSubtitleIndex >= 0 && FSelectedSubtitleIndex < FSubtitles.size())
-        FSubtitleCaption = FSubtitles[FSelectedSubtitleIndex].DisplayName;
+    TakeSubtitleCaption();
     Changed();
 }
 
 void TVideoUIItem::ShowSelectedEncoding()
 {
-    if (const TEncodingTemplate* entry = SelectedEncodingTemplate())
-        FEncodingCaption = entry->Title();
+    TakeEncodingCaption();
     Changed();
 }
 
@@ -187,7 +243,7 @@ void TVideoUIItem::DownloadBtnClick()
     if (FHost.IsBatchDownloadMode())
         return;
     QString error;
-    if (FHost.PrepareCommandline(FItemIndex, error, false))
+    if (PrepareCommandline(error))
         Download();
     else
         FHost.AddToLog(error, ltError);
@@ -211,37 +267,39 @@ void TVideoUIItem::DeleteBtnClick()
 
 void TVideoUIItem::FormatBtnClick()
 {
-    FHost.OpenFormatSelection(FInterfaceFormats, FSelectedFormatIndex,
-                              Guarded([this](int Index) { HandleFormatSelected(Index); }));
+    QList<TInterfaceFormat*> formats;
+    formats.reserve(static_cast<qsizetype>(FVideo->InterfaceFormats().size()));
+    for (const auto& format : FVideo->InterfaceFormats())
+        formats.append(format.get());
+    FHost.OpenFormatSelection(formats, FVideo->SelectedFormatIndex(),
+                              FLifetime.Guard([this](int Index) { HandleFormatSelected(Index); }));
 }
 
 void TVideoUIItem::SubtitleBtnClick()
 {
-    FHost.OpenSubtitleSelection(FSubtitles, FSelectedSubtitleIndex,
-                                Guarded([this](int Index) { HandleSubtitleSelected(Index); }));
+    FHost.OpenSubtitleSelection(FVideo->Subtitles(), FVideo->SelectedSubtitleIndex(),
+                                FLifetime.Guard([this](int Index) { HandleSubtitleSelected(Index); }));
 }
 
 void TVideoUIItem::EncodingBtnClick()
 {
     FHost.OpenEncodingSelection(FEncodingTemplates, FSelectedEncodingIndex,
-                                Guarded([this](int Index) { HandleEncodingSelected(Index); }));
+                                FLifetime.Guard([this](int Index) { HandleEncodingSelected(Index); }));
 }
 
 void TVideoUIItem::HandleFormatSelected(int Index)
 {
-    FSelectedFormatIndex = Index;
+    FVideo->SetSelectedFormatIndex(Index);
     ShowSelectedFormat();
-    FHost.UpdateSelectedFormat(FItemIndex, Index);
-    FSubtitleEnabled = FHost.EnableSubtitleList(FItemIndex);
-    FHost.UpdateUIItemEncodingTemplates(FItemIndex);
+    FSubtitleEnabled = FVideo->DoesSelectedFormatSupportSubtitles();
+    OfferEncodingTemplates();
     Changed();
 }
 
 void TVideoUIItem::HandleSubtitleSelected(int Index)
 {
-    FSelectedSubtitleIndex = Index;
+    FVideo->SetSelectedSubtitleIndex(Index);
     ShowSelectedSubtitle();
-    FHost.UpdateSelectedSubtitle(FItemIndex, Index);
 }
 
 void TVideoUIItem::HandleEncodingSelected(int Index)

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "maintenance/Utils.Lifetime.h"
 #include "model/Types.Enums.h"
 #include "model/Types.ProgressData.h"
-#include "model/Types.SubtitleItem.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
 #include <memory>
@@ -15,15 +14,19 @@ class IVideoRowHost;
 class TCommandLine;
 class TDownloadProcess;
 class TEncodingTemplate;
-class TInterfaceFormat;
+class TVideoInfo;
+struct TDownloadContext;
 
 // One video of the list as the user sees it: preview, title, the three choosers, state icon,
 // state text, progress bar and the download, stop and delete buttons. The row is plain state that
-// the list's delegate paints and its clicks reach; it is not a widget. It owns its download
-// process, shows what that reports, and tells its host which row changed.
+// the list's delegate paints and its clicks reach; it is not a widget. It owns its video, which
+// keeps the one copy of the chosen format and subtitle, and its download process; it shows what
+// that reports, and tells its host which row changed.
 class TVideoUIItem {
 public:
-    explicit TVideoUIItem(IVideoRowHost& Host);
+    // Shows the video's title and choices, the conversion templates its format offers and the idle
+    // state; a choice out of range falls back to the first entry, which the row shows.
+    TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context, std::unique_ptr<TVideoInfo> Video);
     // Destroys the download process, killing a step that runs; no event of it follows.
     ~TVideoUIItem();
     TVideoUIItem(const TVideoUIItem&) = delete;
@@ -60,20 +63,17 @@ public:
     int ItemIndex() const { return FItemIndex; }
     void SetItemIndex(int Value);
 
-    QList<TInterfaceFormat*>& InterfaceFormats() { return FInterfaceFormats; }
-    const QList<TInterfaceFormat*>& InterfaceFormats() const { return FInterfaceFormats; }
-    int SelectedFormatIndex() const { return FSelectedFormatIndex; }
-    void SetSelectedFormatIndex(int Value) { FSelectedFormatIndex = Value; }
-    QList<TSubtitleItem>& Subtitles() { return FSubtitles; }
-    const QList<TSubtitleItem>& Subtitles() const { return FSubtitles; }
-    int SelectedSubtitleIndex() const { return FSelectedSubtitleIndex; }
-    void SetSelectedSubtitleIndex(int Value) { FSelectedSubtitleIndex = Value; }
-    std::vector<const TEncodingTemplate*>& EncodingTemplates() { return FEncodingTemplates; }
+    // The row's video: its formats, subtitles and the choices among them.
+    TVideoInfo& Video() { return *FVideo; }
+    const TVideoInfo& Video() const { return *FVideo; }
+    // The conversion templates the chosen format's kind offers, and the chosen one.
     const std::vector<const TEncodingTemplate*>& EncodingTemplates() const { return FEncodingTemplates; }
     int SelectedEncodingIndex() const { return FSelectedEncodingIndex; }
-    void SetSelectedEncodingIndex(int Value) { FSelectedEncodingIndex = Value; }
     // The template at SelectedEncodingIndex; null when there is none.
     const TEncodingTemplate* SelectedEncodingTemplate() const;
+    // Builds the command steps of the chosen format, subtitle and conversion into the download
+    // process; false with the reason (also in the log list).
+    bool PrepareCommandline(QString& ErrorMsg);
 
     // The download process's state; idle when there is no process.
     TDownloadState State() const;
@@ -129,16 +129,22 @@ private:
     void HandleDownloadSkipped();
     void HandleDownloadUpdateUIState(TVideoUIState UIState);
     void Changed();
-    // A callback for a chooser that does nothing once the row is gone.
-    template <typename F> auto Guarded(F Handler);
+    // The templates of the chosen format's kind, the first of them chosen; without one the last
+    // choice stays.
+    void OfferEncodingTemplates();
+    // The captions of the choices as the video and the templates have them, without a repaint.
+    void TakeFormatCaption();
+    void TakeSubtitleCaption();
+    void TakeEncodingCaption();
+    // The kind of the chosen format; any kind when none is chosen.
+    TInterfaceFormatType FormatType() const;
 
     IVideoRowHost& FHost;
+    const TDownloadContext& FContext;
+    // Declared before the process: a download being destroyed may still ask for its video's length.
+    std::unique_ptr<TVideoInfo> FVideo;
     std::unique_ptr<TDownloadProcess> FDownloadProcess;
     int FItemIndex = 0;
-    QList<TInterfaceFormat*> FInterfaceFormats;
-    int FSelectedFormatIndex = 0;
-    QList<TSubtitleItem> FSubtitles;
-    int FSelectedSubtitleIndex = 0;
     std::vector<const TEncodingTemplate*> FEncodingTemplates;
     int FSelectedEncodingIndex = 0;
 
@@ -156,6 +162,6 @@ private:
     QString FPreviewFile;
     QByteArray FPreviewData;
     quint64 FSerial;
-    // Cleared by the destructor; callbacks held by the choosers look at it.
-    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+    // Ended by the destructor; callbacks held by the choosers look at it.
+    TLifetime FLifetime;
 };

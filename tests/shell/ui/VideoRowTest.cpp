@@ -1,0 +1,247 @@
+#include "commandline/Types.CommandLine.h"
+#include "common/EngineArguments.h"
+#include "common/ScriptedInteraction.h"
+#include "common/TestDownloadContext.h"
+#include "common/TestDownloadHost.h"
+#include "common/TestEnvironment.h"
+#include "model/Types.EncodingTemplates.h"
+#include "shell/ui/UI.VideoRowHost.h"
+#include "shell/ui/UI.VideoUIItem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a row asks of the main window, recorded; the choosers only remember what they were opened with.
+class TTestRowHost : public IVideoRowHost {
+public:
+    TTestDownloadHost Downloads;
+    TScriptedInteraction User;
+    bool BatchMode = false;
+    QList<int> Changed;
+    QList<int> Deleted;
+    QStringList Log;
+    int Successes = 0;
+    int Errors = 0;
+    int Skipped = 0;
+    // The chooser opened last: its entries' captions, the marked one and what a pick calls.
+    QStringList ChooserEntries;
+    int ChooserIndex = -1;
+    TSelected Pick;
+
+    IDownloadHost& DownloadHost() override { return Downloads; }
+    IUserInteraction& Interaction() override { return User; }
+    void DeleteVideoUIItem(int Index) override { Deleted.append(Index); }
+    bool IsBatchDownloadMode() const override { return BatchMode; }
+    void IncreaseBatchModeSuccessCount() override { ++Successes; }
+    void IncreaseBatchModeErrorCount() override { ++Errors; }
+    void IncreaseBatchModeSkippedCount() override { ++Skipped; }
+    void AddToLog(const QString& Msg, TLogType LogType) override
+    {
+        Log.append(QString::number(LogType) + QLatin1Char(':') + Msg);
+    }
+    void OpenFormatSelection(const QList<TInterfaceFormat*>& Formats, int Index, TSelected Selected) override
+    {
+        ChooserEntries.clear();
+        for (const TInterfaceFormat* format : Formats)
+            ChooserEntries.append(format->Text());
+        Opened(Index, std::move(Selected));
+    }
+    void OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected) override
+    {
+        ChooserEntries.clear();
+        for (const TSubtitleItem& subtitle : Subtitles)
+            ChooserEntries.append(subtitle.DisplayName);
+        Opened(Index, std::move(Selected));
+    }
+    void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
+                               TSelected Selected) override
+    {
+        ChooserEntries.clear();
+        for (const TEncodingTemplate* entry : Templates)
+            ChooserEntries.append(entry->Title());
+        Opened(Index, std::move(Selected));
+    }
+    void RowChanged(int ItemIndex) override { Changed.append(ItemIndex); }
+
+private:
+    void Opened(int Index, TSelected Selected)
+    {
+        ChooserIndex = Index;
+        Pick = std::move(Selected);
+    }
+};
+
+class VideoRowTest : public ::testing::Test {
+protected:
+    const QStringList kFormats = {QStringLiteral("1080p MP4"), QStringLiteral("Audio M4A 128 kbps"),
+                                  QStringLiteral("720p WebM")};
+
+    std::unique_ptr<TVideoUIItem> MakeRow(qint32 Format = 0, qint32 Subtitle = 0)
+    {
+        auto video = FContext.Video(kFormats);
+        video->SetSelectedFormatIndex(Format);
+        video->SetSelectedSubtitleIndex(Subtitle);
+        auto row = std::make_unique<TVideoUIItem>(FHost, FContext.Context(), std::move(video));
+        row->SetItemIndex(4);
+        row->CreateDownloader();
+        FHost.Changed.clear();
+        return row;
+    }
+    // Picks entry Index in the chooser the row opens with its button.
+    void Choose(TVideoUIItem& Row, void (TVideoUIItem::*Button)(), int Index)
+    {
+        (Row.*Button)();
+        ASSERT_TRUE(FHost.Pick);
+        FHost.Pick(Index);
+    }
+    QStringList OfferedTitles(TInterfaceFormatType Type) const
+    {
+        QStringList titles;
+        for (const TEncodingTemplate* entry : FContext.Context().Templates.OfferedTemplates(Type))
+            titles.append(entry->Title());
+        return titles;
+    }
+    static QStringList Titles(const std::vector<const TEncodingTemplate*>& Templates)
+    {
+        QStringList titles;
+        for (const TEncodingTemplate* entry : Templates)
+            titles.append(entry->Title());
+        return titles;
+    }
+
+    TTestDownloadContext FContext{TTestEnvironment::NewFolder(QStringLiteral("row"))};
+    TTestRowHost FHost;
+};
+
+TEST_F(VideoRowTest, ANewRowShowsItsVideosTitleChoicesAndTheTemplatesOfItsFormat)
+{
+    const auto row = MakeRow(1, 2);
+    EXPECT_EQ(row->TitleText(), QStringLiteral("[00:01:05] Row Clip"));
+    EXPECT_EQ(row->FormatCaption(), QStringLiteral("Audio M4A 128 kbps"));
+    EXPECT_EQ(row->SubtitleCaption(), QStringLiteral("German"));
+    EXPECT_EQ(Titles(row->EncodingTemplates()), OfferedTitles(iftAudio));
+    EXPECT_EQ(row->EncodingCaption(), OfferedTitles(iftAudio).first());
+    EXPECT_EQ(row->StateText(), TVideoUIItem::kIdle);
+}
+
+TEST_F(VideoRowTest, AChoiceOutOfRangeFallsBackToTheFirstEntryWhichTheDownloadUses)
+{
+    const auto row = MakeRow(7, -3);
+    EXPECT_EQ(row->Video().SelectedFormatIndex(), 0);
+    EXPECT_EQ(row->Video().SelectedSubtitleIndex(), 0);
+    EXPECT_EQ(row->FormatCaption(), QStringLiteral("1080p MP4"));
+    EXPECT_EQ(row->SubtitleCaption(), QStringLiteral("No subtitles"));
+    QString error;
+    ASSERT_TRUE(row->PrepareCommandline(error)) << error.toStdString();
+    EXPECT_TRUE(StepOptionValues(row->CommandLine(), QStringLiteral("-f")).contains(QStringLiteral("137")));
+}
+
+TEST_F(VideoRowTest, PickingAFormatChangesTheVideoTheCaptionTheSubtitleButtonAndTheTemplates)
+{
+    struct TCase {
+        int Pick;
+        QString Caption;
+        bool Subtitles;
+        TInterfaceFormatType Kind;
+    };
+    const QList<TCase> cases = {
+        {1, QStringLiteral("Audio M4A 128 kbps"), false, iftAudio},
+        {2, QStringLiteral("720p WebM"), true, iftVideo},
+        {0, QStringLiteral("1080p MP4"), true, iftVideo},
+    };
+    const auto row = MakeRow();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption.toStdString());
+        // Another conversion first: a format change offers the first template of its kind again.
+        Choose(*row, &TVideoUIItem::EncodingBtnClick, 1);
+        FHost.Changed.clear();
+        Choose(*row, &TVideoUIItem::FormatBtnClick, c.Pick);
+        EXPECT_EQ(FHost.ChooserEntries, kFormats);
+        EXPECT_EQ(row->Video().SelectedFormatIndex(), c.Pick);
+        EXPECT_EQ(row->FormatCaption(), c.Caption);
+        EXPECT_EQ(row->SubtitleBtnEnabled(), c.Subtitles);
+        EXPECT_EQ(Titles(row->EncodingTemplates()), OfferedTitles(c.Kind));
+        EXPECT_EQ(row->SelectedEncodingIndex(), 0);
+        EXPECT_EQ(row->EncodingCaption(), OfferedTitles(c.Kind).first());
+        EXPECT_TRUE(!FHost.Changed.isEmpty() && FHost.Changed.count(4) == FHost.Changed.size())
+            << "the row repaints itself only";
+    }
+    // The chooser opens at the current choice.
+    row->FormatBtnClick();
+    EXPECT_EQ(FHost.ChooserIndex, 0);
+}
+
+TEST_F(VideoRowTest, PickingASubtitleChangesTheVideoAndTheCaption)
+{
+    const auto row = MakeRow();
+    Choose(*row, &TVideoUIItem::SubtitleBtnClick, 1);
+    EXPECT_EQ(FHost.ChooserEntries, QStringList({"No subtitles", "English", "German"}));
+    EXPECT_EQ(row->Video().SelectedSubtitleIndex(), 1);
+    EXPECT_EQ(row->SubtitleCaption(), QStringLiteral("English"));
+    row->SubtitleBtnClick();
+    EXPECT_EQ(FHost.ChooserIndex, 1);
+}
+
+TEST_F(VideoRowTest, TheDownloadIsPreparedFromWhatTheChoosersPicked)
+{
+    const auto row = MakeRow();
+    Choose(*row, &TVideoUIItem::FormatBtnClick, 2);
+    Choose(*row, &TVideoUIItem::SubtitleBtnClick, 2);
+    QString error;
+    ASSERT_TRUE(row->PrepareCommandline(error)) << error.toStdString();
+    EXPECT_TRUE(StepOptionValues(row->CommandLine(), QStringLiteral("-f")).contains(QStringLiteral("247")));
+    EXPECT_EQ(StepOptionValues(row->CommandLine(), QStringLiteral("--sub-lang")), QStringList{QStringLiteral("de")});
+    EXPECT_EQ(row->CommandLine().ListIndex(), 4);
+    EXPECT_FALSE(row->CommandLine().DoEncoding());
+
+    // A conversion adds its step.
+    Choose(*row, &TVideoUIItem::EncodingBtnClick, static_cast<int>(row->EncodingTemplates().size()) - 1);
+    ASSERT_TRUE(row->PrepareCommandline(error)) << error.toStdString();
+    EXPECT_TRUE(row->CommandLine().DoEncoding());
+}
+
+TEST_F(VideoRowTest, AFailedPreparationIsLoggedAndTheDownloadButtonStartsNothing)
+{
+    const auto row = MakeRow();
+    row->Video().SetSelectedFormatIndex(-1);
+    row->DownloadBtnClick();
+    EXPECT_EQ(FHost.Log, QStringList({"0:Prepare command failed with error (2) Unkown format selected ",
+                                      "1:(2) Unkown format selected "}));
+    EXPECT_EQ(row->State(), tdsIdle);
+    EXPECT_EQ(row->Look(), usNormal);
+}
+
+TEST_F(VideoRowTest, APickAfterTheRowIsGoneReachesNothing)
+{
+    auto row = MakeRow();
+    row->FormatBtnClick();
+    const IVideoRowHost::TSelected pick = FHost.Pick;
+    row.reset();
+    FHost.Changed.clear();
+    pick(1);
+    EXPECT_TRUE(FHost.Changed.isEmpty());
+}
+
+TEST_F(VideoRowTest, DeleteAsksFirstAndHandsTheRowsIndexToTheHost)
+{
+    const auto row = MakeRow();
+    FHost.User.Answers = {IUserInteraction::TAnswer::No, IUserInteraction::TAnswer::Yes};
+    row->DeleteBtnClick();
+    EXPECT_TRUE(FHost.Deleted.isEmpty());
+    row->DeleteBtnClick();
+    EXPECT_EQ(FHost.Deleted, QList<int>({4}));
+    EXPECT_EQ(FHost.User.Messages.last().Text, QStringLiteral("Are you sure you want to delete this?"));
+}
+
+TEST_F(VideoRowTest, InABatchTheDownloadButtonDoesNothing)
+{
+    const auto row = MakeRow();
+    FHost.BatchMode = true;
+    row->DownloadBtnClick();
+    EXPECT_TRUE(FHost.Log.isEmpty());
+    EXPECT_TRUE(row->CommandLine().CommandLineItems().isEmpty()) << "nothing was prepared";
+    EXPECT_EQ(row->State(), tdsIdle);
+}
+
+} // namespace
