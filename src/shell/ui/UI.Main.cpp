@@ -1,19 +1,10 @@
 #include "shell/ui/UI.Main.h"
 
-#include "commandline/Commandline.Arguments.h"
-#include "commandline/Commandline.Generator.h"
-#include "commandline/Types.CommandLine.h"
+#include "commandline/Types.DownloadContext.h"
 #include "maintenance/Constants.General.h"
 #include "maintenance/Constants.Remote.h"
-#include "maintenance/Exim.Worker.h"
-#include "maintenance/Manager.EngineUpdate.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/Threads.Import.h"
-#include "maintenance/Threads.LogPackage.h"
-#include "maintenance/Threads.UpdateCheck.h"
-#include "maintenance/Types.EximData.h"
-#include "maintenance/Utils.AtomicFile.h"
-#include "maintenance/Utils.Downloader.h"
+#include "maintenance/Manager.UpdateChecks.h"
 #include "maintenance/Utils.FileTypeRegistration.h"
 #include "maintenance/Utils.IniFile.h"
 #include "maintenance/Utils.Logger.h"
@@ -28,35 +19,23 @@
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.PreferedFormat.h"
 #include "model/Manager.Settings.h"
-#include "model/Types.EncodingTemplates.h"
 #include "model/Types.Settings.h"
-#include "process/Process.Downloader.h"
-#include "process/Process.PlaylistExtractor.h"
-#include "process/Process.VideoInfoExtractPool.h"
-#include "process/Process.VideoInfoExtractor.h"
-#include "process/Utils.PreviewImage.h"
-#include "shell/Manager.BatchModeHost.h"
 #include "shell/Manager.BatchModeLaunch.h"
 #include "shell/ui/UI.BatchAdd.h"
+#include "shell/ui/UI.Main.Hosts.h"
 #include "shell/ui/UI.Progress.h"
 #include "shell/ui/UI.Skin.h"
 #include "shell/ui/UI.VideoItemDelegate.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
-#include "shell/ui/UI.VideoUIItem.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
-#include "windows/UI.Settings.h"
 #include "windows/UI.SubtitleSelection.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -66,14 +45,12 @@
 #include <QShowEvent>
 #include <QSizePolicy>
 #include <QStatusBar>
-#include <QStringDecoder>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <utility>
+#include <cstring>
 
 namespace {
 
@@ -129,6 +106,7 @@ TMainForm::~TMainForm()
     FVideoListModel->Clear();
     FKnownLangCodes.clear();
     FLogs->Clear();
+    FDownloadContext.reset();
     FSettingsManager.reset();
     FTempFormats.clear();
     FPreferedFormatManager.reset();
@@ -148,7 +126,6 @@ void TMainForm::FormCreate(const QStringList& Args)
     LoadKnownLangCodes();
 
     FLogs->Clear();
-    FUpdateDelayCounter = 0;
 
     // Folders; a fatal failure still lets the remaining steps run.
     QString tempFolderNote;
@@ -229,6 +206,8 @@ void TMainForm::LoadStores()
     if (!FEncodingTemplateDataAccess->ErrorMsg().isEmpty())
         Log(QStringLiteral("TMainForm.FormCreate conversion templates: ") + FEncodingTemplateDataAccess->ErrorMsg(),
             kLogError);
+    FDownloadContext = std::make_unique<TDownloadContext>(*FSettingsManager, FFolders.TempFolder, FToolPaths.FFMpegPath,
+                                                          *FFormatDataAccess, *FEncodingTemplateDataAccess);
 }
 
 void TMainForm::ReportException(const QString& Location, const std::exception& E)
@@ -267,19 +246,6 @@ void TMainForm::CheckParamProjectFile(const QString& Path)
     const QString checked = TStartup::CheckParamProjectFile(Path);
     if (!checked.isEmpty())
         FParamProjectFilePath = checked;
-}
-
-void TMainForm::JvAppInstances1CmdLineReceived(const QStringList& Args)
-{
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
-    if (Args.isEmpty())
-        return;
-    FParamProjectFilePath.clear();
-    CheckParamProjectFile(Args.first());
-    ImportParamProjectFile();
 }
 
 void TMainForm::AddToLog(const QString& Msg, TLogType LogType)
@@ -376,24 +342,84 @@ void TMainForm::E4Click()
     close();
 }
 
-QAction* TMainForm::AddCommand(QMenu* Menu, const QString& Name, const QString& Caption, const QKeySequence& Shortcut)
+const std::vector<TMainForm::TCommand>& TMainForm::Commands()
 {
-    QAction* action = Menu->addAction(Caption);
-    action->setObjectName(Name);
-    if (!Shortcut.isEmpty())
-        action->setShortcut(Shortcut);
-    return action;
+    // Every command once: the menus, pop-up menus and tool bar take their captions and shortcuts
+    // from here, and the wiring its handler.
+    static const std::vector<TCommand> commands = {
+        {"PasteLink1", "Paste Link", Qt::CTRL | Qt::Key_V, &TMainForm::PasteBtnClick},
+        {"P2", "Paste Playlist", Qt::CTRL | Qt::ALT | Qt::Key_V, &TMainForm::P2Click},
+        {"A2", "Add Single Link", {}, &TMainForm::A2Click},
+        {"N1", "Add Playlist / User", {}, &TMainForm::N1Click},
+        {"A3", "Add Links in Batch", {}, &TMainForm::A3Click},
+        {"I1", "Import from text", {}, &TMainForm::I1Click},
+        {"E1", "Export to text", {}, &TMainForm::E1Click},
+        {"I2", "Import", {}, &TMainForm::I2Click},
+        {"E3", "Export", {}, &TMainForm::E3Click},
+        {"E4", "Exit", {}, &TMainForm::E4Click},
+        {"C1", "Clear List", Qt::SHIFT | Qt::Key_Delete, &TMainForm::C1Click},
+        {"Settings1", "Settings", {}, &TMainForm::SettingsBtnClick},
+        {"L2", "Logs", {}, &TMainForm::L2Click},
+        {"O1", "Output Folder", {}, &TMainForm::O1Click},
+        {"Doante1", "Donate", {}, &TMainForm::Doante1Click},
+        {"U1", "Update download engine", {}, &TMainForm::U1Click},
+        {"C2", "Send feedback", {}, &TMainForm::C2Click},
+        {"Changelog1", "Change log", {}, &TMainForm::Changelog1Click},
+        {"A4", "About", {}, &TMainForm::A4Click},
+        {"AddSingleLink1", "Add Single Link", {}, &TMainForm::A2Click},
+        {"AddPlaylistUser1", "Add Playlist / User", {}, &TMainForm::N1Click},
+        {"AddLinksInBatch1", "Add Links in Batch", {}, &TMainForm::A3Click},
+        {"PastePlaylist1", "Paste Playlist", {}, &TMainForm::P2Click},
+        {"AsSingleVideo1", "As Single Video", {}, &TMainForm::AsSingleVideo1Click},
+        {"AsPlaylist1", "As Playlist", {}, &TMainForm::AsPlaylist1Click},
+        {"PasteBtn", "Paste Link", {}, &TMainForm::PasteBtnClick},
+        {"AddLinkBtn", "Add Link", {}, nullptr},
+        {"OpenOutputFolderBtn", "Download Folder", {}, &TMainForm::O1Click},
+        {"DonateBtn", "Donate", {}, &TMainForm::Doante1Click},
+        {"SettingsBtn", "Settings", {}, &TMainForm::SettingsBtnClick},
+        {"DownloadAllBtn", "Download All", {}, &TMainForm::DownloadAllBtnClick},
+        {"StopAllBtn", "Stop All", {}, &TMainForm::StopAllBtnClick},
+    };
+    return commands;
 }
 
-QToolButton* TMainForm::AddToolButton(const QString& Name, const QString& Caption, TToolBarIcons::TPicture Picture)
+const TMainForm::TCommand& TMainForm::Command(const char* Name)
 {
-    auto* action = new QAction(Caption, this);
-    action->setObjectName(Name);
+    const std::vector<TCommand>& commands = Commands();
+    const auto found = std::find_if(commands.begin(), commands.end(),
+                                    [Name](const TCommand& Entry) { return std::strcmp(Entry.Name, Name) == 0; });
+    Q_ASSERT(found != commands.end());
+    return *found;
+}
+
+QMenu* TMainForm::AddMenu(QMenu* Parent, const char* Name, const QString& Title)
+{
+    QMenu* menu = Parent ? Parent->addMenu(Title) : menuBar()->addMenu(Title);
+    menu->setObjectName(QLatin1String(Name));
+    return menu;
+}
+
+void TMainForm::AddCommands(QMenu* Menu, std::initializer_list<const char*> Names)
+{
+    for (const char* name : Names) {
+        const TCommand& command = Command(name);
+        QAction* action = Menu->addAction(QString::fromUtf8(command.Caption));
+        action->setObjectName(QLatin1String(command.Name));
+        if (command.Shortcut.key() != Qt::Key_unknown)
+            action->setShortcut(QKeySequence(command.Shortcut));
+    }
+}
+
+QToolButton* TMainForm::AddToolButton(const char* Name, TToolBarIcons::TPicture Picture)
+{
+    const TCommand& command = Command(Name);
+    auto* action = new QAction(QString::fromUtf8(command.Caption), this);
+    action->setObjectName(QLatin1String(command.Name));
     FToolBarPictures.append({action, Picture});
     FTopToolBar->addAction(action);
     auto* button = qobject_cast<QToolButton*>(FTopToolBar->widgetForAction(action));
     button->setCursor(Qt::PointingHandCursor);
-    button->setObjectName(Name + QStringLiteral("Button"));
+    button->setObjectName(QLatin1String(command.Name) + QStringLiteral("Button"));
     return button;
 }
 
@@ -402,51 +428,25 @@ void TMainForm::BuildLayout()
     setWindowTitle(kProgramTitle);
 
     // Main menu.
-    QMenu* links = menuBar()->addMenu(QStringLiteral("Links"));
-    links->setObjectName(QStringLiteral("Links1"));
-    AddCommand(links, QStringLiteral("PasteLink1"), QStringLiteral("Paste Link"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    AddCommand(links, QStringLiteral("P2"), QStringLiteral("Paste Playlist"),
-               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
-    QMenu* add = links->addMenu(QStringLiteral("Add"));
-    add->setObjectName(QStringLiteral("Add1"));
-    AddCommand(add, QStringLiteral("A2"), QStringLiteral("Add Single Link"));
-    AddCommand(add, QStringLiteral("N1"), QStringLiteral("Add Playlist / User"));
-    AddCommand(add, QStringLiteral("A3"), QStringLiteral("Add Links in Batch"));
+    QMenu* links = AddMenu(nullptr, "Links1", QStringLiteral("Links"));
+    AddCommands(links, {"PasteLink1", "P2"});
+    AddCommands(AddMenu(links, "Add1", QStringLiteral("Add")), {"A2", "N1", "A3"});
     links->addSeparator();
-    AddCommand(links, QStringLiteral("I1"), QStringLiteral("Import from text"));
-    AddCommand(links, QStringLiteral("E1"), QStringLiteral("Export to text"));
+    AddCommands(links, {"I1", "E1"});
     links->addSeparator();
-    AddCommand(links, QStringLiteral("I2"), QStringLiteral("Import"));
-    AddCommand(links, QStringLiteral("E3"), QStringLiteral("Export"));
+    AddCommands(links, {"I2", "E3"});
     links->addSeparator();
-    AddCommand(links, QStringLiteral("E4"), QStringLiteral("Exit"));
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-    edit->setObjectName(QStringLiteral("Edit1"));
-    AddCommand(edit, QStringLiteral("C1"), QStringLiteral("Clear List"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    AddCommand(edit, QStringLiteral("Settings1"), QStringLiteral("Settings"));
-    AddCommand(edit, QStringLiteral("L2"), QStringLiteral("Logs"));
-    AddCommand(edit, QStringLiteral("O1"), QStringLiteral("Output Folder"));
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->setObjectName(QStringLiteral("Help1"));
-    AddCommand(help, QStringLiteral("Doante1"), QStringLiteral("Donate"));
-    AddCommand(help, QStringLiteral("U1"), QStringLiteral("Update download engine"));
-    AddCommand(help, QStringLiteral("C2"), QStringLiteral("Send feedback"));
-    AddCommand(help, QStringLiteral("Changelog1"), QStringLiteral("Change log"));
-    AddCommand(help, QStringLiteral("A4"), QStringLiteral("About"));
+    AddCommands(links, {"E4"});
+    AddCommands(AddMenu(nullptr, "Edit1", QStringLiteral("Edit")), {"C1", "Settings1", "L2", "O1"});
+    AddCommands(AddMenu(nullptr, "Help1", QStringLiteral("Help")), {"Doante1", "U1", "C2", "Changelog1", "A4"});
 
     // Pop-up menus.
     FAddLinkMenu = new QMenu(this);
     FAddLinkMenu->setObjectName(QStringLiteral("AddLinkMenu"));
-    AddCommand(FAddLinkMenu, QStringLiteral("AddSingleLink1"), QStringLiteral("Add Single Link"));
-    AddCommand(FAddLinkMenu, QStringLiteral("AddPlaylistUser1"), QStringLiteral("Add Playlist / User"));
-    AddCommand(FAddLinkMenu, QStringLiteral("AddLinksInBatch1"), QStringLiteral("Add Links in Batch"));
-    AddCommand(FAddLinkMenu, QStringLiteral("PastePlaylist1"), QStringLiteral("Paste Playlist"));
+    AddCommands(FAddLinkMenu, {"AddSingleLink1", "AddPlaylistUser1", "AddLinksInBatch1", "PastePlaylist1"});
     FDropMenu = new QMenu(this);
     FDropMenu->setObjectName(QStringLiteral("DropMenu"));
-    AddCommand(FDropMenu, QStringLiteral("AsSingleVideo1"), QStringLiteral("As Single Video"));
-    AddCommand(FDropMenu, QStringLiteral("AsPlaylist1"), QStringLiteral("As Playlist"));
+    AddCommands(FDropMenu, {"AsSingleVideo1", "AsPlaylist1"});
 
     // Tool bar: two buttons on the left, the rest at the right edge.
     FTopToolBar = addToolBar(QStringLiteral("TopToolBar"));
@@ -457,19 +457,18 @@ void TMainForm::BuildLayout()
     FTopToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     FTopToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
     using TPicture = TToolBarIcons::TPicture;
-    AddToolButton(QStringLiteral("PasteBtn"), QStringLiteral("Paste Link"), TPicture::Paste);
-    QToolButton* addLink = AddToolButton(QStringLiteral("AddLinkBtn"), QStringLiteral("Add Link"), TPicture::AddLink);
+    AddToolButton("PasteBtn", TPicture::Paste);
+    QToolButton* addLink = AddToolButton("AddLinkBtn", TPicture::AddLink);
     addLink->setMenu(FAddLinkMenu);
     addLink->setPopupMode(QToolButton::InstantPopup);
     auto* spacer = new QWidget(FTopToolBar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     FTopToolBar->addWidget(spacer);
-    AddToolButton(QStringLiteral("OpenOutputFolderBtn"), QStringLiteral("Download Folder"), TPicture::Folder);
-    AddToolButton(QStringLiteral("DonateBtn"), QStringLiteral("Donate"), TPicture::Donate);
-    AddToolButton(QStringLiteral("SettingsBtn"), QStringLiteral("Settings"), TPicture::Settings);
-    FDownloadAllBtn =
-        AddToolButton(QStringLiteral("DownloadAllBtn"), QStringLiteral("Download All"), TPicture::DownloadAll);
-    FStopAllBtn = AddToolButton(QStringLiteral("StopAllBtn"), QStringLiteral("Stop All"), TPicture::StopAll);
+    AddToolButton("OpenOutputFolderBtn", TPicture::Folder);
+    AddToolButton("DonateBtn", TPicture::Donate);
+    AddToolButton("SettingsBtn", TPicture::Settings);
+    AddToolButton("DownloadAllBtn", TPicture::DownloadAll);
+    AddToolButton("StopAllBtn", TPicture::StopAll);
     findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(false);
 
     // The video list fills the rest of the window.
@@ -513,47 +512,15 @@ void TMainForm::changeEvent(QEvent* Event)
         DrawToolBarIcons();
 }
 
-void TMainForm::Wire(const QString& Name, void (TMainForm::*Handler)())
-{
-    QAction* action = findChild<QAction*>(Name);
-    Q_ASSERT(action);
-    connect(action, &QAction::triggered, this, Handler);
-}
-
 void TMainForm::WireCommands()
 {
-    Wire(QStringLiteral("E4"), &TMainForm::E4Click);
-    Wire(QStringLiteral("PasteLink1"), &TMainForm::PasteBtnClick);
-    Wire(QStringLiteral("PasteBtn"), &TMainForm::PasteBtnClick);
-    Wire(QStringLiteral("A2"), &TMainForm::A2Click);
-    Wire(QStringLiteral("AddSingleLink1"), &TMainForm::A2Click);
-    Wire(QStringLiteral("A3"), &TMainForm::A3Click);
-    Wire(QStringLiteral("AddLinksInBatch1"), &TMainForm::A3Click);
-    Wire(QStringLiteral("L2"), &TMainForm::L2Click);
-    Wire(QStringLiteral("AsSingleVideo1"), &TMainForm::AsSingleVideo1Click);
-    Wire(QStringLiteral("DownloadAllBtn"), &TMainForm::DownloadAllBtnClick);
-    Wire(QStringLiteral("StopAllBtn"), &TMainForm::StopAllBtnClick);
-    Wire(QStringLiteral("C1"), &TMainForm::C1Click);
-    Wire(QStringLiteral("N1"), &TMainForm::N1Click);
-    Wire(QStringLiteral("AddPlaylistUser1"), &TMainForm::N1Click);
-    Wire(QStringLiteral("P2"), &TMainForm::P2Click);
-    Wire(QStringLiteral("PastePlaylist1"), &TMainForm::P2Click);
-    Wire(QStringLiteral("AsPlaylist1"), &TMainForm::AsPlaylist1Click);
-    // Update checks, feedback, About and the small commands.
-    Wire(QStringLiteral("U1"), &TMainForm::U1Click);
-    Wire(QStringLiteral("C2"), &TMainForm::C2Click);
-    Wire(QStringLiteral("Changelog1"), &TMainForm::Changelog1Click);
-    Wire(QStringLiteral("A4"), &TMainForm::A4Click);
-    Wire(QStringLiteral("Doante1"), &TMainForm::Doante1Click);
-    Wire(QStringLiteral("DonateBtn"), &TMainForm::Doante1Click);
-    Wire(QStringLiteral("O1"), &TMainForm::O1Click);
-    Wire(QStringLiteral("OpenOutputFolderBtn"), &TMainForm::O1Click);
-    Wire(QStringLiteral("SettingsBtn"), &TMainForm::SettingsBtnClick);
-    Wire(QStringLiteral("Settings1"), &TMainForm::SettingsBtnClick);
-    Wire(QStringLiteral("E3"), &TMainForm::E3Click);
-    Wire(QStringLiteral("I2"), &TMainForm::I2Click);
-    Wire(QStringLiteral("E1"), &TMainForm::E1Click);
-    Wire(QStringLiteral("I1"), &TMainForm::I1Click);
+    for (const TCommand& command : Commands()) {
+        if (!command.Handler)
+            continue;
+        QAction* action = findChild<QAction*>(QLatin1String(command.Name));
+        Q_ASSERT(action);
+        connect(action, &QAction::triggered, this, command.Handler);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -601,1146 +568,4 @@ TEncodingSelectionForm& TMainForm::EncodingSelectionForm()
     if (!FEncodingSelectionForm)
         FEncodingSelectionForm = new TEncodingSelectionForm(this);
     return *FEncodingSelectionForm;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Adding videos
-
-class TMainForm::TProgressScope {
-public:
-    TProgressScope(IProgress& Progress, const QString& Text, IProgress::TBarStyle Style)
-        : FProgress(Progress)
-    {
-        FProgress.SetAbortCurrentProgress(false);
-        FProgress.ShowProgress(true, Text, true, Style);
-    }
-    // Also when an exception leaves the work: the window must not stay disabled.
-    ~TProgressScope() { FProgress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal); }
-    TProgressScope(const TProgressScope&) = delete;
-    TProgressScope& operator=(const TProgressScope&) = delete;
-
-private:
-    IProgress& FProgress;
-};
-
-void TMainForm::AddVideo(const QString& VideoLink, QString& ErrorMsg)
-{
-    ErrorMsg.clear();
-    TVideoInfoExtractProcess extraction(VideoLink, DownloadEnginePath(), FFolders.TempFolder,
-                                        FSettingsManager->Settings(), FFormatDataAccess->InterfaceFormats(),
-                                        FKnownLangCodes);
-    extraction.Start();
-    IProgress& progress = Progress();
-    if (!TWaitLoop::WaitWhile([&] { return extraction.IsRunning(); }, 200,
-                              [&] { return progress.AbortCurrentProgress(); })) {
-        extraction.Stop();
-        return;
-    }
-    AddExtractedVideo(extraction.TakeResult(), ErrorMsg);
-}
-
-void TMainForm::AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg)
-{
-    ErrorMsg.clear();
-    if (!Extracted.ErrorMsg.isEmpty()) {
-        ErrorMsg = Extracted.ErrorMsg;
-        return;
-    }
-    std::unique_ptr<TVideoInfo> info = std::move(Extracted.VideoInfo);
-    if (!info) {
-        ErrorMsg = QStringLiteral("Unable to extract formats.");
-        return;
-    }
-    if (info->InterfaceFormats().empty()) {
-        ErrorMsg = QStringLiteral("Unable to extract formats.");
-        return;
-    }
-    if (info->Title().isEmpty()) {
-        ErrorMsg = QStringLiteral("Unable to extract title.");
-        return;
-    }
-
-    // The preferred subtitle language, compared whole; else "No subtitles".
-    info->SetSelectedFormatIndex(0);
-    info->SetSelectedSubtitleIndex(0);
-    const QString preferedLang = FSettingsManager->Settings().PreferedSubLang;
-    for (qsizetype i = 0; i < info->Subtitles().size(); ++i) {
-        if (info->Subtitles()[i].Code == preferedLang) {
-            info->SetSelectedSubtitleIndex(static_cast<qint32>(i));
-            break;
-        }
-    }
-    // The first format in the catalogue's order that the video offers.
-    bool found = false;
-    for (const auto& entry : FFormatDataAccess->InterfaceFormats()) {
-        for (size_t i = 0; i < info->InterfaceFormats().size() && !found; ++i) {
-            if (info->InterfaceFormats()[i]->Index() == entry->Index()) {
-                info->SetSelectedFormatIndex(static_cast<qint32>(i));
-                found = true;
-            }
-        }
-        if (found)
-            break;
-    }
-
-    std::unique_ptr<TVideoUIItem> row = CreateVideoUIItem(*info);
-    FVideoListModel->Append(std::move(row), std::move(info));
-    UpdateUIItemEncodingTemplates(FVideoListModel->Count() - 1);
-}
-
-namespace {
-
-// Whether the picture is one the rows decode at all; a cheap look at its first bytes. Its pixels
-// are decoded, with every check, only when the row is painted.
-bool IsPreviewPicture(QByteArrayView Head, QString& ErrorMsg)
-{
-    if (!TPreviewImage::FormatOf(Head).isEmpty())
-        return true;
-    ErrorMsg = QStringLiteral("The picture is neither JPEG, PNG nor WebP.");
-    return false;
-}
-
-} // namespace
-
-std::unique_ptr<TVideoUIItem> TMainForm::BuildVideoUIItem(TVideoInfo& VideoInfo)
-{
-    FSettingsManager->Load();
-    auto row = std::make_unique<TVideoUIItem>(*this);
-    row->SetItemIndex(FVideoListModel->Count());
-    row->CreateDownloader();
-    row->SetTitleText(QStringLiteral("[") + SecondsToTimeStr(VideoInfo.Duration()) + QStringLiteral("] ") +
-                      VideoInfo.Title());
-    for (const auto& format : VideoInfo.InterfaceFormats())
-        row->InterfaceFormats().append(format.get());
-    if (VideoInfo.SelectedFormatIndex() >= 0 && VideoInfo.SelectedFormatIndex() < row->InterfaceFormats().size())
-        row->SetSelectedFormatIndex(VideoInfo.SelectedFormatIndex());
-    row->ShowSelectedFormat();
-    row->Subtitles() = VideoInfo.Subtitles();
-    if (VideoInfo.SelectedSubtitleIndex() >= 0 && VideoInfo.SelectedSubtitleIndex() < row->Subtitles().size())
-        row->SetSelectedSubtitleIndex(VideoInfo.SelectedSubtitleIndex());
-    row->ShowSelectedSubtitle();
-    row->UpdateStateImg(siIdle);
-    row->UpdateState(TVideoUIItem::kIdle);
-    return row;
-}
-
-std::unique_ptr<TVideoUIItem> TMainForm::CreateVideoUIItem(TVideoInfo& VideoInfo)
-{
-    std::unique_ptr<TVideoUIItem> row = BuildVideoUIItem(VideoInfo);
-    if (FSettingsManager->Settings().ShowImage && QFileInfo(VideoInfo.ImagePath()).isFile()) {
-        QFile file(VideoInfo.ImagePath());
-        QString error;
-        if (!file.open(QIODevice::ReadOnly))
-            error = file.errorString();
-        if (error.isEmpty() && IsPreviewPicture(file.read(12), error))
-            row->SetPreviewFile(VideoInfo.ImagePath());
-        else
-            LogException(QStringLiteral("LVideoUIItem.PreviewImage.Picture.LoadFromFile"), error);
-    }
-    return row;
-}
-
-std::unique_ptr<TVideoUIItem> TMainForm::CreateImportedVideoUIItem(TVideoInfo& VideoInfo, const QByteArray& ImageData)
-{
-    // The picture travels in the export file; the setting to show pictures is not asked.
-    std::unique_ptr<TVideoUIItem> row = BuildVideoUIItem(VideoInfo);
-    if (!ImageData.isEmpty()) {
-        QString error;
-        if (IsPreviewPicture(ImageData, error))
-            row->SetPreviewData(ImageData);
-        else
-            LogException(QStringLiteral("LVideoUIItem.PreviewImage.Picture.LoadFromStream"), error);
-    }
-    return row;
-}
-
-void TMainForm::AddImportedVideo(TEximData& EximData)
-{
-    std::unique_ptr<TVideoInfo> info = EximData.TakeVideoInfo();
-    if (!info)
-        return;
-    // What the file does not keep comes from the catalogue, before the row asks for it.
-    TEximWorker::RestoreFromCatalogue(*info, FFormatDataAccess->InterfaceFormats());
-    std::unique_ptr<TVideoUIItem> row = CreateImportedVideoUIItem(*info, EximData.ImageData());
-    FVideoListModel->Append(std::move(row), std::move(info));
-    UpdateUIItemEncodingTemplates(FVideoListModel->Count() - 1);
-}
-
-void TMainForm::AddSingleVideo(const QString& Link, const QString& ProgressText)
-{
-    QString error;
-    {
-        const TProgressScope progress(Progress(), ProgressText, IProgress::TBarStyle::Marquee);
-        AddVideo(Link, error);
-    }
-    if (!error.isEmpty()) {
-        AddToLog(error + QLatin1Char(' ') + Link, ltError);
-        L2Click();
-    }
-}
-
-void TMainForm::AddVideoLinksInBatch(const QStringList& Links)
-{
-    int errors = 0;
-    {
-        const TProgressScope scope(Progress(), QStringLiteral("Adding videos in batch..."),
-                                   IProgress::TBarStyle::Normal);
-        IProgress& progress = Progress();
-        const int count = static_cast<int>(Links.size());
-        for (int i = 0; i < count && !progress.AbortCurrentProgress(); ++i) {
-            progress.SetProgressText(QStringLiteral("Adding %1 of %2").arg(i + 1).arg(count));
-            progress.SetProgress(i + 1, count);
-            QString error;
-            AddVideo(Links[i], error);
-            if (!error.isEmpty()) {
-                AddToLog(error + QLatin1Char(' ') + Links[i], ltError);
-                ++errors;
-            }
-        }
-    }
-    if (errors >= 1)
-        L2Click();
-}
-
-void TMainForm::PasteBtnClick()
-{
-    if (Progress().IsProgressVisible())
-        return;
-    const QString link = QGuiApplication::clipboard()->text().trimmed();
-    if (link.isEmpty() || !IsLink(link))
-        return;
-    AddSingleVideo(link, QStringLiteral("Adding video from clipboard..."));
-}
-
-void TMainForm::A2Click()
-{
-    QString reply;
-    if (!FInteraction.InputBox(QStringLiteral("Enter video link"), QStringLiteral("Enter link here:"), reply))
-        return;
-    if (reply.isEmpty() || !IsLink(reply.trimmed()))
-        return;
-    AddSingleVideo(reply, QStringLiteral("Adding video..."));
-}
-
-void TMainForm::A3Click()
-{
-    TBatchAddForm& batch = BatchAddForm();
-    setEnabled(false);
-    batch.setWindowTitle(QStringLiteral("Add Video Links in Batch"));
-    batch.show();
-    batch.raise();
-    batch.activateWindow();
-}
-
-void TMainForm::L2Click()
-{
-    TLogForm& logs = LogForm();
-    logs.show();
-    logs.raise();
-    logs.activateWindow();
-}
-
-void TMainForm::VideoListLinkDropped(const QString& Link, const QPoint& Position)
-{
-    FDroppedUrl = Link;
-    FDropDelayCounter = 0;
-    FDropAsSingleVideo = true;
-    FDropMenu->popup(Position);
-}
-
-void TMainForm::AsSingleVideo1Click()
-{
-    FDropAsSingleVideo = true;
-    FDropDelayTimer.start();
-}
-
-void TMainForm::DropDelayTimerTimer()
-{
-    // The drop's own event has long ended when the work starts.
-    if (++FDropDelayCounter < 5)
-        return;
-    FDropDelayTimer.stop();
-    FDropDelayCounter = 0;
-    if (FDroppedUrl.isEmpty() || Progress().IsProgressVisible() || !IsLink(FDroppedUrl.trimmed()))
-        return;
-    if (FDropAsSingleVideo) {
-        AddSingleVideo(FDroppedUrl, QStringLiteral("Adding video..."));
-    } else {
-        const TProgressScope scope(Progress(), QStringLiteral("Adding playlist / user..."),
-                                   IProgress::TBarStyle::Normal);
-        AddPlaylist(FDroppedUrl);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Rows
-
-qint64 TMainForm::GetDuration(int Index) const
-{
-    return Index >= 0 && Index < FVideoListModel->Count() ? FVideoListModel->Info(Index).Duration() : 0;
-}
-
-void TMainForm::BatchModeLaunchNewItemFromProcess()
-{
-    if (!FBatchModeLaunchManager->IsFinished())
-        FBatchModeLaunchManager->LaunchNewProcess();
-}
-
-bool TMainForm::PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatchMode)
-{
-    ErrorMsg.clear();
-    if (ItemIndex < 0 || ItemIndex >= FVideoListModel->Count()) {
-        ErrorMsg = QStringLiteral("Index out of range.");
-        return false;
-    }
-    TVideoUIItem& row = FVideoListModel->Item(ItemIndex);
-    const TVideoInfo& info = FVideoListModel->Info(ItemIndex);
-    TCommandLineGenerator generator(FSettingsManager->Settings(), FFolders.TempFolder, row.SelectedEncodingTemplate(),
-                                    FToolPaths.FFMpegPath, FFormatDataAccess->InterfaceFormats());
-    TCommandLineParameters params;
-    params.Url = info.Url();
-    if (const TInterfaceFormat* selected = info.SelectedFormat())
-        if (const TFormat* format = selected->Format())
-            params.FormatCode = format->FormatCode();
-    TSubtitleItem subtitle;
-    info.SelectedSubtite(subtitle);
-    params.SubtitleCode = subtitle.Code;
-    params.Title = info.Title();
-    auto commandLine = std::make_unique<TCommandLine>();
-    commandLine->SetListIndex(ItemIndex);
-    if (!generator.GenerateCommandLine(params, *commandLine, ErrorMsg)) {
-        AddToLog(QStringLiteral("Prepare command failed with error ") + ErrorMsg, ltInfo);
-        return false;
-    }
-    row.SetCommandLine(std::move(commandLine));
-    if (IsBatchMode)
-        FBatchModeLaunchManager->ItemsToLaunch().append(ItemIndex);
-    return true;
-}
-
-void TMainForm::DeleteVideoUIItem(int Index)
-{
-    FVideoListModel->Remove(Index);
-}
-
-void TMainForm::UpdateSelectedFormat(int ItemIndex, int SelectedFormatIndex)
-{
-    if (ItemIndex >= 0 && ItemIndex < FVideoListModel->Count())
-        FVideoListModel->Info(ItemIndex).SetSelectedFormatIndex(SelectedFormatIndex);
-}
-
-void TMainForm::UpdateSelectedSubtitle(int ItemIndex, int SelectedSubtitleIndex)
-{
-    if (ItemIndex >= 0 && ItemIndex < FVideoListModel->Count())
-        FVideoListModel->Info(ItemIndex).SetSelectedSubtitleIndex(SelectedSubtitleIndex);
-}
-
-bool TMainForm::EnableSubtitleList(int ItemIndex)
-{
-    if (ItemIndex < 0 || ItemIndex >= FVideoListModel->Count())
-        return true;
-    return FVideoListModel->Info(ItemIndex).DoesSelectedFormatSupportSubtitles();
-}
-
-void TMainForm::UpdateUIItemEncodingTemplates(int Index)
-{
-    if (Index < 0 || Index >= FVideoListModel->Count())
-        return;
-    TVideoUIItem& row = FVideoListModel->Item(Index);
-    const TInterfaceFormat* selected = FVideoListModel->Info(Index).SelectedFormat();
-    row.EncodingTemplates() =
-        FEncodingTemplateDataAccess->OfferedTemplates(selected ? selected->InterfaceFormatType() : iftAny);
-    if (!row.EncodingTemplates().empty()) {
-        row.SetSelectedEncodingIndex(0);
-        row.ShowSelectedEncoding();
-    }
-}
-
-void TMainForm::IncreaseBatchModeSuccessCount()
-{
-    if (FIsBatchDownloadMode)
-        FBatchModeLaunchManager->IncreaseSuccessCount();
-}
-
-void TMainForm::IncreaseBatchModeErrorCount()
-{
-    if (FIsBatchDownloadMode)
-        FBatchModeLaunchManager->IncreaseErrorCount();
-}
-
-void TMainForm::IncreaseBatchModeSkippedCount()
-{
-    if (FIsBatchDownloadMode)
-        FBatchModeLaunchManager->IncreaseSkippedCount();
-}
-
-void TMainForm::OpenFormatSelection(const QList<TInterfaceFormat*>& Formats, int Index, TSelected Selected)
-{
-    TFormatSelectionForm& chooser = FormatSelectionForm();
-    chooser.OnSelectedFormatChanged = std::move(Selected);
-    chooser.PopulateList(Formats, Index);
-    chooser.Open();
-}
-
-void TMainForm::OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected)
-{
-    TSubtitleSelectionForm& chooser = SubtitleSelectionForm();
-    chooser.OnSelectedSubtitleChanged = std::move(Selected);
-    chooser.PopulateList(Subtitles, Index);
-    chooser.Open();
-}
-
-void TMainForm::OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
-                                      TSelected Selected)
-{
-    TEncodingSelectionForm& chooser = EncodingSelectionForm();
-    chooser.OnSelectedTemplateChanged = std::move(Selected);
-    chooser.PopulateList(Templates, Index);
-    chooser.Open();
-}
-
-void TMainForm::RowChanged(int ItemIndex)
-{
-    FVideoListModel->RowChanged(ItemIndex);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Download All, the queue, Clear List, the status bar; playlists and channels
-
-// The rows as the batch manager knows them: by index.
-class TMainForm::TBatchHost : public IBatchModeHost {
-public:
-    explicit TBatchHost(TMainForm& Form)
-        : FForm(Form)
-    {
-    }
-
-    int ItemCount() const override { return FForm.FVideoListModel->Count(); }
-    TDownloadState ItemState(int ItemIndex) const override
-    {
-        return IsRow(ItemIndex) ? Row(ItemIndex).State() : tdsIdle;
-    }
-    bool PrepareItem(int ItemIndex, QString& ErrorMsg) override
-    {
-        if (IsRow(ItemIndex))
-            Row(ItemIndex).QueuedState();
-        return FForm.PrepareCommandline(ItemIndex, ErrorMsg, true);
-    }
-    void LaunchItem(int ItemIndex) override
-    {
-        if (IsRow(ItemIndex))
-            Row(ItemIndex).Download();
-    }
-    void StopItem(int ItemIndex) override
-    {
-        if (IsRow(ItemIndex))
-            Row(ItemIndex).Stop();
-    }
-    void ShowItemNormal(int ItemIndex) override
-    {
-        if (IsRow(ItemIndex))
-            Row(ItemIndex).NormalState();
-    }
-    void ScrollToItem(int ItemIndex) override { FForm.ScrollToItem(ItemIndex); }
-    void SetBatchDownloadMode(bool Value) override { FForm.FIsBatchDownloadMode = Value; }
-    void BatchModeDisableUI() override { FForm.BatchModeDisableUI(); }
-    void BatchModeEnableUI() override { FForm.BatchModeEnableUI(); }
-    void AddToLog(const QString& Msg, TLogType LogType) override { FForm.AddToLog(Msg, LogType); }
-
-private:
-    bool IsRow(int ItemIndex) const { return ItemIndex >= 0 && ItemIndex < FForm.FVideoListModel->Count(); }
-    TVideoUIItem& Row(int ItemIndex) const { return FForm.FVideoListModel->Item(ItemIndex); }
-
-    TMainForm& FForm;
-};
-
-// Update checks, engine update, feedback, About and the small commands
-
-// What the engine update reaches of the window: the progress dialog, the log list and the paths
-// of the engines.
-class TMainForm::TEngineHost : public IEngineUpdateHost {
-public:
-    explicit TEngineHost(TMainForm& Form)
-        : FForm(Form)
-    {
-    }
-    IProgress& Progress() override { return FForm.Progress(); }
-    void AddToLog(const QString& Msg, TLogType LogType) override { FForm.AddToLog(Msg, LogType); }
-    QString EnginePath(TEngine Engine) const override { return Path(Engine); }
-    void EngineInstalled(TEngine Engine, const QString& NewPath) override
-    {
-        // The per-user copy runs from now on, and wins over Tools and PATH at the next start too.
-        Log(QStringLiteral("TMainForm.EngineInstalled %1 at %2").arg(TEngineUpdater::EngineName(Engine), NewPath),
-            kLogInfo);
-        Path(Engine) = NewPath;
-    }
-
-private:
-    QString& Path(TEngine Engine) const
-    {
-        return Engine == TEngine::YoutubeDl ? FForm.FToolPaths.YoutubeDlPath : FForm.FToolPaths.YTDlpPath;
-    }
-
-    TMainForm& FForm;
-};
-
-void TMainForm::DownloadAllBtnClick()
-{
-    if (FVideoListModel->Count() == 0) {
-        FInteraction.MessageBox(QStringLiteral("Please add link some links first."), QStringLiteral("Error"),
-                                IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
-        return;
-    }
-    FDownloadThreadCount = FSettingsManager->Settings().ProcessCount;
-    if (!FBatchModeLaunchManager->QueueAndLaunch(FDownloadThreadCount))
-        FInteraction.MessageBox(QStringLiteral("Unable to start batch download. Perhaps all items are already active."),
-                                QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
-}
-
-void TMainForm::StopAllBtnClick()
-{
-    // While the rows are being queued the batch is not launched yet; the question may also outlast
-    // the batch, which can end by itself meanwhile.
-    if (!FIsBatchDownloadMode || FBatchModeLaunchManager->IsPreparing())
-        return;
-    if (FInteraction.MessageBox(QStringLiteral("Stop batch downloads?"), QStringLiteral("Stop"),
-                                IUserInteraction::TIcon::Question,
-                                IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes ||
-        !FIsBatchDownloadMode)
-        return;
-    FBatchModeLaunchManager->Stop();
-    BatchModeEnableUI();
-    FIsBatchDownloadMode = false;
-    AddToLog(QStringLiteral("Batch download is stopped by user."), ltWarning);
-    LogBatchModeNumbers();
-}
-
-void TMainForm::BatchModeDisableUI()
-{
-    findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(true);
-    findChild<QAction*>(QStringLiteral("DownloadAllBtn"))->setVisible(false);
-    QList<QAction*> actions;
-    for (const char* name : {"PasteBtn", "SettingsBtn", "AddLinkBtn"})
-        actions.append(findChild<QAction*>(QLatin1String(name)));
-    actions += menuBar()->actions();
-    // Only what is on now comes back on afterwards.
-    for (QAction* action : actions) {
-        if (action && action->isEnabled()) {
-            action->setEnabled(false);
-            FBatchDisabledActions.append(action);
-        }
-    }
-}
-
-void TMainForm::BatchModeEnableUI()
-{
-    findChild<QAction*>(QStringLiteral("DownloadAllBtn"))->setVisible(true);
-    findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(false);
-    for (QAction* action : std::exchange(FBatchDisabledActions, {}))
-        action->setEnabled(true);
-}
-
-void TMainForm::LogBatchModeNumbers()
-{
-    FBatchModeLaunchManager->LogBatchModeNumbers();
-}
-
-void TMainForm::ScrollToItem(int ItemIndex)
-{
-    if (ItemIndex >= 0 && ItemIndex < FVideoListModel->Count())
-        FVideoList->scrollTo(FVideoListModel->index(ItemIndex));
-}
-
-void TMainForm::ActiveDownloadsUITimerTimer()
-{
-    int count = 0;
-    qint64 speed = 0;
-    for (int i = 0; i < FVideoListModel->Count(); ++i) {
-        const TVideoUIItem& row = FVideoListModel->Item(i);
-        if (row.State() == tdsDownloading) {
-            ++count;
-            speed += row.DownloadSpeed();
-        }
-    }
-    const QString text = QString::number(count) + QStringLiteral(" active download(s), Speed: ") +
-                         FormatFileSize(speed) + QStringLiteral("/s") + QString(8, QLatin1Char(' '));
-    if (FStatusPanels[1]->text() != text)
-        FStatusPanels[1]->setText(text);
-}
-
-void TMainForm::C1Click()
-{
-    if (Progress().IsProgressVisible() || FVideoListModel->Count() == 0)
-        return;
-    if (FInteraction.MessageBox(QStringLiteral("Clear the list and remove all videos?"), QStringLiteral("Question"),
-                                IUserInteraction::TIcon::Question,
-                                IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
-        return;
-    // Each row's download ends with its row: a killed engine reports nothing to a row that is gone.
-    for (int i = FVideoListModel->Count() - 1; i >= 0; --i)
-        FVideoListModel->Item(i).Stop();
-    FVideoListModel->Clear();
-}
-
-void TMainForm::N1Click()
-{
-    QString reply;
-    if (!FInteraction.InputBox(QStringLiteral("Enter playlist / user link"), QStringLiteral("Enter link here:"), reply))
-        return;
-    if (reply.isEmpty() || !IsLink(reply.trimmed()))
-        return;
-    AddPlaylist(reply);
-}
-
-void TMainForm::P2Click()
-{
-    if (Progress().IsProgressVisible())
-        return;
-    const QString link = QGuiApplication::clipboard()->text().trimmed();
-    if (link.isEmpty() || !IsLink(link))
-        return;
-    const TProgressScope scope(Progress(), QStringLiteral("Adding playlist / user..."), IProgress::TBarStyle::Normal);
-    AddPlaylist(link);
-}
-
-void TMainForm::AsPlaylist1Click()
-{
-    FDropAsSingleVideo = false;
-    FDropDelayTimer.start();
-}
-
-void TMainForm::AddPlaylist(const QString& Link)
-{
-    int errors = 0;
-    const TProgressScope scope(Progress(), QStringLiteral("Extracting playlist info"), IProgress::TBarStyle::Marquee);
-    IProgress& progress = Progress();
-    // Its destruction kills an engine that still runs, also when an exception leaves from here.
-    TPlaylistExtractProcess listing(Link, DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings());
-    listing.Start();
-    bool aborted = false;
-    while (listing.IsRunning()) {
-        TWaitLoop::ServeFor(20);
-        if (progress.AbortCurrentProgress()) {
-            aborted = true;
-            break;
-        }
-        progress.SetProgressText(QStringLiteral("Found %1 videos").arg(listing.IdCount()));
-    }
-    if (!aborted) {
-        AddPlaylistVideos(listing.Ids(), errors);
-    } else {
-        listing.Stop();
-        // The lines read before the stop are in once its end has been handled.
-        TWaitLoop::WaitWhile([&] { return listing.IsRunning(); }, 20);
-        if (!listing.Ids().isEmpty() &&
-            FInteraction.MessageBox(QStringLiteral("Program found some links. Would you like to add them?"),
-                                    QStringLiteral("Add Links"), IUserInteraction::TIcon::Question,
-                                    IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
-            progress.SetAbortCurrentProgress(false);
-            AddPlaylistVideos(listing.Ids(), errors);
-        }
-    }
-    if (errors > 0)
-        L2Click();
-    TWaitLoop::WaitWhile([&] { return listing.IsRunning(); }, 20);
-}
-
-std::unique_ptr<TVideoInfoExtractProcess> TMainForm::NewVideoInfoExtraction(const QString& Link) const
-{
-    return std::make_unique<TVideoInfoExtractProcess>(Link, DownloadEnginePath(), FFolders.TempFolder,
-                                                      FSettingsManager->Settings(),
-                                                      FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
-}
-
-std::unique_ptr<TVideoInfoChunkExtractProcess> TMainForm::NewVideoInfoChunkExtraction(const QStringList& Links,
-                                                                                      const QStringList& Ids) const
-{
-    return std::make_unique<TVideoInfoChunkExtractProcess>(Links, Ids, DownloadEnginePath(), FFolders.TempFolder,
-                                                           FSettingsManager->Settings(),
-                                                           FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
-}
-
-void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
-{
-    ErrorCount = 0;
-    const int count = static_cast<int>(Ids.size());
-    if (count == 0)
-        return;
-    IProgress& progress = Progress();
-    QStringList links;
-    for (const QString& id : Ids)
-        links.append(TRemoteEndpoints::Current().WatchLink(id));
-    // A few engine runs, several at once, each read many videos; the rows still come in the order
-    // of the ids, each as soon as it and all before it are known.
-    TVideoInfoExtractPool pool(
-        Ids, links, std::max(2, FSettingsManager->Settings().ProcessCount),
-        [this](const QString& VideoLink) { return NewVideoInfoExtraction(VideoLink); },
-        [this](const QStringList& Links, const QStringList& LinkIds) {
-            return NewVideoInfoChunkExtraction(Links, LinkIds);
-        });
-    const auto aborted = [&progress] { return progress.AbortCurrentProgress(); };
-    for (int i = 0; i < count; ++i) {
-        TWaitLoop::ServeFor(0);
-        if (aborted())
-            break;
-        progress.SetProgressText(QStringLiteral("Adding %1 of %2").arg(i + 1).arg(count));
-        progress.SetProgress(i, count);
-        std::optional<TExtractedVideo> extracted = pool.Take(i, 20, aborted);
-        if (!extracted || aborted())
-            break;
-        QString error;
-        AddExtractedVideo(std::move(*extracted), error);
-        if (!error.isEmpty()) {
-            ++ErrorCount;
-            AddToLog(error, ltError);
-        }
-    }
-    // An abort ends every engine run at once.
-    pool.Stop();
-}
-
-void TMainForm::SetUpUpdateCommands()
-{
-    FUpdateProgramCheckDelayTimer.setInterval(100);
-    connect(&FUpdateProgramCheckDelayTimer, &QTimer::timeout, this, &TMainForm::UpdateProgramCheckDelayTimerTimer);
-    FUpdateBackendCheckDelayTimer.setInterval(100);
-    connect(&FUpdateBackendCheckDelayTimer, &QTimer::timeout, this, &TMainForm::UpdateBackendCheckDelayTimerTimer);
-    // The wheel over the list moves it by one line, as anywhere else over the window.
-    FVideoList->viewport()->installEventFilter(this);
-}
-
-const TRemoteEndpoints& TMainForm::Endpoints()
-{
-    if (!FEndpoints)
-        FEndpoints = std::make_unique<TRemoteEndpoints>(TRemoteEndpoints::Read(FFolders.InstallFolder));
-    return *FEndpoints;
-}
-
-TNetworkOptions TMainForm::NetworkOptions() const
-{
-    TNetworkOptions network;
-    if (FSettingsManager)
-        network.Proxy = EngineProxy(FSettingsManager->Settings());
-    return network;
-}
-
-QString TMainForm::VersionStatusText() const
-{
-    return ProgramVersionText() + GetFileBuildNumber(QCoreApplication::applicationFilePath());
-}
-
-void TMainForm::StartDelayedUpdateChecks()
-{
-    if (!FSettingsManager)
-        return;
-    const TSettings& settings = FSettingsManager->Settings();
-    if (settings.CheckUpdateAtStart)
-        FUpdateProgramCheckDelayTimer.start();
-    else if (settings.CheckBackendAtStart)
-        FUpdateBackendCheckDelayTimer.start();
-    else
-        // After the show has ended: the import shows the progress dialog over the window.
-        QTimer::singleShot(0, this, &TMainForm::ImportRememberedExportFile);
-}
-
-void TMainForm::UpdateProgramCheckDelayTimerTimer()
-{
-    // The counter is shared with the engine check's timer and never reset.
-    if (++FUpdateDelayCounter < 5)
-        return;
-    FUpdateProgramCheckDelayTimer.stop();
-    CheckProgramUpdate(true);
-}
-
-void TMainForm::UpdateBackendCheckDelayTimerTimer()
-{
-    if (++FUpdateDelayCounter < 5)
-        return;
-    FUpdateBackendCheckDelayTimer.stop();
-    // Network work always offers Abort: a stalled server must not hold the window.
-    CheckYoutubeDlUpdate(true);
-}
-
-void TMainForm::CheckProgramUpdate(bool AbortAllowed)
-{
-    AddToLog(QStringLiteral("TMainForm.CheckProgramUpdate."), ltInfo);
-    IProgress& progress = Progress();
-    progress.SetAbortCurrentProgress(false);
-    progress.ShowProgress(true, QStringLiteral("Checking program update..."), AbortAllowed,
-                          IProgress::TBarStyle::Marquee);
-    {
-        TUpdateCheckThread thread(Endpoints().MakerServiceBase + QStringLiteral("/version/latest/1"), NetworkOptions());
-        thread.start();
-        TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 50, [&] { return progress.AbortCurrentProgress(); });
-        if (progress.AbortCurrentProgress()) {
-            thread.SetAborted(true);
-            CheckYoutubeDlUpdate(AbortAllowed);
-        } else if (thread.NewVersion()) {
-            UpdateForm().ShowNewVersion(thread.UpdateInfo());
-            // No engine check follows, so this is the end of the start-up checks.
-            ImportRememberedExportFile();
-        } else {
-            CheckYoutubeDlUpdate(AbortAllowed);
-        }
-    }
-    progress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
-}
-
-void TMainForm::CheckYoutubeDlUpdate(bool AbortAllowed)
-{
-    TEngineHost host(*this);
-    TEngineUpdater updater(host, Endpoints(), FFolders.AppDataFolder, NetworkOptions());
-    if (!updater.CheckEngine(TEngine::YoutubeDl, AbortAllowed)) {
-        FinishEngineUpdate();
-        return;
-    }
-    CheckYtDlpUpdate(AbortAllowed);
-}
-
-void TMainForm::CheckYtDlpUpdate(bool AbortAllowed)
-{
-    TEngineHost host(*this);
-    TEngineUpdater updater(host, Endpoints(), FFolders.AppDataFolder, NetworkOptions());
-    updater.CheckEngine(TEngine::YtDlp, AbortAllowed);
-    TWaitLoop::ServeFor(500);
-    FinishEngineUpdate();
-}
-
-void TMainForm::FinishEngineUpdate()
-{
-    Progress().ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
-    raise();
-    activateWindow();
-    ImportRememberedExportFile();
-}
-
-void TMainForm::ImportRememberedExportFile()
-{
-    if (FParamProjectFilePath.isEmpty())
-        return;
-    // Imported once and forgotten, so a later engine check from the menu does not import it again.
-    Log(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FParamProjectFilePath, kLogInfo);
-    ImportParamProjectFile();
-}
-
-void TMainForm::U1Click()
-{
-    FUpdateBackendCheckDelayTimer.start();
-}
-
-void TMainForm::C2Click()
-{
-    IProgress& progress = Progress();
-    progress.ShowProgress(true, QStringLiteral("Please wait..."), false, IProgress::TBarStyle::Marquee);
-    QString package;
-    {
-        TLogPackageThread thread(FFolders.AppDataFolder, FFolders.BackendOutputFolder);
-        thread.start();
-        TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 10);
-        TWaitLoop::ServeFor(500);
-        progress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
-        package = thread.TempZipFilePath();
-        if (!thread.ErrorMsg().isEmpty())
-            Log(QStringLiteral("TMainForm.C2Click log package: ") + thread.ErrorMsg(), kLogError);
-    }
-    TFeedbackForm& feedback = FeedbackForm();
-    setEnabled(false);
-    feedback.SetNetwork(NetworkOptions());
-    feedback.SetTempZipFilePath(package);
-    feedback.show();
-    feedback.raise();
-    feedback.activateWindow();
-}
-
-void TMainForm::A4Click()
-{
-    TAboutForm& about = AboutForm();
-    setEnabled(false);
-    about.show();
-    about.raise();
-    about.activateWindow();
-}
-
-void TMainForm::Doante1Click()
-{
-    FInteraction.OpenUrl(Endpoints().MakerSiteBase + QStringLiteral("/donate"));
-}
-
-void TMainForm::O1Click()
-{
-    const QString folder = FSettingsManager->Settings().OutputFolderPath;
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        FInteraction.OpenUrl(folder);
-}
-
-void TMainForm::Changelog1Click()
-{
-    const QString path = FFolders.InstallFolder + QStringLiteral("changelog.txt");
-    if (QFileInfo::exists(path))
-        FInteraction.OpenUrl(path);
-}
-
-void TMainForm::FormMouseWheelDown()
-{
-    if (FProgressForm && FProgressForm->isVisible())
-        return;
-    FVideoList->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-}
-
-void TMainForm::FormMouseWheelUp()
-{
-    if (FProgressForm && FProgressForm->isVisible())
-        return;
-    FVideoList->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
-}
-
-bool TMainForm::FormMouseWheel(const QWheelEvent& Event)
-{
-    const int delta = Event.angleDelta().y();
-    if (delta < 0)
-        FormMouseWheelDown();
-    else if (delta > 0)
-        FormMouseWheelUp();
-    return delta != 0;
-}
-
-void TMainForm::wheelEvent(QWheelEvent* Event)
-{
-    if (FormMouseWheel(*Event))
-        Event->accept();
-    else
-        QMainWindow::wheelEvent(Event);
-}
-
-bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
-{
-    // The type first: the list is asked only for wheel events, never while it is being destroyed.
-    if (Event->type() == QEvent::Wheel && FVideoList && Watched == FVideoList->viewport())
-        return FormMouseWheel(*static_cast<QWheelEvent*>(Event));
-    return QMainWindow::eventFilter(Watched, Event);
-}
-
-TUpdateForm& TMainForm::UpdateForm()
-{
-    if (!FUpdateForm)
-        FUpdateForm = new TUpdateForm(FInteraction, Endpoints().MakerSiteBase, this);
-    return *FUpdateForm;
-}
-
-TAboutForm& TMainForm::AboutForm()
-{
-    if (!FAboutForm)
-        FAboutForm = new TAboutForm(FInteraction, VersionStatusText(), Endpoints().MakerSiteBase, this);
-    return *FAboutForm;
-}
-
-TFeedbackForm& TMainForm::FeedbackForm()
-{
-    if (!FFeedbackForm)
-        FFeedbackForm = new TFeedbackForm(FInteraction, Progress(), VersionStatusText(), Endpoints(), this);
-    return *FFeedbackForm;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Settings, export and import
-
-namespace {
-
-const QString kExportFilter = QStringLiteral("Norvan Video Downloader Export Files (*.nvf)");
-
-// The progress dialog of an export or import: no Abort, a normal bar; closed whatever happens.
-class TNoAbortProgress {
-public:
-    TNoAbortProgress(IProgress& Progress, const QString& Text)
-        : FProgress(Progress)
-    {
-        FProgress.ShowProgress(true, Text, false, IProgress::TBarStyle::Normal);
-    }
-    ~TNoAbortProgress() { FProgress.ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal); }
-    TNoAbortProgress(const TNoAbortProgress&) = delete;
-    TNoAbortProgress& operator=(const TNoAbortProgress&) = delete;
-
-private:
-    IProgress& FProgress;
-};
-
-// The bytes of the picture a row shows; empty when it shows none.
-QByteArray PreviewBytes(const TVideoUIItem& Row)
-{
-    if (!Row.PreviewData().isEmpty())
-        return Row.PreviewData();
-    if (Row.PreviewFile().isEmpty())
-        return QByteArray();
-    QFile file(Row.PreviewFile());
-    if (!file.open(QIODevice::ReadOnly)) {
-        LogException(QStringLiteral("TMainForm.E3Click"),
-                     QStringLiteral("Cannot read the preview \"%1\". %2").arg(Row.PreviewFile(), file.errorString()));
-        return QByteArray();
-    }
-    return file.readAll();
-}
-
-} // namespace
-
-void TMainForm::SettingsBtnClick()
-{
-    TSettingsForm form(
-        *FSettingsManager, *FFormatDataAccess, *FPreferedFormatManager, FInteraction, FKnownLangCodes,
-        [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
-    form.exec();
-}
-
-void TMainForm::E3Click()
-{
-    const int count = FVideoListModel->Count();
-    if (count == 0)
-        return;
-    const QString path = FInteraction.SaveFileName(QStringLiteral("Export"), kExportFilter, QStringLiteral("nvf"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    {
-        const TNoAbortProgress progress(Progress(), QStringLiteral("Exporting"));
-        // The dialog is seen before the work holds the window.
-        TWaitLoop::ServeFor(0);
-        std::vector<TEximData> records;
-        records.reserve(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            const TVideoUIItem& row = FVideoListModel->Item(i);
-            records.emplace_back(PreviewBytes(row), row.EncodingTemplates(), FVideoListModel->Info(i));
-        }
-        TEximWorker::WriteToDisk(TEximWorker::kFormatVersion, records, path, error);
-        records.clear();
-        TWaitLoop::ServeFor(250);
-    }
-    if (error.isEmpty())
-        FInteraction.MessageBox(QStringLiteral("Exported your video info to file. You can import it later."),
-                                QStringLiteral("Success"), IUserInteraction::TIcon::Information,
-                                IUserInteraction::TButtons::Ok);
-    else
-        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
-}
-
-void TMainForm::I2Click()
-{
-    const QString path = FInteraction.OpenFileName(QStringLiteral("Import"), kExportFilter);
-    if (!path.isEmpty())
-        ImportFromFile(path);
-}
-
-void TMainForm::ImportFromFile(const QString& FilePath)
-{
-    QString error;
-    {
-        const TProgressScope scope(Progress(), QStringLiteral("Importing"), IProgress::TBarStyle::Normal);
-        IProgress& progress = Progress();
-        TWaitLoop::ServeFor(0);
-        // The file is read, and its pictures judged, on a thread of its own; the rows come here as
-        // their videos are ready. Rows added before an abort stay.
-        TImportThread reader(FilePath, FKnownLangCodes);
-        reader.start();
-        std::vector<TEximData> ready;
-        size_t next = 0;
-        int added = 0;
-        QElapsedTimer slice;
-        for (;;) {
-            if (progress.AbortCurrentProgress()) {
-                reader.Stop();
-                break;
-            }
-            // Read before the records are taken: what the thread made before it ended is there.
-            const bool running = reader.IsRunning();
-            if (next == ready.size()) {
-                ready = reader.TakeRecords();
-                next = 0;
-            }
-            if (ready.empty()) {
-                if (!running)
-                    break;
-                TWaitLoop::ServeFor(10);
-                continue;
-            }
-            // Events are served a few times a second, not for every row: each turn lays out the
-            // whole list again, which for thousands of rows would cost more than adding them.
-            const int count = std::max(reader.Count(), added + static_cast<int>(ready.size() - next));
-            slice.start();
-            while (next < ready.size() && !slice.hasExpired(50)) {
-                progress.SetProgressText(QStringLiteral("Importing %1 of %2").arg(added + 1).arg(count));
-                progress.SetProgress(++added, count);
-                AddImportedVideo(ready[next++]);
-            }
-            TWaitLoop::ServeFor(0);
-        }
-        // An abort is the user's own end: no message follows it.
-        reader.wait();
-        const bool aborted = progress.AbortCurrentProgress();
-        if (!aborted)
-            error = reader.ErrorMsg();
-        Log(QStringLiteral("TMainForm.ImportFromFile %1 videos added%2. ")
-                    .arg(added)
-                    .arg(aborted ? QStringLiteral(", then aborted") : QString()) +
-                error,
-            kLogInfo);
-    }
-    if (!error.isEmpty())
-        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
-}
-
-void TMainForm::E1Click()
-{
-    const int count = FVideoListModel->Count();
-    if (count == 0)
-        return;
-    const QString path = FInteraction.SaveFileName(QStringLiteral("Export to text"),
-                                                   QStringLiteral("Text Files (*.txt)"), QStringLiteral("txt"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    {
-        const TNoAbortProgress progress(Progress(), QStringLiteral("Exporting links..."));
-        QByteArray text;
-        for (int i = 0; i < count; ++i)
-            text += FVideoListModel->Info(i).Url().toUtf8() + QByteArrayLiteral("\r\n");
-        WriteFileAtomically(path, text, error);
-    }
-    // A list that could not be written is not passed over in silence.
-    if (!error.isEmpty())
-        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
-}
-
-void TMainForm::I1Click()
-{
-    const QString path =
-        FInteraction.OpenFileName(QStringLiteral("Import from text"), QStringLiteral("Text files (*.txt)"));
-    if (path.isEmpty())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        FInteraction.MessageBox(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()),
-                                QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    // A byte-order mark decides the encoding; without one the system's is used.
-    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::System));
-    const QString text = decoder.decode(bytes);
-    AddVideoLinksInBatch(TBatchAddForm::TextLines(text));
-}
-
-void TMainForm::ImportParamProjectFile()
-{
-    if (FParamProjectFilePath.isEmpty())
-        return;
-    // Never inside another long operation: its progress dialog would be closed under it.
-    if (Progress().IsProgressVisible()) {
-        QTimer::singleShot(100, this, &TMainForm::ImportParamProjectFile);
-        return;
-    }
-    const QString path = std::exchange(FParamProjectFilePath, QString());
-    ImportFromFile(path);
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "maintenance/Types.Log.h"
 #include "maintenance/Utils.FolderLock.h"
-#include "maintenance/Utils.Progress.h"
-#include "model/Types.Enums.h"
 #include "model/Types.LangCode.h"
 #include "model/Types.TempFormat.h"
 #include "process/Process.DownloadHost.h"
@@ -18,24 +15,33 @@
 
 #include <exception>
 #include <memory>
+#include <vector>
 
+class IProgress;
 class IUserInteraction;
+class TAboutForm;
 class TBatchAddForm;
 class TBatchModeLaunchManager;
 class TEncodingSelectionForm;
-class TEximData;
 class TEncodingTemplateDataAccess;
+class TEximData;
+class TFeedbackForm;
 class TFormatDataAccess;
 class TFormatSelectionForm;
 class TLogForm;
 class TLogList;
 class TPreferedFormatManager;
 class TProgressForm;
+class TRemoteEndpoints;
 class TSettingsManager;
 class TSubtitleSelectionForm;
+class TUpdateChecks;
+class TUpdateForm;
 class TVideoInfo;
 class TVideoInfoChunkExtractProcess;
+class TVideoInfoChunkExtractProcess;
 class TVideoInfoExtractProcess;
+struct TExtractedVideo;
 struct TExtractedVideo;
 class TVideoItemDelegate;
 class TVideoListModel;
@@ -47,14 +53,16 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class QWheelEvent;
-class TAboutForm;
-class TFeedbackForm;
-class TRemoteEndpoints;
-class TUpdateForm;
+struct TDownloadContext;
 struct TNetworkOptions;
 
 // The main window: owner of the folders, tool paths, stores and the video list for the whole run.
-// Its rows and their download processes reach it through their host interfaces.
+// It runs the start-up, lays out the window and wires each command to the unit that does the
+// work; its rows and their download processes reach it through their host interfaces.
+//
+// UI.Main.cpp: start-up, layout and the command table; UI.Main.Videos.cpp: adding videos and the
+// rows' host; UI.Main.Queue.cpp: the queue, the status bar and playlists; UI.Main.Maintenance.cpp:
+// update checks, feedback, About, settings, export and import.
 class TMainForm : public QMainWindow, public IDownloadHost, public IVideoRowHost {
     Q_OBJECT
 public:
@@ -82,9 +90,12 @@ public:
     QString BackendPath(TBackend Backend) const override;
     // The stores exist from their start-up step on (null before FormCreate).
     TSettingsManager* SettingsManager() const { return FSettingsManager.get(); }
+    TSettingsManager& SettingsStore() { return *FSettingsManager; }
     TFormatDataAccess* FormatDataAccess() const { return FFormatDataAccess.get(); }
     TEncodingTemplateDataAccess* EncodingTemplateDataAccess() const { return FEncodingTemplateDataAccess.get(); }
     TPreferedFormatManager* PreferedFormatManager() const { return FPreferedFormatManager.get(); }
+    // What every row's download is prepared from (null before FormCreate).
+    const TDownloadContext* DownloadContext() const { return FDownloadContext.get(); }
     // The look applied at start-up from the setting SkinIndex.
     const QString& SkinName() const { return FSkinName; }
     const QList<TLangCode>& KnownLangCodes() const { return FKnownLangCodes; }
@@ -102,18 +113,21 @@ public:
     // The progress dialog every long operation shows (made when first needed).
     IProgress& Progress();
 
-    // Adding videos. AddVideo leaves ErrorMsg empty when a row was added or the user aborted.
+    // ---------------------------------------------------------------------------------------------
+    // Adding videos (UI.Main.Videos.cpp)
+
+    // AddVideo leaves ErrorMsg empty when a row was added or the user aborted.
     void AddVideo(const QString& VideoLink, QString& ErrorMsg);
-    // A row for the video, to be appended with it as the next row of the list.
-    std::unique_ptr<TVideoUIItem> CreateVideoUIItem(TVideoInfo& VideoInfo);
+    // A row of the video, to be appended as the next row of the list.
+    std::unique_ptr<TVideoUIItem> CreateVideoUIItem(std::unique_ptr<TVideoInfo> VideoInfo);
     // The same with the preview picture from the bytes of an export file.
-    std::unique_ptr<TVideoUIItem> CreateImportedVideoUIItem(TVideoInfo& VideoInfo, const QByteArray& ImageData);
+    std::unique_ptr<TVideoUIItem> CreateImportedVideoUIItem(std::unique_ptr<TVideoInfo> VideoInfo,
+                                                            const QByteArray& ImageData);
     // Appends a video read from an export file with its picture; the record hands its video over.
     void AddImportedVideo(TEximData& EximData);
     // Adds each text as one video, behind the progress dialog; the log window shows the failures.
     void AddVideoLinksInBatch(const QStringList& Links);
 
-    // The commands of the window.
     void PasteBtnClick();
     void A2Click();
     void A3Click();
@@ -124,7 +138,38 @@ public:
     void DropDelayTimerTimer();
     const QString& DroppedUrl() const { return FDroppedUrl; }
 
-    // Download All, the queue, Clear List, the status bar; playlists and channels.
+    // Builds the command steps of row ItemIndex into its download process, in a batch also queues
+    // the row; false with the reason.
+    bool PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatchMode);
+
+    // What the download processes ask.
+    qint64 GetDuration(int Index) const override;
+    bool IsBatchDownloadMode() const override { return FIsBatchDownloadMode; }
+    void BatchModeLaunchNewItemFromProcess() override;
+
+    // What the rows ask.
+    IDownloadHost& DownloadHost() override { return *this; }
+    IUserInteraction& Interaction() override { return FInteraction; }
+    void DeleteVideoUIItem(int Index) override;
+    void IncreaseBatchModeSuccessCount() override;
+    void IncreaseBatchModeErrorCount() override;
+    void IncreaseBatchModeSkippedCount() override;
+    void OpenFormatSelection(const QList<TInterfaceFormat*>& Formats, int Index, TSelected Selected) override;
+    void OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected) override;
+    void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
+                               TSelected Selected) override;
+    void RowChanged(int ItemIndex) override;
+
+    // The windows, made when first needed.
+    TLogForm& LogForm();
+    TBatchAddForm& BatchAddForm();
+    TFormatSelectionForm& FormatSelectionForm();
+    TSubtitleSelectionForm& SubtitleSelectionForm();
+    TEncodingSelectionForm& EncodingSelectionForm();
+
+    // ---------------------------------------------------------------------------------------------
+    // Download All, the queue, Clear List, the status bar; playlists (UI.Main.Queue.cpp)
+
     void DownloadAllBtnClick();
     void StopAllBtnClick();
     void C1Click();
@@ -146,41 +191,12 @@ public:
     // Adds one row per id, in the order of the ids; ErrorCount: the ids whose video failed.
     void AddPlaylistVideos(const QStringList& Ids, int& ErrorCount);
 
-    // What the download processes ask.
-    qint64 GetDuration(int Index) const override;
-    bool IsBatchDownloadMode() const override { return FIsBatchDownloadMode; }
-    void BatchModeLaunchNewItemFromProcess() override;
-
-    // What the rows ask.
-    TSettingsManager& SettingsStore() override { return *FSettingsManager; }
-    IDownloadHost& DownloadHost() override { return *this; }
-    IUserInteraction& Interaction() override { return FInteraction; }
-    bool PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatchMode) override;
-    void DeleteVideoUIItem(int Index) override;
-    void UpdateSelectedFormat(int ItemIndex, int SelectedFormatIndex) override;
-    void UpdateSelectedSubtitle(int ItemIndex, int SelectedSubtitleIndex) override;
-    bool EnableSubtitleList(int ItemIndex) override;
-    void UpdateUIItemEncodingTemplates(int Index) override;
-    void IncreaseBatchModeSuccessCount() override;
-    void IncreaseBatchModeErrorCount() override;
-    void IncreaseBatchModeSkippedCount() override;
-    void OpenFormatSelection(const QList<TInterfaceFormat*>& Formats, int Index, TSelected Selected) override;
-    void OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected) override;
-    void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
-                               TSelected Selected) override;
-    void RowChanged(int ItemIndex) override;
-
-    // The windows, made when first needed.
-    TLogForm& LogForm();
-    TBatchAddForm& BatchAddForm();
-    TFormatSelectionForm& FormatSelectionForm();
-    TSubtitleSelectionForm& SubtitleSelectionForm();
-    TEncodingSelectionForm& EncodingSelectionForm();
+    // ---------------------------------------------------------------------------------------------
+    // Update checks, feedback, About, settings, export and import (UI.Main.Maintenance.cpp)
 
     // A second start handed over its arguments.
     void JvAppInstances1CmdLineReceived(const QStringList& Args);
 
-    // Settings, export and import.
     void SettingsBtnClick();
     void E3Click();
     void I2Click();
@@ -193,101 +209,6 @@ public:
     // While another long operation shows its progress, the import waits for its end.
     void ImportParamProjectFile();
 
-protected:
-    void showEvent(QShowEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
-
-private:
-    void BuildLayout();
-    QAction* AddCommand(QMenu* Menu, const QString& Name, const QString& Caption, const QKeySequence& Shortcut = {});
-    QToolButton* AddToolButton(const QString& Name, const QString& Caption, TToolBarIcons::TPicture Picture);
-    void DrawToolBarIcons();
-    void WireCommands();
-    // Connects the menu item or tool-bar button called Name to Handler.
-    void Wire(const QString& Name, void (TMainForm::*Handler)());
-
-    void FatalError(const QString& Text);
-    // What the application's exception handler does, for start-up steps that run before the event loop.
-    void ReportException(const QString& Location, const std::exception& E);
-    void LoadStores();
-    void LoadKnownLangCodes();
-    void CheckParamProjectFile(const QString& Path);
-    void RestorePlacement();
-    void SavePlacement() const;
-
-    void FormShow();
-    void ClearTempFolder();
-    void ClearOldLogs();
-    void ClearOldBackendOutputs();
-
-    void E4Click();
-    // Shows the progress dialog for one adding operation, and closes it whatever happens.
-    class TProgressScope;
-    // A row for the video without its picture: the parts both ways of making a row share.
-    std::unique_ptr<TVideoUIItem> BuildVideoUIItem(TVideoInfo& VideoInfo);
-    // Adds one link behind the progress dialog; a failure is logged and shows the log window.
-    void AddSingleVideo(const QString& Link, const QString& ProgressText);
-    // Appends the video of an ended extraction with its preselected choices; ErrorMsg says why not.
-    void AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg);
-
-    IUserInteraction& FInteraction;
-    TAppFolders FFolders;
-    // The temporary folder is this run's until the program ends, also by a crash.
-    TFolderLock FTempFolderLock;
-    TToolPaths FToolPaths;
-    QString FProgramTitle;
-    QList<TLangCode> FKnownLangCodes;
-    QString FKnownLangCodesError;
-    QList<TTempFormat> FTempFormats;
-    std::unique_ptr<TPreferedFormatManager> FPreferedFormatManager;
-    std::unique_ptr<TSettingsManager> FSettingsManager;
-    std::unique_ptr<TFormatDataAccess> FFormatDataAccess;
-    std::unique_ptr<TEncodingTemplateDataAccess> FEncodingTemplateDataAccess;
-    QString FSkinName;
-    std::unique_ptr<TLogList> FLogs;
-    QString FParamProjectFilePath;
-    int FUpdateDelayCounter = 0;
-    bool FTerminateRequested = false;
-    bool FShown = false;
-
-    bool FIsBatchDownloadMode = false;
-    QString FDroppedUrl;
-    int FDropDelayCounter = 0;
-    bool FDropAsSingleVideo = true;
-    QTimer FDropDelayTimer;
-
-    std::unique_ptr<TVideoListModel> FVideoListModel;
-    std::unique_ptr<TVideoItemDelegate> FVideoDelegate;
-    QToolBar* FTopToolBar = nullptr;
-    TVideoListView* FVideoList = nullptr;
-    TProgressForm* FProgressForm = nullptr;
-    TLogForm* FLogForm = nullptr;
-    TBatchAddForm* FBatchAddForm = nullptr;
-    TFormatSelectionForm* FFormatSelectionForm = nullptr;
-    TSubtitleSelectionForm* FSubtitleSelectionForm = nullptr;
-    TEncodingSelectionForm* FEncodingSelectionForm = nullptr;
-    QLabel* FStatusPanels[2] = {nullptr, nullptr};
-    QToolButton* FDownloadAllBtn = nullptr;
-    QToolButton* FStopAllBtn = nullptr;
-    QMenu* FAddLinkMenu = nullptr;
-    QMenu* FDropMenu = nullptr;
-    QList<QPair<QAction*, TToolBarIcons::TPicture>> FToolBarPictures;
-
-    // Download All, the queue, the status bar and playlists.
-    class TBatchHost;
-    std::unique_ptr<TBatchHost> FBatchHost;
-    std::unique_ptr<TBatchModeLaunchManager> FBatchModeLaunchManager;
-    int FDownloadThreadCount = 0;
-    QTimer FActiveDownloadsUITimer;
-    // What BatchModeDisableUI turned off, and BatchModeEnableUI turns on again.
-    QList<QAction*> FBatchDisabledActions;
-    std::unique_ptr<TVideoInfoExtractProcess> NewVideoInfoExtraction(const QString& Link) const;
-    std::unique_ptr<TVideoInfoChunkExtractProcess> NewVideoInfoChunkExtraction(const QStringList& Links,
-                                                                               const QStringList& Ids) const;
-    // ---------------------------------------------------------------------------------------------
-    // Update checks, engine update, feedback, About and the small commands of the menus.
-public:
     // The remote services of this run: read at the first use from the defaults, endpoints.ini in
     // the install folder and the environment.
     const TRemoteEndpoints& Endpoints();
@@ -319,24 +240,128 @@ public:
     TFeedbackForm& FeedbackForm();
 
 protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    class TEngineHost;
+    // One command of the menus, pop-up menus and tool bar: its object name, caption, shortcut and
+    // what it does (none for a button that only opens a menu).
+    struct TCommand {
+        const char* Name;
+        const char* Caption;
+        QKeyCombination Shortcut;
+        void (TMainForm::*Handler)();
+    };
+    static const std::vector<TCommand>& Commands();
+    static const TCommand& Command(const char* Name);
+
+    // Start-up, layout and commands (UI.Main.cpp).
+    void BuildLayout();
+    QMenu* AddMenu(QMenu* Parent, const char* Name, const QString& Title);
+    // The commands Names into Menu, in this order.
+    void AddCommands(QMenu* Menu, std::initializer_list<const char*> Names);
+    QToolButton* AddToolButton(const char* Name, TToolBarIcons::TPicture Picture);
+    void DrawToolBarIcons();
+    // Connects each menu item and tool-bar button to the handler of its command.
+    void WireCommands();
+
+    void FatalError(const QString& Text);
+    // What the application's exception handler does, for start-up steps that run before the event loop.
+    void ReportException(const QString& Location, const std::exception& E);
+    void LoadStores();
+    void LoadKnownLangCodes();
+    void CheckParamProjectFile(const QString& Path);
+    void RestorePlacement();
+    void SavePlacement() const;
+
+    void FormShow();
+    void ClearTempFolder();
+    void ClearOldLogs();
+    void ClearOldBackendOutputs();
+    void E4Click();
+
+    // Adding videos (UI.Main.Videos.cpp).
+    // A row for the video without its picture: the parts both ways of making a row share.
+    std::unique_ptr<TVideoUIItem> BuildVideoUIItem(std::unique_ptr<TVideoInfo> VideoInfo);
+    // Asks for a link under Caption; false when the user cancelled or typed no link.
+    bool AskForLink(const QString& Caption, QString& Link);
+    // Adds one link behind the progress dialog; a failure is logged and shows the log window.
+    void AddSingleVideo(const QString& Link, const QString& ProgressText);
+    // Appends the video of an ended extraction with its preselected choices; ErrorMsg says why not.
+    void AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg);
+
+    // The queue (UI.Main.Queue.cpp).
+    class TBatchHost;
+    std::unique_ptr<TVideoInfoExtractProcess> NewVideoInfoExtraction(const QString& Link) const;
+    std::unique_ptr<TVideoInfoChunkExtractProcess> NewVideoInfoChunkExtraction(const QStringList& Links,
+                                                                               const QStringList& Ids) const;
+
+    // Maintenance (UI.Main.Maintenance.cpp).
+    class TUpdateHost;
     void SetUpUpdateCommands();
     // Enables the start-up check the settings ask for; without one, the remembered export file is
     // imported once the window shows.
     void StartDelayedUpdateChecks();
-    // Hides the progress dialog, raises the window and imports a remembered export file.
-    void FinishEngineUpdate();
     // Imports the export file named on the command line once, then forgets it.
     void ImportRememberedExportFile();
     // True when the wheel event was taken.
     bool FormMouseWheel(const QWheelEvent& Event);
     QString VersionStatusText() const;
 
+    IUserInteraction& FInteraction;
+    TAppFolders FFolders;
+    // The temporary folder is this run's until the program ends, also by a crash.
+    TFolderLock FTempFolderLock;
+    TToolPaths FToolPaths;
+    QString FProgramTitle;
+    QList<TLangCode> FKnownLangCodes;
+    QString FKnownLangCodesError;
+    QList<TTempFormat> FTempFormats;
+    std::unique_ptr<TPreferedFormatManager> FPreferedFormatManager;
+    std::unique_ptr<TSettingsManager> FSettingsManager;
+    std::unique_ptr<TFormatDataAccess> FFormatDataAccess;
+    std::unique_ptr<TEncodingTemplateDataAccess> FEncodingTemplateDataAccess;
+    std::unique_ptr<TDownloadContext> FDownloadContext;
+    QString FSkinName;
+    std::unique_ptr<TLogList> FLogs;
+    QString FParamProjectFilePath;
+    bool FTerminateRequested = false;
+    bool FShown = false;
+
+    bool FIsBatchDownloadMode = false;
+    QString FDroppedUrl;
+    int FDropDelayCounter = 0;
+    bool FDropAsSingleVideo = true;
+    QTimer FDropDelayTimer;
+
+    std::unique_ptr<TVideoListModel> FVideoListModel;
+    std::unique_ptr<TVideoItemDelegate> FVideoDelegate;
+    QToolBar* FTopToolBar = nullptr;
+    TVideoListView* FVideoList = nullptr;
+    TProgressForm* FProgressForm = nullptr;
+    TLogForm* FLogForm = nullptr;
+    TBatchAddForm* FBatchAddForm = nullptr;
+    TFormatSelectionForm* FFormatSelectionForm = nullptr;
+    TSubtitleSelectionForm* FSubtitleSelectionForm = nullptr;
+    TEncodingSelectionForm* FEncodingSelectionForm = nullptr;
+    QLabel* FStatusPanels[2] = {nullptr, nullptr};
+    QMenu* FAddLinkMenu = nullptr;
+    QMenu* FDropMenu = nullptr;
+    QList<QPair<QAction*, TToolBarIcons::TPicture>> FToolBarPictures;
+
+    std::unique_ptr<TBatchHost> FBatchHost;
+    std::unique_ptr<TBatchModeLaunchManager> FBatchModeLaunchManager;
+    int FDownloadThreadCount = 0;
+    QTimer FActiveDownloadsUITimer;
+    // What BatchModeDisableUI turned off, and BatchModeEnableUI turns on again.
+    QList<QAction*> FBatchDisabledActions;
+
     std::unique_ptr<TRemoteEndpoints> FEndpoints;
+    std::unique_ptr<TUpdateHost> FUpdateHost;
+    std::unique_ptr<TUpdateChecks> FUpdateChecks;
     QTimer FUpdateProgramCheckDelayTimer;
     QTimer FUpdateBackendCheckDelayTimer;
     TUpdateForm* FUpdateForm = nullptr;

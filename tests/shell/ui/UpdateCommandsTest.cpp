@@ -9,6 +9,7 @@
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/Types.EximData.h"
 #include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Progress.h"
 #include "maintenance/ui/UI.About.h"
 #include "maintenance/ui/UI.Feedback.h"
 #include "maintenance/ui/UI.Update.h"

@@ -1,0 +1,323 @@
+#include "shell/ui/UI.Main.h"
+
+#include "maintenance/Constants.Remote.h"
+#include "maintenance/Utils.Methods.h"
+#include "maintenance/Utils.Progress.h"
+#include "maintenance/Utils.UserInteraction.h"
+#include "maintenance/Utils.WaitLoop.h"
+#include "model/DataAccess.Formats.h"
+#include "model/Manager.Settings.h"
+#include "model/Types.Settings.h"
+#include "process/Process.PlaylistExtractor.h"
+#include "process/Process.VideoInfoChunkExtractor.h"
+#include "process/Process.VideoInfoExtractPool.h"
+#include "process/Process.VideoInfoExtractor.h"
+#include "shell/Manager.BatchModeLaunch.h"
+#include "shell/ui/UI.Main.Hosts.h"
+#include "shell/ui/UI.Progress.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoListView.h"
+#include "shell/ui/UI.VideoUIItem.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+// ---------------------------------------------------------------------------------------------
+// Download All, the queue, Clear List, the status bar; playlists and channels
+
+int TMainForm::TBatchHost::ItemCount() const
+{
+    return FForm.FVideoListModel->Count();
+}
+
+TVideoUIItem* TMainForm::TBatchHost::Row(int ItemIndex) const
+{
+    return ItemIndex >= 0 && ItemIndex < FForm.FVideoListModel->Count() ? &FForm.FVideoListModel->Item(ItemIndex)
+                                                                        : nullptr;
+}
+
+TDownloadState TMainForm::TBatchHost::ItemState(int ItemIndex) const
+{
+    const TVideoUIItem* row = Row(ItemIndex);
+    return row ? row->State() : tdsIdle;
+}
+
+bool TMainForm::TBatchHost::PrepareItem(int ItemIndex, QString& ErrorMsg)
+{
+    if (TVideoUIItem* row = Row(ItemIndex))
+        row->QueuedState();
+    return FForm.PrepareCommandline(ItemIndex, ErrorMsg, true);
+}
+
+void TMainForm::TBatchHost::LaunchItem(int ItemIndex)
+{
+    if (TVideoUIItem* row = Row(ItemIndex))
+        row->Download();
+}
+
+void TMainForm::TBatchHost::StopItem(int ItemIndex)
+{
+    if (TVideoUIItem* row = Row(ItemIndex))
+        row->Stop();
+}
+
+void TMainForm::TBatchHost::ShowItemNormal(int ItemIndex)
+{
+    if (TVideoUIItem* row = Row(ItemIndex))
+        row->NormalState();
+}
+
+void TMainForm::DownloadAllBtnClick()
+{
+    if (FVideoListModel->Count() == 0) {
+        FInteraction.MessageBox(QStringLiteral("Please add link some links first."), QStringLiteral("Error"),
+                                IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
+        return;
+    }
+    FDownloadThreadCount = FSettingsManager->Settings().ProcessCount;
+    if (!FBatchModeLaunchManager->QueueAndLaunch(FDownloadThreadCount))
+        FInteraction.MessageBox(QStringLiteral("Unable to start batch download. Perhaps all items are already active."),
+                                QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+}
+
+void TMainForm::StopAllBtnClick()
+{
+    // While the rows are being queued the batch is not launched yet; the question may also outlast
+    // the batch, which can end by itself meanwhile.
+    if (!FIsBatchDownloadMode || FBatchModeLaunchManager->IsPreparing())
+        return;
+    if (FInteraction.MessageBox(QStringLiteral("Stop batch downloads?"), QStringLiteral("Stop"),
+                                IUserInteraction::TIcon::Question,
+                                IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes ||
+        !FIsBatchDownloadMode)
+        return;
+    FBatchModeLaunchManager->Stop();
+    BatchModeEnableUI();
+    FIsBatchDownloadMode = false;
+    AddToLog(QStringLiteral("Batch download is stopped by user."), ltWarning);
+    LogBatchModeNumbers();
+}
+
+void TMainForm::BatchModeDisableUI()
+{
+    findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(true);
+    findChild<QAction*>(QStringLiteral("DownloadAllBtn"))->setVisible(false);
+    QList<QAction*> actions;
+    for (const char* name : {"PasteBtn", "SettingsBtn", "AddLinkBtn"})
+        actions.append(findChild<QAction*>(QLatin1String(name)));
+    actions += menuBar()->actions();
+    // Only what is on now comes back on afterwards.
+    for (QAction* action : actions) {
+        if (action && action->isEnabled()) {
+            action->setEnabled(false);
+            FBatchDisabledActions.append(action);
+        }
+    }
+}
+
+void TMainForm::BatchModeEnableUI()
+{
+    findChild<QAction*>(QStringLiteral("DownloadAllBtn"))->setVisible(true);
+    findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(false);
+    for (QAction* action : std::exchange(FBatchDisabledActions, {}))
+        action->setEnabled(true);
+}
+
+void TMainForm::LogBatchModeNumbers()
+{
+    FBatchModeLaunchManager->LogBatchModeNumbers();
+}
+
+void TMainForm::ScrollToItem(int ItemIndex)
+{
+    if (ItemIndex >= 0 && ItemIndex < FVideoListModel->Count())
+        FVideoList->scrollTo(FVideoListModel->index(ItemIndex));
+}
+
+void TMainForm::ActiveDownloadsUITimerTimer()
+{
+    const TVideoListModel::TActiveDownloads active = FVideoListModel->ActiveDownloads();
+    const QString text = QString::number(active.Count) + QStringLiteral(" active download(s), Speed: ") +
+                         FormatFileSize(active.Speed) + QStringLiteral("/s") + QString(8, QLatin1Char(' '));
+    if (FStatusPanels[1]->text() != text)
+        FStatusPanels[1]->setText(text);
+}
+
+void TMainForm::C1Click()
+{
+    if (Progress().IsProgressVisible() || FVideoListModel->Count() == 0)
+        return;
+    if (FInteraction.MessageBox(QStringLiteral("Clear the list and remove all videos?"), QStringLiteral("Question"),
+                                IUserInteraction::TIcon::Question,
+                                IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
+        return;
+    // Each row's download ends with its row: a killed engine reports nothing to a row that is gone.
+    for (int i = FVideoListModel->Count() - 1; i >= 0; --i)
+        FVideoListModel->Item(i).Stop();
+    FVideoListModel->Clear();
+}
+
+void TMainForm::N1Click()
+{
+    QString reply;
+    if (AskForLink(QStringLiteral("Enter playlist / user link"), reply))
+        AddPlaylist(reply);
+}
+
+void TMainForm::P2Click()
+{
+    if (Progress().IsProgressVisible())
+        return;
+    const QString link = QGuiApplication::clipboard()->text().trimmed();
+    if (link.isEmpty() || !IsLink(link))
+        return;
+    const TProgressScope scope(Progress(), QStringLiteral("Adding playlist / user..."), true,
+                               IProgress::TBarStyle::Normal);
+    AddPlaylist(link);
+}
+
+void TMainForm::AsPlaylist1Click()
+{
+    FDropAsSingleVideo = false;
+    FDropDelayTimer.start();
+}
+
+void TMainForm::AddPlaylist(const QString& Link)
+{
+    int errors = 0;
+    const TProgressScope scope(Progress(), QStringLiteral("Extracting playlist info"), true,
+                               IProgress::TBarStyle::Marquee);
+    IProgress& progress = Progress();
+    // Its destruction kills an engine that still runs, also when an exception leaves from here.
+    TPlaylistExtractProcess listing(Link, DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings());
+    listing.Start();
+    // An Abort pressed during the last interval counts, though the listing ended meanwhile.
+    const bool aborted = !TWaitLoop::WaitWhile(
+                             [&] { return listing.IsRunning(); }, 20, [&] { return progress.AbortCurrentProgress(); },
+                             [&] {
+                                 if (!progress.AbortCurrentProgress())
+                                     progress.SetProgressText(QStringLiteral("Found %1 videos").arg(listing.IdCount()));
+                             }) ||
+                         progress.AbortCurrentProgress();
+    if (!aborted) {
+        AddPlaylistVideos(listing.Ids(), errors);
+    } else {
+        listing.Stop();
+        // The lines read before the stop are in once its end has been handled.
+        TWaitLoop::WaitWhile([&] { return listing.IsRunning(); }, 20);
+        if (!listing.Ids().isEmpty() &&
+            FInteraction.MessageBox(QStringLiteral("Program found some links. Would you like to add them?"),
+                                    QStringLiteral("Add Links"), IUserInteraction::TIcon::Question,
+                                    IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
+            progress.SetAbortCurrentProgress(false);
+            AddPlaylistVideos(listing.Ids(), errors);
+        }
+    }
+    if (errors > 0)
+        L2Click();
+    TWaitLoop::WaitWhile([&] { return listing.IsRunning(); }, 20);
+}
+
+std::unique_ptr<TVideoInfoExtractProcess> TMainForm::NewVideoInfoExtraction(const QString& Link) const
+{
+    return std::make_unique<TVideoInfoExtractProcess>(Link, DownloadEnginePath(), FFolders.TempFolder,
+                                                      FSettingsManager->Settings(),
+                                                      FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
+}
+
+std::unique_ptr<TVideoInfoChunkExtractProcess> TMainForm::NewVideoInfoChunkExtraction(const QStringList& Links,
+                                                                                      const QStringList& Ids) const
+{
+    return std::make_unique<TVideoInfoChunkExtractProcess>(Links, Ids, DownloadEnginePath(), FFolders.TempFolder,
+                                                           FSettingsManager->Settings(),
+                                                           FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
+}
+
+void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
+{
+    ErrorCount = 0;
+    const int count = static_cast<int>(Ids.size());
+    if (count == 0)
+        return;
+    IProgress& progress = Progress();
+    QStringList links;
+    for (const QString& id : Ids)
+        links.append(TRemoteEndpoints::Current().WatchLink(id));
+    // A few engine runs, several at once, each read many videos; the rows still come in the order
+    // of the ids, each as soon as it and all before it are known.
+    TVideoInfoExtractPool pool(
+        Ids, links, std::max(2, FSettingsManager->Settings().ProcessCount),
+        [this](const QString& VideoLink) { return NewVideoInfoExtraction(VideoLink); },
+        [this](const QStringList& Links, const QStringList& LinkIds) {
+            return NewVideoInfoChunkExtraction(Links, LinkIds);
+        });
+    const auto aborted = [&progress] { return progress.AbortCurrentProgress(); };
+    for (int i = 0; i < count; ++i) {
+        TWaitLoop::ServeFor(0);
+        if (aborted())
+            break;
+        progress.SetProgressText(QStringLiteral("Adding %1 of %2").arg(i + 1).arg(count));
+        progress.SetProgress(i, count);
+        std::optional<TExtractedVideo> extracted = pool.Take(i, 20, aborted);
+        if (!extracted || aborted())
+            break;
+        QString error;
+        AddExtractedVideo(std::move(*extracted), error);
+        if (!error.isEmpty()) {
+            ++ErrorCount;
+            AddToLog(error, ltError);
+        }
+    }
+    // An abort ends every engine run at once.
+    pool.Stop();
+}
+
+void TMainForm::FormMouseWheelDown()
+{
+    if (FProgressForm && FProgressForm->isVisible())
+        return;
+    FVideoList->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+void TMainForm::FormMouseWheelUp()
+{
+    if (FProgressForm && FProgressForm->isVisible())
+        return;
+    FVideoList->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+}
+
+bool TMainForm::FormMouseWheel(const QWheelEvent& Event)
+{
+    const int delta = Event.angleDelta().y();
+    if (delta < 0)
+        FormMouseWheelDown();
+    else if (delta > 0)
+        FormMouseWheelUp();
+    return delta != 0;
+}
+
+void TMainForm::wheelEvent(QWheelEvent* Event)
+{
+    if (FormMouseWheel(*Event))
+        Event->accept();
+    else
+        QMainWindow::wheelEvent(Event);
+}
+
+bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The type first: the list is asked only for wheel events, never while it is being destroyed.
+    if (Event->type() == QEvent::Wheel && FVideoList && Watched == FVideoList->viewport())
+        return FormMouseWheel(*static_cast<QWheelEvent*>(Event));
+    return QMainWindow::eventFilter(Watched, Event);
+}

@@ -1,0 +1,325 @@
+#include "shell/ui/UI.Main.h"
+
+#include "commandline/Types.DownloadContext.h"
+#include "maintenance/Exim.Worker.h"
+#include "maintenance/Manager.LogList.h"
+#include "maintenance/Types.EximData.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Methods.h"
+#include "maintenance/Utils.Progress.h"
+#include "maintenance/Utils.UserInteraction.h"
+#include "maintenance/Utils.WaitLoop.h"
+#include "maintenance/ui/UI.Log.h"
+#include "model/DataAccess.Formats.h"
+#include "model/Manager.Settings.h"
+#include "model/Types.Settings.h"
+#include "process/Process.VideoInfoExtractor.h"
+#include "process/Utils.PreviewImage.h"
+#include "shell/Manager.BatchModeLaunch.h"
+#include "shell/ui/UI.BatchAdd.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoUIItem.h"
+#include "windows/UI.EncodingSelection.h"
+#include "windows/UI.FormatSelection.h"
+#include "windows/UI.SubtitleSelection.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+
+// ---------------------------------------------------------------------------------------------
+// Adding videos
+
+void TMainForm::AddVideo(const QString& VideoLink, QString& ErrorMsg)
+{
+    ErrorMsg.clear();
+    const std::unique_ptr<TVideoInfoExtractProcess> extraction = NewVideoInfoExtraction(VideoLink);
+    extraction->Start();
+    IProgress& progress = Progress();
+    if (!TWaitLoop::WaitWhile([&] { return extraction->IsRunning(); }, 200,
+                              [&] { return progress.AbortCurrentProgress(); })) {
+        extraction->Stop();
+        return;
+    }
+    AddExtractedVideo(extraction->TakeResult(), ErrorMsg);
+}
+
+void TMainForm::AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg)
+{
+    ErrorMsg.clear();
+    if (!Extracted.ErrorMsg.isEmpty()) {
+        ErrorMsg = Extracted.ErrorMsg;
+        return;
+    }
+    std::unique_ptr<TVideoInfo> info = std::move(Extracted.VideoInfo);
+    if (!info) {
+        ErrorMsg = QStringLiteral("Unable to extract formats.");
+        return;
+    }
+    if (info->InterfaceFormats().empty()) {
+        ErrorMsg = QStringLiteral("Unable to extract formats.");
+        return;
+    }
+    if (info->Title().isEmpty()) {
+        ErrorMsg = QStringLiteral("Unable to extract title.");
+        return;
+    }
+
+    info->PreselectChoices(FFormatDataAccess->InterfaceFormats(), FSettingsManager->Settings().PreferedSubLang);
+    FVideoListModel->Append(CreateVideoUIItem(std::move(info)));
+}
+
+namespace {
+
+// Whether the picture is one the rows decode at all; a cheap look at its first bytes. Its pixels
+// are decoded, with every check, only when the row is painted.
+bool IsPreviewPicture(QByteArrayView Head, QString& ErrorMsg)
+{
+    if (!TPreviewImage::FormatOf(Head).isEmpty())
+        return true;
+    ErrorMsg = QStringLiteral("The picture is neither JPEG, PNG nor WebP.");
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<TVideoUIItem> TMainForm::BuildVideoUIItem(std::unique_ptr<TVideoInfo> VideoInfo)
+{
+    FSettingsManager->Load();
+    auto row = std::make_unique<TVideoUIItem>(*this, *FDownloadContext, std::move(VideoInfo));
+    row->SetItemIndex(FVideoListModel->Count());
+    row->CreateDownloader();
+    return row;
+}
+
+std::unique_ptr<TVideoUIItem> TMainForm::CreateVideoUIItem(std::unique_ptr<TVideoInfo> VideoInfo)
+{
+    std::unique_ptr<TVideoUIItem> row = BuildVideoUIItem(std::move(VideoInfo));
+    const QString& imagePath = row->Video().ImagePath();
+    if (FSettingsManager->Settings().ShowImage && QFileInfo(imagePath).isFile()) {
+        QFile file(imagePath);
+        QString error;
+        if (!file.open(QIODevice::ReadOnly))
+            error = file.errorString();
+        if (error.isEmpty() && IsPreviewPicture(file.read(12), error))
+            row->SetPreviewFile(imagePath);
+        else
+            LogException(QStringLiteral("LVideoUIItem.PreviewImage.Picture.LoadFromFile"), error);
+    }
+    return row;
+}
+
+std::unique_ptr<TVideoUIItem> TMainForm::CreateImportedVideoUIItem(std::unique_ptr<TVideoInfo> VideoInfo,
+                                                                   const QByteArray& ImageData)
+{
+    // The picture travels in the export file; the setting to show pictures is not asked.
+    std::unique_ptr<TVideoUIItem> row = BuildVideoUIItem(std::move(VideoInfo));
+    if (!ImageData.isEmpty()) {
+        QString error;
+        if (IsPreviewPicture(ImageData, error))
+            row->SetPreviewData(ImageData);
+        else
+            LogException(QStringLiteral("LVideoUIItem.PreviewImage.Picture.LoadFromStream"), error);
+    }
+    return row;
+}
+
+void TMainForm::AddImportedVideo(TEximData& EximData)
+{
+    std::unique_ptr<TVideoInfo> info = EximData.TakeVideoInfo();
+    if (!info)
+        return;
+    // What the file does not keep comes from the catalogue, before the row asks for it.
+    TEximWorker::RestoreFromCatalogue(*info, FFormatDataAccess->InterfaceFormats());
+    FVideoListModel->Append(CreateImportedVideoUIItem(std::move(info), EximData.ImageData()));
+}
+
+void TMainForm::AddSingleVideo(const QString& Link, const QString& ProgressText)
+{
+    QString error;
+    {
+        const TProgressScope progress(Progress(), ProgressText, true, IProgress::TBarStyle::Marquee);
+        AddVideo(Link, error);
+    }
+    if (!error.isEmpty()) {
+        AddToLog(error + QLatin1Char(' ') + Link, ltError);
+        L2Click();
+    }
+}
+
+void TMainForm::AddVideoLinksInBatch(const QStringList& Links)
+{
+    int errors = 0;
+    {
+        const TProgressScope scope(Progress(), QStringLiteral("Adding videos in batch..."), true,
+                                   IProgress::TBarStyle::Normal);
+        IProgress& progress = Progress();
+        const int count = static_cast<int>(Links.size());
+        for (int i = 0; i < count && !progress.AbortCurrentProgress(); ++i) {
+            progress.SetProgressText(QStringLiteral("Adding %1 of %2").arg(i + 1).arg(count));
+            progress.SetProgress(i + 1, count);
+            QString error;
+            AddVideo(Links[i], error);
+            if (!error.isEmpty()) {
+                AddToLog(error + QLatin1Char(' ') + Links[i], ltError);
+                ++errors;
+            }
+        }
+    }
+    if (errors >= 1)
+        L2Click();
+}
+
+void TMainForm::PasteBtnClick()
+{
+    if (Progress().IsProgressVisible())
+        return;
+    const QString link = QGuiApplication::clipboard()->text().trimmed();
+    if (link.isEmpty() || !IsLink(link))
+        return;
+    AddSingleVideo(link, QStringLiteral("Adding video from clipboard..."));
+}
+
+bool TMainForm::AskForLink(const QString& Caption, QString& Link)
+{
+    if (!FInteraction.InputBox(Caption, QStringLiteral("Enter link here:"), Link))
+        return false;
+    return !Link.isEmpty() && IsLink(Link.trimmed());
+}
+
+void TMainForm::A2Click()
+{
+    QString reply;
+    if (AskForLink(QStringLiteral("Enter video link"), reply))
+        AddSingleVideo(reply, QStringLiteral("Adding video..."));
+}
+
+void TMainForm::A3Click()
+{
+    TBatchAddForm& batch = BatchAddForm();
+    batch.setWindowTitle(QStringLiteral("Add Video Links in Batch"));
+    batch.Open();
+}
+
+void TMainForm::L2Click()
+{
+    TLogForm& logs = LogForm();
+    logs.show();
+    logs.raise();
+    logs.activateWindow();
+}
+
+void TMainForm::VideoListLinkDropped(const QString& Link, const QPoint& Position)
+{
+    FDroppedUrl = Link;
+    FDropDelayCounter = 0;
+    FDropAsSingleVideo = true;
+    FDropMenu->popup(Position);
+}
+
+void TMainForm::AsSingleVideo1Click()
+{
+    FDropAsSingleVideo = true;
+    FDropDelayTimer.start();
+}
+
+void TMainForm::DropDelayTimerTimer()
+{
+    // The drop's own event has long ended when the work starts.
+    if (++FDropDelayCounter < 5)
+        return;
+    FDropDelayTimer.stop();
+    FDropDelayCounter = 0;
+    if (FDroppedUrl.isEmpty() || Progress().IsProgressVisible() || !IsLink(FDroppedUrl.trimmed()))
+        return;
+    if (FDropAsSingleVideo) {
+        AddSingleVideo(FDroppedUrl, QStringLiteral("Adding video..."));
+    } else {
+        const TProgressScope scope(Progress(), QStringLiteral("Adding playlist / user..."), true,
+                                   IProgress::TBarStyle::Normal);
+        AddPlaylist(FDroppedUrl);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+qint64 TMainForm::GetDuration(int Index) const
+{
+    return Index >= 0 && Index < FVideoListModel->Count() ? FVideoListModel->Info(Index).Duration() : 0;
+}
+
+void TMainForm::BatchModeLaunchNewItemFromProcess()
+{
+    if (!FBatchModeLaunchManager->IsFinished())
+        FBatchModeLaunchManager->LaunchNewProcess();
+}
+
+bool TMainForm::PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatchMode)
+{
+    ErrorMsg.clear();
+    if (ItemIndex < 0 || ItemIndex >= FVideoListModel->Count()) {
+        ErrorMsg = QStringLiteral("Index out of range.");
+        return false;
+    }
+    if (!FVideoListModel->Item(ItemIndex).PrepareCommandline(ErrorMsg))
+        return false;
+    if (IsBatchMode)
+        FBatchModeLaunchManager->ItemsToLaunch().append(ItemIndex);
+    return true;
+}
+
+void TMainForm::DeleteVideoUIItem(int Index)
+{
+    FVideoListModel->Remove(Index);
+}
+
+void TMainForm::IncreaseBatchModeSuccessCount()
+{
+    if (FIsBatchDownloadMode)
+        FBatchModeLaunchManager->IncreaseSuccessCount();
+}
+
+void TMainForm::IncreaseBatchModeErrorCount()
+{
+    if (FIsBatchDownloadMode)
+        FBatchModeLaunchManager->IncreaseErrorCount();
+}
+
+void TMainForm::IncreaseBatchModeSkippedCount()
+{
+    if (FIsBatchDownloadMode)
+        FBatchModeLaunchManager->IncreaseSkippedCount();
+}
+
+void TMainForm::OpenFormatSelection(const QList<TInterfaceFormat*>& Formats, int Index, TSelected Selected)
+{
+    TFormatSelectionForm& chooser = FormatSelectionForm();
+    chooser.OnSelectedFormatChanged = std::move(Selected);
+    chooser.PopulateList(Formats, Index);
+    chooser.Open();
+}
+
+void TMainForm::OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected)
+{
+    TSubtitleSelectionForm& chooser = SubtitleSelectionForm();
+    chooser.OnSelectedSubtitleChanged = std::move(Selected);
+    chooser.PopulateList(Subtitles, Index);
+    chooser.Open();
+}
+
+void TMainForm::OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
+                                      TSelected Selected)
+{
+    TEncodingSelectionForm& chooser = EncodingSelectionForm();
+    chooser.OnSelectedTemplateChanged = std::move(Selected);
+    chooser.PopulateList(Templates, Index);
+    chooser.Open();
+}
+
+void TMainForm::RowChanged(int ItemIndex)
+{
+    FVideoListModel->RowChanged(ItemIndex);
+}
