@@ -1,12 +1,12 @@
 // Download All, Stop All and playlists as a user meets them, with the real yt-dlp and ffmpeg and
 // the loopback video site: the site's RSS feeds stand for playlists and channels.
 #include "common/ProgressWatch.h"
-#include "common/ScriptedInteraction.h"
-#include "common/StartedMainWindow.h"
+#include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoSite.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
+#include "maintenance/Utils.Progress.h"
 #include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
 #include "shell/Manager.BatchModeLaunch.h"
@@ -31,7 +31,7 @@ namespace {
 
 using TAnswer = IUserInteraction::TAnswer;
 
-class QueueJourney : public ::testing::Test {
+class QueueJourney : public TStartedWindowTest {
 protected:
     // One site for every test of the program: the watch links of listed ids are built from the
     // configured site address, which the program reads once.
@@ -90,10 +90,8 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) << "yt-dlp is missing";
-        FRoot = TTestEnvironment::NewFolder(QStringLiteral("queue-journey"));
-        FOutput = FRoot + QStringLiteral("/Videos");
-        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, QStringLiteral(NORVAN_OUTPUT_DIR), FRoot, FOutput);
-        FForm = &FWindow->Form();
+        MakeFolders(QStringLiteral("queue-journey"), QStringLiteral("Videos"));
+        StartWindow(QStringLiteral(NORVAN_OUTPUT_DIR));
     }
 
     void SetSettings(const QString& Extra) { FWindow->ChangeSettings(Extra); }
@@ -105,11 +103,7 @@ protected:
         FForm->AddVideoLinksInBatch(links);
         ASSERT_EQ(List().Count(), Ids.size()) << Logs().toStdString();
     }
-    TVideoListModel& List() const { return FForm->VideoList(); }
-    TVideoUIItem& Row(int I) const { return List().Item(I); }
     QAction* Action(const char* Name) const { return FForm->findChild<QAction*>(QLatin1String(Name)); }
-    QStringList Titles() const { return FWindow->Titles(); }
-    QStringList LogLines() const { return FWindow->LogLines(); }
     QString Logs() const { return LogLines().join('\n'); }
     static QStringList Totals(int Success, int Failed, int Skipped)
     {
@@ -128,11 +122,6 @@ protected:
     // Whether the video "broken1" has been taken down.
     static std::atomic<bool> FBrokenNow;
     static std::atomic<int> FBrokenServed;
-    QString FRoot;
-    QString FOutput;
-    TScriptedInteraction FInteraction;
-    std::unique_ptr<TStartedMainWindow> FWindow;
-    TMainForm* FForm = nullptr;
 };
 
 TVideoSite* QueueJourney::FSite = nullptr;

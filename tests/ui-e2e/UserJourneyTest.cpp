@@ -2,8 +2,7 @@
 // site: links added by paste, input box, batch dialog and drop, choices made in the choosers,
 // rows downloaded with their buttons, and the files checked with ffprobe.
 #include "common/MediaProbe.h"
-#include "common/ScriptedInteraction.h"
-#include "common/StartedMainWindow.h"
+#include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoSite.h"
 #include "common/WaitFor.h"
@@ -43,13 +42,12 @@ namespace {
 
 using TPart = TVideoRowLayout::TPart;
 
-class UserJourney : public ::testing::Test {
+class UserJourney : public TStartedWindowTest {
 protected:
     void SetUp() override
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) << "yt-dlp is missing";
-        FRoot = TTestEnvironment::NewFolder(QStringLiteral("journey"));
-        FOutput = FRoot + QStringLiteral("/Videos");
+        MakeFolders(QStringLiteral("journey"), QStringLiteral("Videos"));
         for (const auto& [id, seconds] : {std::pair{"dur9", 9}, std::pair{"dur7", 7}}) {
             TVideoSite::TVideo video;
             video.Id = QLatin1String(id);
@@ -58,12 +56,9 @@ protected:
             FSite.AddVideo(video);
         }
         // The program's own folder as the install folder: the engines come from PATH.
-        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, QStringLiteral(NORVAN_OUTPUT_DIR), FRoot, FOutput);
-        FForm = &FWindow->Form();
+        StartWindow(QStringLiteral(NORVAN_OUTPUT_DIR));
     }
 
-    TVideoListModel& List() const { return FForm->VideoList(); }
-    TVideoUIItem& Row(int I) const { return List().Item(I); }
     QString Errors() const
     {
         QStringList lines;
@@ -93,11 +88,6 @@ protected:
     }
 
     TVideoSite FSite;
-    QString FRoot;
-    QString FOutput;
-    TScriptedInteraction FInteraction;
-    std::unique_ptr<TStartedMainWindow> FWindow;
-    TMainForm* FForm = nullptr;
 };
 
 TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)

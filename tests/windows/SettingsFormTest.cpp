@@ -1,7 +1,6 @@
 // The settings window as a user meets it: opened from the main window offscreen, its controls set
 // as typed or clicked, settings.ini and the catalogue in data.db read back.
-#include "common/ScriptedInteraction.h"
-#include "common/StartedMainWindow.h"
+#include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.PreferedFormat.h"
@@ -34,28 +33,19 @@
 
 namespace {
 
-class SettingsFormTest : public ::testing::Test {
+class SettingsFormTest : public TStartedWindowTest {
 protected:
     void SetUp() override
     {
-        FRoot = TTestEnvironment::NewFolder(QStringLiteral("settings"));
-        FOutput = FRoot + QStringLiteral("/output");
-        FInstall = FRoot + QStringLiteral("/install");
-        TStartedMainWindow::PrepareInstallFolder(FInstall);
-        Start();
+        MakeFolders(QStringLiteral("settings"));
+        PrepareInstall();
+        StartWindow();
     }
     void TearDown() override
     {
-        FWindow.reset();
+        TStartedWindowTest::TearDown();
         // The look is the application's; the next test starts light.
         TSkin::Apply(0);
-    }
-
-    void Start()
-    {
-        FWindow.reset();
-        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, FInstall, FRoot, FOutput);
-        FForm = &FWindow->Form();
     }
 
     QString SettingsFile() const { return FForm->AppDataFolder() + QStringLiteral("settings.ini"); }
@@ -131,12 +121,6 @@ protected:
         return keys;
     }
 
-    QString FRoot;
-    QString FOutput;
-    QString FInstall;
-    TScriptedInteraction FInteraction;
-    std::unique_ptr<TStartedMainWindow> FWindow;
-    TMainForm* FForm = nullptr;
     QList<QPointer<TSettingsForm>> FOpened;
 };
 

@@ -2,11 +2,11 @@
 // offscreen, with the fake engine as yt-dlp and ffmpeg and dialogs answered through the seam.
 #include "common/FakeEngine.h"
 #include "common/ProgressWatch.h"
-#include "common/ScriptedInteraction.h"
-#include "common/StartedMainWindow.h"
+#include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
+#include "maintenance/Utils.Progress.h"
 #include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.VideoInfo.h"
@@ -41,19 +41,16 @@ namespace {
 using TPart = TVideoRowLayout::TPart;
 using TAnswer = IUserInteraction::TAnswer;
 
-class DownloadQueueTest : public ::testing::Test {
+class DownloadQueueTest : public TStartedWindowTest {
 protected:
     void SetUp() override
     {
-        FRoot = TTestEnvironment::NewFolder(QStringLiteral("queue"));
-        FOutput = FRoot + QStringLiteral("/output");
+        MakeFolders(QStringLiteral("queue"));
         FDumps = FRoot + QStringLiteral("/dumps");
         QDir().mkpath(FDumps);
         QDir().mkpath(FOutput);
-        const QString install = FRoot + QStringLiteral("/install");
-        TStartedMainWindow::PrepareInstallFolder(install, TFakeEngine::Path());
-        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, install, FRoot, FOutput);
-        FForm = &FWindow->Form();
+        PrepareInstall(TFakeEngine::Path());
+        StartWindow();
         SetEngine(QString());
     }
 
@@ -84,10 +81,7 @@ protected:
         ASSERT_EQ(List().Count(), Ids.size()) << LogLines().join('\n').toStdString();
     }
 
-    TVideoListModel& List() const { return FForm->VideoList(); }
-    TVideoUIItem& Row(int I) const { return List().Item(I); }
     QAction* Action(const char* Name) const { return FForm->findChild<QAction*>(QLatin1String(Name)); }
-    QStringList Titles() const { return FWindow->Titles(); }
     int Downloading() const
     {
         int count = 0;
@@ -95,7 +89,6 @@ protected:
             count += Row(i).State() == tdsDownloading ? 1 : 0;
         return count;
     }
-    QStringList LogLines() const { return FWindow->LogLines(); }
     QStringList Totals(int Success, int Failed, int Skipped) const
     {
         return {QStringLiteral("0:Batch mode downloads are finished."),
@@ -123,16 +116,10 @@ protected:
     {
         return WaitFor([&] { return !FForm->IsBatchDownloadMode(); }, TimeoutMs);
     }
-    bool LogWindowShown() const { return FWindow->LogWindowShown(); }
     static bool Gone(qint64 Pid) { return !QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(Pid)); }
 
-    QString FRoot;
-    QString FOutput;
     QString FDumps;
     TFakeEngine FEngine;
-    TScriptedInteraction FInteraction;
-    std::unique_ptr<TStartedMainWindow> FWindow;
-    TMainForm* FForm = nullptr;
 };
 
 TEST_F(DownloadQueueTest, InTheWindowOfAnEmptyListEveryCommandIsOnAndOnlyStopAllIsHidden)

@@ -6,14 +6,14 @@
 #include "common/HandMadeZip.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/ProgressWatch.h"
-#include "common/ScriptedInteraction.h"
-#include "common/StartedMainWindow.h"
+#include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/Utils.IniFile.h"
 #include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Progress.h"
 #include "maintenance/Utils.WaitLoop.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.EncodingTemplates.h"
@@ -42,16 +42,14 @@ namespace {
 
 using TPart = TVideoRowLayout::TPart;
 
-class EximCommandsTest : public ::testing::Test {
+class EximCommandsTest : public TStartedWindowTest {
 protected:
     void SetUp() override
     {
-        FRoot = TTestEnvironment::NewFolder(QStringLiteral("exim"));
-        FOutput = FRoot + QStringLiteral("/output");
+        MakeFolders(QStringLiteral("exim"));
         FDumps = FRoot + QStringLiteral("/dumps");
         QDir().mkpath(FDumps);
-        FInstall = FRoot + QStringLiteral("/install");
-        TStartedMainWindow::PrepareInstallFolder(FInstall, TFakeEngine::Path());
+        PrepareInstall(TFakeEngine::Path());
         FServer.Route("/first.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(320, 180), "jpeg")));
         FServer.Route("/second.jpg", TLoopbackHttpServer::Answer(EncodedPicture(QSize(160, 90), "jpeg")));
         AddDump(QStringLiteral("clip1"), QStringLiteral("Première vidéo – ") + QString::fromUtf8("\xE6\x97\xA5"), 65,
@@ -59,8 +57,7 @@ protected:
         AddDump(QStringLiteral("clip2"), QStringLiteral("Second Clip"), 30, QStringLiteral("/second.jpg"));
         AddDump(QStringLiteral("clip3"), QStringLiteral("Third Clip without preview"), 7, QString());
         FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QStringLiteral("\nprogress=3\nsize=2048\n"));
-        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, FInstall, FRoot, FOutput);
-        FForm = &FWindow->Form();
+        StartWindow();
     }
 
     void AddDump(const QString& Id, const QString& Title, int Duration, const QString& Thumbnail)
@@ -99,9 +96,6 @@ protected:
         ASSERT_EQ(List().Count(), 3) << LogLines().join('\n').toStdString();
     }
 
-    TVideoListModel& List() const { return FForm->VideoList(); }
-    TVideoUIItem& Row(int I) const { return List().Item(I); }
-    QStringList LogLines() const { return FWindow->LogLines(); }
     // What a user sees of a row and what a download of it would use. (A new row offers its subtitle
     // button until its format changes; whether its format carries subtitles is what counts.)
     QStringList Shown(int I) const
@@ -114,7 +108,8 @@ protected:
                 row.FormatCaption(),
                 row.SubtitleCaption(),
                 row.EncodingCaption(),
-                FForm->EnableSubtitleList(I) ? QStringLiteral("subtitles") : QStringLiteral("no subtitles"),
+                List().Info(I).DoesSelectedFormatSupportSubtitles() ? QStringLiteral("subtitles")
+                                                                    : QStringLiteral("no subtitles"),
                 templates.join(QLatin1Char(',')),
                 List().Info(I).Url(),
                 FormatChoices(List().Info(I)).join(QLatin1Char(';')),
@@ -141,15 +136,9 @@ protected:
         action->trigger();
     }
 
-    QString FRoot;
-    QString FOutput;
     QString FDumps;
-    QString FInstall;
     TLoopbackHttpServer FServer;
     TFakeEngine FEngine;
-    TScriptedInteraction FInteraction;
-    std::unique_ptr<TStartedMainWindow> FWindow;
-    TMainForm* FForm = nullptr;
     int FSettingsChanges = 0;
 };
 
@@ -159,10 +148,11 @@ TEST_F(EximCommandsTest, ExportThenImportGivesTheSameRowsAgainAndTheListStaysUsa
 {
     AddThreeVideos();
     // The first row downloads audio; the second converts.
-    const int audio = static_cast<int>(
-        std::find_if(Row(0).InterfaceFormats().begin(), Row(0).InterfaceFormats().end(),
-                     [](const TInterfaceFormat* F) { return F->Text().startsWith(QStringLiteral("Audio M4A")); }) -
-        Row(0).InterfaceFormats().begin());
+    const auto& formats = List().Info(0).InterfaceFormats();
+    const int audio =
+        static_cast<int>(std::find_if(formats.begin(), formats.end(),
+                                      [](const auto& F) { return F->Text().startsWith(QStringLiteral("Audio M4A")); }) -
+                         formats.begin());
     Row(0).HandleFormatSelected(audio);
     Row(1).HandleSubtitleSelected(0);
     ASSERT_TRUE(Row(0).HasPreview());

@@ -2,14 +2,14 @@
 // ffmpeg, dialogs answered through the scripted seam.
 #include "common/FakeEngine.h"
 #include "common/LoopbackHttpServer.h"
-#include "common/ScriptedInteraction.h"
-#include "common/StartedMainWindow.h"
+#include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/ui/UI.Log.h"
 #include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.Progress.h"
+#include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"
@@ -51,23 +51,19 @@ namespace {
 
 using TPart = TVideoRowLayout::TPart;
 
-class VideoListTest : public ::testing::Test {
+class VideoListTest : public TStartedWindowTest {
 protected:
     void SetUp() override
     {
-        FRoot = TTestEnvironment::NewFolder(QStringLiteral("list"));
-        FOutput = FRoot + QStringLiteral("/output");
+        MakeFolders(QStringLiteral("list"));
         FDumps = FRoot + QStringLiteral("/dumps");
         QDir().mkpath(FDumps);
-        const QString install = FRoot + QStringLiteral("/install");
-        TStartedMainWindow::PrepareInstallFolder(install, TFakeEngine::Path());
+        PrepareInstall(TFakeEngine::Path());
         AddDump(QStringLiteral("clip1"), QStringLiteral("First Clip"), 65);
         AddDump(QStringLiteral("clip2"), QStringLiteral("Second Clip"), 30);
         AddDump(QStringLiteral("clip3"), QStringLiteral("Third Clip"), 7);
         FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QStringLiteral("\nprogress=3\nsize=2048\n"));
-
-        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, install, FRoot, FOutput);
-        FForm = &FWindow->Form();
+        StartWindow();
     }
 
     // A dump the fake engine answers for the link of Id: a title, a length, formats of every kind
@@ -86,12 +82,6 @@ protected:
 
     static QString Link(const QString& Id) { return QStringLiteral("https://www.example.com/watch?v=") + Id; }
 
-    TVideoListModel& List() const { return FForm->VideoList(); }
-    TVideoUIItem& Row(int I) const { return List().Item(I); }
-    QStringList Titles() const { return FWindow->Titles(); }
-    QStringList LogLines() const { return FWindow->LogLines(); }
-    bool LogWindowShown() const { return FWindow->LogWindowShown(); }
-
     // Presses a row's button as a click does and serves events until it was handled.
     void Press(int RowIndex, TPart Part)
     {
@@ -105,13 +95,8 @@ protected:
         return WaitFor([&] { return RowIndex < List().Count() && Row(RowIndex).State() == tdsFinished; }, TimeoutMs);
     }
 
-    QString FRoot;
-    QString FOutput;
     QString FDumps;
     TFakeEngine FEngine;
-    TScriptedInteraction FInteraction;
-    std::unique_ptr<TStartedMainWindow> FWindow;
-    TMainForm* FForm = nullptr;
 };
 
 TEST_F(VideoListTest, APastedLinkBecomesARowWithItsPreselectedChoices)
@@ -231,9 +216,11 @@ TEST_F(VideoListTest, ARowDownloadsStopsAndIsDeletedThroughItsButtons)
 
     // The audio format downloads in one step, slowly enough to be seen downloading.
     FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QStringLiteral("\nprogress=5\nprogress_delay=100\n"));
-    Row(0).HandleFormatSelected(static_cast<int>(Row(0).InterfaceFormats().indexOf(
-        *std::find_if(Row(0).InterfaceFormats().begin(), Row(0).InterfaceFormats().end(),
-                      [](const TInterfaceFormat* F) { return F->Text().startsWith(QStringLiteral("Audio M4A")); }))));
+    const auto& formats = List().Info(0).InterfaceFormats();
+    Row(0).HandleFormatSelected(
+        static_cast<int>(std::find_if(formats.begin(), formats.end(),
+                                      [](const auto& F) { return F->Text().startsWith(QStringLiteral("Audio M4A")); }) -
+                         formats.begin()));
     Press(0, TPart::DownloadBtn);
     EXPECT_EQ(Row(0).Look(), usDownloading);
     EXPECT_TRUE(Row(0).StopBtnVisible());
@@ -323,7 +310,7 @@ TEST_F(VideoListTest, TheChoosersChangeTheRowThatOpenedThem)
     Row(0).HandleEncodingSelected(1);
     list->setCurrentIndex(audio);
     EXPECT_EQ(Row(0).FormatCaption(), QStringLiteral("Audio M4A 128 kbps"));
-    EXPECT_EQ(List().Info(0).SelectedFormatIndex(), Row(0).SelectedFormatIndex());
+    EXPECT_EQ(List().Info(0).SelectedFormat()->Text(), QStringLiteral("Audio M4A 128 kbps")) << "the video's choice";
     EXPECT_FALSE(Row(0).SubtitleBtnEnabled()) << "an audio file carries no subtitles";
     EXPECT_EQ(Row(0).EncodingCaption(), QStringLiteral("Do not convert")) << "reset by every format change";
     for (const TEncodingTemplate* entry : Row(0).EncodingTemplates())
@@ -344,7 +331,7 @@ TEST_F(VideoListTest, TheChoosersChangeTheRowThatOpenedThem)
     subtitles->setCurrentIndex(subtitles->findText(QStringLiteral("German")));
     FForm->SubtitleSelectionForm().close();
     EXPECT_EQ(Row(1).SubtitleCaption(), QStringLiteral("German"));
-    EXPECT_EQ(List().Info(1).SelectedSubtitleIndex(), Row(1).SelectedSubtitleIndex());
+    EXPECT_EQ(List().Info(1).Subtitles()[List().Info(1).SelectedSubtitleIndex()].DisplayName, QStringLiteral("German"));
     Press(1, TPart::EncodingBtn);
     auto* encodings = FForm->EncodingSelectionForm().findChild<QComboBox*>(QStringLiteral("EncodingTemplateList"));
     encodings->setCurrentIndex(encodings->count() - 1);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/ScriptedInteraction.h"
+#include "common/StartedMainWindow.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TMainForm;
+class TVideoListModel;
+class TVideoUIItem;
+
+// The set-up the window tests share: fresh folders, the started main window answering to a
+// scripted user, and what the tests read of it. A test makes its folders, prepares what the
+// window meets at its start and then starts it; the window is closed in TearDown, before anything
+// the test itself keeps (an engine, a server) goes.
+class TStartedWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    // FRoot: a fresh test folder called Name; FOutput: its OutputName folder; FInstall: its
+    // "install" folder, made only by PrepareInstall.
+    void MakeFolders(const QString& Name, const QString& OutputName = QStringLiteral("output"));
+    // The install folder with the program's data files; with EnginePath standing in as yt-dlp and ffmpeg.
+    void PrepareInstall(const QString& EnginePath = QString());
+    // Starts the window anew; from InstallFolder, else from FInstall.
+    void StartWindow(const QString& InstallFolder = QString());
+
+    TVideoListModel& List() const;
+    TVideoUIItem& Row(int I) const;
+    QStringList Titles() const { return FWindow->Titles(); }
+    QStringList LogLines() const { return FWindow->LogLines(); }
+    bool LogWindowShown() const { return FWindow->LogWindowShown(); }
+
+    QString FRoot;
+    QString FOutput;
+    QString FInstall;
+    TScriptedInteraction FInteraction;
+    std::unique_ptr<TStartedMainWindow> FWindow;
+    TMainForm* FForm = nullptr;
+};
