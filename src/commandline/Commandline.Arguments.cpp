@@ -143,9 +143,35 @@ QString EngineProxy(const TSettings& Settings)
     return SplitArguments(ProxyArguments(Settings)).value(1);
 }
 
-QStringList EngineConfigOptions(const TSettings& Settings)
+QString CookieArguments(const TSettings& Settings)
 {
-    return SplitArguments(AccountArguments(Settings) + ProxyArguments(Settings));
+    const QString browser = TrimBlanks(Settings.CookiesFromBrowser).toString();
+    if (!browser.isEmpty() && !Settings.UseYoutubeDl) {
+        const QString profile = TrimBlanks(Settings.CookiesBrowserProfile).toString();
+        return QStringLiteral(" --cookies-from-browser ") +
+               QuoteArgument(profile.isEmpty() ? browser : browser + QLatin1Char(':') + profile) + QLatin1Char(' ');
+    }
+    if (!Settings.CookiesFile.isEmpty())
+        return QStringLiteral(" --cookies ") + QuoteArgument(Settings.CookiesFile) + QLatin1Char(' ');
+    return QString();
+}
+
+QString JsRuntimeArguments(const QString& JsRuntime)
+{
+    if (JsRuntime.isEmpty())
+        return QString();
+    return QStringLiteral(" --js-runtimes ") + QuoteArgument(JsRuntime) + QLatin1Char(' ');
+}
+
+QStringList EngineConfigOptions(const TSettings& Settings, const QString& JsRuntime)
+{
+    return SplitArguments(AccountArguments(Settings) + ProxyArguments(Settings) + CookieArguments(Settings) +
+                          JsRuntimeArguments(JsRuntime));
+}
+
+QStringList EngineListingConfigOptions(const TSettings& Settings, const QString& JsRuntime)
+{
+    return SplitArguments(AccountArguments(Settings) + CookieArguments(Settings) + JsRuntimeArguments(JsRuntime));
 }
 
 namespace {

@@ -46,12 +46,23 @@ QString ProxyArguments(const TSettings& Settings);
 // same way; empty when none is set.
 QString EngineProxy(const TSettings& Settings);
 
-// The engine reads the account and the proxy from a config file readable by the user only, as
-// they must not stand on a command line that every local user can read.
-// The options of that file: the account and proxy parts as arguments ("-u", the user name, "-p",
-// the password, "--proxy", the proxy), with exactly the values those parts give; empty when the
-// settings have neither.
-QStringList EngineConfigOptions(const TSettings& Settings);
+// The engine's cookies part: " --cookies-from-browser BROWSER[:PROFILE] " when a browser is chosen
+// and the engine is yt-dlp (youtube-dl cannot read browsers), else " --cookies FILE " when a file
+// is set; else empty. Only one of the two: with both, the engine would write the browser's cookies
+// into the user's file.
+QString CookieArguments(const TSettings& Settings);
+// The engine's JavaScript runtime part: " --js-runtimes VALUE " for a value such as "deno:/path";
+// empty for an empty value.
+QString JsRuntimeArguments(const QString& JsRuntime);
+
+// The engine reads the account, the proxy and the cookies from a config file readable by the user
+// only, as they must not stand on a command line that every local user can read.
+// The options of that file: the account, proxy, cookies and JavaScript runtime parts as arguments
+// ("-u", the user name, "-p", the password, "--proxy", the proxy, ...), with exactly the values
+// those parts give; empty when there is none of them.
+QStringList EngineConfigOptions(const TSettings& Settings, const QString& JsRuntime = QString());
+// The same without the proxy, for a playlist listing, which goes without it.
+QStringList EngineListingConfigOptions(const TSettings& Settings, const QString& JsRuntime = QString());
 // The file's text in the engine's config syntax, which its shlex reader splits: a coding line,
 // then each option with its value on a line of its own, every argument in single quotes.
 QString EngineConfigText(const QStringList& Options);

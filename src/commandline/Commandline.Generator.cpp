@@ -222,7 +222,7 @@ void TCommandLineGenerator::AddStep(TCommandLine& CommandLine, const char* Recip
     item.ShownCmd = Cmd.Shown;
     if (Backend == bkyoutubedl) {
         item.WorkingFolder = FTempFolder;
-        item.ConfigOptions = EngineConfigOptions(FSettings);
+        item.ConfigOptions = EngineConfigOptions(FSettings, FJsRuntime);
         if (!item.ConfigOptions.isEmpty())
             item.ConfigFilePath = IncludeTrailingPathDelimiter(FTempFolder) + ConfigFileName();
     }
@@ -277,11 +277,14 @@ TCommandLineGenerator::TStepCmd TCommandLineGenerator::CreateDownloadCmd(const Q
                    QStringLiteral(" -i --no-playlist --playlist-start 1 --playlist-end 1 -f ") + Argument(FormatCode);
     head += FSettings.SpeedLimit > 0 ? QStringLiteral(" -r %1k ").arg(FSettings.SpeedLimit) : QStringLiteral(" ");
     const QString tail = QStringLiteral(" -v -c -w ") + Extra + QLatin1Char(' ') + LinkArgument(Link);
-    // The account and the proxy go into the config file; the command names the file in their place.
+    // The account, the proxy, the cookies and the runtime go into the config file; the command
+    // names the file in their place.
     const QString secrets = AccountArguments(FSettings) + ProxyArguments(FSettings);
-    const QString config =
-        secrets.isEmpty() ? QString() : EngineConfigArguments(FSettings.UseYoutubeDl, ConfigFileName());
-    return {head + config + tail, MaskSecrets(head + secrets + tail)};
+    const QString config = EngineConfigOptions(FSettings, FJsRuntime).isEmpty()
+                               ? QString()
+                               : EngineConfigArguments(FSettings.UseYoutubeDl, ConfigFileName());
+    return {head + config + tail,
+            MaskSecrets(head + secrets + CookieArguments(FSettings) + JsRuntimeArguments(FJsRuntime) + tail)};
 }
 
 QString TCommandLineGenerator::CreateMuxCmd(const QString& VideoExt, const QString& AudioExt, const QString& Container,

@@ -26,6 +26,8 @@ public:
     // recipe); nothing is appended then.
     bool GenerateCommandLine(const TCommandLineParameters& Params, TCommandLine& CommandLine, QString& ErrorMsg);
 
+    // The engine's --js-runtimes value ("deno:/path"), given through its config file; empty for none.
+    void SetJsRuntime(const QString& JsRuntime) { FJsRuntime = JsRuntime; }
     // The base name of every temporary file of this command line.
     const QString& FileNameStub() const { return FFileNameStub; }
     const QString& FFMpegPath() const { return FFFMpegPath; }
@@ -74,6 +76,7 @@ private:
     void AddSubtitleDownload(TCommandLineItem& Item, TCommandLine& CommandLine) const;
 
     const TSettings& FSettings;
+    QString FJsRuntime;
     QString FFileNameStub;
     QString FTempFolder;
     const TEncodingTemplate* FEncodingTemplate;

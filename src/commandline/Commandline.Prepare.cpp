@@ -36,6 +36,8 @@ std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const 
     params.SubtitleCode = subtitle.Code;
     params.Title = Video.Title();
     TCommandLineGenerator generator(Context.Settings.Settings(), Context.TempFolder, Template, Context.FFMpegPath);
+    if (Context.JsRuntime)
+        generator.SetJsRuntime(Context.JsRuntime());
     auto commandLine = std::make_unique<TCommandLine>();
     if (!generator.GenerateCommandLine(params, *commandLine, ErrorMsg))
         return nullptr;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TEncodingTemplateDataAccess;
 class TFormatDataAccess;
 class TSettingsManager;
@@ -16,4 +18,7 @@ struct TDownloadContext {
     // The format catalogue in its order, and the conversion templates.
     const TFormatDataAccess& Catalogue;
     const TEncodingTemplateDataAccess& Templates;
+    // The engine's --js-runtimes value when a download is prepared ("deno:/path"); none when unset
+    // or empty. The runtime is found after start, so it is asked for each time.
+    std::function<QString()> JsRuntime = {};
 };

@@ -42,6 +42,10 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("Proxy"), &TSettings::Proxy},
     {kGeneral, QStringLiteral("UseYoutubeDl2"), &TSettings::UseYoutubeDl},
     {kGeneral, QStringLiteral("SkinIndex"), &TSettings::SkinIndex},
+    {kGeneral, QStringLiteral("CookiesFromBrowser"), &TSettings::CookiesFromBrowser},
+    {kGeneral, QStringLiteral("CookiesBrowserProfile"), &TSettings::CookiesBrowserProfile},
+    {kGeneral, QStringLiteral("CookiesFile"), &TSettings::CookiesFile},
+    {kGeneral, QStringLiteral("DeclinedEngineUpdate"), &TSettings::DeclinedEngineUpdate},
 };
 
 struct TReadKey {

@@ -22,6 +22,15 @@ public:
     QString Proxy;
     bool UseYoutubeDl = false;
     int SkinIndex = 0;
+    // The browser whose cookies the engine reads ("firefox", "chrome", ...); empty for none.
+    QString CookiesFromBrowser;
+    // The browser's profile; empty for its default one.
+    QString CookiesBrowserProfile;
+    // A cookies file in the Netscape format; empty for none.
+    QString CookiesFile;
+    // The engine and version ("yt-dlp 2023.03.04") for which the user declined the update of an
+    // old engine at start; that engine is not named again.
+    QString DeclinedEngineUpdate;
 
     bool operator==(const TSettings&) const = default;
 };

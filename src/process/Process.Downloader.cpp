@@ -4,6 +4,7 @@
 #include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
+#include "process/Process.EngineErrors.h"
 #include "process/Utils.VttToStr.h"
 
 #include <QDir>
@@ -128,6 +129,8 @@ void TDownloadProcess::Start(TOverwrite Overwrite)
     }
     FState = tdsDownloading;
     FStoppedByUser = false;
+    FEngineError.clear();
+    FEngineErrorExplained.clear();
     if (!Raise(DownloadUpdateUIState, usDownloading))
         return;
     RunNextCommand();
@@ -228,6 +231,20 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
         return;
     }
     Log(QStringLiteral("Process %1 exit code %2").arg(FProcess.ApplicationName()).arg(ExitCode), kLogInfo);
+    if (item.Backend == bkyoutubedl) {
+        // With -i the engine may end well after an error; the missing file then tells.
+        const QString text = TEngineErrors::EngineErrorText(FProcess.ConsoleOutput());
+        if (ExitCode != 0 || text.startsWith(QLatin1String("ERROR:"))) {
+            FEngineError = text;
+            // A runtime given to the engine cannot be the missing piece.
+            FEngineErrorExplained =
+                TEngineErrors::Explain(FEngineError, item.ConfigOptions.contains(QStringLiteral("--js-runtimes")));
+        }
+        if (ExitCode != 0) {
+            DownloadFailed(FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained, true);
+            return;
+        }
+    }
     if (ExitCode != 0 || !MakeSubtitleFile(item)) {
         DownloadFailed(kDownloadFailed, true);
         return;
@@ -325,7 +342,7 @@ void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
         const bool success = Placed.Moved == TMoveResult::Moved;
         const QString msg = success ? kDone
                             : Placed.Moved == TMoveResult::Missing
-                                ? kDownloadFailed
+                                ? (FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained)
                                 : kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(Placed.KeptAt);
         if (!Raise(DownloadDone, success, msg))
             return;

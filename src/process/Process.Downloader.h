@@ -73,6 +73,9 @@ public:
     // ffmpeg steps.
     int ItemIndex() const { return FItemIndex; }
     void SetItemIndex(int Value) { FItemIndex = Value; }
+    // The engine's own error text when its step failed ("ERROR: ..."); empty otherwise. The
+    // failure's message is a short one when the text is a known one (TEngineErrors).
+    const QString& EngineError() const { return FEngineError; }
     // Bytes per second of the running engine step; 0 during other steps.
     qint64 DownloadSpeed() const { return FDownloadSpeed; }
 
@@ -126,6 +129,8 @@ private:
     TEngineConfigFile FConfigFile;
     TConsoleRunner FProcess;
     bool FStoppedByUser = false;
+    QString FEngineError;
+    QString FEngineErrorExplained;
     TYoutubedlOutputParser FYoutubedlOutputParser;
     TFFmpegOutputParser FFFmpegOutputParser;
     qint32 FPreviousProgress = -1;

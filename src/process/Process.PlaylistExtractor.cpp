@@ -22,7 +22,7 @@ TPlaylistExtractProcess::~TPlaylistExtractProcess()
 QString TPlaylistExtractProcess::ArgumentText(const QString& VideoLink, bool UseYoutubeDl,
                                               const QString& ConfigFileName)
 {
-    // The account only; a listing goes without the proxy.
+    // A listing goes without the proxy.
     return QStringLiteral(" -i -s --skip-download ") +
            (ConfigFileName.isEmpty() ? QString() : EngineConfigArguments(UseYoutubeDl, ConfigFileName)) +
            QStringLiteral(" --get-id ") + LinkArgument(VideoLink);
@@ -32,9 +32,9 @@ void TPlaylistExtractProcess::Start()
 {
     FIds.clear();
     FLines.Clear();
-    // The account must not stand on a command line every local user can read: the engine finds it
-    // in a private file in its working folder.
-    const QStringList options = SplitArguments(AccountArguments(FSettings));
+    // The account and the cookies must not stand on a command line every local user can read: the
+    // engine finds them in a private file in its working folder.
+    const QStringList options = EngineListingConfigOptions(FSettings, FJsRuntime);
     const QString configName = options.isEmpty() ? QString() : CreateGuidStr() + QStringLiteral(".conf");
     if (!configName.isEmpty()) {
         QString error;

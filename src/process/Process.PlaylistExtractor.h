@@ -17,12 +17,14 @@ class TSettings;
 // The settings are read, not owned, and must outlive the run.
 class TPlaylistExtractProcess : public TEngineProcess {
 public:
-    // TempDir: where the engine runs and finds the private file with the account, when the
-    // settings name one.
+    // TempDir: where the engine runs and finds the private file with the account and the cookies,
+    // when the settings name them.
     TPlaylistExtractProcess(const QString& VideoLink, const QString& BackendPath, const QString& TempDir,
                             const TSettings& Settings);
     ~TPlaylistExtractProcess() override;
 
+    // The engine's --js-runtimes value ("deno:/path"), given through its config file; empty for none.
+    void SetJsRuntime(const QString& JsRuntime) { FJsRuntime = JsRuntime; }
     // Throws EProcessStartError when the engine cannot be started; IsRunning is false then.
     // After a stop, Ids keeps what was collected and ErrorMsg stays as it was.
     void Start();
@@ -51,4 +53,5 @@ private:
     QString FTempDir;
     TWholeLineReader FLines;
     TEngineConfigFile FConfigFile;
+    QString FJsRuntime;
 };

@@ -155,7 +155,7 @@ void TVideoInfoChunkExtractProcess::Start()
     const QString folder = IncludeTrailingPathDelimiter(FTempDir);
     // The engine runs in the temporary folder and finds both files there by a relative name, which
     // it does not rewrite as it would a path holding "$", "%" or "~".
-    const QStringList options = EngineConfigOptions(FSettings);
+    const QStringList options = EngineConfigOptions(FSettings, FJsRuntime);
     const QString configName = options.isEmpty() ? QString() : CreateGuidStr() + QStringLiteral(".conf");
     const QString batchName = CreateGuidStr() + QStringLiteral(".txt");
     QByteArray batch;

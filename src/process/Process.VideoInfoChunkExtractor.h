@@ -39,6 +39,8 @@ public:
     // Stops the reading and waits for it; kills an engine that still runs.
     ~TVideoInfoChunkExtractProcess() override;
 
+    // The engine's --js-runtimes value ("deno:/path"), given through its config file; empty for none.
+    void SetJsRuntime(const QString& JsRuntime) { FJsRuntime = JsRuntime; }
     // Throws EProcessStartError when the engine cannot be started; IsRunning is false then.
     void Start();
 
@@ -81,6 +83,7 @@ private:
     const TInterfaceFormatList& FCatalogue;
     const QList<TLangCode>& FKnownLangCodes;
     TEngineConfigFile FConfigFile;
+    QString FJsRuntime;
     TEngineConfigFile FBatchFile;
     TWholeLineReader FLines;
 

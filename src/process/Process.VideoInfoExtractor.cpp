@@ -82,7 +82,8 @@ QString TVideoInfoExtractProcess::ArgumentText(const QString& VideoLink, bool Us
 
 bool TVideoInfoExtractProcess::CreateConfigFile(QString& ErrorMsg)
 {
-    return FConfigFilePath.isEmpty() || FConfigFile.Create(FConfigFilePath, EngineConfigOptions(FSettings), ErrorMsg);
+    return FConfigFilePath.isEmpty() ||
+           FConfigFile.Create(FConfigFilePath, EngineConfigOptions(FSettings, FJsRuntime), ErrorMsg);
 }
 
 void TVideoInfoExtractProcess::Start()
@@ -90,7 +91,7 @@ void TVideoInfoExtractProcess::Start()
     // The engine runs in the temporary folder and finds its config file there by a relative name,
     // which it does not rewrite as it would a path holding "$", "%" or "~".
     const QString configName =
-        EngineConfigOptions(FSettings).isEmpty() ? QString() : CreateGuidStr() + QStringLiteral(".conf");
+        EngineConfigOptions(FSettings, FJsRuntime).isEmpty() ? QString() : CreateGuidStr() + QStringLiteral(".conf");
     FConfigFilePath = configName.isEmpty() ? QString() : IncludeTrailingPathDelimiter(FTempDir) + configName;
     FCmd = ArgumentText(FVideoLink, FSettings.UseYoutubeDl, configName);
     QString error;

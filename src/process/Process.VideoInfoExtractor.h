@@ -39,6 +39,8 @@ public:
     // Stops a reading that goes on and waits for it.
     ~TVideoInfoExtractProcess() override;
 
+    // The engine's --js-runtimes value ("deno:/path"), given through its config file; empty for none.
+    void SetJsRuntime(const QString& JsRuntime) { FJsRuntime = JsRuntime; }
     // Throws EProcessStartError when the engine cannot be started; IsRunning is false then.
     // ErrorMsg is empty after a successful run (and after a stop, which reads nothing).
     void Start();
@@ -84,6 +86,7 @@ private:
     QString FCmd;
     // The config file of the run; empty when the settings have no account and no proxy.
     QString FConfigFilePath;
+    QString FJsRuntime;
     TEngineConfigFile FConfigFile;
     std::atomic<bool> FStopReading = false;
     // The second run while it goes on, so that a stop reaches it.

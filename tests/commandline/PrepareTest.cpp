@@ -113,6 +113,30 @@ TEST_F(PrepareCommandLineTest, AnImportedVideoFindsItsFormatInTheCatalogueByTheW
     }
 }
 
+// The runtime is found after start: each preparation asks the context for it, and the engine reads
+// it from its config file, which the command then names.
+TEST_F(PrepareCommandLineTest, TheRuntimeOfThePreparationReachesTheEngineConfigFile)
+{
+    const auto video = FContext.Video({QStringLiteral("1080p MP4")});
+    video->SetSelectedFormatIndex(0);
+    TDownloadContext context = FContext.Context();
+    QString runtime;
+    context.JsRuntime = [&runtime] { return runtime; };
+    const QStringList cases[] = {{}, {QStringLiteral("deno:/opt/deno dir/deno")}, {}};
+    for (const QStringList& expected : cases) {
+        runtime = expected.value(0);
+        SCOPED_TRACE(runtime.toStdString());
+        QString error;
+        const auto commandLine = PrepareCommandLine(*video, nullptr, context, error);
+        ASSERT_TRUE(commandLine) << error.toStdString();
+        const TCommandLineItem& step = commandLine->CommandLineItems().first();
+        const QStringList options =
+            expected.isEmpty() ? QStringList() : QStringList{QStringLiteral("--js-runtimes"), expected[0]};
+        EXPECT_EQ(step.ConfigOptions, options);
+        EXPECT_EQ(StepOptionValues(*commandLine, QStringLiteral("--config-locations")).isEmpty(), expected.isEmpty());
+    }
+}
+
 TEST_F(PrepareCommandLineTest, AVideoWithoutAChosenFormatIsRefused)
 {
     const auto video = FContext.Video({QStringLiteral("1080p MP4")});

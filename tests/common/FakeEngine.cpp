@@ -48,7 +48,14 @@ QList<QStringList> TFakeEngine::Records(const QString& LogName) const
 
 QList<QStringList> TFakeEngine::Calls() const
 {
-    return Records(QStringLiteral("calls.log"));
+    QList<QStringList> calls = Records(QStringLiteral("calls.log"));
+    calls.removeAll(QStringList{QStringLiteral("--version")});
+    return calls;
+}
+
+int TFakeEngine::VersionQueries() const
+{
+    return static_cast<int>(Records(QStringLiteral("calls.log")).count(QStringList{QStringLiteral("--version")}));
 }
 
 QList<QStringList> TFakeEngine::Batches() const

@@ -21,8 +21,11 @@ public:
 
     // Rules in the control file's format (see the README beside the engine); calls are logged.
     void SetControl(const QString& Rules);
-    // The arguments of every call so far, in order: the command line alone.
+    // The arguments of every call so far, in order: the command line alone. The version queries
+    // ("--version" alone), which a main window makes when it starts, are left out.
     QList<QStringList> Calls() const;
+    // How many version queries were made so far.
+    int VersionQueries() const;
 
     // The links of every batch file a call read (-j -a FILE), in order.
     QList<QStringList> Batches() const;

@@ -198,7 +198,15 @@ void TVideoSite::AddVideo(const TVideo& Video)
     TLoopbackHttpServer::TResponse pageResponse = Ok(page, "text/html; charset=utf-8");
     pageResponse.DelayMs = Video.PageDelayMs;
     const QByteArray watch = Utf8(QStringLiteral("/watch?v=") + Video.Id);
-    if (Video.Removed)
+    if (!Video.MembersCookie.isEmpty())
+        FServer.Route(watch,
+                      [pageResponse, Cookie = Video.MembersCookie](const TLoopbackHttpServer::TRequest& Request, int) {
+                          for (const QByteArray& sent : Request.Headers.value("cookie").split(';'))
+                              if (sent.trimmed() == Cookie)
+                                  return pageResponse;
+                          return TLoopbackHttpServer::Answer("<html><body>Members only</body></html>", 403);
+                      });
+    else if (Video.Removed)
         FServer.Route(
             watch, [pageResponse, Removed = Video.Removed, Id = Video.Id](const TLoopbackHttpServer::TRequest&, int) {
                 return Removed() ? BrokenPage(Id) : pageResponse;

@@ -35,6 +35,9 @@ public:
         // playlist was listed) and the engine reports the link as unsupported; asked at every
         // request.
         std::function<bool()> Removed;
+        // A members-only page: without this cookie ("name=value") among the request's cookies,
+        // the watch page answers 403.
+        QByteArray MembersCookie;
     };
 
     // Preview links end in ".jpg" or ".webp" like the real site's.

@@ -74,6 +74,10 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "Proxy=\n"
                                  "UseYoutubeDl2=0\n"
                                  "SkinIndex=0\n"
+                                 "CookiesFromBrowser=\n"
+                                 "CookiesBrowserProfile=\n"
+                                 "CookiesFile=\n"
+                                 "DeclinedEngineUpdate=\n"
                                  "[User]\n"
                                  "UseUserName=0\n"
                                  "UserName=\n"
@@ -267,6 +271,10 @@ TEST_F(SettingsStore, EverySettingSurvivesASaveAndALoad)
     s.Proxy = QStringLiteral("socks5://u:p@host:1080");
     s.UseYoutubeDl = true;
     s.SkinIndex = 3;
+    s.CookiesFromBrowser = QStringLiteral("firefox");
+    s.CookiesBrowserProfile = QStringLiteral("work profile");
+    s.CookiesFile = QStringLiteral("/home/jörg/cookies #1.txt");
+    s.DeclinedEngineUpdate = QStringLiteral("yt-dlp 2023.03.04");
     manager->Save();
 
     auto reader = Manager();
@@ -405,6 +413,10 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "Proxy=\n"
                                 "UseYoutubeDl2=0\n"
                                 "SkinIndex=0\n"
+                                "CookiesFromBrowser=\n"
+                                "CookiesBrowserProfile=\n"
+                                "CookiesFile=\n"
+                                "DeclinedEngineUpdate=\n"
                                 "\n"
                                 "[User]\n"
                                 "UserName=me\n"

@@ -190,3 +190,31 @@ TEST_F(PlaylistExtractorTest, AMissingEngineRaisesAndLeavesNoConfigFile)
 }
 
 } // namespace
+
+TEST_F(PlaylistExtractorTest, CookiesAndTheRuntimeReachTheListingThroughThePrivateFile)
+{
+    // A path that a shell or the engine's own expansion would rewrite stays as chosen.
+    FSettings.CookiesFile = FTempDir + QStringLiteral("/my cookies $HOME 'x'.txt");
+    TPlaylistExtractProcess& withFile = NewListing();
+    withFile.SetJsRuntime(QStringLiteral("deno:/opt/deno dir/deno"));
+    withFile.Start();
+    WaitUntilDone(withFile);
+    ASSERT_EQ(FEngine.ConfigReads().size(), 1);
+    EXPECT_EQ(FEngine.ConfigReads()[0].Options,
+              (QStringList{QStringLiteral("--cookies"), FSettings.CookiesFile, QStringLiteral("--js-runtimes"),
+                           QStringLiteral("deno:/opt/deno dir/deno")}));
+    EXPECT_EQ(FEngine.ConfigReads()[0].Mode, 0600);
+    const QStringList call = FEngine.Calls().last();
+    for (const QString& argument : call)
+        EXPECT_FALSE(argument.contains(QStringLiteral("cookies"))) << "never on the command line";
+
+    // A browser wins over the file.
+    FSettings.CookiesFromBrowser = QStringLiteral("firefox");
+    FSettings.CookiesBrowserProfile = QStringLiteral("work");
+    TPlaylistExtractProcess& withBrowser = NewListing();
+    withBrowser.Start();
+    WaitUntilDone(withBrowser);
+    EXPECT_EQ(FEngine.ConfigReads().last().Options,
+              (QStringList{QStringLiteral("--cookies-from-browser"), QStringLiteral("firefox:work")}));
+    EXPECT_EQ(withBrowser.Ids().size(), 3);
+}

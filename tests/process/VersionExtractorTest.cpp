@@ -43,8 +43,8 @@ TEST(YoutubedlVersionExtractProcess, ReadsTheFirstNonBlankLineOrTheError)
         WaitUntilDone(query);
         EXPECT_EQ(query.VersionStr(), c.VersionStr);
         EXPECT_EQ(query.ErrorMsg(), c.ErrorMsg);
-        ASSERT_EQ(engine.Calls().size(), 1);
-        EXPECT_EQ(engine.Calls()[0], QStringList{QStringLiteral("--version")});
+        EXPECT_TRUE(engine.Calls().isEmpty()) << "nothing but the version query";
+        EXPECT_EQ(engine.VersionQueries(), 1);
     }
 }
 

@@ -1,0 +1,77 @@
+#include "process/Process.EngineErrors.h"
+
+#include "maintenance/Utils.Methods.h"
+
+#include <QRegularExpression>
+
+const QString TEngineErrors::kSignIn =
+    QStringLiteral("The site wants you signed in: choose your browser under Settings → Cookies (and sign in there).");
+const QString TEngineErrors::kFormatNotOffered =
+    QStringLiteral("This format is not offered for this video: choose another one.");
+const QString TEngineErrors::kRuntimeMissing = QStringLiteral("A JavaScript runtime may be missing: see Settings.");
+const QString TEngineErrors::kPrivate = QStringLiteral("This video is private.");
+const QString TEngineErrors::kUnavailable = QStringLiteral("This video is unavailable or has been removed.");
+const QString TEngineErrors::kCountry =
+    QStringLiteral("This video is not available in your country: a proxy in Settings may help.");
+const QString TEngineErrors::kUnsupportedUrl = QStringLiteral("The download engine does not know this link.");
+const QString TEngineErrors::kTooManyRequests =
+    QStringLiteral("The site refuses too many requests: try again later, or with cookies.");
+const QString TEngineErrors::kEngineOutdated =
+    QStringLiteral("The download engine may be out of date: Help → Update download engine.");
+
+namespace {
+
+struct TRule {
+    QRegularExpression Pattern;
+    const QString& Message;
+};
+
+// The first rule that matches wins: a refused media download is told apart from a refused page
+// before either is taken for a sign-in.
+const QList<TRule>& Rules()
+{
+    static const auto rule = [](const char* Pattern, const QString& Message) {
+        return TRule{QRegularExpression(QString::fromLatin1(Pattern), QRegularExpression::CaseInsensitiveOption),
+                     Message};
+    };
+    static const QList<TRule> rules = {
+        rule("Sign in to confirm|confirm your age|members[- ]only|Join this channel", TEngineErrors::kSignIn),
+        rule("Requested format is not available", TEngineErrors::kFormatNotOffered),
+        rule("Private video", TEngineErrors::kPrivate),
+        rule("not available in your country|not made this video available in your country", TEngineErrors::kCountry),
+        rule("Video unavailable|has been removed", TEngineErrors::kUnavailable),
+        rule("Unsupported URL", TEngineErrors::kUnsupportedUrl),
+        rule("HTTP Error 429|Too Many Requests", TEngineErrors::kTooManyRequests),
+        rule("unable to download video data: HTTP Error 403|fragment.*HTTP Error 403|Unable to extract|\\bnsig\\b",
+             TEngineErrors::kEngineOutdated),
+        rule("HTTP Error 403", TEngineErrors::kSignIn),
+    };
+    return rules;
+}
+
+} // namespace
+
+QString TEngineErrors::EngineErrorText(const QStringList& Lines)
+{
+    QString last;
+    for (auto line = Lines.crbegin(); line != Lines.crend(); ++line) {
+        const QStringView trimmed = TrimBlanks(*line);
+        if (trimmed.startsWith(QLatin1String("ERROR:")))
+            return trimmed.toString();
+        if (last.isEmpty() && !trimmed.isEmpty())
+            last = trimmed.toString();
+    }
+    return last;
+}
+
+QString TEngineErrors::Explain(const QString& EngineText, bool JsRuntimeFound)
+{
+    for (const TRule& rule : Rules()) {
+        if (!rule.Pattern.match(EngineText).hasMatch())
+            continue;
+        if (&rule.Message == &kFormatNotOffered && !JsRuntimeFound)
+            return kFormatNotOffered + QLatin1Char(' ') + kRuntimeMissing;
+        return rule.Message;
+    }
+    return QString();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Turns the engine's common failures into a short message that tells the user what to do. The
+// engine's own text stays what the log and the tooltips show.
+class TEngineErrors {
+public:
+    static const QString kSignIn;
+    static const QString kFormatNotOffered;
+    static const QString kRuntimeMissing;
+    static const QString kPrivate;
+    static const QString kUnavailable;
+    static const QString kCountry;
+    static const QString kUnsupportedUrl;
+    static const QString kTooManyRequests;
+    static const QString kEngineOutdated;
+
+    // The engine's own error text in its output: the last line that begins with "ERROR:", else the
+    // last non-blank line; empty for an output without either.
+    static QString EngineErrorText(const QStringList& Lines);
+    // The short message for the engine's error text; empty when the text is none of the known
+    // ones. JsRuntimeFound: whether a JavaScript runtime was found for the engine, without which
+    // formats go missing.
+    static QString Explain(const QString& EngineText, bool JsRuntimeFound);
+};

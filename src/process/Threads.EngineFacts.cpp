@@ -1,0 +1,22 @@
+#include "process/Threads.EngineFacts.h"
+
+TEngineFactsThread::TEngineFactsThread(const QString& YtDlpPath, const QStringList& RuntimeFolders,
+                                       const QString& PathVariable)
+    : TWorkerThread(QStringLiteral("TEngineFactsThread.Execute"))
+    , FYtDlpPath(YtDlpPath)
+    , FRuntimeFolders(RuntimeFolders)
+    , FPathVariable(PathVariable)
+{
+}
+
+TEngineFactsThread::~TEngineFactsThread()
+{
+    wait();
+}
+
+void TEngineFactsThread::Work()
+{
+    FEngineVersion = TJsRuntimeSearch::ReadVersion(FYtDlpPath);
+    if (!StopRequested())
+        FRuntime = TJsRuntimeSearch::Find(FRuntimeFolders, FPathVariable);
+}

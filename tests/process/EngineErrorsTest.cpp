@@ -1,0 +1,76 @@
+#include "process/Process.EngineErrors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TCase {
+    const char* EngineText;
+    QString Message;
+};
+
+} // namespace
+
+// The engine's own texts, as yt-dlp prints them, and the message each becomes.
+TEST(EngineErrors, RealEngineTextsBecomeShortMessages)
+{
+    const TCase cases[] = {
+        {"ERROR: [youtube] dQw4w9WgXcQ: Sign in to confirm you're not a bot. Use --cookies-from-browser or "
+         "--cookies for the authentication.",
+         TEngineErrors::kSignIn},
+        {"ERROR: [youtube] abcdefghijk: Sign in to confirm your age. This video may be inappropriate for some users.",
+         TEngineErrors::kSignIn},
+        {"ERROR: [youtube] abcdefghijk: Join this channel to get access to members-only content like this video, and "
+         "other exclusive perks.",
+         TEngineErrors::kSignIn},
+        {"ERROR: [generic] Unable to download webpage: HTTP Error 403: Forbidden (caused by <HTTPError 403: "
+         "'Forbidden'>); please report this issue on  https://github.com/yt-dlp/yt-dlp/issues",
+         TEngineErrors::kSignIn},
+        {"ERROR: [youtube] abcdefghijk: Requested format is not available. Use --list-formats for a list of available "
+         "formats",
+         TEngineErrors::kFormatNotOffered},
+        {"ERROR: [youtube] abcdefghijk: Private video. Sign in if you've been granted access to this video",
+         TEngineErrors::kPrivate},
+        {"ERROR: [youtube] abcdefghijk: Video unavailable. This video has been removed by the uploader",
+         TEngineErrors::kUnavailable},
+        {"ERROR: [youtube] abcdefghijk: Video unavailable", TEngineErrors::kUnavailable},
+        {"ERROR: [youtube] abcdefghijk: Video unavailable. The uploader has not made this video available in your "
+         "country",
+         TEngineErrors::kCountry},
+        {"ERROR: [vimeo] 12345: This video is not available in your country.", TEngineErrors::kCountry},
+        {"ERROR: Unsupported URL: https://example.com/nothing", TEngineErrors::kUnsupportedUrl},
+        {"ERROR: [youtube] abcdefghijk: HTTP Error 429: Too Many Requests", TEngineErrors::kTooManyRequests},
+        {"ERROR: [youtube] abcdefghijk: Unable to extract uploader id; please report this issue",
+         TEngineErrors::kEngineOutdated},
+        {"ERROR: [youtube] abcdefghijk: nsig extraction failed: You may experience throttling for some formats",
+         TEngineErrors::kEngineOutdated},
+        {"ERROR: unable to download video data: HTTP Error 403: Forbidden", TEngineErrors::kEngineOutdated},
+        // Unknown texts keep the engine's words.
+        {"ERROR: [generic] Unable to download webpage: HTTP Error 404: Not Found", QString()},
+        {"ERROR: unsigned value out of range", QString()},
+        {"", QString()},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TEngineErrors::Explain(QString::fromUtf8(c.EngineText), true), c.Message) << c.EngineText;
+}
+
+TEST(EngineErrors, AMissingFormatNamesTheRuntimeOnlyWhenNoneWasFound)
+{
+    const QString text = QStringLiteral("ERROR: [youtube] x: Requested format is not available.");
+    EXPECT_EQ(TEngineErrors::Explain(text, true), TEngineErrors::kFormatNotOffered);
+    EXPECT_EQ(TEngineErrors::Explain(text, false),
+              TEngineErrors::kFormatNotOffered + QLatin1Char(' ') + TEngineErrors::kRuntimeMissing);
+    EXPECT_EQ(TEngineErrors::Explain(QStringLiteral("ERROR: Private video"), false), TEngineErrors::kPrivate);
+}
+
+TEST(EngineErrors, TheEnginesTextIsItsLastErrorLineElseItsLastLine)
+{
+    EXPECT_EQ(TEngineErrors::EngineErrorText({QStringLiteral("[youtube] x: Downloading webpage"),
+                                              QStringLiteral("ERROR: first"), QStringLiteral("  ERROR: second  "),
+                                              QStringLiteral("WARNING: after"), QStringLiteral("")}),
+              QStringLiteral("ERROR: second"));
+    EXPECT_EQ(TEngineErrors::EngineErrorText(
+                  {QStringLiteral("Traceback"), QStringLiteral("KeyError: 'x'"), QStringLiteral("   ")}),
+              QStringLiteral("KeyError: 'x'"));
+    EXPECT_TRUE(TEngineErrors::EngineErrorText({}).isEmpty());
+}
