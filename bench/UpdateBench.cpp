@@ -2,7 +2,7 @@
 // downloaded engine (on the main thread, in pieces with events served between them) and the
 // feedback body with the log package in Base64 (on the worker thread). Reports throughput and the
 // longest stretch the main thread goes without serving events during the check.
-#include "maintenance/Manager.EngineUpdate.h"
+#include "maintenance/Manager.ReleaseDownload.h"
 #include "maintenance/Threads.Feedback.h"
 
 #include <QElapsedTimer>
@@ -44,7 +44,7 @@ void BM_EngineChecksum(benchmark::State& State)
         QElapsedTimer sinceEvents;
         sinceEvents.start();
         QString error;
-        const QString sum = TEngineUpdater::FileSha256(path, error, [&] {
+        const QString sum = TReleaseDownload::FileSha256(path, error, [&] {
             longestMs = std::max(longestMs, static_cast<double>(sinceEvents.nsecsElapsed()) / 1e6);
             sinceEvents.restart();
         });

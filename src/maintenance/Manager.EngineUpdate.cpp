@@ -1,18 +1,12 @@
 #include "maintenance/Manager.EngineUpdate.h"
 
 #include "maintenance/Parse.UpdateJson.h"
-#include "maintenance/Threads.FileDownload.h"
-#include "maintenance/Threads.UpdateJsonDownloaderThread.h"
-#include "maintenance/Utils.AtomicFile.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
 #include "maintenance/Utils.Progress.h"
-#include "maintenance/Utils.WaitLoop.h"
 #include "process/Process.YoutubedlVersionExtractor.h"
 
-#include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -23,15 +17,6 @@ namespace {
 
 const QString kLocation = QStringLiteral("TEngineUpdater.CheckEngine");
 const QString kVersionMark = QStringLiteral("%VERSION_STR%");
-constexpr int kWaitMs = 20;
-constexpr int kPauseMs = 500;
-constexpr qint64 kHashChunk = 1024 * 1024; // about 6 ms of hashing between two turns of the event loop
-
-bool IsSha256(const QString& Text)
-{
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
-    return hex.match(Text).hasMatch();
-}
 
 // Orders two dot-separated lists: numbers as numbers and before words, words as text, and a list
 // that is a prefix of the other first. Missing numbers of a version count as 0 (Pad).
@@ -64,7 +49,7 @@ TEngineUpdater::TEngineUpdater(IEngineUpdateHost& Host, const TRemoteEndpoints& 
     : FHost(Host)
     , FEndpoints(Endpoints)
     , FAppDataFolder(IncludeTrailingPathDelimiter(AppDataFolder))
-    , FNetwork(Network)
+    , FDownload(Host, Network)
     , FMaxEngineBytes(MaxEngineBytes)
 {
 }
@@ -171,72 +156,9 @@ QString TEngineUpdater::PublishedChecksum(TEngine Engine, const QString& Checksu
 #endif
         const QString sum =
             TUpdateJsonParser::ReadText(ChecksumText, {QStringLiteral("versions"), Version, kind, QStringLiteral("1")});
-        return IsSha256(sum) ? sum.toLower() : QString();
+        return TReleaseDownload::IsSha256(sum) ? sum.toLower() : QString();
     }
-    // One "<sha256>  <file name>" per line; a "*" before the name marks binary mode.
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    for (const QString& line : ChecksumText.split(QLatin1Char('\n'))) {
-        const QStringList parts = line.trimmed().split(blanks, Qt::SkipEmptyParts);
-        if (parts.size() != 2)
-            continue;
-        QString name = parts[1];
-        if (name.startsWith(QLatin1Char('*')))
-            name.remove(0, 1);
-        if (name == asset && IsSha256(parts[0]))
-            return parts[0].toLower();
-    }
-    return QString();
-}
-
-QString TEngineUpdater::FileSha256(const QString& FilePath, QString& ErrorMsg, const std::function<void()>& PerChunk)
-{
-    ErrorMsg.clear();
-    QFile file(FilePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ErrorMsg = QStringLiteral("Cannot read \"%1\". %2").arg(FilePath, file.errorString());
-        return QString();
-    }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(kHashChunk);
-        if (file.error() != QFileDevice::NoError) {
-            ErrorMsg = QStringLiteral("Cannot read \"%1\". %2").arg(FilePath, file.errorString());
-            return QString();
-        }
-        hash.addData(chunk);
-        if (PerChunk)
-            PerChunk();
-    }
-    return QString::fromLatin1(hash.result().toHex());
-}
-
-bool TEngineUpdater::InstallExecutable(const QString& Downloaded, const QString& Target, QString& ErrorMsg)
-{
-    ErrorMsg.clear();
-    QFile file(Downloaded);
-    // Executable for whoever may read it, as a fresh program file is.
-    QFile::Permissions permissions = file.permissions();
-    if (permissions & QFile::ReadOwner)
-        permissions |= QFile::ExeOwner;
-    if (permissions & QFile::ReadGroup)
-        permissions |= QFile::ExeGroup;
-    if (permissions & QFile::ReadOther)
-        permissions |= QFile::ExeOther;
-    if (!file.setPermissions(permissions)) {
-        ErrorMsg = QStringLiteral("Cannot make \"%1\" executable. %2").arg(Downloaded, file.errorString());
-        return false;
-    }
-    // Downloaded was written beside Target and synced: whoever starts the engine finds the old
-    // program or the new one, never neither.
-    return ReplaceFile(Downloaded, Target, ErrorMsg);
-}
-
-bool TEngineUpdater::Wait(const std::function<bool()>& Running, const std::function<void()>& Turn)
-{
-    IProgress& progress = FHost.Progress();
-    TWaitLoop::WaitWhile(
-        Running, kWaitMs, [&] { return progress.AbortCurrentProgress(); }, Turn);
-    return !progress.AbortCurrentProgress();
+    return TReleaseDownload::ListedChecksum(ChecksumText, asset);
 }
 
 void TEngineUpdater::Fail(const QString& Text)
@@ -255,7 +177,7 @@ QString TEngineUpdater::LocalVersion(TEngine Engine, bool& Aborted)
         LogException(kLocation, E);
         return QString();
     }
-    if (!Wait([&] { return query.IsRunning(); })) {
+    if (!FDownload.Wait([&] { return query.IsRunning(); })) {
         query.Stop();
         Aborted = true;
         return QString();
@@ -263,21 +185,6 @@ QString TEngineUpdater::LocalVersion(TEngine Engine, bool& Aborted)
     if (!query.ErrorMsg().isEmpty())
         Log(QStringLiteral("%1 %2 --version: %3").arg(kLocation, EngineName(Engine), query.ErrorMsg()), kLogError);
     return QLocale().toLower(TrimBlanks(query.VersionStr()).toString());
-}
-
-QString TEngineUpdater::FetchText(const QString& Url, bool& Aborted, QString* YTDlpVersion)
-{
-    Aborted = false;
-    TUpdateJsonDownloadThread thread(Url, FNetwork);
-    thread.start();
-    if (!Wait([&] { return thread.IsRunning(); })) {
-        thread.Stop();
-        Aborted = true;
-        return QString();
-    }
-    if (YTDlpVersion)
-        *YTDlpVersion = thread.YTDlpVersion();
-    return thread.JsonStr();
 }
 
 bool TEngineUpdater::CheckEngine(TEngine Engine, bool AbortAllowed)
@@ -295,7 +202,7 @@ bool TEngineUpdater::CheckEngine(TEngine Engine, bool AbortAllowed)
     FHost.AddToLog(QStringLiteral("Local %1 version: ").arg(name) + local, ltInfo);
 
     QString tag;
-    const QString body = FetchText(LatestVersionUrl(Engine), aborted, &tag);
+    const QString body = FDownload.FetchText(LatestVersionUrl(Engine), aborted, &tag);
     if (aborted)
         return false;
     const QString remote = Engine == TEngine::YoutubeDl ? body : tag;
@@ -316,9 +223,7 @@ bool TEngineUpdater::CheckEngine(TEngine Engine, bool AbortAllowed)
     } else {
         FHost.AddToLog(QStringLiteral("%1 is up to date").arg(name), ltInfo);
     }
-    progress.SetProgressText(QStringLiteral("%1 is up to date.").arg(name));
-    TWaitLoop::ServeFor(0);
-    TWaitLoop::ServeFor(kPauseMs);
+    FDownload.ShowResult(QStringLiteral("%1 is up to date.").arg(name), false);
     return true;
 }
 
@@ -330,45 +235,16 @@ bool TEngineUpdater::Update(TEngine Engine, const QString& RemoteVersion)
     const QString link = DownloadUrl(Engine, RemoteVersion);
 
     progress.SetProgressText(QStringLiteral("Downloading the update..."));
-    progress.SetProgressStyle(IProgress::TBarStyle::Normal);
-    progress.SetProgress(0, 100);
     const QString tempPath = FAppDataFolder + ExecutableName(Engine) + QStringLiteral(".tmp");
-    QFile leftOver(tempPath);
-    if (leftOver.exists() && !leftOver.remove())
-        LogException(kLocation, QStringLiteral("Cannot delete \"%1\". %2").arg(tempPath, leftOver.errorString()));
-
-    {
-        TFileDownloadThread download(link, tempPath, FNetwork, FMaxEngineBytes);
-        download.start();
-        if (!Wait([&] { return download.IsRunning(); }, [&] { progress.SetProgress(download.Percentage(), 100); })) {
-            download.Stop();
-            return false;
-        }
-        if (!download.ErrorMsg().isEmpty()) {
-            Fail(download.ErrorMsg());
-            return true;
-        }
-    }
-
-    // Installed only as the project published it.
-    bool aborted = false;
-    const QString sums = FetchText(ChecksumUrl(Engine, RemoteVersion), aborted);
-    if (aborted)
-        return false;
-    const QString expected = PublishedChecksum(Engine, sums, RemoteVersion);
+    const TReleaseDownload::TAsset asset{
+        AssetName(Engine), link, ChecksumUrl(Engine, RemoteVersion), FMaxEngineBytes,
+        [&](const QString& Sums) { return PublishedChecksum(Engine, Sums, RemoteVersion); }};
     QString error;
-    if (expected.isEmpty()) {
-        error = QStringLiteral("No published checksum was found for %1 %2; the download is not installed.")
-                    .arg(AssetName(Engine), RemoteVersion);
-    } else {
-        const QString actual = FileSha256(tempPath, error, [] { TWaitLoop::ServeFor(0); });
-        if (error.isEmpty() && actual != expected)
-            error = QStringLiteral("The downloaded %1 does not match its published checksum; it is not installed.")
-                        .arg(AssetName(Engine));
-    }
+    if (!FDownload.FetchVerified(asset, RemoteVersion, tempPath, error))
+        return false;
     const QString target = FAppDataFolder + ExecutableName(Engine);
     if (error.isEmpty())
-        InstallExecutable(tempPath, target, error);
+        TReleaseDownload::InstallExecutable(tempPath, target, error);
     if (!error.isEmpty()) {
         Fail(error);
         QFile::remove(tempPath);
@@ -376,10 +252,6 @@ bool TEngineUpdater::Update(TEngine Engine, const QString& RemoteVersion)
     }
     FHost.EngineInstalled(Engine, target);
 
-    const QString updated = QStringLiteral("%1 is updated to latest version.").arg(name);
-    progress.SetProgressText(updated);
-    FHost.AddToLog(updated, ltInfo);
-    TWaitLoop::ServeFor(0);
-    TWaitLoop::ServeFor(kPauseMs);
+    FDownload.ShowResult(QStringLiteral("%1 is updated to latest version.").arg(name), true);
     return true;
 }

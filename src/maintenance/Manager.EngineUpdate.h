@@ -2,6 +2,7 @@
 
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Manager.EngineUpdateHost.h"
+#include "maintenance/Manager.ReleaseDownload.h"
 #include "maintenance/Utils.Downloader.h"
 
 #include <QString>
@@ -49,20 +50,9 @@ public:
     // The SHA-256 (64 lower-case hex digits) that ChecksumText publishes for AssetName of Version:
     // yt-dlp's SHA2-256SUMS lines, or youtube-dl's versions.json. Empty when there is none.
     static QString PublishedChecksum(TEngine Engine, const QString& ChecksumText, const QString& Version);
-    // SHA-256 of the file in lower-case hex; PerChunk runs between the pieces read. Empty with
-    // ErrorMsg when the file cannot be read.
-    static QString FileSha256(const QString& FilePath, QString& ErrorMsg, const std::function<void()>& PerChunk = {});
-    // Makes Downloaded executable and renames it over Target in one step; Target is untouched when
-    // anything fails.
-    static bool InstallExecutable(const QString& Downloaded, const QString& Target, QString& ErrorMsg);
 
 private:
-    // Serves events every 20 ms while Running holds (Turn runs after each pause); false when the
-    // user pressed Abort, which is read once more after the wait.
-    bool Wait(const std::function<bool()>& Running, const std::function<void()>& Turn = {});
     QString LocalVersion(TEngine Engine, bool& Aborted);
-    // Fetches Url on a worker thread; Aborted is set when the user aborted.
-    QString FetchText(const QString& Url, bool& Aborted, QString* YTDlpVersion = nullptr);
     // Download, check and install; false when the user aborted.
     bool Update(TEngine Engine, const QString& RemoteVersion);
     void Fail(const QString& Text);
@@ -70,6 +60,6 @@ private:
     IEngineUpdateHost& FHost;
     TRemoteEndpoints FEndpoints;
     QString FAppDataFolder;
-    TNetworkOptions FNetwork;
+    TReleaseDownload FDownload;
     qint64 FMaxEngineBytes;
 };

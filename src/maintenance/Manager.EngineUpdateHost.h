@@ -9,13 +9,18 @@ class IProgress;
 // The two download engines the program keeps current.
 enum class TEngine { YoutubeDl, YtDlp };
 
-// What the engine update needs from the main window.
-class IEngineUpdateHost {
+// What every installation from a published release needs from the main window.
+class IUpdateHost {
 public:
-    virtual ~IEngineUpdateHost() = default;
+    virtual ~IUpdateHost() = default;
 
     virtual IProgress& Progress() = 0;
     virtual void AddToLog(const QString& Msg, TLogType LogType) = 0;
+};
+
+// What the engine update needs from the main window.
+class IEngineUpdateHost : public IUpdateHost {
+public:
     // The executable of Engine that this run uses.
     virtual QString EnginePath(TEngine Engine) const = 0;
     // A new executable of Engine was installed at Path; the run uses it from now on.

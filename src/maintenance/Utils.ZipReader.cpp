@@ -150,6 +150,19 @@ bool TZipReader::Open(const QString& FilePath, QString& ErrorMsg, const std::fun
 
 bool TZipReader::Read(size_t Index, QByteArray& Content, QString& ErrorMsg)
 {
+    Content.clear();
+    return Read(
+        Index,
+        [&](const char* Data, qsizetype Size) {
+            Content.append(Data, Size);
+            return true;
+        },
+        ErrorMsg);
+}
+
+bool TZipReader::Read(size_t Index, const std::function<bool(const char* Data, qsizetype Size)>& Take,
+                      QString& ErrorMsg)
+{
     const QString& name = FEntries.at(Index).Path;
     std::unique_ptr<zip_file_t, TZipFileClose> file(zip_fopen_index(FArchive.get(), Index, 0));
     if (!file) {
@@ -157,7 +170,7 @@ bool TZipReader::Read(size_t Index, QByteArray& Content, QString& ErrorMsg)
             QStringLiteral("Cannot read \"%1\" in \"%2\". %3").arg(name, FFilePath, ZipErrorText(FArchive.get()));
         return false;
     }
-    Content.clear();
+    qint64 entryBytes = 0;
     char buffer[64 * 1024];
     for (;;) {
         const zip_int64_t read = zip_fread(file.get(), buffer, sizeof(buffer));
@@ -168,9 +181,11 @@ bool TZipReader::Read(size_t Index, QByteArray& Content, QString& ErrorMsg)
         }
         if (read == 0)
             return true;
+        entryBytes += read;
         FTotal += read;
-        if (Content.size() + read > FLimits.MaxEntryBytes || FTotal > FLimits.MaxTotalBytes)
+        if (entryBytes > FLimits.MaxEntryBytes || FTotal > FLimits.MaxTotalBytes)
             return Refuse(TRefusal::TooLarge, name, ErrorMsg);
-        Content.append(buffer, static_cast<qsizetype>(read));
+        if (!Take(buffer, static_cast<qsizetype>(read)))
+            return false;
     }
 }

@@ -48,6 +48,9 @@ public:
     const std::vector<TEntry>& Entries() const { return FEntries; }
     // The bytes of entry Index of Entries(); false with ErrorMsg past the limits or on a damaged entry.
     bool Read(size_t Index, QByteArray& Content, QString& ErrorMsg);
+    // The same piece by piece into Take, for entries too large to hold in memory; Take returns
+    // false to stop the reading with a message of its own.
+    bool Read(size_t Index, const std::function<bool(const char* Data, qsizetype Size)>& Take, QString& ErrorMsg);
 
     TRefusal Refusal() const { return FRefusal; }
     // The entry that was refused, or the count of entries for TooManyEntries.

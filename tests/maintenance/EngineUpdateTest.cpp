@@ -538,7 +538,7 @@ TEST_F(EngineUpdateTest, AFailedRenameKeepsTheOldExecutableAndTheDownload)
     const QString target = FAppData + QStringLiteral("yt-dlp");
     WriteFile(target + QStringLiteral("/keep"), "old");
     QString error;
-    EXPECT_FALSE(TEngineUpdater::InstallExecutable(downloaded, target, error));
+    EXPECT_FALSE(TReleaseDownload::InstallExecutable(downloaded, target, error));
     EXPECT_TRUE(error.contains(target)) << error.toStdString();
     EXPECT_EQ(ReadFile(target + QStringLiteral("/keep")), QByteArray("old"));
     EXPECT_TRUE(QFileInfo::exists(downloaded));
