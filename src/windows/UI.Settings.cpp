@@ -11,7 +11,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,10 @@ const QString TSettingsForm::kPasswordInStoreNote =
     QStringLiteral("Your password is kept in the system credential store.");
 const QString TSettingsForm::kPasswordInFileNote =
     QStringLiteral("Your password is kept in the settings file, which only your user account can read.");
+
+const QStringList TSettingsForm::kCookieBrowsers = {
+    QStringLiteral("firefox"), QStringLiteral("chrome"), QStringLiteral("chromium"), QStringLiteral("brave"),
+    QStringLiteral("edge"),    QStringLiteral("opera"),  QStringLiteral("vivaldi"),  QStringLiteral("whale")};
 
 namespace {
 
@@ -152,7 +158,44 @@ void TSettingsForm::FormCreate()
     downloadsLayout->addRow(AddLabel(QStringLiteral("Proxy:"), FProxyEdit, downloads), FProxyEdit);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Download engine:"), FDownloadEngineList, downloads),
                             FDownloadEngineList);
+    FJsRuntimeLabel = Named(new QLabel(downloads), QStringLiteral("JsRuntimeLabel"));
+    FJsRuntimeLabel->setTextFormat(Qt::PlainText);
+    FJsRuntimeLabel->setWordWrap(true);
+    FInstallDenoBtn =
+        Named(new QPushButton(QStringLiteral("Install deno"), downloads), QStringLiteral("InstallDenoBtn"));
+    FInstallDenoBtn->setAutoDefault(false);
+    FInstallDenoBtn->setVisible(false);
+    auto* runtime = new QHBoxLayout();
+    runtime->addWidget(FJsRuntimeLabel, 1);
+    runtime->addWidget(FInstallDenoBtn);
+    downloadsLayout->addRow(runtime);
+    ShowJsRuntime(QStringLiteral("none found"), false);
     FPages->addTab(downloads, QStringLiteral("Downloads"));
+
+    // Cookies.
+    auto* cookiesPage = Named(new QWidget(FPages), QStringLiteral("CookiesTab"));
+    auto* cookies = Named(new QGroupBox(QStringLiteral("Cookies"), cookiesPage), QStringLiteral("CookiesGroup"));
+    FCookiesBrowserList = Named(new QComboBox(cookies), QStringLiteral("CookiesBrowserList"));
+    FCookiesBrowserList->addItem(QStringLiteral("None"));
+    FCookiesBrowserList->addItems(kCookieBrowsers);
+    FCookiesProfileEdit = Named(new QLineEdit(cookies), QStringLiteral("CookiesProfileEdit"));
+    FCookiesProfileEdit->setPlaceholderText(QStringLiteral("default profile"));
+    FCookiesFileEdit = Named(new QLineEdit(cookies), QStringLiteral("CookiesFileEdit"));
+    FCookiesFileBtn = Named(new QPushButton(QStringLiteral("Browse..."), cookies), QStringLiteral("CookiesFileBtn"));
+    FCookiesFileBtn->setAccessibleName(QStringLiteral("Choose cookies file"));
+    FCookiesFileBtn->setAutoDefault(false);
+    auto* cookiesFile = new QHBoxLayout();
+    cookiesFile->addWidget(FCookiesFileEdit, 1);
+    cookiesFile->addWidget(FCookiesFileBtn);
+    auto* cookiesLayout = new QFormLayout(cookies);
+    cookiesLayout->addRow(AddLabel(QStringLiteral("Cookies from browser:"), FCookiesBrowserList, cookies),
+                          FCookiesBrowserList);
+    cookiesLayout->addRow(AddLabel(QStringLiteral("Profile:"), FCookiesProfileEdit, cookies), FCookiesProfileEdit);
+    cookiesLayout->addRow(AddLabel(QStringLiteral("Cookies file:"), FCookiesFileEdit, cookies), cookiesFile);
+    auto* cookiesPageLayout = new QVBoxLayout(cookiesPage);
+    cookiesPageLayout->addWidget(cookies);
+    cookiesPageLayout->addStretch(1);
+    FPages->addTab(cookiesPage, QStringLiteral("Cookies"));
 
     // Account.
     auto* account = Named(new QWidget(FPages), QStringLiteral("AccountTab"));
@@ -207,6 +250,8 @@ void TSettingsForm::FormCreate()
     connect(FUserPassBtn, &QCheckBox::toggled, this, &TSettingsForm::UserPassBtnClick);
     connect(FAsscBtn, &QPushButton::clicked, this, &TSettingsForm::AsscBtnClick);
     connect(FOutputFolderBtn, &QPushButton::clicked, this, &TSettingsForm::OutputFolderBtnClick);
+    connect(FCookiesFileBtn, &QPushButton::clicked, this, &TSettingsForm::CookiesFileBtnClick);
+    connect(FInstallDenoBtn, &QPushButton::clicked, this, &TSettingsForm::InstallDenoBtnClick);
 }
 
 void TSettingsForm::showEvent(QShowEvent* Event)
@@ -250,6 +295,13 @@ void TSettingsForm::FillControls()
     FPasswordEdit->setText(settings.Password);
     FProxyEdit->setText(settings.Proxy);
     FDownloadEngineList->setCurrentIndex(settings.UseYoutubeDl ? 0 : 1);
+    // A browser the list does not offer shows as None.
+    FCookiesBrowserList->setCurrentIndex(settings.CookiesFromBrowser.isEmpty()
+                                             ? 0
+                                             : static_cast<int>(kCookieBrowsers.indexOf(settings.CookiesFromBrowser)) +
+                                                   1);
+    FCookiesProfileEdit->setText(settings.CookiesBrowserProfile);
+    FCookiesFileEdit->setText(settings.CookiesFile);
     // Any index but 0 is the dark look.
     FSkinList->setCurrentIndex(settings.SkinIndex != 0 ? 1 : 0);
     UserPassBtnClick();
@@ -289,6 +341,17 @@ void TSettingsForm::LogCatalogueError(const QString& Operation) const
 
 void TSettingsForm::SaveBtnClick()
 {
+    const QString cookiesFile = FCookiesFileEdit->text().trimmed();
+    if (!cookiesFile.isEmpty() && !QFileInfo(cookiesFile).isFile()) {
+        FInteraction.MessageBox(QStringLiteral("The cookies file \"%1\" does not exist. Choose an existing file or "
+                                               "leave the field empty.")
+                                    .arg(cookiesFile),
+                                QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
+        FPages->setCurrentWidget(FCookiesFileEdit->parentWidget()->parentWidget());
+        FCookiesFileEdit->setFocus();
+        return;
+    }
     TSettings& settings = FSettingsManager.Settings();
     settings.OutputFolderPath = FOutputFolderEdit->text();
     settings.CheckUpdateAtStart = FCheckUpdateBtn->isChecked();
@@ -307,6 +370,10 @@ void TSettingsForm::SaveBtnClick()
     settings.Proxy = FProxyEdit->text();
     settings.UseYoutubeDl = FDownloadEngineList->currentIndex() == 0;
     settings.SkinIndex = FSkinList->currentIndex();
+    settings.CookiesFromBrowser =
+        FCookiesBrowserList->currentIndex() > 0 ? FCookiesBrowserList->currentText() : QString();
+    settings.CookiesBrowserProfile = FCookiesProfileEdit->text().trimmed();
+    settings.CookiesFile = cookiesFile;
     // A failure to write reaches the program's exception handler; the window then stays open.
     FSettingsManager.Save();
     accept();
@@ -377,6 +444,36 @@ void TSettingsForm::AsscBtnClick()
 {
     RegisterFileType(QStringLiteral("nvf"), QStringLiteral("NYDFile"), QCoreApplication::applicationFilePath(),
                      QStringLiteral("NorvanYoutubeDownload Export File"));
+}
+
+void TSettingsForm::CookiesFileBtnClick()
+{
+    const QString path = FInteraction.OpenFileName(QStringLiteral("Cookies file"),
+                                                   QStringLiteral("Cookies files (*.txt);;All files (*)"));
+    if (!path.isEmpty())
+        FCookiesFileEdit->setText(QDir::toNativeSeparators(path));
+}
+
+void TSettingsForm::SetJsRuntime(const QString& Description, bool Found,
+                                 std::function<QString(bool& Found)> InstallDeno)
+{
+    FInstallDeno = std::move(InstallDeno);
+    ShowJsRuntime(Description, Found);
+}
+
+void TSettingsForm::ShowJsRuntime(const QString& Description, bool Found)
+{
+    FJsRuntimeLabel->setText(QStringLiteral("JavaScript runtime: ") + Description);
+    FInstallDenoBtn->setVisible(!Found && FInstallDeno);
+}
+
+void TSettingsForm::InstallDenoBtnClick()
+{
+    if (!FInstallDeno)
+        return;
+    bool found = false;
+    const QString description = FInstallDeno(found);
+    ShowJsRuntime(description, found);
 }
 
 void TSettingsForm::OutputFolderBtnClick()

@@ -45,6 +45,14 @@ public:
     void UserPassBtnClick();
     void AsscBtnClick();
     void OutputFolderBtnClick();
+    void CookiesFileBtnClick();
+    void InstallDenoBtnClick();
+
+    // The browsers whose cookies the engine reads, as the list offers them after "None".
+    static const QStringList kCookieBrowsers;
+    // The JavaScript runtime the engine is given, and how to install deno when none was found
+    // (it returns the runtime found afterwards). Without an installer the button stays hidden.
+    void SetJsRuntime(const QString& Description, bool Found, std::function<QString(bool& Found)> InstallDeno);
 
     // The note under the password field, by where the password is kept.
     static const QString kPasswordInStoreNote;
@@ -91,6 +99,14 @@ private:
     QLineEdit* FUserEdit = nullptr;
     QLineEdit* FPasswordEdit = nullptr;
     QLabel* FLabel10 = nullptr;
+    QComboBox* FCookiesBrowserList = nullptr;
+    QLineEdit* FCookiesProfileEdit = nullptr;
+    QLineEdit* FCookiesFileEdit = nullptr;
+    QPushButton* FCookiesFileBtn = nullptr;
+    QLabel* FJsRuntimeLabel = nullptr;
+    QPushButton* FInstallDenoBtn = nullptr;
+    std::function<QString(bool& Found)> FInstallDeno;
+    void ShowJsRuntime(const QString& Description, bool Found);
     QPushButton* FResetBtn = nullptr;
     QPushButton* FSaveBtn = nullptr;
     QPushButton* FCancelBtn = nullptr;

@@ -2,8 +2,8 @@
 
 #include "common/TestEnvironment.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/ui/UI.Log.h"
 #include "maintenance/Utils.Logger.h"
+#include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
@@ -39,10 +39,10 @@ void TStartedMainWindow::PrepareUserFolders(const QString& Root, const QString& 
 
 void TStartedMainWindow::WriteSettings(const QString& Root, const QString& OutputFolder, const QString& Extra)
 {
-    WriteFile(
-        Root + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
-        ("[General]\nOutputFolderPath=" + OutputFolder + "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n" + Extra)
-            .toUtf8());
+    WriteFile(Root + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
+              ("[General]\nOutputFolderPath=" + OutputFolder +
+               "\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\nDeclinedEngineUpdate=" + kDeclinedEngine + "\n" + Extra)
+                  .toUtf8());
 }
 
 void TStartedMainWindow::ChangeSettings(const QString& Extra)
@@ -64,6 +64,8 @@ TStartedMainWindow::TStartedMainWindow(IUserInteraction& Interaction, const QStr
                                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     FForm->resize(1000, 600);
     FForm->show();
+    // What the engine's version and runtime mean is told once, before the test goes on.
+    FForm->WaitForEngineProbe();
     FForm->Logs().Clear();
 }
 

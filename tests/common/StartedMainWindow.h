@@ -39,7 +39,11 @@ public:
     static void PrepareInstallFolder(const QString& Folder, const QString& EnginePath = QString());
     // Points the per-user folders at Root and writes the settings the windows of the tests start with.
     static void PrepareUserFolders(const QString& Root, const QString& OutputFolder);
-    // The settings file of those folders: OutputFolder, no update checks, and the Extra lines.
+    // The engine whose update at start the test windows have declined, as the engine of the tests
+    // (the fake one and Debian's yt-dlp) reports itself: they are not asked about it.
+    static inline const QString kDeclinedEngine = QStringLiteral("yt-dlp 2023.03.04");
+    // The settings file of those folders: OutputFolder, no update checks, kDeclinedEngine, and the
+    // Extra lines.
     static void WriteSettings(const QString& Root, const QString& OutputFolder, const QString& Extra = QString());
 
 private:

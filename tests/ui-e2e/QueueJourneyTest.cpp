@@ -9,6 +9,7 @@
 #include "maintenance/Utils.Progress.h"
 #include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
+#include "process/Process.EngineErrors.h"
 #include "shell/Manager.BatchModeLaunch.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -242,7 +243,10 @@ TEST_F(QueueJourney, ABrokenVideoInAFeedIsLoggedWithTheEnginesOwnErrorAndTheOthe
         << Logs().toStdString();
     const QStringList brokenLines = LogLines().filter(FSite->WatchUrl(QStringLiteral("broken1")));
     ASSERT_EQ(brokenLines.size(), 1) << Logs().toStdString();
-    EXPECT_TRUE(brokenLines[0].startsWith(QStringLiteral("1:ERROR: Unsupported URL: "))) << Logs().toStdString();
+    // The short message first, the engine's own error beside it.
+    EXPECT_TRUE(brokenLines[0].startsWith(QStringLiteral("1:") + TEngineErrors::kUnsupportedUrl +
+                                          QStringLiteral(" (ERROR: Unsupported URL: ")))
+        << Logs().toStdString();
     // The page of a good video was read by its chunk's run alone; the broken one's also by a run of
     // its own and the second try that a failed run gets.
     const int goodRead = FSite->Server().RequestCount(good) - goodListed;

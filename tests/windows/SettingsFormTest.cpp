@@ -1,5 +1,8 @@
 // The settings window as a user meets it: opened from the main window offscreen, its controls set
 // as typed or clicked, settings.ini and the catalogue in data.db read back.
+#include "common/DenoRelease.h"
+#include "common/EnvironmentValue.h"
+#include "common/LoopbackHttpServer.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "model/DataAccess.Formats.h"
@@ -7,6 +10,7 @@
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
 #include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.Progress.h"
 #include "shell/ui/UI.Skin.h"
 #include "windows/UI.Settings.h"
 
@@ -159,6 +163,8 @@ TEST_F(SettingsFormTest, CloseLeavesSettingsIniUntouchedAndEachOpeningIsAFreshWi
 TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
 {
     const QString chosen = FRoot + QStringLiteral("/chosen folder");
+    const QString cookies = FRoot + QStringLiteral("/cookies.txt");
+    WriteFile(cookies, "# Netscape HTTP Cookie File\n");
     FInteraction.Folders = {chosen};
     OpenSettings([&](TSettingsForm& Form) {
         Click(Form, "OutputFolderBtn");
@@ -175,6 +181,9 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         Control<QLineEdit>(Form, "ProxyEdit")->setText(QStringLiteral("socks5://u:p@127.0.0.1:1080"));
         Control<QComboBox>(Form, "DownloadEngineList")->setCurrentText(QStringLiteral("youtube-dl (Default)"));
         Control<QComboBox>(Form, "SkinList")->setCurrentText(QStringLiteral("Dark"));
+        Control<QComboBox>(Form, "CookiesBrowserList")->setCurrentText(QStringLiteral("vivaldi"));
+        Control<QLineEdit>(Form, "CookiesProfileEdit")->setText(QStringLiteral(" Profile 1 "));
+        Control<QLineEdit>(Form, "CookiesFileEdit")->setText(cookies);
         Click(Form, "SaveBtn");
     });
     QMap<QString, QString> keys = StoredKeys();
@@ -191,6 +200,10 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         {"General/Proxy", "socks5://u:p@127.0.0.1:1080"},
         {"General/UseYoutubeDl2", "1"},
         {"General/SkinIndex", "1"},
+        {"General/CookiesFromBrowser", "vivaldi"},
+        {"General/CookiesBrowserProfile", "Profile 1"},
+        {"General/CookiesFile", cookies},
+        {"General/DeclinedEngineUpdate", TStartedMainWindow::kDeclinedEngine},
         {"User/UseUserName", "1"},
         {"User/UserName", "me"},
         // No credential store runs here: the file keeps it, readable by its owner only.
@@ -213,6 +226,90 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
     keys = StoredKeys();
     EXPECT_EQ(keys.value("General/UseYoutubeDl2"), QStringLiteral("0"));
     EXPECT_EQ(keys.size(), expected.size());
+}
+
+TEST_F(SettingsFormTest, AMissingCookiesFileIsRefusedWithAClearMessage)
+{
+    const QByteArray before = ReadFile(SettingsFile());
+    const QString missing = FRoot + QStringLiteral("/no such cookies.txt");
+    OpenSettings([&](TSettingsForm& Form) {
+        Control<QLineEdit>(Form, "CookiesFileEdit")->setText(missing);
+        Click(Form, "SaveBtn");
+        EXPECT_TRUE(Form.isVisible()) << "the window stays open";
+        Form.reject();
+    });
+    ASSERT_EQ(FInteraction.Messages.size(), 1);
+    EXPECT_EQ(
+        FInteraction.Messages[0].Text,
+        QStringLiteral("The cookies file \"%1\" does not exist. Choose an existing file or leave the field empty.")
+            .arg(missing));
+    EXPECT_EQ(FInteraction.Messages[0].Caption, QStringLiteral("Error"));
+    EXPECT_EQ(ReadFile(SettingsFile()), before);
+}
+
+TEST_F(SettingsFormTest, TheRuntimeLineNamesTheRuntimeAndOffersDenoOnlyWithoutOne)
+{
+    OpenSettings([&](TSettingsForm& Form) {
+        auto* line = Control<QLabel>(Form, "JsRuntimeLabel");
+        auto* install = Control<QPushButton>(Form, "InstallDenoBtn");
+        Form.SetJsRuntime(QStringLiteral("deno 2.1.4 (/u/deno)"), true, [](bool&) { return QString(); });
+        EXPECT_EQ(line->text(), QStringLiteral("JavaScript runtime: deno 2.1.4 (/u/deno)"));
+        EXPECT_TRUE(install->isHidden());
+        int installs = 0;
+        Form.SetJsRuntime(QStringLiteral("none found"), false, [&](bool& Found) {
+            ++installs;
+            Found = true;
+            return QStringLiteral("deno 2.2.0 (/data/deno)");
+        });
+        EXPECT_EQ(line->text(), QStringLiteral("JavaScript runtime: none found"));
+        EXPECT_FALSE(install->isHidden());
+        install->click();
+        EXPECT_EQ(installs, 1);
+        EXPECT_EQ(line->text(), QStringLiteral("JavaScript runtime: deno 2.2.0 (/data/deno)"));
+        EXPECT_TRUE(install->isHidden());
+        Form.reject();
+    });
+}
+
+// The button runs the installation against the release sources, behind the progress dialog that
+// takes clicks over the settings, and the line then names the deno it installed.
+TEST_F(SettingsFormTest, InstallDenoInstallsTheLatestReleaseAndTheLineNamesIt)
+{
+    TLoopbackHttpServer server;
+    const QByteArray base = server.Url(QString()).toUtf8();
+    const TEnvironmentValue api("NORVAN_CODEHOSTINGAPIBASE", base);
+    const TEnvironmentValue web("NORVAN_CODEHOSTINGWEBBASE", base);
+    // No runtime on PATH.
+    const TEnvironmentValue path("PATH", QFile::encodeName(TTestEnvironment::NewFolder(QStringLiteral("path"))));
+    TDenoRelease::Publish(server, TTestEnvironment::NewFolder(QStringLiteral("served")), QStringLiteral("v2.1.4"));
+    StartWindow();
+    const QString deno = FForm->AppDataFolder() + QStringLiteral("deno");
+
+    OpenSettings([&](TSettingsForm& Form) {
+        auto* line = Control<QLabel>(Form, "JsRuntimeLabel");
+        auto* install = Control<QPushButton>(Form, "InstallDenoBtn");
+        EXPECT_EQ(line->text(), QStringLiteral("JavaScript runtime: none found"));
+        ASSERT_FALSE(install->isHidden());
+        bool shownModal = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const auto* progress = FForm->findChild<TProgressForm*>();
+            if (progress && progress->isVisible() && progress->isModal() &&
+                progress->findChild<QPushButton*>(QStringLiteral("AbortBtn"))->isEnabled())
+                shownModal = true;
+        });
+        watch.start(2);
+
+        install->click();
+
+        EXPECT_TRUE(shownModal);
+        EXPECT_EQ(line->text(), QStringLiteral("JavaScript runtime: deno 2.1.4 (%1)").arg(deno));
+        EXPECT_TRUE(install->isHidden());
+        EXPECT_TRUE(QFile::permissions(deno) & QFile::ExeOwner);
+        Form.reject();
+    });
+    EXPECT_TRUE(FWindow->LogLines().contains(QStringLiteral("0:deno v2.1.4 is installed.")))
+        << FWindow->LogLines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(SettingsFormTest, AnUnknownStoredLanguageSelectsNothingAndIsKeptBySave)

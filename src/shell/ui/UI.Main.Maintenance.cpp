@@ -4,7 +4,9 @@
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Exim.LinksText.h"
 #include "maintenance/Exim.Worker.h"
+#include "maintenance/Manager.DenoInstall.h"
 #include "maintenance/Manager.EngineUpdate.h"
+#include "maintenance/Manager.StaleEngine.h"
 #include "maintenance/Manager.UpdateChecks.h"
 #include "maintenance/Threads.Import.h"
 #include "maintenance/Threads.LogPackage.h"
@@ -20,6 +22,7 @@
 #include "maintenance/ui/UI.Update.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
+#include "process/Threads.EngineFacts.h"
 #include "shell/ui/UI.Main.Hosts.h"
 #include "shell/ui/UI.Skin.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -28,6 +31,7 @@
 #include "windows/UI.Settings.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -43,6 +47,8 @@ void TMainForm::TUpdateHost::EngineInstalled(TEngine Engine, const QString& NewP
     Log(QStringLiteral("TMainForm.EngineInstalled %1 at %2").arg(TEngineUpdater::EngineName(Engine), NewPath),
         kLogInfo);
     Path(Engine) = NewPath;
+    // Whether the new engine takes a runtime depends on its version.
+    FForm.ProbeEngine(false);
 }
 
 TNetworkOptions TMainForm::TUpdateHost::NetworkOptions() const
@@ -105,6 +111,93 @@ void TMainForm::StartDelayedUpdateChecks()
     else
         // After the show has ended: the import shows the progress dialog over the window.
         QTimer::singleShot(0, this, &TMainForm::ImportRememberedExportFile);
+}
+
+void TMainForm::ProbeEngine(bool AtStart)
+{
+    if (FEngineFacts)
+        FEngineFacts->wait();
+    const QString appFolder = QCoreApplication::applicationDirPath();
+    FEngineProbeTold = false;
+    FEngineFacts = std::make_unique<TEngineFactsThread>(
+        DownloadEnginePath(), QStringList{FFolders.AppDataFolder, appFolder, appFolder + QStringLiteral("/Tools")},
+        qEnvironmentVariable("PATH"));
+    connect(FEngineFacts.get(), &QThread::finished, this, [this, AtStart] { EngineProbed(AtStart); });
+    FEngineFacts->start();
+}
+
+void TMainForm::EngineProbed(bool AtStart)
+{
+    if (!FEngineFacts || FEngineFacts->IsRunning() || FEngineProbeTold)
+        return;
+    FEngineProbeTold = true;
+    Log(QStringLiteral("JavaScript runtime: ") + FEngineFacts->Runtime().Description(), kLogInfo);
+    if (!AtStart || !FSettingsManager)
+        return;
+    const QString engine =
+        FSettingsManager->Settings().UseYoutubeDl ? QStringLiteral("youtube-dl") : QStringLiteral("yt-dlp");
+    const QString version = FEngineFacts->EngineVersion();
+    const QDate today = QDate::currentDate();
+    if (!TStaleEngine::IsStale(version, today))
+        return;
+    const int days = TStaleEngine::AgeInDays(version, today);
+    Log(TStaleEngine::Warning(engine, version, days), kLogWarning);
+    // The start-up check of the engines updates it anyway.
+    if (FSettingsManager->Settings().CheckBackendAtStart ||
+        !TStaleEngine::ShouldAsk(engine, version, FSettingsManager->Settings().DeclinedEngineUpdate, today))
+        return;
+    AddToLog(TStaleEngine::Warning(engine, version, days), ltWarning);
+    if (FInteraction.MessageBox(TStaleEngine::Question(engine, version, days), QStringLiteral("Question"),
+                                IUserInteraction::TIcon::Question,
+                                IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
+        U1Click();
+        return;
+    }
+    FSettingsManager->Load();
+    FSettingsManager->Settings().DeclinedEngineUpdate = TStaleEngine::Key(engine, version);
+    FSettingsManager->Save();
+}
+
+QString TMainForm::JsRuntimeValue() const
+{
+    if (!FEngineFacts || !FSettingsManager)
+        return QString();
+    FEngineFacts->wait();
+    return TJsRuntimeSearch::EngineJsRuntime(FSettingsManager->Settings().UseYoutubeDl, FEngineFacts->EngineVersion(),
+                                             FEngineFacts->Runtime());
+}
+
+TJsRuntime TMainForm::JsRuntime() const
+{
+    if (!FEngineFacts)
+        return {};
+    FEngineFacts->wait();
+    return FEngineFacts->Runtime();
+}
+
+QString TMainForm::InstallDeno(bool& Found)
+{
+    {
+        // The installer shows the dialog step by step; it is closed however the installation ends.
+        const TProgressScope progress(Progress());
+        TDenoInstaller installer(*FUpdateHost, Endpoints(), FFolders.AppDataFolder, NetworkOptions());
+        installer.Install(true);
+    }
+    // The per-user folder is the first place searched.
+    ProbeEngine(false);
+    WaitForEngineProbe();
+    const TJsRuntime runtime = JsRuntime();
+    Found = runtime.IsFound();
+    return runtime.Description();
+}
+
+void TMainForm::WaitForEngineProbe()
+{
+    if (!FEngineFacts)
+        return;
+    FEngineFacts->wait();
+    // The end is told through the event queue.
+    TWaitLoop::WaitWhile([this] { return !FEngineProbeTold; }, 10);
 }
 
 void TMainForm::UpdateProgramCheckDelayTimerTimer()
@@ -245,7 +338,11 @@ void TMainForm::SettingsBtnClick()
     TSettingsForm form(
         *FSettingsManager, *FFormatDataAccess, *FPreferedFormatManager, FInteraction, FKnownLangCodes,
         [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
+    const TJsRuntime runtime = JsRuntime();
+    form.SetJsRuntime(runtime.Description(), runtime.IsFound(), [this](bool& Found) { return InstallDeno(Found); });
     form.exec();
+    // The engine in use may have changed.
+    ProbeEngine(false);
 }
 
 void TMainForm::E3Click()

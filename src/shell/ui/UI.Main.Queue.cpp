@@ -200,6 +200,7 @@ void TMainForm::AddPlaylist(const QString& Link)
     IProgress& progress = Progress();
     // Its destruction kills an engine that still runs, also when an exception leaves from here.
     TPlaylistExtractProcess listing(Link, DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings());
+    listing.SetJsRuntime(JsRuntimeValue());
     listing.Start();
     // An Abort pressed during the last interval counts, though the listing ended meanwhile.
     const bool aborted = !TWaitLoop::WaitWhile(
@@ -230,17 +231,21 @@ void TMainForm::AddPlaylist(const QString& Link)
 
 std::unique_ptr<TVideoInfoExtractProcess> TMainForm::NewVideoInfoExtraction(const QString& Link) const
 {
-    return std::make_unique<TVideoInfoExtractProcess>(Link, DownloadEnginePath(), FFolders.TempFolder,
-                                                      FSettingsManager->Settings(),
-                                                      FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
+    auto extraction = std::make_unique<TVideoInfoExtractProcess>(
+        Link, DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings(),
+        FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
+    extraction->SetJsRuntime(JsRuntimeValue());
+    return extraction;
 }
 
 std::unique_ptr<TVideoInfoChunkExtractProcess> TMainForm::NewVideoInfoChunkExtraction(const QStringList& Links,
                                                                                       const QStringList& Ids) const
 {
-    return std::make_unique<TVideoInfoChunkExtractProcess>(Links, Ids, DownloadEnginePath(), FFolders.TempFolder,
-                                                           FSettingsManager->Settings(),
-                                                           FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
+    auto extraction = std::make_unique<TVideoInfoChunkExtractProcess>(
+        Links, Ids, DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings(),
+        FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
+    extraction->SetJsRuntime(JsRuntimeValue());
+    return extraction;
 }
 
 void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
@@ -275,7 +280,7 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
         AddExtractedVideo(std::move(*extracted), error);
         if (!error.isEmpty()) {
             ++ErrorCount;
-            AddToLog(error, ltError);
+            LogAddError(error, QString());
         }
     }
     // An abort ends every engine run at once.

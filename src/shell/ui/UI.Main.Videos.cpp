@@ -13,6 +13,7 @@
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
+#include "process/Process.EngineErrors.h"
 #include "process/Process.VideoInfoExtractor.h"
 #include "process/Utils.PreviewImage.h"
 #include "shell/Manager.BatchModeLaunch.h"
@@ -144,7 +145,7 @@ void TMainForm::AddSingleVideo(const QString& Link, const QString& ProgressText)
         AddVideo(Link, error);
     }
     if (!error.isEmpty()) {
-        AddToLog(error + QLatin1Char(' ') + Link, ltError);
+        LogAddError(error, Link);
         L2Click();
     }
 }
@@ -163,7 +164,7 @@ void TMainForm::AddVideoLinksInBatch(const QStringList& Links)
             QString error;
             AddVideo(Links[i], error);
             if (!error.isEmpty()) {
-                AddToLog(error + QLatin1Char(' ') + Links[i], ltError);
+                LogAddError(error, Links[i]);
                 ++errors;
             }
         }
@@ -322,4 +323,16 @@ void TMainForm::OpenEncodingSelection(const std::vector<const TEncodingTemplate*
 void TMainForm::RowChanged(int ItemIndex)
 {
     FVideoListModel->RowChanged(ItemIndex);
+}
+
+void TMainForm::LogAddError(const QString& Error, const QString& Link)
+{
+    const QString linkPart = Link.isEmpty() ? QString() : QLatin1Char(' ') + Link;
+    // Only the engine's own error lines; the program's messages say what they mean already.
+    const QString explained =
+        Error.startsWith(QLatin1String("ERROR:")) ? TEngineErrors::Explain(Error, JsRuntime().IsFound()) : QString();
+    if (explained.isEmpty())
+        AddToLog(Error + linkPart, ltError);
+    else
+        AddToLog(explained + linkPart + QStringLiteral(" (") + Error + QLatin1Char(')'), ltError);
 }

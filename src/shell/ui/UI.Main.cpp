@@ -20,6 +20,7 @@
 #include "model/Manager.PreferedFormat.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
+#include "process/Threads.EngineFacts.h"
 #include "shell/Manager.BatchModeLaunch.h"
 #include "shell/ui/UI.BatchAdd.h"
 #include "shell/ui/UI.Main.Hosts.h"
@@ -208,6 +209,7 @@ void TMainForm::LoadStores()
             kLogError);
     FDownloadContext = std::make_unique<TDownloadContext>(*FSettingsManager, FFolders.TempFolder, FToolPaths.FFMpegPath,
                                                           *FFormatDataAccess, *FEncodingTemplateDataAccess);
+    FDownloadContext->JsRuntime = [this] { return JsRuntimeValue(); };
 }
 
 void TMainForm::ReportException(const QString& Location, const std::exception& E)
@@ -310,6 +312,7 @@ void TMainForm::FormShow()
     ClearOldBackendOutputs();
     FStatusPanels[0]->setText(VersionStatusText());
     FitStatusPanel(*FStatusPanels[0], 200, FStatusPanels[0]->text());
+    ProbeEngine(true);
     StartDelayedUpdateChecks();
 }
 

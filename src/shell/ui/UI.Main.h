@@ -4,6 +4,7 @@
 #include "model/Types.LangCode.h"
 #include "model/Types.TempFormat.h"
 #include "process/Process.DownloadHost.h"
+#include "process/Process.JsRuntime.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.ToolBarIcons.h"
 #include "shell/ui/UI.VideoRowHost.h"
@@ -24,6 +25,7 @@ class TBatchAddForm;
 class TBatchModeLaunchManager;
 class TEncodingSelectionForm;
 class TEncodingTemplateDataAccess;
+class TEngineFactsThread;
 class TEximData;
 class TFeedbackForm;
 class TFormatDataAccess;
@@ -73,6 +75,11 @@ public:
     void FormCreate(const QStringList& Args);
     // Set by a fatal start-up failure or by "/fileasc": the message loop must not run.
     bool TerminateRequested() const { return FTerminateRequested; }
+    // Waits until the engine's version and the JavaScript runtime are known and what they mean
+    // was told (the old-engine question at start included).
+    void WaitForEngineProbe();
+    // The JavaScript runtime found; none before the first probe.
+    TJsRuntime JsRuntime() const;
 
     const QString& ProgramTitle() const { return FProgramTitle; }
     const QString& TempFolder() const { return FFolders.TempFolder; }
@@ -292,6 +299,9 @@ private:
     void AddSingleVideo(const QString& Link, const QString& ProgressText);
     // Appends the video of an ended extraction with its preselected choices; ErrorMsg says why not.
     void AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg);
+    // An adding failure in the log window: a known engine error as its short message, the engine's
+    // text beside it.
+    void LogAddError(const QString& Error, const QString& Link);
 
     // The queue (UI.Main.Queue.cpp).
     class TBatchHost;
@@ -305,6 +315,15 @@ private:
     // Enables the start-up check the settings ask for; without one, the remembered export file is
     // imported once the window shows.
     void StartDelayedUpdateChecks();
+    // Reads the engine's version and finds a JavaScript runtime off the main thread; at start, an
+    // old engine is named once the two are known.
+    void ProbeEngine(bool AtStart);
+    void EngineProbed(bool AtStart);
+    // The --js-runtimes value for the engine in use; empty when there is none to give.
+    QString JsRuntimeValue() const;
+    // Installs deno into the per-user folder and searches the runtime again; the runtime found
+    // then, as the Settings line names it, with Found telling whether there is one.
+    QString InstallDeno(bool& Found);
     // Imports the export file named on the command line once, then forgets it.
     void ImportRememberedExportFile();
     // True when the wheel event was taken.
@@ -360,6 +379,8 @@ private:
     QList<QAction*> FBatchDisabledActions;
 
     std::unique_ptr<TRemoteEndpoints> FEndpoints;
+    std::unique_ptr<TEngineFactsThread> FEngineFacts;
+    bool FEngineProbeTold = false;
     std::unique_ptr<TUpdateHost> FUpdateHost;
     std::unique_ptr<TUpdateChecks> FUpdateChecks;
     QTimer FUpdateProgramCheckDelayTimer;

@@ -1,5 +1,6 @@
 #include "shell/ui/UI.Progress.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -54,6 +55,12 @@ void TProgressForm::ShowProgress(bool Show, const QString& Text, bool AbortAllow
         FProgressLabel->setText(Text);
         FAbortBtn->setEnabled(AbortAllowed);
         SetProgressStyle(Style);
+        // Over a modal window (the settings installing deno) the dialog would take no clicks, Abort
+        // included, unless it is modal itself.
+        if (!isVisible()) {
+            const QWidget* modal = QApplication::activeModalWidget();
+            setWindowModality(modal && modal != this ? Qt::ApplicationModal : Qt::NonModal);
+        }
         show();
         raise();
         activateWindow();

@@ -184,7 +184,10 @@ bool TVideoListView::viewportEvent(QEvent* Event)
         const auto* help = static_cast<QHelpEvent*>(Event);
         int row = -1;
         const TPart part = HitTest(help->pos(), row);
-        const QString hint = TVideoRowLayout::Hint(part);
+        // The engine's text is outside text: escaped inside a paragraph, it shows exactly as written.
+        const QString engineText = part == TPart::StateLabel ? FModel.Item(row).StateHint() : QString();
+        const QString hint = engineText.isEmpty() ? TVideoRowLayout::Hint(part)
+                                                  : QStringLiteral("<p>%1</p>").arg(engineText.toHtmlEscaped());
         if (hint.isEmpty())
             QToolTip::hideText();
         else

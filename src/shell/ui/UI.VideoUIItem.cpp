@@ -333,6 +333,7 @@ void TVideoUIItem::HandleDownloadDone(bool Success, const QString& ErrorMsg)
         FProgressPosition = 0;
     }
     FStateText = ErrorMsg;
+    FStateHint = Success ? QString() : FDownloadProcess->EngineError();
     Changed();
 }
 

@@ -90,6 +90,8 @@ public:
     TVideoUIState Look() const { return FLook; }
     TStateImg StateImg() const { return FStateImg; }
     const QString& StateText() const { return FStateText; }
+    // The engine's own text of a failed download, shown as the state text's tooltip.
+    const QString& StateHint() const { return FStateHint; }
     int ProgressMaximum() const { return FProgressMaximum; }
     int ProgressPosition() const { return FProgressPosition; }
     const QString& FormatCaption() const { return FFormatCaption; }
@@ -154,6 +156,7 @@ private:
     bool FSubtitleEnabled = true;
     TStateImg FStateImg = siIdle;
     QString FStateText;
+    QString FStateHint;
     int FProgressMaximum = 100;
     int FProgressPosition = 0;
     QString FFormatCaption;

@@ -1,6 +1,7 @@
 // The update checks, the feedback, About and the small commands as the main window runs them:
 // the real window offscreen, shell scripts as the engines, the maker's service and the engines'
 // release sources served on 127.0.0.1.
+#include "common/EnvironmentValue.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +32,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPair>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -47,32 +50,6 @@ QByteArray EngineScript(const QString& Version)
 {
     return "#!/bin/sh\necho " + Version.toUtf8() + "\n";
 }
-
-// Sets an environment variable for as long as it lives, then puts the old value back.
-class TEnvironmentValue {
-public:
-    TEnvironmentValue(const char* Name, const QByteArray& Value)
-        : FName(Name)
-        , FWasSet(qEnvironmentVariableIsSet(Name))
-        , FOld(qgetenv(Name))
-    {
-        qputenv(Name, Value);
-    }
-    ~TEnvironmentValue()
-    {
-        if (FWasSet)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-    TEnvironmentValue(const TEnvironmentValue&) = delete;
-    TEnvironmentValue& operator=(const TEnvironmentValue&) = delete;
-
-private:
-    const char* FName;
-    bool FWasSet;
-    QByteArray FOld;
-};
 
 // What the progress dialog showed while a check ran: each caption once, with its Abort button.
 class TProgressWatch {
@@ -161,22 +138,32 @@ protected:
     // Starts the window as the program does, with the start-up checks the settings ask for and
     // the proxy, when given.
     TMainForm& Start(bool CheckUpdateAtStart, bool CheckBackendAtStart, const QStringList& Args = {},
-                     const QString& Proxy = {})
+                     const QString& Proxy = {}, const QString& DeclinedEngine = TStartedMainWindow::kDeclinedEngine)
     {
+        // A window started within the same second writes on in the log file of the one before.
+        FForm.reset();
+        FLogMark = {TLogger::Instance().FilePath(), ReadFile(TLogger::Instance().FilePath()).size()};
         TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
         WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
                   QStringLiteral("[General]\nOutputFolderPath=%1\nCheckUpdateAtStart=%2\nCheckBackendAtStart=%3\n"
-                                 "Proxy=%4\n")
+                                 "Proxy=%4\nDeclinedEngineUpdate=%5\n")
                       .arg(FOutput)
                       .arg(CheckUpdateAtStart ? 1 : 0)
                       .arg(CheckBackendAtStart ? 1 : 0)
-                      .arg(Proxy)
+                      .arg(Proxy, DeclinedEngine)
                       .toUtf8());
+        return Reopen(Args);
+    }
+    // Starts the window again on the settings as they are.
+    TMainForm& Reopen(const QStringList& Args = {})
+    {
+        FForm.reset();
         FForm = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(FInstall));
         FForm->FormCreate(Args);
         EXPECT_FALSE(FForm->TerminateRequested());
         FForm->resize(1000, 600);
         FForm->show();
+        FForm->WaitForEngineProbe();
         // What the first show logged is not the checks' business.
         FForm->Logs().Clear();
         return *FForm;
@@ -190,10 +177,13 @@ protected:
             messages.append(item.Msg);
         return messages;
     }
+    // In what the log file got since the last Start.
     int LogFileCount(const QString& Text) const
     {
+        const QString path = TLogger::Instance().FilePath();
+        const QByteArray log = ReadFile(path);
         return static_cast<int>(
-            QString::fromUtf8(ReadFile(TLogger::Instance().FilePath())).count(QLatin1Char('|') + Text));
+            QString::fromUtf8(path == FLogMark.first ? log.mid(FLogMark.second) : log).count(QLatin1Char('|') + Text));
     }
     // Serves events until both engines were checked and the progress dialog is gone.
     bool WaitForEngineCheck(int Checks = 1) const
@@ -214,6 +204,8 @@ protected:
     QString FExportFile;
     TLoopbackHttpServer FServer;
     std::vector<std::unique_ptr<TEnvironmentValue>> FEnvironment;
+    // The log file and its size when the window last started.
+    QPair<QString, qsizetype> FLogMark;
     TScriptedInteraction FInteraction;
     // How often an import said that the remembered file cannot be read (it holds "PK" only).
     int ImportErrors() const
@@ -499,6 +491,27 @@ TEST_F(UpdateCommandsTest, AnUpdatedEngineRunsFromThePerUserFolderFromThenOn)
     EXPECT_EQ(form.YTDlpPath(), form.AppDataFolder() + QStringLiteral("yt-dlp"));
     EXPECT_EQ(VersionOf(form.YTDlpPath()), QStringLiteral("2024.01.01"));
     EXPECT_EQ(VersionOf(installed), QStringLiteral("2023.03.04"));
+}
+
+TEST_F(UpdateCommandsTest, AnOldEngineIsNamedOnceAtStartAndANoIsRememberedForItsVersion)
+{
+    // The engine of this test says 2023.03.04.
+    FInteraction.Answers = {IUserInteraction::TAnswer::No};
+    Start(false, false, {}, {}, QString());
+    ASSERT_EQ(FInteraction.Messages.size(), 1);
+    const QString question = FInteraction.Messages[0].Text;
+    const int days = static_cast<int>(QDate(2023, 3, 4).daysTo(QDate::currentDate()));
+    EXPECT_EQ(question, QStringLiteral("The download engine (yt-dlp 2023.03.04) is %1 days old; sites change often "
+                                       "and an old engine fails. Update it now?")
+                            .arg(days));
+    EXPECT_EQ(FInteraction.Messages[0].Buttons, IUserInteraction::TButtons::YesNo);
+    EXPECT_TRUE(ReadFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"))
+                    .contains("DeclinedEngineUpdate=yt-dlp 2023.03.04\n"));
+    EXPECT_EQ(FServer.Requests().size(), 0) << "No runs no update";
+
+    // The next start names it no more.
+    Reopen();
+    EXPECT_EQ(FInteraction.Messages.size(), 1);
 }
 
 TEST_F(UpdateCommandsTest, SendFeedbackPacksTheLogsAndSendsThemWithTheWindowsVersion)
