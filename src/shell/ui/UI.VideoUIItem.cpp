@@ -135,6 +135,9 @@ void TVideoUIItem::Download()
 {
     TSettingsManager& settings = FContext.Settings;
     settings.Load();
+    // A new try starts from an empty bar, not from where the last one ended.
+    FProgressMaximum = TProgressData::kDefaultTotal;
+    FProgressPosition = 0;
     DownloadingState();
     FDownloadProcess->Start(settings.Settings().Overwrite);
 }
@@ -326,6 +329,10 @@ void TVideoUIItem::HandleDownloadDone(bool Success, const QString& ErrorMsg)
     if (Success) {
         FStateImg = siSuccess;
         FHost.IncreaseBatchModeSuccessCount();
+        // Full also when no step reported a total: a conversion of a video of unknown length
+        // counts against 0, and some pages print no progress at all.
+        if (FProgressMaximum <= 0)
+            FProgressMaximum = TProgressData::kDefaultTotal;
         FProgressPosition = FProgressMaximum;
     } else {
         FStateImg = siFailed;

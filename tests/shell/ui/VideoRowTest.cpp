@@ -1,9 +1,11 @@
 #include "commandline/Types.CommandLine.h"
 #include "common/EngineArguments.h"
+#include "common/FakeEngine.h"
 #include "common/ScriptedInteraction.h"
 #include "common/TestDownloadContext.h"
 #include "common/TestDownloadHost.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "model/Types.EncodingTemplates.h"
 #include "shell/ui/UI.VideoRowHost.h"
 #include "shell/ui/UI.VideoUIItem.h"
@@ -110,8 +112,24 @@ protected:
         return titles;
     }
 
+    // The row's download runs the fake engine as yt-dlp and as ffmpeg; no video has a known length.
+    void UseFakeEngine()
+    {
+        FHost.Downloads.EnginePath = TFakeEngine::Path();
+        FHost.Downloads.FFmpegPath = FEngine.FFmpegPath();
+        FHost.Downloads.OutputsFolder = TTestEnvironment::NewFolder(QStringLiteral("row-outputs"));
+    }
+    // Presses the row's Download and waits for the download's end.
+    void DownloadToTheEnd(TVideoUIItem& Row)
+    {
+        Row.DownloadBtnClick();
+        ASSERT_EQ(Row.State(), tdsDownloading) << FHost.Log.join('\n').toStdString();
+        ASSERT_TRUE(WaitFor([&] { return Row.State() != tdsDownloading; }));
+    }
+
     TTestDownloadContext FContext{TTestEnvironment::NewFolder(QStringLiteral("row"))};
     TTestRowHost FHost;
+    TFakeEngine FEngine;
 };
 
 TEST_F(VideoRowTest, ANewRowShowsItsVideosTitleChoicesAndTheTemplatesOfItsFormat)
@@ -242,6 +260,40 @@ TEST_F(VideoRowTest, InABatchTheDownloadButtonDoesNothing)
     EXPECT_TRUE(FHost.Log.isEmpty());
     EXPECT_TRUE(row->CommandLine().CommandLineItems().isEmpty()) << "nothing was prepared";
     EXPECT_EQ(row->State(), tdsIdle);
+}
+
+TEST_F(VideoRowTest, ADoneRowShowsAFullBarWhateverItsStepsReported)
+{
+    struct TCase {
+        const char* Name;
+        bool Convert;
+        const char* Engine;
+    };
+    const TCase cases[] = {
+        {"the engine's progress lines", false, "progress=4\n"},
+        // ffmpeg's progress counts against the video's length, which is not known here.
+        {"a conversion of a video of unknown length", true, "progress=4\nduration=3\n"},
+    };
+    UseFakeEngine();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FEngine.SetControl(QString::fromUtf8(c.Engine));
+        const auto row = MakeRow(1);
+        if (c.Convert)
+            Choose(*row, &TVideoUIItem::EncodingBtnClick, static_cast<int>(row->EncodingTemplates().size()) - 1);
+        DownloadToTheEnd(*row);
+        EXPECT_EQ(row->StateText(), QStringLiteral("Done"));
+        EXPECT_EQ(row->StateImg(), siSuccess);
+        EXPECT_GT(row->ProgressMaximum(), 0);
+        EXPECT_EQ(row->ProgressPosition(), row->ProgressMaximum());
+
+        // Another try starts from an empty bar.
+        FEngine.SetControl(QStringLiteral("progress=200\nprogress_delay=100\n"));
+        row->DownloadBtnClick();
+        EXPECT_EQ(row->ProgressPosition(), 0);
+        row->Stop();
+        ASSERT_TRUE(WaitFor([&] { return row->State() != tdsDownloading; }));
+    }
 }
 
 } // namespace
