@@ -63,7 +63,6 @@ void TBatchModeLaunchManager::Launch()
     FProcessCount = std::min(FProcessCount, static_cast<int>(FItemsToLaunch.size()));
     FLastRunIndex = -1;
     FFreePlaces = std::max(0, FProcessCount);
-    FEndSeen = false;
     FLaunched = true;
     FillFreePlaces();
 }
@@ -73,7 +72,6 @@ void TBatchModeLaunchManager::LaunchNewProcess()
     if (!FLaunched)
         return;
     ++FFreePlaces;
-    FEndSeen = true;
     FillFreePlaces();
 }
 
@@ -94,7 +92,10 @@ void TBatchModeLaunchManager::FillFreePlaces()
             FHost.ScrollToItem(item);
     }
     FFilling = false;
-    if (FLaunched && FEndSeen && FLastRunIndex + 1 >= FItemsToLaunch.size() && RunningCount() == 0)
+    // Nothing runs and nothing more can start: every queued row has had its turn, or there was
+    // none to queue, or no place to run one in.
+    const bool allStarted = FLastRunIndex + 1 >= FItemsToLaunch.size();
+    if (FLaunched && (allStarted || FProcessCount <= 0) && RunningCount() == 0)
         Finish();
 }
 

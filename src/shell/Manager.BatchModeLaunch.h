@@ -14,10 +14,11 @@ public:
 
     // Batch mode on, every row that is not downloading prepared (events are served before each),
     // then Launch. False, with batch mode off again, when no row could even be considered.
-    // Preparation errors are logged; a batch whose rows all failed stays on until Stop.
+    // Preparation errors are logged; a batch in which no row can start ends at once.
     bool QueueAndLaunch(int ProcessCount);
     // Starts the first ProcessCount queued rows. A row whose download ends while they are being
-    // started hands its place to the next queued row; no row starts twice.
+    // started hands its place to the next queued row; no row starts twice. With nothing queued or
+    // no place to run a row in, the batch ends at once.
     void Launch();
     // A download ended (also one that was not queued): its place goes to the next queued row;
     // when none is left and nothing runs, the batch has ended. Nothing happens unless a launched
@@ -49,8 +50,8 @@ private:
     // Queued rows in the state tdsDownloading.
     int RunningCount() const;
     void ResetCounters();
-    // Starts queued rows while places are free and queued rows are left; ends the batch when an
-    // end was seen and nothing is left to run.
+    // Starts queued rows while places are free and queued rows are left; ends the batch when
+    // nothing runs and nothing more can start.
     void FillFreePlaces();
     void Finish();
 
@@ -70,5 +71,4 @@ private:
     int FFreePlaces = 0;
     // Set while rows are being started: an end met then is handled by the loop that started them.
     bool FFilling = false;
-    bool FEndSeen = false;
 };

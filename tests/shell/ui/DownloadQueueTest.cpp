@@ -316,43 +316,40 @@ TEST_F(DownloadQueueTest, DownloadAllWithNothingToStartSaysSoAndLeavesTheRowsAlo
     EXPECT_EQ(Row(1).StateText(), QStringLiteral("Stopped by user"));
 }
 
-TEST_F(DownloadQueueTest, ABatchWhoseRowsAllFailTheirPreparationWaitsForStopAll)
-{
-    AddRows({"clip1", "clip2"});
-    SetSettings(QStringLiteral("ProcessCount=2\n"));
-    for (int i = 0; i < 2; ++i)
-        List().Info(i).SetSelectedFormatIndex(-1);
-    FForm->Logs().Clear();
-    Action("DownloadAllBtn")->trigger();
-    EXPECT_TRUE(FForm->IsBatchDownloadMode());
-    EXPECT_EQ(Downloading(), 0);
-    EXPECT_EQ(LogLines().filter(QStringLiteral("1:(2) Unkown format selected")).size(), 2);
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(Row(i).Look(), usQueued) << i;
-    FInteraction.Answers = {TAnswer::Yes};
-    Action("StopAllBtn")->trigger();
-    EXPECT_FALSE(FForm->IsBatchDownloadMode());
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(Row(i).Look(), usNormal) << i;
-    EXPECT_EQ(LogLines().mid(LogLines().size() - 5),
-              QStringList{"2:Batch download is stopped by user."} + Totals(0, 0, 0));
-    EXPECT_EQ(FEngine.Calls().size(), 2) << "only the two information runs";
-}
-
-TEST_F(DownloadQueueTest, AParallelCountOfZeroStartsNothingAndOneLargerThanTheListStartsAll)
+TEST_F(DownloadQueueTest, ABatchInWhichNoRowCanStartEndsAtOnceWithItsTotalsAndTheCommandsBack)
 {
     AddRows({"clip1", "clip2", "clip3"});
     SetEngine(QStringLiteral("progress=3\nprogress_delay=50\n"));
-    SetSettings(QStringLiteral("ProcessCount=0\n"));
-    Action("DownloadAllBtn")->trigger();
-    EXPECT_TRUE(FForm->IsBatchDownloadMode());
-    EXPECT_EQ(Downloading(), 0);
-    TWaitLoop::ServeFor(100);
-    EXPECT_EQ(Downloading(), 0);
-    FInteraction.Answers = {TAnswer::Yes};
-    Action("StopAllBtn")->trigger();
-    EXPECT_FALSE(FForm->IsBatchDownloadMode());
+    const QStringList before = CommandStates();
+    struct TCase {
+        const char* Name;
+        const char* Settings;
+        bool BadFormats;
+    };
+    const TCase cases[] = {
+        {"every row fails its preparation", "ProcessCount=2\n", true},
+        {"a parallel count of 0", "ProcessCount=0\n", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetSettings(QString::fromUtf8(c.Settings));
+        for (int i = 0; i < 3; ++i)
+            List().Info(i).SetSelectedFormatIndex(c.BadFormats ? -1 : 0);
+        FForm->Logs().Clear();
+        Action("DownloadAllBtn")->trigger();
+        EXPECT_FALSE(FForm->IsBatchDownloadMode());
+        EXPECT_TRUE(FForm->BatchModeLaunchManager().IsFinished());
+        EXPECT_EQ(Downloading(), 0);
+        EXPECT_EQ(LogLines().filter(QStringLiteral("1:(2) Unkown format selected")).size(), c.BadFormats ? 3 : 0);
+        EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(0, 0, 0));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Row(i).Look(), usNormal) << i;
+        EXPECT_EQ(CommandStates(), before) << "the tool bar and the menu are back";
+        EXPECT_TRUE(FInteraction.Messages.isEmpty());
+    }
+    EXPECT_EQ(FEngine.Calls().size(), 3) << "only the three information runs";
 
+    // A parallel count larger than the list starts every row.
     SetSettings(QStringLiteral("ProcessCount=8\n"));
     Action("DownloadAllBtn")->trigger();
     EXPECT_EQ(Downloading(), 3);
