@@ -522,8 +522,25 @@ void TMainForm::WireCommands()
             continue;
         QAction* action = findChild<QAction*>(QLatin1String(command.Name));
         Q_ASSERT(action);
-        connect(action, &QAction::triggered, this, command.Handler);
+        // A shortcut reaches its item even inside a disabled menu: the handler asks first.
+        connect(action, &QAction::triggered, this, [this, action, handler = command.Handler] {
+            if (CommandEnabled(*action))
+                (this->*handler)();
+        });
     }
+}
+
+bool TMainForm::CommandEnabled(const QAction& Action) const
+{
+    // A disabled window (a dialog or an operation in progress) takes no command either.
+    if (!isEnabled() || !Action.isEnabled())
+        return false;
+    for (const QObject* owner : Action.associatedObjects()) {
+        const auto* menu = qobject_cast<const QMenu*>(owner);
+        if (menu && !CommandEnabled(*menu->menuAction()))
+            return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -274,6 +274,9 @@ private:
     void DrawToolBarIcons();
     // Connects each menu item and tool-bar button to the handler of its command.
     void WireCommands();
+    // Whether the command of Action may run now: the window, the action and every menu it sits
+    // in are enabled.
+    bool CommandEnabled(const QAction& Action) const;
 
     void FatalError(const QString& Text);
     // What the application's exception handler does, for start-up steps that run before the event loop.

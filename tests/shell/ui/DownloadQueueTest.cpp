@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -356,6 +357,51 @@ TEST_F(DownloadQueueTest, ABatchInWhichNoRowCanStartEndsAtOnceWithItsTotalsAndTh
     EXPECT_EQ(FForm->BatchModeLaunchManager().ProcessCount(), 3);
     ASSERT_TRUE(WaitForBatchEnd());
     EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(3, 0, 0));
+}
+
+TEST_F(DownloadQueueTest, ShortcutsDoNothingWhileTheirMenusAreOff)
+{
+    AddRows({"clip1", "clip2"});
+    AddDump(QStringLiteral("clip3"));
+    QGuiApplication::clipboard()->setText(Link(QStringLiteral("clip3")));
+    FForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FForm));
+    // Runs of the engine that add videos: information and listings, not downloads.
+    const auto additions = [&] {
+        int count = 0;
+        for (const QStringList& call : FEngine.Calls())
+            count += call.contains(QStringLiteral("-o")) ? 0 : 1;
+        return count;
+    };
+    const int before = additions();
+    const QKeySequence shortcuts[] = {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
+                                      QKeySequence(Qt::SHIFT | Qt::Key_Delete)};
+
+    SetSettings(QStringLiteral("ProcessCount=2\n"));
+    SetEngine(QStringLiteral("progress=200\nprogress_delay=100\n"));
+    Action("DownloadAllBtn")->trigger();
+    ASSERT_TRUE(FForm->IsBatchDownloadMode());
+    for (const QKeySequence& keys : shortcuts)
+        QTest::keySequence(FForm, keys);
+    TWaitLoop::ServeFor(200);
+    EXPECT_EQ(List().Count(), 2);
+    EXPECT_EQ(additions(), before);
+    EXPECT_TRUE(FInteraction.Messages.isEmpty()) << FInteraction.Messages.first().Text.toStdString();
+    EXPECT_TRUE(FForm->IsBatchDownloadMode());
+
+    // With the batch stopped the same keys reach their commands.
+    FInteraction.Answers = {TAnswer::Yes};
+    Action("StopAllBtn")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Downloading() == 0; }));
+    SetEngine(QString());
+    FInteraction.Messages.clear();
+    FInteraction.Answers = {TAnswer::No};
+    QTest::keySequence(FForm, shortcuts[2]);
+    ASSERT_EQ(FInteraction.Messages.size(), 1);
+    EXPECT_EQ(FInteraction.Messages[0].Text, QStringLiteral("Clear the list and remove all videos?"));
+    QTest::keySequence(FForm, shortcuts[0]);
+    ASSERT_TRUE(WaitFor([&] { return List().Count() == 3; }));
+    EXPECT_EQ(Titles().last(), QStringLiteral("Title clip3"));
 }
 
 TEST_F(DownloadQueueTest, TheStatusBarShowsTheActiveDownloadsAndTheirTotalSpeed)
