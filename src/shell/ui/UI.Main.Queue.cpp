@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -287,28 +288,21 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
     pool.Stop();
 }
 
-void TMainForm::FormMouseWheelDown()
+bool TMainForm::FormMouseWheel(QWheelEvent& Event)
 {
+    if (Event.angleDelta().y() == 0 && Event.pixelDelta().y() == 0)
+        return false;
     if (FProgressForm && FProgressForm->isVisible())
-        return;
-    FVideoList->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-}
-
-void TMainForm::FormMouseWheelUp()
-{
-    if (FProgressForm && FProgressForm->isVisible())
-        return;
-    FVideoList->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
-}
-
-bool TMainForm::FormMouseWheel(const QWheelEvent& Event)
-{
-    const int delta = Event.angleDelta().y();
-    if (delta < 0)
-        FormMouseWheelDown();
-    else if (delta > 0)
-        FormMouseWheelUp();
-    return delta != 0;
+        return true;
+    QScrollBar* bar = FVideoList->verticalScrollBar();
+    // A touchpad says how far in pixels, and the list scrolls by pixels; a wheel's notches go to
+    // the scroll bar, which turns them into the desktop's lines per notch and keeps the parts of
+    // a notch that fine wheels send.
+    if (Event.pixelDelta().y() != 0)
+        bar->setValue(bar->value() - Event.pixelDelta().y());
+    else
+        QCoreApplication::sendEvent(bar, &Event);
+    return true;
 }
 
 void TMainForm::wheelEvent(QWheelEvent* Event)

@@ -238,9 +238,6 @@ public:
     void Doante1Click();
     void O1Click();
     void Changelog1Click();
-    // One line of the video list, unless the progress dialog shows.
-    void FormMouseWheelDown();
-    void FormMouseWheelUp();
 
     TUpdateForm& UpdateForm();
     TAboutForm& AboutForm();
@@ -329,8 +326,9 @@ private:
     QString InstallDeno(bool& Found);
     // Imports the export file named on the command line once, then forgets it.
     void ImportRememberedExportFile();
-    // True when the wheel event was taken.
-    bool FormMouseWheel(const QWheelEvent& Event);
+    // Scrolls the video list by the wheel's amount, unless the progress dialog shows; true when
+    // the event was taken.
+    bool FormMouseWheel(QWheelEvent& Event);
     QString VersionStatusText() const;
 
     IUserInteraction& FInteraction;

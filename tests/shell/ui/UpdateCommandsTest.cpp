@@ -263,7 +263,7 @@ TEST_F(UpdateCommandsTest, AboutDisablesTheWindowUntilItCloses)
     EXPECT_TRUE(about->isVisible());
 }
 
-TEST_F(UpdateCommandsTest, TheWheelMovesTheListOneLineUnlessTheProgressDialogShows)
+TEST_F(UpdateCommandsTest, TheWheelMovesTheListByItsAmountUnlessTheProgressDialogShows)
 {
     TMainForm& form = Start(false, false);
     for (int i = 0; i < 40; ++i) {
@@ -274,27 +274,46 @@ TEST_F(UpdateCommandsTest, TheWheelMovesTheListOneLineUnlessTheProgressDialogSho
     }
     QCoreApplication::processEvents();
     QScrollBar* bar = form.VideoListView().verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 3 * bar->singleStep());
+    // One notch: the desktop's lines per notch.
+    const int notch = QApplication::wheelScrollLines() * bar->singleStep();
+    ASSERT_GT(bar->maximum(), 4 * notch);
     QWidget* viewport = form.VideoListView().viewport();
-    const auto wheel = [&](QWidget* Target, int Delta) {
+    const auto wheel = [&](QWidget* Target, int Angle, int Pixels = 0) {
         const QPointF point = Target->rect().center();
-        QWheelEvent event(point, Target->mapToGlobal(point), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(point, Target->mapToGlobal(point), QPoint(0, Pixels), QPoint(0, Angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Target, &event);
     };
 
-    // Over the list and over the rest of the window alike: one line per notch.
-    wheel(viewport, -120);
-    EXPECT_EQ(bar->value(), bar->singleStep());
-    wheel(&form, -120);
-    EXPECT_EQ(bar->value(), 2 * bar->singleStep());
-    wheel(viewport, 120);
-    EXPECT_EQ(bar->value(), bar->singleStep());
+    struct TCase {
+        const char* Name;
+        QWidget* Target;
+        QList<QPair<int, int>> Events; // angle, pixels
+        int Moved;
+    };
+    const TCase cases[] = {
+        {"a notch down over the list", viewport, {{-120, 0}}, notch},
+        {"a notch down over the rest of the window", &form, {{-120, 0}}, notch},
+        {"two notches at once", viewport, {{-240, 0}}, 2 * notch},
+        {"a notch up", viewport, {{120, 0}}, -notch},
+        {"a fine wheel's halves of a notch add up", viewport, {{-60, 0}, {-60, 0}}, notch},
+        {"a touchpad moves by its pixels", viewport, {{-24, -37}}, 37},
+        {"a touchpad over the rest of the window", &form, {{10, 9}}, -9},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bar->setValue(2 * notch);
+        for (const auto& [angle, pixels] : c.Events)
+            wheel(c.Target, angle, pixels);
+        EXPECT_EQ(bar->value() - 2 * notch, c.Moved);
+    }
 
+    bar->setValue(notch);
     form.Progress().ShowProgress(true, QStringLiteral("Busy"), true, IProgress::TBarStyle::Marquee);
     wheel(viewport, -120);
     wheel(&form, -120);
-    EXPECT_EQ(bar->value(), bar->singleStep());
+    wheel(viewport, -24, -37);
+    EXPECT_EQ(bar->value(), notch);
     form.Progress().ShowProgress(false, QString(), false, IProgress::TBarStyle::Normal);
 }
 
