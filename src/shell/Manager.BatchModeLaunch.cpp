@@ -106,8 +106,11 @@ void TBatchModeLaunchManager::Finish()
     FHost.BatchModeEnableUI();
     FHost.SetBatchDownloadMode(false);
     LogBatchModeNumbers();
+    // A row that still downloads was started by its own Download before the batch: it keeps its
+    // look, and with it its Stop.
     for (int i = 0; i < FHost.ItemCount(); ++i)
-        FHost.ShowItemNormal(i);
+        if (FHost.ItemState(i) != tdsDownloading)
+            FHost.ShowItemNormal(i);
 }
 
 void TBatchModeLaunchManager::Stop()

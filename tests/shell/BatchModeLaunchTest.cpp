@@ -114,6 +114,8 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
         QString Events;
         int Success, Failed, Skipped;
         bool Finished;
+        // Rows still downloading on their own when the batch ends: their look stays.
+        QList<int> LeftAlone = {};
     };
     const TCase cases[] = {
         {"five rows, two at once: each end starts the next",
@@ -224,7 +226,18 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
          0,
          0,
          0,
-         true},
+         true,
+         {0}},
+        {"a row downloading on its own that outlasts the batch keeps its look",
+         "D..",
+         2,
+         {{1, 's'}, {2, 'f'}},
+         "L1 L2 E1 E2 done",
+         1,
+         1,
+         0,
+         true,
+         {0}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -248,7 +261,11 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
             }
         }
         if (c.Finished) {
-            EXPECT_EQ(host.Normal.size(), host.ItemCount()) << "every row back to the normal look";
+            QList<int> normal;
+            for (int i = 0; i < host.ItemCount(); ++i)
+                if (!c.LeftAlone.contains(i))
+                    normal.append(i);
+            EXPECT_EQ(host.Normal, normal) << "every other row back to the normal look";
             EXPECT_EQ(host.Logs.mid(host.Logs.size() - 4),
                       QStringList({"0:Batch mode downloads are finished.",
                                    QStringLiteral("0:  Successful downloads %1.").arg(c.Success),

@@ -243,7 +243,8 @@ void TVideoUIItem::ShowSelectedEncoding()
 
 void TVideoUIItem::DownloadBtnClick()
 {
-    if (FHost.IsBatchDownloadMode())
+    // A running download keeps its steps; a stopped one shows the button before its end is in.
+    if (FHost.IsBatchDownloadMode() || State() == tdsDownloading)
         return;
     QString error;
     if (PrepareCommandline(error))

@@ -1,5 +1,6 @@
 // Download All, Stop All, Clear List, the status bar and playlists in the real main window
 // offscreen, with the fake engine as yt-dlp and ffmpeg and dialogs answered through the seam.
+#include "commandline/Types.CommandLine.h"
 #include "common/FakeEngine.h"
 #include "common/ProgressWatch.h"
 #include "common/StartedWindowTest.h"
@@ -357,6 +358,42 @@ TEST_F(DownloadQueueTest, ABatchInWhichNoRowCanStartEndsAtOnceWithItsTotalsAndTh
     EXPECT_EQ(FForm->BatchModeLaunchManager().ProcessCount(), 3);
     ASSERT_TRUE(WaitForBatchEnd());
     EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(3, 0, 0));
+}
+
+TEST_F(DownloadQueueTest, ARowDownloadingOnItsOwnKeepsItsStopAndItsStepsWhenABatchEnds)
+{
+    AddRows({"clip1", "clip2"});
+    SetEngine(QStringLiteral("[v=clip1]\nprogress=200\nprogress_delay=100\n"));
+    const auto downloads = [&] {
+        int count = 0;
+        for (const QStringList& call : FEngine.Calls())
+            count += call.contains(QStringLiteral("-o")) ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(FForm->VideoListView().PressPart(0, TPart::DownloadBtn));
+    ASSERT_TRUE(WaitFor([&] { return Row(0).State() == tdsDownloading && downloads() == 1; }));
+    const TCommandLine* steps = &Row(0).CommandLine();
+
+    Action("DownloadAllBtn")->trigger();
+    ASSERT_TRUE(WaitForBatchEnd());
+    EXPECT_EQ(Row(1).StateText(), QStringLiteral("Done"));
+    EXPECT_EQ(Row(1).Look(), usNormal);
+    EXPECT_EQ(Row(0).State(), tdsDownloading);
+    EXPECT_EQ(Row(0).Look(), usDownloading);
+    EXPECT_TRUE(Row(0).StopBtnVisible());
+
+    // Download on the running row, also once Stop has shown the normal look before the end is in.
+    Row(0).DownloadBtnClick();
+    EXPECT_EQ(&Row(0).CommandLine(), steps);
+    FInteraction.Answers = {TAnswer::Yes};
+    ASSERT_TRUE(FForm->VideoListView().PressPart(0, TPart::StopBtn));
+    EXPECT_EQ(Row(0).Look(), usNormal);
+    ASSERT_EQ(Row(0).State(), tdsDownloading);
+    ASSERT_TRUE(FForm->VideoListView().PressPart(0, TPart::DownloadBtn));
+    EXPECT_EQ(&Row(0).CommandLine(), steps);
+    ASSERT_TRUE(WaitFor([&] { return Row(0).State() == tdsFinished; }));
+    EXPECT_EQ(Row(0).StateText(), QStringLiteral("Stopped by user"));
+    EXPECT_EQ(downloads(), 2);
 }
 
 TEST_F(DownloadQueueTest, ShortcutsDoNothingWhileTheirMenusAreOff)
