@@ -343,6 +343,14 @@ void TVideoUIItem::HandleDownloadDone(bool Success, const QString& ErrorMsg)
     FStateText = ErrorMsg;
     FStateHint = Success ? QString() : FDownloadProcess->EngineError();
     Changed();
+    // A failed or stopped download no longer runs: Download tries again from the first step, and
+    // the choices can change first. In a batch the row waits in the queued look for the end.
+    if (!Success) {
+        if (FHost.IsBatchDownloadMode())
+            QueuedState();
+        else
+            NormalState();
+    }
 }
 
 void TVideoUIItem::HandleDownloadSkipped()

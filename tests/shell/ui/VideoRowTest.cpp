@@ -296,4 +296,58 @@ TEST_F(VideoRowTest, ADoneRowShowsAFullBarWhateverItsStepsReported)
     }
 }
 
+TEST_F(VideoRowTest, AFailedOrStoppedRowOffersDownloadAgainWhichStartsFromTheFirstStep)
+{
+    UseFakeEngine();
+    const auto row = MakeRow(1);
+    // Download, then a conversion; the conversion (the engine's second call) fails.
+    Choose(*row, &TVideoUIItem::EncodingBtnClick, static_cast<int>(row->EncodingTemplates().size()) - 1);
+    FEngine.SetControl(QStringLiteral("[call=2]\nexit=1\n"));
+    DownloadToTheEnd(*row);
+    const auto expectNormalLook = [&](const QString& Text) {
+        EXPECT_EQ(row->StateText(), Text);
+        EXPECT_EQ(row->StateImg(), siFailed);
+        EXPECT_EQ(row->Look(), usNormal);
+        EXPECT_TRUE(row->DownloadBtnVisible());
+        EXPECT_FALSE(row->StopBtnVisible());
+        EXPECT_TRUE(row->DeleteBtnEnabled());
+        EXPECT_TRUE(row->FormatBtnEnabled());
+        EXPECT_TRUE(row->SubtitleBtnEnabled());
+        EXPECT_TRUE(row->EncodingBtnEnabled());
+    };
+    expectNormalLook(QStringLiteral("Download failed."));
+    ASSERT_EQ(FEngine.Calls().size(), 2);
+
+    DownloadToTheEnd(*row);
+    EXPECT_EQ(row->StateText(), QStringLiteral("Done"));
+    const QList<QStringList> calls = FEngine.Calls();
+    ASSERT_EQ(calls.size(), 4);
+    const auto isDownload = [](const QStringList& Call) {
+        return Call.contains(QStringLiteral("-o")) && !Call.contains(QStringLiteral("-i"));
+    };
+    EXPECT_TRUE(isDownload(calls[0]) && !isDownload(calls[1]));
+    EXPECT_TRUE(isDownload(calls[2])) << "the engine's download again, not only the failed conversion";
+
+    // A stop likewise, once its end is in.
+    FEngine.SetControl(QStringLiteral("progress=200\nprogress_delay=100\n"));
+    row->DownloadBtnClick();
+    ASSERT_TRUE(WaitFor([&] { return FEngine.Calls().size() == 5; }));
+    FHost.User.Answers = {IUserInteraction::TAnswer::Yes};
+    row->StopBtnClick();
+    ASSERT_TRUE(WaitFor([&] { return row->State() == tdsFinished; }));
+    expectNormalLook(QStringLiteral("Stopped by user"));
+
+    // In a batch a failed row waits in the queued look for the batch's end.
+    FEngine.SetControl(QStringLiteral("exit=1\n"));
+    FHost.BatchMode = true;
+    FHost.Downloads.BatchMode = true;
+    QString error;
+    ASSERT_TRUE(row->PrepareCommandline(error)) << error.toStdString();
+    row->Download();
+    ASSERT_TRUE(WaitFor([&] { return row->State() == tdsFinished; }));
+    EXPECT_EQ(row->StateText(), QStringLiteral("Download failed."));
+    EXPECT_EQ(row->Look(), usQueued);
+    EXPECT_EQ(FHost.Errors, 1);
+}
+
 } // namespace
