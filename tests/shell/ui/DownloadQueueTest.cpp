@@ -382,15 +382,17 @@ TEST_F(DownloadQueueTest, ARowDownloadingOnItsOwnKeepsItsStopAndItsStepsWhenABat
     EXPECT_EQ(Row(0).Look(), usDownloading);
     EXPECT_TRUE(Row(0).StopBtnVisible());
 
-    // Download on the running row, also once Stop has shown the normal look before the end is in.
+    // Download on the running row, also once Stop has shown the normal look before the end is in
+    // (the buttons' handlers themselves: no event may be served in between).
     Row(0).DownloadBtnClick();
     EXPECT_EQ(&Row(0).CommandLine(), steps);
     FInteraction.Answers = {TAnswer::Yes};
-    ASSERT_TRUE(FForm->VideoListView().PressPart(0, TPart::StopBtn));
+    Row(0).StopBtnClick();
     EXPECT_EQ(Row(0).Look(), usNormal);
     ASSERT_EQ(Row(0).State(), tdsDownloading);
-    ASSERT_TRUE(FForm->VideoListView().PressPart(0, TPart::DownloadBtn));
+    Row(0).DownloadBtnClick();
     EXPECT_EQ(&Row(0).CommandLine(), steps);
+    EXPECT_EQ(Row(0).Look(), usNormal);
     ASSERT_TRUE(WaitFor([&] { return Row(0).State() == tdsFinished; }));
     EXPECT_EQ(Row(0).StateText(), QStringLiteral("Stopped by user"));
     EXPECT_EQ(downloads(), 2);
@@ -438,7 +440,7 @@ TEST_F(DownloadQueueTest, ShortcutsDoNothingWhileTheirMenusAreOff)
     EXPECT_EQ(FInteraction.Messages[0].Text, QStringLiteral("Clear the list and remove all videos?"));
     QTest::keySequence(FForm, shortcuts[0]);
     ASSERT_TRUE(WaitFor([&] { return List().Count() == 3; }));
-    EXPECT_EQ(Titles().last(), QStringLiteral("Title clip3"));
+    EXPECT_EQ(Titles().last(), QStringLiteral("[00:00:05] Title clip3"));
 }
 
 TEST_F(DownloadQueueTest, TheStatusBarShowsTheActiveDownloadsAndTheirTotalSpeed)

@@ -10,6 +10,8 @@
 #include "shell/ui/UI.VideoRowHost.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +120,7 @@ protected:
         FHost.Downloads.EnginePath = TFakeEngine::Path();
         FHost.Downloads.FFmpegPath = FEngine.FFmpegPath();
         FHost.Downloads.OutputsFolder = TTestEnvironment::NewFolder(QStringLiteral("row-outputs"));
+        QDir().mkpath(FContext.Settings().Settings().OutputFolderPath);
     }
     // Presses the row's Download and waits for the download's end.
     void DownloadToTheEnd(TVideoUIItem& Row)
@@ -323,7 +326,7 @@ TEST_F(VideoRowTest, AFailedOrStoppedRowOffersDownloadAgainWhichStartsFromTheFir
     const QList<QStringList> calls = FEngine.Calls();
     ASSERT_EQ(calls.size(), 4);
     const auto isDownload = [](const QStringList& Call) {
-        return Call.contains(QStringLiteral("-o")) && !Call.contains(QStringLiteral("-i"));
+        return Call.contains(QStringLiteral("-f")) && !Call.contains(QStringLiteral("-map"));
     };
     EXPECT_TRUE(isDownload(calls[0]) && !isDownload(calls[1]));
     EXPECT_TRUE(isDownload(calls[2])) << "the engine's download again, not only the failed conversion";
@@ -339,6 +342,7 @@ TEST_F(VideoRowTest, AFailedOrStoppedRowOffersDownloadAgainWhichStartsFromTheFir
 
     // In a batch a failed row waits in the queued look for the batch's end.
     FEngine.SetControl(QStringLiteral("exit=1\n"));
+    const int errors = FHost.Errors;
     FHost.BatchMode = true;
     FHost.Downloads.BatchMode = true;
     QString error;
@@ -347,7 +351,7 @@ TEST_F(VideoRowTest, AFailedOrStoppedRowOffersDownloadAgainWhichStartsFromTheFir
     ASSERT_TRUE(WaitFor([&] { return row->State() == tdsFinished; }));
     EXPECT_EQ(row->StateText(), QStringLiteral("Download failed."));
     EXPECT_EQ(row->Look(), usQueued);
-    EXPECT_EQ(FHost.Errors, 1);
+    EXPECT_EQ(FHost.Errors, errors + 1);
 }
 
 } // namespace
