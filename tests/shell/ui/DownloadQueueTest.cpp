@@ -422,6 +422,12 @@ TEST_F(DownloadQueueTest, ShortcutsDoNothingWhileTheirMenusAreOff)
     ASSERT_TRUE(FForm->IsBatchDownloadMode());
     for (const QKeySequence& keys : shortcuts)
         QTest::keySequence(FForm, keys);
+    // Their items as any other caller reaches them (the accessibility bus presses an item
+    // whatever its menu), so not only the toolkit's handling of a disabled menu stands between.
+    for (const char* name : {"PasteLink1", "P2", "C1"}) {
+        ASSERT_TRUE(Action(name)->isEnabled()) << name;
+        Action(name)->trigger();
+    }
     TWaitLoop::ServeFor(200);
     EXPECT_EQ(List().Count(), 2);
     EXPECT_EQ(additions(), before);
