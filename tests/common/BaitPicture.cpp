@@ -1,8 +1,8 @@
 #include "common/BaitPicture.h"
 
-#include <QFile>
+#include "common/SupportFailure.h"
 
-#include <gtest/gtest.h>
+#include <QFile>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -12,10 +12,11 @@ TBaitPicture::TBaitPicture(const QString& Folder, const QString& Name)
 {
     FPicture = QImage(16, 16, QImage::Format_RGB32);
     FPicture.fill(Qt::red);
-    EXPECT_TRUE(FPicture.save(FPath, "PNG")) << FPath.toStdString();
+    SupportCheck(FPicture.save(FPath, "PNG"), QStringLiteral("cannot write the picture ") + FPath);
     FHandle = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    EXPECT_GE(FHandle, 0);
-    EXPECT_GE(::inotify_add_watch(FHandle, QFile::encodeName(FPath).constData(), IN_OPEN), 0);
+    SupportCheck(FHandle >= 0, QStringLiteral("cannot start watching files"));
+    SupportCheck(::inotify_add_watch(FHandle, QFile::encodeName(FPath).constData(), IN_OPEN) >= 0,
+                 QStringLiteral("cannot watch ") + FPath);
 }
 
 TBaitPicture::~TBaitPicture()

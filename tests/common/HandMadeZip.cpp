@@ -1,12 +1,12 @@
 #include "common/HandMadeZip.h"
 
+#include "common/SupportFailure.h"
+
 #include "maintenance/Utils.ZipReader.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <gtest/gtest.h>
 
 #include <zip.h>
 
@@ -18,7 +18,8 @@ void WriteZip(const QString& Path, const std::vector<TZipEntry>& Entries)
     QFile::remove(Path);
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(Path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    ASSERT_NE(archive, nullptr) << code;
+    if (!SupportCheck(archive != nullptr, QStringLiteral("cannot create the zip %1: error %2").arg(Path).arg(code)))
+        return;
     for (const TZipEntry& entry : Entries) {
         void* copy = nullptr;
         if (!entry.Content.isEmpty()) {
@@ -27,14 +28,16 @@ void WriteZip(const QString& Path, const std::vector<TZipEntry>& Entries)
         }
         zip_source_t* source =
             zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(entry.Content.size()), copy ? 1 : 0);
-        ASSERT_NE(source, nullptr);
+        if (!SupportCheck(source != nullptr, QStringLiteral("cannot make a zip source")))
+            return;
         const zip_int64_t index = zip_file_add(archive, entry.Name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(index, 0) << zip_strerror(archive);
+        if (!SupportCheck(index >= 0, QString::fromUtf8(zip_strerror(archive))))
+            return;
         if (entry.Link)
             zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
                                              (0120777u) << 16);
     }
-    ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
+    SupportCheck(zip_close(archive) == 0, QString::fromUtf8(zip_strerror(archive)));
 }
 
 std::vector<TZipEntry> OneVideoExport(const QString& Title)

@@ -1,5 +1,6 @@
 #include "common/StartedMainWindow.h"
 
+#include "common/SupportFailure.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/Utils.Logger.h"
@@ -14,8 +15,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <gtest/gtest.h>
-
 void TStartedMainWindow::PrepareInstallFolder(const QString& Folder, const QString& EnginePath)
 {
     QDir().mkpath(Folder + QStringLiteral("/Data"));
@@ -29,12 +28,12 @@ void TStartedMainWindow::PrepareInstallFolder(const QString& Folder, const QStri
             QFile::link(EnginePath, Folder + QLatin1Char('/') + QLatin1String(tool));
 }
 
-void TStartedMainWindow::PrepareUserFolders(const QString& Root, const QString& OutputFolder)
+void TStartedMainWindow::PrepareUserFolders(const QString& Root, const QString& OutputFolder, const QString& Extra)
 {
     qputenv("XDG_DATA_HOME", (Root + QStringLiteral("/data")).toLocal8Bit());
     qputenv("TMPDIR", (Root + QStringLiteral("/tmp")).toLocal8Bit());
     QDir().mkpath(Root + QStringLiteral("/tmp"));
-    WriteSettings(Root, OutputFolder);
+    WriteSettings(Root, OutputFolder, Extra);
 }
 
 void TStartedMainWindow::WriteSettings(const QString& Root, const QString& OutputFolder, const QString& Extra)
@@ -52,16 +51,17 @@ void TStartedMainWindow::ChangeSettings(const QString& Extra)
 }
 
 TStartedMainWindow::TStartedMainWindow(IUserInteraction& Interaction, const QString& InstallFolder, const QString& Root,
-                                       const QString& OutputFolder)
+                                       const QString& OutputFolder, const QString& Extra, TModelCheck ModelCheck)
     : FRoot(Root)
     , FOutputFolder(OutputFolder)
 {
-    PrepareUserFolders(Root, OutputFolder);
+    PrepareUserFolders(Root, OutputFolder, Extra);
     FForm = std::make_unique<TMainForm>(Interaction, TAppFolders::Resolve(InstallFolder));
     FForm->FormCreate({});
-    EXPECT_FALSE(FForm->TerminateRequested());
-    FTester = std::make_unique<QAbstractItemModelTester>(&FForm->VideoList(),
-                                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
+    SupportCheck(!FForm->TerminateRequested(), QStringLiteral("the window asked to end the program at its start"));
+    if (ModelCheck == TModelCheck::Watched)
+        FTester = std::make_unique<QAbstractItemModelTester>(&FForm->VideoList(),
+                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
     FForm->resize(1000, 600);
     FForm->show();
     // What the engine's version and runtime mean is told once, before the test goes on.

@@ -9,13 +9,17 @@ class IUserInteraction;
 class QAbstractItemModelTester;
 class TMainForm;
 
-// The main window as the program starts it, shown offscreen, in fresh per-user folders under Root
-// whose settings put downloads into OutputFolder and check for no updates. Its video list is
-// watched by a model tester for as long as it lives. What the first show logged is cleared.
+// The main window as the program starts it, shown offscreen at 1000×600, in fresh per-user folders
+// under Root whose settings put downloads into OutputFolder, check for no updates and hold the Extra
+// lines. Its video list is watched by a model tester for as long as it lives, unless it is timed.
+// What the first show logged is cleared.
 class TStartedMainWindow {
 public:
+    enum class TModelCheck { Watched, Unwatched };
+
     TStartedMainWindow(IUserInteraction& Interaction, const QString& InstallFolder, const QString& Root,
-                       const QString& OutputFolder);
+                       const QString& OutputFolder, const QString& Extra = QString(),
+                       TModelCheck ModelCheck = TModelCheck::Watched);
     ~TStartedMainWindow();
     TStartedMainWindow(const TStartedMainWindow&) = delete;
     TStartedMainWindow& operator=(const TStartedMainWindow&) = delete;
@@ -37,8 +41,9 @@ public:
     // Makes Folder an install folder with the program's data files (and changelog.txt); with an
     // EnginePath, that program stands in Tools/ as yt-dlp and as ffmpeg.
     static void PrepareInstallFolder(const QString& Folder, const QString& EnginePath = QString());
-    // Points the per-user folders at Root and writes the settings the windows of the tests start with.
-    static void PrepareUserFolders(const QString& Root, const QString& OutputFolder);
+    // Points the per-user folders at Root and writes the settings the windows of the tests start
+    // with, and the Extra lines.
+    static void PrepareUserFolders(const QString& Root, const QString& OutputFolder, const QString& Extra = QString());
     // The engine whose update at start the test windows have declined, as the engine of the tests
     // (the fake one and Debian's yt-dlp) reports itself: they are not asked about it.
     static inline const QString kDeclinedEngine = QStringLiteral("yt-dlp 2023.03.04");

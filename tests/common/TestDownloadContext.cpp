@@ -1,10 +1,9 @@
 #include "common/TestDownloadContext.h"
 
+#include "common/SupportFailure.h"
 #include "common/TestEnvironment.h"
 
 #include <QDir>
-
-#include <gtest/gtest.h>
 
 TTestDownloadContext::TTestDownloadContext(const QString& Folder)
     : FFormats(QStringLiteral(NORVAN_OUTPUT_DIR "/Data/data.db"))
@@ -18,8 +17,8 @@ TTestDownloadContext::TTestDownloadContext(const QString& Folder)
     FFormats.LoadData();
     FTemplates.LoadData();
     FSettings.Load();
-    EXPECT_TRUE(FFormats.ErrorMsg().isEmpty()) << FFormats.ErrorMsg().toStdString();
-    EXPECT_TRUE(FTemplates.ErrorMsg().isEmpty()) << FTemplates.ErrorMsg().toStdString();
+    SupportCheck(FFormats.ErrorMsg().isEmpty(), FFormats.ErrorMsg());
+    SupportCheck(FTemplates.ErrorMsg().isEmpty(), FTemplates.ErrorMsg());
 }
 
 std::unique_ptr<TVideoInfo> TTestDownloadContext::Video(const QStringList& FormatTitles) const
@@ -37,7 +36,8 @@ std::unique_ptr<TVideoInfo> TTestDownloadContext::Video(const QStringList& Forma
             }
         }
     }
-    EXPECT_EQ(video->InterfaceFormats().size(), static_cast<size_t>(FormatTitles.size()));
+    SupportCheck(video->InterfaceFormats().size() == static_cast<size_t>(FormatTitles.size()),
+                 QStringLiteral("not every format is in the catalogue: ") + FormatTitles.join(QStringLiteral(", ")));
     video->Subtitles() = {{QString(), QStringLiteral("No subtitles"), QString()},
                           {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("vtt")},
                           {QStringLiteral("de"), QStringLiteral("German"), QStringLiteral("vtt")}};

@@ -1,4 +1,5 @@
 #include "common/TestEnvironment.h"
+#include "common/SupportFailure.h"
 #include "common/WaitFor.h"
 
 #include "maintenance/Threads.LogPackage.h"
@@ -8,8 +9,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QUuid>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <utime.h>
@@ -61,8 +60,9 @@ void WriteFile(const QString& Path, const QByteArray& Content)
 {
     QDir().mkpath(QFileInfo(Path).absolutePath());
     QFile file(Path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << Path.toStdString();
-    ASSERT_EQ(file.write(Content), Content.size());
+    if (!SupportCheck(file.open(QIODevice::WriteOnly | QIODevice::Truncate), QStringLiteral("cannot open ") + Path))
+        return;
+    SupportCheck(file.write(Content) == Content.size(), QStringLiteral("cannot write ") + Path);
 }
 
 void WriteExecutable(const QString& Path, const QByteArray& Content)
@@ -93,7 +93,8 @@ void SetFileTime(const QString& Path, const QDateTime& Time)
     utimbuf times{};
     times.actime = Time.toSecsSinceEpoch();
     times.modtime = Time.toSecsSinceEpoch();
-    ASSERT_EQ(utime(QFile::encodeName(Path).constData(), &times), 0) << Path.toStdString();
+    SupportCheck(utime(QFile::encodeName(Path).constData(), &times) == 0,
+                 QStringLiteral("cannot set the time of ") + Path);
 }
 
 QString PackLogs(const QString& LogName, int LogSize, const QString& TranscriptName, int TranscriptSize)
@@ -104,6 +105,6 @@ QString PackLogs(const QString& LogName, int LogSize, const QString& TranscriptN
     WriteFile(transcripts + QLatin1Char('/') + TranscriptName, QByteArray(TranscriptSize, 't'));
     TLogPackageThread packer(logs, transcripts);
     packer.Execute();
-    EXPECT_TRUE(packer.ErrorMsg().isEmpty()) << packer.ErrorMsg().toStdString();
+    SupportCheck(packer.ErrorMsg().isEmpty(), packer.ErrorMsg());
     return packer.TempZipFilePath();
 }
