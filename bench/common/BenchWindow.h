@@ -1,8 +1,8 @@
 #pragma once
 
-#include "maintenance/Utils.Logger.h"
+#include "common/StartedMainWindow.h"
+#include "common/TestEnvironment.h"
 #include "maintenance/Utils.UserInteraction.h"
-#include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
 
 #include <QBuffer>
@@ -12,7 +12,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -37,46 +36,41 @@ inline IUserInteraction& SilentInteraction()
     return interaction;
 }
 
-// A main window started as the program starts, in fresh per-user folders whose settings check for
-// no updates, put downloads into Output() (OutputFolder when given) and hold the Settings lines
-// besides; shown at 1000×700.
+// The tests' started main window without its model tester, from the build's install layout, in a
+// fresh folder of the sandbox whose settings put downloads into Output() (OutputFolder when given)
+// and hold the Settings lines besides; shown at 1000×700. The folder goes with the window.
 class TBenchWindow {
 public:
     explicit TBenchWindow(IUserInteraction& Interaction, const QByteArray& Settings = QByteArray(),
                           const QString& OutputFolder = QString())
-        : FOutput(OutputFolder.isEmpty() ? FRoot.filePath(QStringLiteral("output")) : OutputFolder)
+        : FRoot(TTestEnvironment::NewFolder(QStringLiteral("window")))
+        , FOutput(OutputFolder.isEmpty() ? FRoot + QStringLiteral("/output") : OutputFolder)
     {
-        for (const char* sub : {"data/NorvanVideoDownloader", "tmp", "home", "output"})
-            QDir().mkpath(FRoot.filePath(QLatin1String(sub)));
-        qputenv("XDG_DATA_HOME", FRoot.filePath(QStringLiteral("data")).toLocal8Bit());
-        qputenv("TMPDIR", FRoot.filePath(QStringLiteral("tmp")).toLocal8Bit());
-        qputenv("HOME", FRoot.filePath(QStringLiteral("home")).toLocal8Bit());
-        QFile settings(FRoot.filePath(QStringLiteral("data/NorvanVideoDownloader/settings.ini")));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write("[General]\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\nOutputFolderPath=" +
-                           Output().toUtf8() + "\n" + Settings);
-        settings.close();
-        Form = std::make_unique<TMainForm>(Interaction, TAppFolders::Resolve(QStringLiteral(NORVAN_OUTPUT_DIR)));
-        Form->FormCreate({});
-        Form->resize(1000, 700);
-        Form->show();
+        QDir().mkpath(FOutput);
+        FWindow = std::make_unique<TStartedMainWindow>(Interaction, QStringLiteral(NORVAN_OUTPUT_DIR), FRoot, FOutput,
+                                                       QString::fromUtf8(Settings),
+                                                       TStartedMainWindow::TModelCheck::Unwatched);
+        Form().resize(1000, 700);
         QCoreApplication::processEvents();
     }
     ~TBenchWindow()
     {
-        Form.reset();
-        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+        FWindow.reset();
+        // The window's start pointed the temporary folder into its own; what comes later needs one
+        // that still exists.
+        qputenv("TMPDIR", QFile::encodeName(TTestEnvironment::Root() + QStringLiteral("/tmp")));
+        QDir(FRoot).removeRecursively();
     }
     TBenchWindow(const TBenchWindow&) = delete;
     TBenchWindow& operator=(const TBenchWindow&) = delete;
 
+    TMainForm& Form() const { return FWindow->Form(); }
     QString Output() const { return FOutput; }
 
-    std::unique_ptr<TMainForm> Form;
-
 private:
-    QTemporaryDir FRoot;
+    QString FRoot;
     QString FOutput;
+    std::unique_ptr<TStartedMainWindow> FWindow;
 };
 
 // A preview as the engine's thumbnails come: 84 pixels wide, JPEG, a few kilobytes.

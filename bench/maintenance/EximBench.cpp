@@ -1,7 +1,7 @@
 // Export and import of 10,000 videos: the worker alone (staging folder, archive, extraction, JSON),
 // and the main window's commands as the user waits for them (rows read into an export file, and an
 // export file read into rows).
-#include "BenchWindow.h"
+#include "common/BenchWindow.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
 #include "maintenance/Utils.Logger.h"
@@ -153,12 +153,12 @@ void BM_WindowExportsTenThousandRows(benchmark::State& State)
     TBenchInteraction interaction;
     TBenchWindow window(interaction);
     for (int i = 0; i < kVideos; ++i) {
-        TEximData record(Video(i, window.Form->FormatDataAccess()->InterfaceFormats()), Videos().PictureOf(i));
-        window.Form->AddImportedVideo(record);
+        TEximData record(Video(i, window.Form().FormatDataAccess()->InterfaceFormats()), Videos().PictureOf(i));
+        window.Form().AddImportedVideo(record);
     }
     QTemporaryDir folder;
     interaction.FileName = ExportFile(folder);
-    QAction* command = window.Form->findChild<QAction*>(QStringLiteral("E3"));
+    QAction* command = window.Form().findChild<QAction*>(QStringLiteral("E3"));
     for (auto _ : State) {
         command->trigger();
         if (!interaction.LastMessage.startsWith(QStringLiteral("Exported")))
@@ -175,9 +175,9 @@ void BM_WindowImportsTenThousandVideos(benchmark::State& State)
         State.PauseTiming();
         auto window = std::make_unique<TBenchWindow>(interaction);
         State.ResumeTiming();
-        window->Form->ImportFromFile(interaction.FileName);
+        window->Form().ImportFromFile(interaction.FileName);
         State.PauseTiming();
-        if (window->Form->VideoList().Count() != kVideos)
+        if (window->Form().VideoList().Count() != kVideos)
             State.SkipWithError("rows are missing");
         window.reset();
         State.ResumeTiming();

@@ -4,7 +4,7 @@
 // videos of a 200-video playlist, with the time per video and the peak memory; and how late the
 // main thread serves its events, and how far the status bar's line lags behind, while eight rows of
 // a batch download at once from 127.0.0.1.
-#include "BenchWindow.h"
+#include "common/BenchWindow.h"
 #include "common/VideoSite.h"
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.UserInteraction.h"
@@ -163,7 +163,7 @@ void BM_TwentyPlaylistVideosInAFewRunsAgainstOneAtATime(benchmark::State& State)
     int round = 0;
     for (auto _ : State) {
         TBenchWindow window(SilentInteraction(), "ProcessCount=2\n");
-        TMainForm& form = *window.Form;
+        TMainForm& form = window.Form();
         // The listing of the feed is the same for both ways; it is reported beside them.
         QElapsedTimer clock;
         clock.start();
@@ -230,7 +230,7 @@ void BM_TwoHundredPlaylistVideos(benchmark::State& State)
     int round = 0;
     for (auto _ : State) {
         TBenchWindow window(SilentInteraction(), "ProcessCount=2\n");
-        TMainForm& form = *window.Form;
+        TMainForm& form = window.Form();
         ResetPeakMemory();
         const double before = PeakMemoryMb();
         const double cpuBefore = EngineCpuSeconds();
@@ -319,7 +319,7 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
         links.append(site.WatchUrl(video.Id));
     }
     TBenchWindow window(SilentInteraction(), "ProcessCount=8\n", volume ? volume->path() : QString());
-    TMainForm& form = *window.Form;
+    TMainForm& form = window.Form();
     form.AddVideoLinksInBatch(links);
     if (form.VideoList().Count() != kBatchRows) {
         State.SkipWithError("a row is missing");

@@ -1,10 +1,10 @@
 // The video list with thousands of rows: adding 10,000 rows read from an export file (with their
 // pictures), painting a full viewport and scrolling it by a page, and how late the main thread
 // serves its events while four rows download from 127.0.0.1 at full speed with the real engine.
-#include "BenchWindow.h"
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Commandline.Prepare.h"
 #include "commandline/Types.CommandLine.h"
+#include "common/BenchWindow.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestCatalogue.h"
 #include "maintenance/Types.EximData.h"
@@ -60,7 +60,7 @@ public:
         info->SetUrl(QStringLiteral("https://www.example.com/watch?v=video%1").arg(Number));
         info->SetTitle(QStringLiteral("A video of the long list, number %1").arg(Number));
         info->SetDuration(60 + Number % 3600);
-        const TInterfaceFormatList& catalogue = Form->FormatDataAccess()->InterfaceFormats();
+        const TInterfaceFormatList& catalogue = Form().FormatDataAccess()->InterfaceFormats();
         for (size_t i = 0; i < catalogue.size() && i < 6; ++i)
             info->InterfaceFormats().push_back(std::make_unique<TInterfaceFormat>(
                 TInterfaceFormat::CreateReference(*catalogue[i * 4 % catalogue.size()])));
@@ -86,12 +86,12 @@ void BM_AddTenThousandImportedRows(benchmark::State& State)
             records.emplace_back(window->Video(i), PreviewPicture(i % 50));
         State.ResumeTiming();
         for (TEximData& record : records)
-            window->Form->AddImportedVideo(record);
+            window->Form().AddImportedVideo(record);
         QCoreApplication::processEvents();
         State.PauseTiming();
         // The heap keeps what an earlier round freed; the first round's growth is the honest one.
         megabytes = std::max(megabytes, static_cast<double>(ResidentBytes() - before) / (1024.0 * 1024.0));
-        if (window->Form->VideoList().Count() != kRows)
+        if (window->Form().VideoList().Count() != kRows)
             State.SkipWithError("rows are missing");
         window.reset();
         State.ResumeTiming();
@@ -105,9 +105,9 @@ void BM_PaintAViewportAndScrollAPage(benchmark::State& State)
     TWindow window;
     for (int i = 0; i < kRows; ++i) {
         TEximData record(window.Video(i), PreviewPicture(i % 50));
-        window.Form->AddImportedVideo(record);
+        window.Form().AddImportedVideo(record);
     }
-    TVideoListView& view = window.Form->VideoListView();
+    TVideoListView& view = window.Form().VideoListView();
     // The view lays its rows out when it next gets to it; that is not what is measured.
     QCoreApplication::processEvents();
     view.doItemsLayout();
@@ -116,7 +116,7 @@ void BM_PaintAViewportAndScrollAPage(benchmark::State& State)
     QScrollBar* bar = view.verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
     if (qEnvironmentVariableIsSet("NORVAN_BENCH_FRAME")) {
-        window.Form->grab().save(qEnvironmentVariable("NORVAN_BENCH_FRAME"));
+        window.Form().grab().save(qEnvironmentVariable("NORVAN_BENCH_FRAME"));
     }
     for (auto _ : State) {
         viewport->render(&frame);
@@ -146,7 +146,7 @@ void BM_EventLatencyWhileFourRowsDownload(benchmark::State& State)
     std::vector<double> p99;
     for (auto _ : State) {
         TWindow window;
-        TMainForm& form = *window.Form;
+        TMainForm& form = window.Form();
         // A direct link: the engine names its one format after the container.
         const TInterfaceFormatList catalogue = MakeCatalogue({{QStringLiteral("mp4"), ftVideoAudio, tofMp4}});
         for (int i = 0; i < 4; ++i) {
