@@ -70,6 +70,7 @@ bool TCommandLineGenerator::GenerateCommandLine(const TCommandLineParameters& Pa
     PrepareSubtitles();
     FCanEncode = FEncodingTemplate && FEncodingTemplate->IsConversion();
     CommandLine.SetDoEncoding(FCanEncode);
+    CommandLine.SetFileNameStub(FFileNameStub);
     // The format comes chosen; the step keeps its name in the log.
     LogInvoked("FindFormat");
     FSelectedFormat = Params.Format;

@@ -30,6 +30,9 @@ public:
     void SetJsRuntime(const QString& JsRuntime) { FJsRuntime = JsRuntime; }
     // The base name of every temporary file of this command line.
     const QString& FileNameStub() const { return FFileNameStub; }
+    // Names the temporary files after Stub instead of a new GUID: the files an interrupted download
+    // of the same choices left, which the engine then continues.
+    void SetFileNameStub(const QString& Stub) { FFileNameStub = Stub; }
     const QString& FFMpegPath() const { return FFFMpegPath; }
 
 private:

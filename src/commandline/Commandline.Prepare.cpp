@@ -16,7 +16,8 @@ const TFormat* FindCatalogueFormat(const TInterfaceFormatList& Catalogue, const 
 }
 
 std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const TEncodingTemplate* Template,
-                                                 const TDownloadContext& Context, QString& ErrorMsg)
+                                                 const TDownloadContext& Context, QString& ErrorMsg,
+                                                 const QString& ResumeStub)
 {
     ErrorMsg.clear();
     TCommandLineParameters params;
@@ -38,6 +39,8 @@ std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const 
     TCommandLineGenerator generator(Context.Settings.Settings(), Context.TempFolder, Template, Context.FFMpegPath);
     if (Context.JsRuntime)
         generator.SetJsRuntime(Context.JsRuntime());
+    if (!ResumeStub.isEmpty())
+        generator.SetFileNameStub(ResumeStub);
     auto commandLine = std::make_unique<TCommandLine>();
     if (!generator.GenerateCommandLine(params, *commandLine, ErrorMsg))
         return nullptr;

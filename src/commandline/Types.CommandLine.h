@@ -28,6 +28,9 @@ public:
     // The file the last step leaves behind.
     const QString& FinalTempFilePath() const { return FFinalTempFilePath; }
     void SetFinalTempFilePath(const QString& Value) { FFinalTempFilePath = Value; }
+    // The name every temporary file of this command line starts with.
+    const QString& FileNameStub() const { return FFileNameStub; }
+    void SetFileNameStub(const QString& Value) { FFileNameStub = Value; }
     // The list ends with a conversion step.
     bool DoEncoding() const { return FDoEncoding; }
     void SetDoEncoding(bool Value) { FDoEncoding = Value; }
@@ -47,4 +50,5 @@ private:
     int FListIndex = 0;
     QString FFinalTempFilePath;
     bool FDoEncoding = false;
+    QString FFileNameStub;
 };

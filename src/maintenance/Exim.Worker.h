@@ -60,4 +60,22 @@ public:
     // A template as one line of "et", and a record as the line of "vi" (both without line end).
     static QByteArray TemplateJson(const TEncodingTemplate& Template);
     static QByteArray RecordJson(const TEximData& Data);
+    // A row's state as the line of "st", the entry only the kept list has (without line end).
+    static QByteArray RowStateJson(const TKeptRowState& State);
+
+    // The entries of one video, made ready on the main thread so that a worker can pack them.
+    struct TPreparedEntries {
+        QByteArray Templates;
+        QByteArray Record;
+        QByteArray State;
+        // The picture's bytes, or the file that holds them, read when the archive is made.
+        QByteArray Image;
+        QString ImageFile;
+    };
+    // The entries of Data at the index of the list (the main thread's part of a kept-list save).
+    static TPreparedEntries Prepare(const TEximData& Data);
+    // The whole export file of the prepared videos, in memory, packed quickly (Deflate at its
+    // fastest level). A picture file that cannot be read gives an empty picture and a log line.
+    static bool ArchiveBytes(int Version, const std::vector<TPreparedEntries>& Videos, QByteArray& Archive,
+                             QString& ErrorMsg);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/Types.KeptRowState.h"
 #include "maintenance/Utils.ZipReader.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"
@@ -7,6 +8,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // One video of an export file: its preview picture, the row's conversion templates and the video
@@ -44,6 +46,10 @@ public:
     TVideoInfo* OwnedVideoInfo() const { return FOwnedVideoInfo.get(); }
     // Hands the video the record owns over to the caller; null when it owns none.
     std::unique_ptr<TVideoInfo> TakeVideoInfo();
+    // The row's state, kept only in the list the program keeps between starts; export files have
+    // none.
+    const std::optional<TKeptRowState>& RowState() const { return FRowState; }
+    void SetRowState(const TKeptRowState& Value) { FRowState = Value; }
 
 private:
     QByteArray FImageData;
@@ -51,6 +57,7 @@ private:
     TEncodingTemplateList FOwnedTemplates;
     const TVideoInfo* FVideoInfo = nullptr;
     std::unique_ptr<TVideoInfo> FOwnedVideoInfo;
+    std::optional<TKeptRowState> FRowState;
 };
 
 // What an export file may hold; beyond this it is refused as hostile (a zip bomb, or lists that

@@ -46,6 +46,7 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("CookiesBrowserProfile"), &TSettings::CookiesBrowserProfile},
     {kGeneral, QStringLiteral("CookiesFile"), &TSettings::CookiesFile},
     {kGeneral, QStringLiteral("DeclinedEngineUpdate"), &TSettings::DeclinedEngineUpdate},
+    {kGeneral, QStringLiteral("KeepList"), &TSettings::KeepList},
 };
 
 struct TReadKey {
@@ -114,6 +115,7 @@ std::unique_ptr<TSettings> TSettingsManager::CreateDefaultSettings()
     defaults->UseUserName = false;
     defaults->UseYoutubeDl = false;
     defaults->SkinIndex = 0;
+    defaults->KeepList = true;
     return defaults;
 }
 

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #ifndef Q_OS_WIN
 #include <cstdlib>
 #endif
@@ -164,7 +166,14 @@ bool TStartup::ForceTempFolder(QString& Folder, QString& Note, TFolderLock& Lock
 #endif
 }
 
-TStartup::TClearResult TStartup::ClearStaleTempFolders(const QString& TempFolder)
+bool TStartup::IsKeptFile(const QString& FileName, const QStringList& KeptStubs)
+{
+    return std::any_of(KeptStubs.begin(), KeptStubs.end(),
+                       [&FileName](const QString& Stub) { return !Stub.isEmpty() && FileName.startsWith(Stub); });
+}
+
+TStartup::TClearResult TStartup::ClearStaleTempFolders(const QString& TempFolder, const QStringList& KeptStubs,
+                                                       const QString& Into)
 {
     TClearResult result;
     const QFileInfo primary(TempFolder);
@@ -177,6 +186,17 @@ TStartup::TClearResult TStartup::ClearStaleTempFolders(const QString& TempFolder
         TFolderLock probe;
         if (!probe.Take(path))
             continue;
+        if (!Into.isEmpty() && !KeptStubs.isEmpty() && path != Into) {
+            QDirIterator files(path, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+            while (files.hasNext()) {
+                files.next();
+                const QString name = files.fileName();
+                if (IsKeptFile(name, KeptStubs) &&
+                    !QFile::rename(files.filePath(), IncludeTrailingPathDelimiter(Into) + name))
+                    LogException(QStringLiteral("TMainForm.ClearStaleTempFolders"),
+                                 QStringLiteral("Cannot move \"%1\" into \"%2\".").arg(files.filePath(), Into));
+            }
+        }
         if (QDir(path).removeRecursively()) {
             ++result.Deleted;
             Log(QStringLiteral("TMainForm.ClearStaleTempFolders removed \"%1\"").arg(path), kLogInfo);
@@ -298,12 +318,15 @@ QString TStartup::CheckParamProjectFile(const QString& Path)
     return info.fileName().toLower().endsWith(QLatin1String(".nvf")) ? Path : QString();
 }
 
-TStartup::TClearResult TStartup::ClearFolderFiles(const QString& Folder, const QString& Location)
+TStartup::TClearResult TStartup::ClearFolderFiles(const QString& Folder, const QString& Location,
+                                                  const QStringList& KeptStubs)
 {
     TClearResult result;
     QDirIterator it(Folder, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (IsKeptFile(it.fileName(), KeptStubs))
+            continue;
         QFile file(path);
         if (file.remove()) {
             ++result.Deleted;

@@ -80,10 +80,17 @@ public:
     };
     // Removes the folders that ForceTempFolder made beside TempFolder (its name as resolved) for
     // earlier runs and that no running program holds any more: those of runs that crashed. Another
-    // user's folders and links are left alone. Each removal is logged.
-    static TClearResult ClearStaleTempFolders(const QString& TempFolder);
-    // Deletes every file directly in Folder; sub-folders are left alone.
-    static TClearResult ClearFolderFiles(const QString& Folder, const QString& Location);
+    // user's folders and links are left alone. Each removal is logged. The files of such a folder
+    // whose names start with one of KeptStubs (downloads of the kept list, to be continued) are
+    // moved into the folder Into first.
+    static TClearResult ClearStaleTempFolders(const QString& TempFolder, const QStringList& KeptStubs = {},
+                                              const QString& Into = {});
+    // Deletes every file directly in Folder but those whose names start with one of KeptStubs;
+    // sub-folders are left alone.
+    static TClearResult ClearFolderFiles(const QString& Folder, const QString& Location,
+                                         const QStringList& KeptStubs = {});
+    // Whether the file name FileName belongs to a download of one of KeptStubs.
+    static bool IsKeptFile(const QString& FileName, const QStringList& KeptStubs);
     // Deletes the files matching NameFilter directly in Folder that were created one whole day
     // or more ago. PerFile runs once for every matching file (the caller serves its events).
     static void ClearOldFiles(const QString& Folder, const QString& NameFilter, const QString& Location,

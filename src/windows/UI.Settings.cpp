@@ -87,6 +87,8 @@ void TSettingsForm::FormCreate()
                             QStringLiteral("CheckUpdateBtn"));
     FCheckBackendBtn = Named(new QCheckBox(QStringLiteral("Check download engine updates at start"), general),
                              QStringLiteral("CheckBackendBtn"));
+    FKeepListBtn =
+        Named(new QCheckBox(QStringLiteral("Keep the list between starts"), general), QStringLiteral("KeepListBtn"));
     FAsscBtn =
         Named(new QPushButton(QStringLiteral("Associate Project File Types"), general), QStringLiteral("AsscBtn"));
     FAsscBtn->setAutoDefault(false);
@@ -95,6 +97,7 @@ void TSettingsForm::FormCreate()
     auto* generalLayout = new QFormLayout(general);
     generalLayout->addRow(FCheckUpdateBtn);
     generalLayout->addRow(FCheckBackendBtn);
+    generalLayout->addRow(FKeepListBtn);
     generalLayout->addRow(FAsscBtn);
     generalLayout->addRow(AddLabel(QStringLiteral("Skin:"), FSkinList, general), FSkinList);
     FPages->addTab(general, QStringLiteral("General"));
@@ -280,6 +283,7 @@ void TSettingsForm::FillControls()
     FOutputFolderEdit->setText(settings.OutputFolderPath);
     FCheckUpdateBtn->setChecked(settings.CheckUpdateAtStart);
     FCheckBackendBtn->setChecked(settings.CheckBackendAtStart);
+    FKeepListBtn->setChecked(settings.KeepList);
     for (qsizetype i = 0; i < FKnownLangCodes.size(); ++i) {
         if (FKnownLangCodes[i].Code == settings.PreferedSubLang) {
             FPreferedLangList->setCurrentIndex(static_cast<int>(i));
@@ -356,6 +360,7 @@ void TSettingsForm::SaveBtnClick()
     settings.OutputFolderPath = FOutputFolderEdit->text();
     settings.CheckUpdateAtStart = FCheckUpdateBtn->isChecked();
     settings.CheckBackendAtStart = FCheckBackendBtn->isChecked();
+    settings.KeepList = FKeepListBtn->isChecked();
     // Without a chosen language the stored one stays.
     const int language = FPreferedLangList->currentIndex();
     if (language >= 0 && language < FKnownLangCodes.size())

@@ -81,6 +81,7 @@ private:
     QTabWidget* FPages = nullptr;
     QCheckBox* FCheckUpdateBtn = nullptr;
     QCheckBox* FCheckBackendBtn = nullptr;
+    QCheckBox* FKeepListBtn = nullptr;
     QPushButton* FAsscBtn = nullptr;
     QComboBox* FSkinList = nullptr;
     QCheckBox* FShowImageBtn = nullptr;

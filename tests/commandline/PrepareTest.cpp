@@ -6,6 +6,8 @@
 #include "common/TestEnvironment.h"
 #include "model/Types.EncodingTemplates.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +146,31 @@ TEST_F(PrepareCommandLineTest, AVideoWithoutAChosenFormatIsRefused)
     QString error;
     EXPECT_FALSE(PrepareCommandLine(*video, nullptr, FContext.Context(), error));
     EXPECT_EQ(error, QStringLiteral("(2) Unkown format selected "));
+}
+
+TEST_F(PrepareCommandLineTest, AResumedDownloadNamesItsTemporaryFilesAfterTheStubItContinues)
+{
+    const auto video = FContext.Video({QStringLiteral("1080p MP4")});
+    const QString stub = QStringLiteral("{0A1B2C3D-4E5F-4061-8293-A4B5C6D7E8F9}");
+    QString error;
+    const auto resumed = PrepareCommandLine(*video, nullptr, FContext.Context(), error, stub);
+    ASSERT_TRUE(resumed) << error.toStdString();
+    EXPECT_EQ(resumed->FileNameStub(), stub);
+    EXPECT_TRUE(QFileInfo(resumed->FinalTempFilePath()).fileName().startsWith(stub))
+        << resumed->FinalTempFilePath().toStdString();
+    for (const TCommandLineItem& item : resumed->CommandLineItems()) {
+        if (!item.ConfigFilePath.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(item.ConfigFilePath).fileName().startsWith(stub));
+        }
+    }
+    // Without one every download gets temporary files of its own.
+    const auto first = PrepareCommandLine(*video, nullptr, FContext.Context(), error);
+    const auto second = PrepareCommandLine(*video, nullptr, FContext.Context(), error);
+    ASSERT_TRUE(first && second) << error.toStdString();
+    EXPECT_FALSE(first->FileNameStub().isEmpty());
+    EXPECT_NE(first->FileNameStub(), stub);
+    EXPECT_NE(first->FileNameStub(), second->FileNameStub());
+    EXPECT_TRUE(QFileInfo(first->FinalTempFilePath()).fileName().startsWith(first->FileNameStub()));
 }
 
 } // namespace

@@ -78,6 +78,7 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "CookiesBrowserProfile=\n"
                                  "CookiesFile=\n"
                                  "DeclinedEngineUpdate=\n"
+                                 "KeepList=1\n"
                                  "[User]\n"
                                  "UseUserName=0\n"
                                  "UserName=\n"
@@ -132,6 +133,7 @@ TEST(SettingsDefaults, AreTheFirstStartValues)
     EXPECT_EQ(defaults->Proxy, QString());
     EXPECT_FALSE(defaults->UseYoutubeDl);
     EXPECT_EQ(defaults->SkinIndex, 0);
+    EXPECT_TRUE(defaults->KeepList);
 }
 
 TEST_F(SettingsStore, NoFileGivesTheDefaultsAndCreatesNothing)
@@ -417,6 +419,7 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "CookiesBrowserProfile=\n"
                                 "CookiesFile=\n"
                                 "DeclinedEngineUpdate=\n"
+                                "KeepList=1\n"
                                 "\n"
                                 "[User]\n"
                                 "UserName=me\n"

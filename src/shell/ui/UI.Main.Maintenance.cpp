@@ -343,6 +343,7 @@ void TMainForm::SettingsBtnClick()
     form.exec();
     // The engine in use may have changed.
     ProbeEngine(false);
+    ApplyKeepListSetting();
 }
 
 void TMainForm::E3Click()

@@ -22,6 +22,7 @@
 #include "model/Types.Settings.h"
 #include "process/Threads.EngineFacts.h"
 #include "shell/Manager.BatchModeLaunch.h"
+#include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.BatchAdd.h"
 #include "shell/ui/UI.Main.Hosts.h"
 #include "shell/ui/UI.Progress.h"
@@ -102,6 +103,8 @@ TMainForm::~TMainForm()
     delete FEncodingSelectionForm;
     delete FProgressForm;
     delete FVideoList;
+    // A change not yet kept is written, before the list empties below.
+    FKeptList.reset();
     // Released in the order the rest of the program expects: rows (each with its download
     // process) and videos first, the stores they refer to last.
     FVideoListModel->Clear();
@@ -150,8 +153,6 @@ void TMainForm::FormCreate(const QStringList& Args)
         Log(QStringLiteral("TMainForm.LoadKnownLangCodes ") + FKnownLangCodesError, kLogError);
     if (!tempFolderNote.isEmpty())
         Log(QStringLiteral("TMainForm.FormCreate ") + tempFolderNote, kLogWarning);
-    // What crashed runs left in folders of their own beside it.
-    TStartup::ClearStaleTempFolders(tempFolderName);
 
     // Engines and database into the per-user folder.
     TStartup::CopyBackendsToAppData(FFolders, FToolPaths);
@@ -163,6 +164,11 @@ void TMainForm::FormCreate(const QStringList& Args)
     LoadStores();
     // Which engine is in use is known only now.
     TStartup::LogMissingTools(FToolPaths, FSettingsManager->Settings().UseYoutubeDl);
+
+    // The list of the last run comes first; the downloads its rows continue keep their files.
+    RestoreKeptList();
+    // What crashed runs left in folders of their own beside it.
+    TStartup::ClearStaleTempFolders(tempFolderName, ResumableStubs(), FFolders.TempFolder);
 
     // Command line.
     if (!Args.isEmpty()) {
@@ -322,7 +328,7 @@ void TMainForm::ClearTempFolder()
         return;
     AddToLog(QStringLiteral("Clearing temp folder..."), ltInfo);
     const TStartup::TClearResult result =
-        TStartup::ClearFolderFiles(FFolders.TempFolder, QStringLiteral("TMainForm.ClearTempFolder"));
+        TStartup::ClearFolderFiles(FFolders.TempFolder, QStringLiteral("TMainForm.ClearTempFolder"), ResumableStubs());
     AddToLog(QStringLiteral("Removed %1, failed %2.").arg(result.Deleted).arg(result.Failed), ltInfo);
 }
 

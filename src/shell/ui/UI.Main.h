@@ -30,6 +30,7 @@ class TEximData;
 class TFeedbackForm;
 class TFormatDataAccess;
 class TFormatSelectionForm;
+class TKeptList;
 class TLogForm;
 class TLogList;
 class TPreferedFormatManager;
@@ -64,7 +65,8 @@ struct TNetworkOptions;
 //
 // UI.Main.cpp: start-up, layout and the command table; UI.Main.Videos.cpp: adding videos and the
 // rows' host; UI.Main.Queue.cpp: the queue, the status bar and playlists; UI.Main.Maintenance.cpp:
-// update checks, feedback, About, settings, export and import.
+// update checks, feedback, About, settings, export and import; UI.Main.KeptList.cpp: the list kept
+// between starts.
 class TMainForm : public QMainWindow, public IDownloadHost, public IVideoRowHost {
     Q_OBJECT
 public:
@@ -243,6 +245,12 @@ public:
     TAboutForm& AboutForm();
     TFeedbackForm& FeedbackForm();
 
+    // ---------------------------------------------------------------------------------------------
+    // The list kept between starts (UI.Main.KeptList.cpp)
+
+    void KeptStateChanged() override;
+    TKeptList* KeptList() const { return FKeptList.get(); }
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
@@ -251,6 +259,14 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // Shows the kept list's rows (before any other row comes) and from then on tells the store of
+    // every change of the list.
+    void RestoreKeptList();
+    // Follows the setting "Keep the list between starts".
+    void ApplyKeepListSetting();
+    // The names the temporary files of interrupted downloads start with, which rows may continue.
+    QStringList ResumableStubs() const;
+
     // One command of the menus, pop-up menus and tool bar: its object name, caption, shortcut and
     // what it does (none for a button that only opens a menu).
     struct TCommand {
@@ -389,4 +405,6 @@ private:
     TUpdateForm* FUpdateForm = nullptr;
     TAboutForm* FAboutForm = nullptr;
     TFeedbackForm* FFeedbackForm = nullptr;
+
+    std::unique_ptr<TKeptList> FKeptList;
 };

@@ -26,6 +26,7 @@ quint64 NextSerial()
 
 const QString TVideoUIItem::kIdle = QStringLiteral("Idle");
 const QString TVideoUIItem::kSkipped = QStringLiteral("Skipped");
+const QString TVideoUIItem::kInterrupted = QStringLiteral("Interrupted");
 const QString TVideoUIItem::kFormatHint = QStringLiteral("Select video or audio format to download");
 const QString TVideoUIItem::kSubtitleHint = QStringLiteral("Select subtitle language to download and mux");
 const QString TVideoUIItem::kEncodingHint = QStringLiteral("Select the format to encode downloaded video or audio");
@@ -121,7 +122,7 @@ void TVideoUIItem::SetCommandLine(std::unique_ptr<TCommandLine> Value)
 bool TVideoUIItem::PrepareCommandline(QString& ErrorMsg)
 {
     std::unique_ptr<TCommandLine> commandLine =
-        ::PrepareCommandLine(*FVideo, SelectedEncodingTemplate(), FContext, ErrorMsg);
+        ::PrepareCommandLine(*FVideo, SelectedEncodingTemplate(), FContext, ErrorMsg, FResumeStub);
     if (!commandLine) {
         FHost.AddToLog(QStringLiteral("Prepare command failed with error ") + ErrorMsg, ltInfo);
         return false;
@@ -129,6 +130,62 @@ bool TVideoUIItem::PrepareCommandline(QString& ErrorMsg)
     commandLine->SetListIndex(FItemIndex);
     SetCommandLine(std::move(commandLine));
     return true;
+}
+
+TKeptRowState TVideoUIItem::KeptState() const
+{
+    TKeptRowState state;
+    state.SelectedEncodingIndex = FSelectedEncodingIndex;
+    if (State() == tdsDownloading) {
+        state.Kind = TKeptRowState::TKind::Interrupted;
+        state.Message = kInterrupted;
+        state.PartialStub = CommandLine().FileNameStub();
+    } else if (FStateImg == siSuccess) {
+        state.Kind = TKeptRowState::TKind::Done;
+        state.Message = FStateText;
+        state.OutputFile = FDownloadProcess ? CommandLine().FinalOutputFilePath() : QString();
+    } else if (FStateImg == siFailed) {
+        state.Kind = TKeptRowState::TKind::Failed;
+        state.Message = FStateText;
+    } else if (!FResumeStub.isEmpty()) {
+        state.Kind = TKeptRowState::TKind::Interrupted;
+        state.Message = kInterrupted;
+        state.PartialStub = FResumeStub;
+    }
+    return state;
+}
+
+void TVideoUIItem::RestoreKeptState(const TKeptRowState& State)
+{
+    if (State.SelectedEncodingIndex >= 0 &&
+        static_cast<size_t>(State.SelectedEncodingIndex) < FEncodingTemplates.size()) {
+        FSelectedEncodingIndex = State.SelectedEncodingIndex;
+        ShowSelectedEncoding();
+    }
+    switch (State.Kind) {
+    case TKeptRowState::TKind::Done: {
+        FStateImg = siSuccess;
+        FStateText = State.Message;
+        FProgressPosition = FProgressMaximum;
+        auto line = std::make_unique<TCommandLine>();
+        line->SetFinalOutputFilePath(State.OutputFile);
+        line->SetIsDone(true);
+        if (FDownloadProcess)
+            SetCommandLine(std::move(line));
+        break;
+    }
+    case TKeptRowState::TKind::Failed:
+        FStateImg = siFailed;
+        FStateText = State.Message;
+        break;
+    case TKeptRowState::TKind::Interrupted:
+        FStateImg = siIdle;
+        FStateText = kInterrupted;
+        FResumeStub = TKeptRowState::IsValidStub(State.PartialStub) ? State.PartialStub : QString();
+        break;
+    case TKeptRowState::TKind::Idle: break;
+    }
+    Changed();
 }
 
 void TVideoUIItem::Download()
@@ -294,22 +351,28 @@ void TVideoUIItem::EncodingBtnClick()
 void TVideoUIItem::HandleFormatSelected(int Index)
 {
     FVideo->SetSelectedFormatIndex(Index);
+    // Other streams than the ones an interrupted download began.
+    FResumeStub.clear();
     ShowSelectedFormat();
     FSubtitleEnabled = FVideo->DoesSelectedFormatSupportSubtitles();
     OfferEncodingTemplates();
     Changed();
+    FHost.KeptStateChanged();
 }
 
 void TVideoUIItem::HandleSubtitleSelected(int Index)
 {
     FVideo->SetSelectedSubtitleIndex(Index);
+    FResumeStub.clear();
     ShowSelectedSubtitle();
+    FHost.KeptStateChanged();
 }
 
 void TVideoUIItem::HandleEncodingSelected(int Index)
 {
     FSelectedEncodingIndex = Index;
     ShowSelectedEncoding();
+    FHost.KeptStateChanged();
 }
 
 void TVideoUIItem::HandleDownloadProgress(const TProgressData& ProgressData, const QString& StateMsg)
@@ -327,6 +390,8 @@ void TVideoUIItem::HandleDownloadState(const QString& StateMsg)
 
 void TVideoUIItem::HandleDownloadDone(bool Success, const QString& ErrorMsg)
 {
+    // The temporary files are gone with the end of the download.
+    FResumeStub.clear();
     if (Success) {
         FStateImg = siSuccess;
         FHost.IncreaseBatchModeSuccessCount();
@@ -351,15 +416,18 @@ void TVideoUIItem::HandleDownloadDone(bool Success, const QString& ErrorMsg)
         else
             NormalState();
     }
+    FHost.KeptStateChanged();
 }
 
 void TVideoUIItem::HandleDownloadSkipped()
 {
+    FResumeStub.clear();
     FStateImg = siSuccess;
     FHost.IncreaseBatchModeSkippedCount();
     FStateText = kSkipped;
     FProgressPosition = 0;
     Changed();
+    FHost.KeptStateChanged();
 }
 
 void TVideoUIItem::HandleDownloadUpdateUIState(TVideoUIState UIState)
@@ -369,6 +437,7 @@ void TVideoUIItem::HandleDownloadUpdateUIState(TVideoUIState UIState)
     case usDownloading:
         FStateImg = siDownloading;
         DownloadingState();
+        FHost.KeptStateChanged();
         break;
     case usQueued:
         FStateImg = siSuccess;

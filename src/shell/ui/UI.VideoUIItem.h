@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/Types.KeptRowState.h"
 #include "maintenance/Utils.Lifetime.h"
 #include "model/Types.Enums.h"
 #include "model/Types.ProgressData.h"
@@ -111,12 +112,21 @@ public:
     void SetPreviewFile(const QString& Value) { FPreviewFile = Value; }
     void SetPreviewData(const QByteArray& Value) { FPreviewData = Value; }
     bool HasPreview() const { return !FPreviewFile.isEmpty() || !FPreviewData.isEmpty(); }
+    // What the kept list holds of the row's state, and the row shown again from it.
+    TKeptRowState KeptState() const;
+    void RestoreKeptState(const TKeptRowState& State);
+    // The temporary files an interrupted download of the row left; its next download continues
+    // them. Empty when there are none, or the choices changed since.
+    const QString& ResumeStub() const { return FResumeStub; }
+    void SetResumeStub(const QString& Value) { FResumeStub = Value; }
+
     // Names the row's picture among all pictures of the run, for caches.
     quint64 Serial() const { return FSerial; }
 
     // The captions, hints and state texts of a row.
     static const QString kIdle;
     static const QString kSkipped;
+    static const QString kInterrupted;
     static const QString kFormatHint;
     static const QString kSubtitleHint;
     static const QString kEncodingHint;
@@ -165,6 +175,7 @@ private:
     QString FPreviewFile;
     QByteArray FPreviewData;
     quint64 FSerial;
+    QString FResumeStub;
     // Ended by the destructor; callbacks held by the choosers look at it.
     TLifetime FLifetime;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// What a row of the kept list was doing when the list was written. A row that was downloading
+// comes back idle ("Interrupted"), with the base name of the temporary files its engine had begun,
+// so that its next download continues them.
+struct TKeptRowState {
+    enum class TKind { Idle, Done, Failed, Interrupted };
+
+    TKind Kind = TKind::Idle;
+    // The state text the row showed (done, failed).
+    QString Message;
+    // Done: where the finished file went.
+    QString OutputFile;
+    int SelectedEncodingIndex = 0;
+    // Interrupted: the name every temporary file of the download starts with (a GUID in braces).
+    QString PartialStub;
+
+    bool operator==(const TKeptRowState&) const = default;
+
+    // Whether Stub has the form the command line generator gives the names of temporary files; a
+    // kept list is read from disk, and the stub becomes part of file names and arguments.
+    static bool IsValidStub(const QString& Stub);
+};

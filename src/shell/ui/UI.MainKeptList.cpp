@@ -1,0 +1,85 @@
+#include "shell/ui/UI.Main.h"
+
+#include "maintenance/Exim.Worker.h"
+#include "maintenance/Types.EximData.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.UserInteraction.h"
+#include "model/Manager.Settings.h"
+#include "model/Types.Settings.h"
+#include "shell/Manager.KeptList.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoUIItem.h"
+
+#include <QSet>
+
+#include <optional>
+#include <vector>
+
+void TMainForm::RestoreKeptList()
+{
+    FKeptList = std::make_unique<TKeptList>(
+        FFolders.AppDataFolder + TKeptList::FileName(), [this] { return FVideoListModel->Count(); },
+        [this](int Index) {
+            const TVideoUIItem& item = FVideoListModel->Item(Index);
+            // A picture kept in a file is read by the store's worker, not here.
+            TKeptList::TRow row{TEximData(item.PreviewData(), item.EncodingTemplates(), FVideoListModel->Info(Index)),
+                                item.PreviewData().isEmpty() ? item.PreviewFile() : QString()};
+            row.Data.SetRowState(item.KeptState());
+            return row;
+        });
+    connect(FKeptList.get(), &TKeptList::SaveFailed, this, [this](const QString& Error) {
+        AddToLog(QStringLiteral("The list could not be kept. ") + Error, ltError);
+    });
+    if (!FSettingsManager->Settings().KeepList) {
+        FKeptList->SetEnabled(false);
+    } else {
+        std::vector<TEximData> records;
+        QString notice;
+        const bool whole = FKeptList->Load(records, notice);
+        QSet<QString> knownCodes;
+        for (const TLangCode& language : FKnownLangCodes)
+            knownCodes.insert(language.Code);
+        for (TEximData& record : records) {
+            if (TVideoInfo* info = record.OwnedVideoInfo())
+                TEximWorker::KeepKnownSubtitles(*info, knownCodes);
+            const std::optional<TKeptRowState> state = record.RowState();
+            const int count = FVideoListModel->Count();
+            AddImportedVideo(record);
+            if (state && FVideoListModel->Count() > count)
+                FVideoListModel->Item(count).RestoreKeptState(*state);
+        }
+        Log(QStringLiteral("TMainForm.RestoreKeptList %1 videos").arg(FVideoListModel->Count()), kLogInfo);
+        if (!notice.isEmpty())
+            FInteraction.MessageBox(notice, QStringLiteral("Error"), IUserInteraction::TIcon::Warning,
+                                    IUserInteraction::TButtons::Ok);
+        // What could be read is kept anew; the broken file lies aside.
+        if (!whole && FVideoListModel->Count() > 0)
+            FKeptList->Changed(true);
+    }
+    const auto structural = [this] { FKeptList->Changed(true); };
+    connect(FVideoListModel.get(), &QAbstractItemModel::rowsInserted, FKeptList.get(), structural);
+    connect(FVideoListModel.get(), &QAbstractItemModel::rowsRemoved, FKeptList.get(), structural);
+    connect(FVideoListModel.get(), &QAbstractItemModel::rowsMoved, FKeptList.get(), structural);
+    connect(FVideoListModel.get(), &QAbstractItemModel::modelReset, FKeptList.get(), structural);
+}
+
+void TMainForm::ApplyKeepListSetting()
+{
+    if (FKeptList)
+        FKeptList->SetEnabled(FSettingsManager->Settings().KeepList);
+}
+
+void TMainForm::KeptStateChanged()
+{
+    if (FKeptList)
+        FKeptList->Changed(false);
+}
+
+QStringList TMainForm::ResumableStubs() const
+{
+    QStringList stubs;
+    for (int i = 0; i < FVideoListModel->Count(); ++i)
+        if (!FVideoListModel->Item(i).ResumeStub().isEmpty())
+            stubs.append(FVideoListModel->Item(i).ResumeStub());
+    return stubs;
+}
