@@ -1,0 +1,168 @@
+// The kept list as the user meets it: rows added through the fake engine come back after the
+// window ended, with their choices and states; the setting and Clear List decide what is kept.
+#include "commandline/Types.CommandLine.h"
+#include "common/FakeEngine.h"
+#include "common/ScriptedInteraction.h"
+#include "common/StartedMainWindow.h"
+#include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
+#include "maintenance/Manager.LogList.h"
+#include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.WaitLoop.h"
+#include "model/Types.EncodingTemplates.h"
+#include "shell/Main.Startup.h"
+#include "shell/Manager.KeptList.h"
+#include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoUIItem.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class KeptListWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FRoot = TTestEnvironment::NewFolder(QStringLiteral("kept-window"));
+        FOutput = FRoot + QStringLiteral("/output");
+        FDumps = FRoot + QStringLiteral("/dumps");
+        FInstall = FRoot + QStringLiteral("/install");
+        FKept = FRoot + QStringLiteral("/data/NorvanVideoDownloader/list.nvf");
+        QDir().mkpath(FDumps);
+        TStartedMainWindow::PrepareInstallFolder(FInstall, TFakeEngine::Path());
+        for (int i = 1; i <= 3; ++i)
+            WriteFile(FDumps + QStringLiteral("/clip%1.json").arg(i),
+                      QStringLiteral(R"({"id":"clip%1","fulltitle":"Clip %1","duration":%1,"formats":[)"
+                                     R"({"format_id":"140"},{"format_id":"18"},{"format_id":"137"}],)"
+                                     R"("subtitles":{"en":[{"ext":"vtt"}],"de":[{"ext":"vtt"}]}})")
+                          .arg(i)
+                          .toUtf8());
+        FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QStringLiteral("\nprogress=3\nsize=2048\n"));
+        Start();
+    }
+
+    void Start() { FWindow = std::make_unique<TStartedMainWindow>(FInteraction, FInstall, FRoot, FOutput); }
+    TMainForm& Form() const { return FWindow->Form(); }
+    TVideoListModel& List() const { return Form().VideoList(); }
+    void AddThreeVideos()
+    {
+        FInteraction.InputReplies = {QStringLiteral("https://www.example.com/watch?v=clip1"),
+                                     QStringLiteral("https://www.example.com/watch?v=clip2"),
+                                     QStringLiteral("https://www.example.com/watch?v=clip3")};
+        for (int i = 0; i < 3; ++i)
+            Form().A2Click();
+        ASSERT_EQ(List().Count(), 3) << FWindow->LogLines().join('\n').toStdString();
+    }
+    bool Kept() const { return Form().KeptList() && !Form().KeptList()->Busy(); }
+    // What a user sees of a row's choices.
+    QStringList Shown(int I) const
+    {
+        const TVideoUIItem& row = List().Item(I);
+        return {row.TitleText(),
+                row.FormatCaption(),
+                row.SubtitleCaption(),
+                row.EncodingCaption(),
+                QString::number(List().Info(I).SelectedFormatIndex()),
+                QString::number(List().Info(I).SelectedSubtitleIndex()),
+                row.StateText(),
+                QString::number(row.StateImg())};
+    }
+
+    QString FRoot;
+    QString FOutput;
+    QString FDumps;
+    QString FInstall;
+    QString FKept;
+    TFakeEngine FEngine;
+    TScriptedInteraction FInteraction;
+    std::unique_ptr<TStartedMainWindow> FWindow;
+};
+
+} // namespace
+
+TEST_F(KeptListWindowTest, RowsComeBackWithTheirChoicesAndStatesAfterTheWindowEnded)
+{
+    AddThreeVideos();
+    TVideoUIItem& second = List().Item(1);
+    second.HandleFormatSelected(2);
+    second.HandleSubtitleSelected(1);
+    ASSERT_GT(second.EncodingTemplates().size(), 1u);
+    second.HandleEncodingSelected(1);
+    // The third is downloaded: its row comes back done.
+    List().Item(2).DownloadBtnClick();
+    ASSERT_TRUE(WaitFor([&] { return List().Item(2).StateImg() == siSuccess && Kept(); }, 30000))
+        << FWindow->LogLines().join('\n').toStdString();
+    ASSERT_TRUE(QFileInfo(FKept).isFile());
+    QList<QStringList> before;
+    for (int i = 0; i < 3; ++i)
+        before.append(Shown(i));
+    const QString output = List().Item(2).CommandLine().FinalOutputFilePath();
+    ASSERT_TRUE(QFileInfo(output).isFile());
+
+    FWindow.reset();
+    Start();
+    ASSERT_EQ(List().Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Shown(i), before[i]) << i;
+    EXPECT_EQ(List().Item(2).KeptState().OutputFile, output);
+    EXPECT_TRUE(FInteraction.Messages.isEmpty());
+}
+
+TEST_F(KeptListWindowTest, ABrokenKeptListIsSetAsideToldOnceAndTheListStartsEmpty)
+{
+    FWindow.reset();
+    WriteFile(FKept, "not a list");
+    Start();
+    EXPECT_EQ(List().Count(), 0);
+    ASSERT_EQ(FInteraction.Messages.size(), 1);
+    EXPECT_TRUE(FInteraction.Messages.first().Text.contains(QStringLiteral("list.nvf.broken-")));
+    EXPECT_FALSE(QFileInfo::exists(FKept));
+    EXPECT_EQ(QDir(QFileInfo(FKept).path()).entryList({QStringLiteral("list.nvf.broken-*")}).size(), 1);
+    // Told once: the next start finds nothing to tell.
+    FWindow.reset();
+    Start();
+    EXPECT_EQ(FInteraction.Messages.size(), 1);
+}
+
+TEST_F(KeptListWindowTest, WithTheSettingOffNothingIsKeptAndTheFileIsDeleted)
+{
+    AddThreeVideos();
+    ASSERT_TRUE(WaitFor([&] { return Kept() && QFileInfo::exists(FKept); }, 20000));
+    FWindow.reset();
+    TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
+    TStartedMainWindow::WriteSettings(FRoot, FOutput, QStringLiteral("KeepList=0\n"));
+    {
+        TMainForm form(FInteraction, TAppFolders::Resolve(FInstall));
+        form.FormCreate({});
+        form.show();
+        EXPECT_EQ(form.VideoList().Count(), 0);
+        EXPECT_FALSE(QFileInfo::exists(FKept));
+        FInteraction.InputReplies = {QStringLiteral("https://www.example.com/watch?v=clip1")};
+        form.A2Click();
+        ASSERT_EQ(form.VideoList().Count(), 1);
+        TWaitLoop::ServeFor(100);
+        EXPECT_FALSE(form.KeptList()->Busy());
+    }
+    EXPECT_FALSE(QFileInfo::exists(FKept));
+    TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+}
+
+TEST_F(KeptListWindowTest, ClearListEmptiesTheKeptList)
+{
+    AddThreeVideos();
+    ASSERT_TRUE(WaitFor([&] { return Kept() && QFileInfo::exists(FKept); }, 20000));
+    FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
+    Form().C1Click();
+    ASSERT_EQ(List().Count(), 0);
+    ASSERT_TRUE(WaitFor([&] { return Kept(); }, 20000));
+    EXPECT_FALSE(QFileInfo::exists(FKept));
+    FWindow.reset();
+    Start();
+    EXPECT_EQ(List().Count(), 0);
+}
