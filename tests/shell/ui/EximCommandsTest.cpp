@@ -300,11 +300,12 @@ TEST_F(EximCommandsTest, AnExportFileNamedAtStartIsImportedOnceWhenNoStartupChec
     ASSERT_TRUE(QFileInfo(file).isFile());
     FWindow.reset();
 
-    // Both start-up checks off: imported once the window is shown.
+    // Both start-up checks off: imported once the window is shown. The list of the window before is
+    // not kept, so that the rows are the file's alone.
     const auto start = [&](const QByteArray& Checks) {
         TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
         WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
-                  "[General]\nOutputFolderPath=" + FOutput.toUtf8() + "\n" + Checks);
+                  "[General]\nOutputFolderPath=" + FOutput.toUtf8() + "\nKeepList=0\n" + Checks);
         auto form = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(FInstall));
         form->FormCreate({file});
         EXPECT_EQ(form->ParamProjectFilePath(), file);
