@@ -184,6 +184,8 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         Control<QComboBox>(Form, "CookiesBrowserList")->setCurrentText(QStringLiteral("vivaldi"));
         Control<QLineEdit>(Form, "CookiesProfileEdit")->setText(QStringLiteral(" Profile 1 "));
         Control<QLineEdit>(Form, "CookiesFileEdit")->setText(cookies);
+        EXPECT_EQ(Control<QCheckBox>(Form, "KeepListBtn")->text(), QStringLiteral("Keep the list between starts"));
+        Control<QCheckBox>(Form, "KeepListBtn")->setChecked(false);
         Click(Form, "SaveBtn");
     });
     QMap<QString, QString> keys = StoredKeys();
@@ -204,6 +206,7 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         {"General/CookiesBrowserProfile", "Profile 1"},
         {"General/CookiesFile", cookies},
         {"General/DeclinedEngineUpdate", TStartedMainWindow::kDeclinedEngine},
+        {"General/KeepList", "0"},
         {"User/UseUserName", "1"},
         {"User/UserName", "me"},
         // No credential store runs here: the file keeps it, readable by its owner only.
