@@ -1,57 +1,16 @@
 // The real program on a real X server, driven through the accessibility bus the way a screen
 // reader user works it.
+#include "AccessibleRun.h"
 #include "common/HandMadeZip.h"
-#include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoSite.h"
-#include "common/WaitFor.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Fresh per-user folders under Root, with the settings the tests' windows start with.
-QProcessEnvironment UserEnvironment(const QString& Root)
-{
-    TStartedMainWindow::WriteSettings(Root, Root + QStringLiteral("/Videos"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), Root + QStringLiteral("/home"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), Root + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), Root + QStringLiteral("/config"));
-    env.insert(QStringLiteral("TMPDIR"), Root + QStringLiteral("/tmp"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    QDir().mkpath(Root + QStringLiteral("/tmp"));
-    return env;
-}
-
-// Runs the program on its own X server and accessibility bus with Driver (a script beside this
-// file) and its arguments; the transcript of both, and the driver's exit code.
-int RunAccessible(const QProcessEnvironment& Env, const QString& Link, const QString& Driver,
-                  const QStringList& DriverArgs, QString& Transcript)
-{
-    for (const char* tool : {"Xvfb", "dbus-run-session", "xclip"})
-        EXPECT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) << tool << " is missing";
-    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/usr/libexec/at-spi-bus-launcher")));
-    QProcess run;
-    run.setProcessEnvironment(Env);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QStringLiteral(NORVAN_SOURCE_DIR "/tests/ui-e2e/run-accessible.sh"),
-              QStringList{QStringLiteral(NORVAN_PROGRAM_PATH),
-                          QStringLiteral(NORVAN_SOURCE_DIR "/tests/ui-e2e/") + Driver, Link} +
-                  DriverArgs);
-    EXPECT_TRUE(run.waitForStarted(WaitLimit(10000)));
-    // The site answers from this process: events are served while the program works.
-    EXPECT_TRUE(WaitFor([&] { return run.state() == QProcess::NotRunning; }, 240000));
-    Transcript = QString::fromUtf8(run.readAll());
-    return run.exitCode();
-}
 
 TEST(AccessibleDrive, PasteALinkAndDownloadItsRowThroughAtSpi)
 {

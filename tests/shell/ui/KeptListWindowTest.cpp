@@ -166,3 +166,36 @@ TEST_F(KeptListWindowTest, ClearListEmptiesTheKeptList)
     Start();
     EXPECT_EQ(List().Count(), 0);
 }
+
+TEST_F(KeptListWindowTest, KeptRowsComeBeforeTheRowsOfAnExportFileNamedAtStart)
+{
+    AddThreeVideos();
+    const QString file = FRoot + QStringLiteral("/start.nvf");
+    FInteraction.FileNames = {file};
+    Form().E3Click();
+    ASSERT_TRUE(QFileInfo(file).isFile());
+    FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
+    Form().C1Click();
+    WriteFile(FDumps + QStringLiteral("/clip4.json"),
+              R"({"id":"clip4","fulltitle":"Clip 4","duration":4,"formats":[{"format_id":"140"}]})");
+    FInteraction.InputReplies = {QStringLiteral("https://www.example.com/watch?v=clip4")};
+    Form().A2Click();
+    ASSERT_EQ(List().Count(), 1);
+    ASSERT_TRUE(WaitFor([&] { return Kept() && QFileInfo::exists(FKept); }, 20000));
+    FWindow.reset();
+
+    TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
+    {
+        TMainForm form(FInteraction, TAppFolders::Resolve(FInstall));
+        form.FormCreate({file});
+        // The kept row is there before the window shows; the file's rows follow once it does.
+        ASSERT_EQ(form.VideoList().Count(), 1);
+        form.show();
+        ASSERT_TRUE(WaitFor([&] { return form.VideoList().Count() == 4; }, 20000));
+        QStringList titles;
+        for (int i = 0; i < 4; ++i)
+            titles.append(form.VideoList().Info(i).Title());
+        EXPECT_EQ(titles, QStringList({"Clip 4", "Clip 1", "Clip 2", "Clip 3"}));
+    }
+    TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+}

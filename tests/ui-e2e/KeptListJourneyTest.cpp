@@ -1,0 +1,95 @@
+// The kept list as a user meets it after a crash: the real program on a real X server, killed with
+// SIGKILL and started again, driven through the accessibility bus with the real yt-dlp and the
+// loopback video site.
+#include "AccessibleRun.h"
+#include "common/TestEnvironment.h"
+#include "common/VideoSite.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString KeptFile(const QString& Root)
+{
+    return Root + QStringLiteral("/data/NorvanVideoDownloader/list.nvf");
+}
+
+TEST(KeptListJourney, ThreeRowsComeBackWithTheirTitlesAndChoicesAfterAKill)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) << "yt-dlp is missing";
+    TVideoSite site;
+    const QString root = TTestEnvironment::NewFolder(QStringLiteral("kept-rows"));
+    QStringList args{KeptFile(root), QStringLiteral("rows")};
+    for (const char* id : {"vid001", "vid002", "vid003"})
+        args << site.WatchUrl(QLatin1String(id));
+    args = {args[0], args[1],
+            args[2], QStringLiteral("Loopback Video One"),
+            args[3], QStringLiteral("Loopback Video Two"),
+            args[4], QStringLiteral("Loopback Video Three")};
+    QString transcript;
+    const int result =
+        RunAccessible(UserEnvironment(root), QString(), QStringLiteral("drive-kept-list.py"), args, transcript);
+    EXPECT_EQ(result, 0) << transcript.toStdString();
+    EXPECT_TRUE(transcript.contains(QStringLiteral("after: [('[00:00:04] Loopback Video One', ['Format: ")))
+        << transcript.toStdString();
+}
+
+TEST(KeptListJourney, ADownloadKilledHalfWayIsFinishedByTheRowsNextDownload)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) << "yt-dlp is missing";
+    TVideoSite site;
+    TVideoSite::TVideo video;
+    video.Id = QStringLiteral("resume1");
+    video.Title = QStringLiteral("Resumed Video");
+    video.Formats = {QStringLiteral("140")};
+    video.SubtitleLangs.clear();
+    site.AddVideo(video);
+    // The first answer crawls, so that the program is killed with a part of the file on disk; a later
+    // one serves the range asked for, as real sites do.
+    const QByteArray media = TVideoSite::Media(QStringLiteral("140.m4a"));
+    site.Server().Route("/media/resume1/140.m4a", [media](const TLoopbackHttpServer::TRequest& Request, int Count) {
+        TLoopbackHttpServer::TResponse response;
+        response.Headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("audio/mp4")));
+        const QByteArray range = Request.Headers.value("range");
+        qsizetype from = 0;
+        if (range.startsWith("bytes=") && range.endsWith('-'))
+            from = range.mid(6, range.size() - 7).toLongLong();
+        if (from > 0 && from < media.size()) {
+            response.Status = 206;
+            response.Body = media.mid(from);
+            response.Headers.append(qMakePair(
+                QByteArray("Content-Range"),
+                QStringLiteral("bytes %1-%2/%3").arg(from).arg(media.size() - 1).arg(media.size()).toLatin1()));
+            return response;
+        }
+        response.Body = media;
+        if (Count == 1) {
+            response.ChunkSize = 16384;
+            response.ChunkDelayMs = 5000;
+        }
+        return response;
+    });
+    const QString root = TTestEnvironment::NewFolder(QStringLiteral("kept-resume"));
+    QString transcript;
+    const int result = RunAccessible(
+        UserEnvironment(root), QString(), QStringLiteral("drive-kept-list.py"),
+        {KeptFile(root), QStringLiteral("resume"), site.WatchUrl(video.Id), video.Title, root + QStringLiteral("/tmp")},
+        transcript);
+    EXPECT_EQ(result, 0) << transcript.toStdString();
+    // The second download asked for the rest of the file only.
+    QList<qsizetype> ranges;
+    for (const TLoopbackHttpServer::TRequest& request : site.Server().Requests())
+        if (request.Target == "/media/resume1/140.m4a")
+            ranges.append(request.Headers.value("range").mid(6).chopped(1).toLongLong());
+    ASSERT_EQ(ranges.size(), 2) << transcript.toStdString();
+    EXPECT_EQ(ranges[0], 0);
+    EXPECT_GT(ranges[1], 0);
+    EXPECT_LT(ranges[1], media.size());
+    EXPECT_GT(QFileInfo(root + QStringLiteral("/Videos/Resumed Video.m4a")).size(), media.size() / 2)
+        << transcript.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#!/usr/bin/python3
+"""Meets the kept list as a user whose program was killed, through AT-SPI only.
+
+  drive-kept-list.py KEPT_FILE rows LINK TITLE [LINK TITLE ...]
+      Pastes every link and waits for its row, picks the next format of the first row, waits
+      until the kept file holds all of it, kills the program (SIGKILL) and starts it again: the
+      rows must come back in their order with their titles and choices.
+  drive-kept-list.py KEPT_FILE resume LINK TITLE TEMP_ROOT
+      Pastes the link, presses the row's Download, kills the program once the row has received a
+      part of its file (a ".part" file under TEMP_ROOT holds bytes) and the kept file knows the
+      download, starts it again and presses Download
+      once more: the row must say "Interrupted" first and "Done" at last.
+
+PROGRAM and PROGRAM_PID name the running program. Every start after the first is ended here.
+"""
+import atexit
+import json
+import os
+import signal
+import subprocess
+import sys
+import zipfile
+
+import pyatspi
+
+from accessible_tree import application, children, fail, find, press, wait_for
+
+started = []
+
+
+@atexit.register
+def end_started():
+    for program in started:
+        program.kill()
+        program.wait()
+
+
+def program_of(pid):
+    def found():
+        app = application()
+        return app if app is not None and app.get_process_id() == pid else None
+    return wait_for("the program %d on the accessibility bus" % pid, found)
+
+
+def video_list(app):
+    return wait_for("the video list", lambda: find(app, "list", "Video list"))
+
+
+def rows(app):
+    return [row for row in children(video_list(app)) if row.getRoleName() == "list item"]
+
+
+def choices(row):
+    """The row's choosers as they read: "Format: ...", "Subtitle: ...", "Conversion: ..."."""
+    return [part.name for part in children(row)
+            if part.getRoleName() == "push button" and ": " in (part.name or "")]
+
+
+def chooser(row, name):
+    return wait_for("the row's %s chooser" % name,
+                    lambda: next((part for part in children(row)
+                                  if (part.name or "").startswith(name + ": ")), None))
+
+
+def paste(app, link, title, count):
+    clip = subprocess.Popen(["xclip", "-selection", "clipboard"], stdin=subprocess.PIPE)
+    clip.communicate(link.encode())
+    press(wait_for("the Paste Link button", lambda: find(app, "push button", "Paste Link")))
+    return wait_for("the row of " + title,
+                    lambda: len(rows(app)) == count and title in (rows(app)[-1].name or "") and rows(app)[-1],
+                    timeout=120.0)
+
+
+def kept_videos(path):
+    """The videos of the kept file, in order, as {url, format, state}; None while
+    it is missing or not whole."""
+    try:
+        with zipfile.ZipFile(path) as kept:
+            folders = sorted({name.split("/")[0] for name in kept.namelist() if name.endswith("/vi")}, key=int)
+            videos = []
+            for folder in folders:
+                record = json.loads(kept.read(folder + "/vi"))
+                info = record["videoInfo"]
+                state = json.loads(kept.read(folder + "/st")).get("state") \
+                    if folder + "/st" in kept.namelist() else None
+                videos.append({"url": info["url"], "format": info["selectedFormatIndex"], "state": state})
+            return videos
+    except (OSError, KeyError, ValueError, zipfile.BadZipFile):
+        return None
+
+
+def part_size(root):
+    size = 0
+    for folder, _, files in os.walk(root):
+        for name in files:
+            if name.endswith(".part"):
+                size += os.path.getsize(os.path.join(folder, name))
+    return size
+
+
+def gone(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] in ("Z", "X")
+    except OSError:
+        return True
+
+
+def kill_and_start_again(pid):
+    os.kill(pid, signal.SIGKILL)
+    # The shell that started it reaps it only once this driver ends.
+    wait_for("the killed program to end", lambda: gone(pid))
+    program = subprocess.Popen([os.environ["PROGRAM"]])
+    started.append(program)
+    return program_of(program.pid)
+
+
+def kept_rows(kept, args):
+    links, titles = args[0::2], args[1::2]
+    pid = int(os.environ["PROGRAM_PID"])
+    app = program_of(pid)
+    for i, (link, title) in enumerate(zip(links, titles)):
+        paste(app, link, title, i + 1)
+    first = wait_for("the list kept with every row",
+                     lambda: (lambda v: v and [x["url"] for x in v] == links and v)(kept_videos(kept)))
+    before = first[0]["format"]
+
+    # The next format, as a keyboard user picks it in the chooser.
+    row = rows(app)[0]
+    old = chooser(row, "Format").name
+    press(chooser(row, "Format"))
+    dialog = wait_for("the format chooser", lambda: find(app, "dialog", "Format Selection", depth=1))
+    box = wait_for("the chooser's list", lambda: find(dialog, "combo box"))
+    wait_for("the chooser to take keys", lambda: box.getState().contains(pyatspi.STATE_FOCUSED))
+    pyatspi.Registry.generateKeyboardEvent(0xff54, None, pyatspi.KEY_SYM)  # Down
+    wait_for("the row to show the new format", lambda: chooser(rows(app)[0], "Format").name != old)
+    press(wait_for("the chooser's Close button", lambda: find(dialog, "push button", "Close")))
+    wait_for("the list kept with the new format",
+             lambda: (lambda v: v and [x["url"] for x in v] == links and v[0]["format"] != before)(kept_videos(kept)))
+    seen = [(r.name, choices(r)) for r in rows(app)]
+    print("before: %r" % seen)
+
+    app = kill_and_start_again(pid)
+    wait_for("the kept rows", lambda: len(rows(app)) == len(links), timeout=120.0)
+    back = [(r.name, choices(r)) for r in rows(app)]
+    print("after: %r" % back)
+    if back != seen:
+        fail("the rows came back otherwise: %r, not %r" % (back, seen))
+    for r in rows(app):
+        if r.description != "Idle":
+            fail("a row came back as %r" % r.description)
+
+
+def resume(kept, args):
+    link, title, temp_root = args
+    pid = int(os.environ["PROGRAM_PID"])
+    app = program_of(pid)
+    row = paste(app, link, title, 1)
+    press(wait_for("the row's Download button", lambda: find(row, "push button", "Download", depth=1)))
+    wait_for("a part of the file on disk", lambda: part_size(temp_root) > 0, timeout=120.0)
+    wait_for("the list kept with the download", lambda: (kept_videos(kept) or [{}])[0].get("state") == "interrupted")
+    print("killed at: " + row.description)
+
+    app = kill_and_start_again(pid)
+    row = wait_for("the kept row", lambda: len(rows(app)) == 1 and rows(app)[0], timeout=120.0)
+    print("after: %s: %s" % (row.name, row.description))
+    if row.description != "Interrupted":
+        fail("the row came back as %r" % row.description)
+    press(wait_for("the row's Download button", lambda: find(row, "push button", "Download", depth=1)))
+    wait_for("the row to say Done", lambda: row.description == "Done", timeout=180.0)
+    print("done: " + row.name)
+
+
+def main():
+    kept, mode, args = sys.argv[1], sys.argv[2], sys.argv[3:]
+    {"rows": kept_rows, "resume": resume}[mode](kept, args)
+
+
+if __name__ == "__main__":
+    main()
