@@ -70,7 +70,8 @@ QString ZipErrorText(zip_t* Archive)
 }
 
 // Adds one entry of Bytes (not copied: they must live until the archive is closed), compressed
-// with Deflate at Level.
+// with Deflate at Level, or stored as they are (kStored).
+constexpr zip_uint32_t kStored = ~zip_uint32_t(0);
 bool AddBytes(zip_t* Archive, const QString& Name, const QByteArray& Bytes, QString& ErrorMsg, zip_uint32_t Level)
 {
     zip_source_t* source = zip_source_buffer(Archive, Bytes.constData(), static_cast<zip_uint64_t>(Bytes.size()), 0);
@@ -84,7 +85,9 @@ bool AddBytes(zip_t* Archive, const QString& Name, const QByteArray& Bytes, QStr
         ErrorMsg = QStringLiteral("Cannot add \"%1\". %2").arg(Name, ZipErrorText(Archive));
         return false;
     }
-    if (zip_set_file_compression(Archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, Level) != 0) {
+    const bool stored = Level == kStored;
+    if (zip_set_file_compression(Archive, static_cast<zip_uint64_t>(index), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                 stored ? 0 : Level) != 0) {
         ErrorMsg = QStringLiteral("Cannot compress \"%1\". %2").arg(Name, ZipErrorText(Archive));
         return false;
     }
@@ -693,7 +696,9 @@ bool TEximWorker::ArchiveBytes(int Version, const std::vector<TPreparedEntries>&
         }
         const QString folder = QString::number(i) + QLatin1Char('/');
         if (!AddBytes(archive.get(), folder + kTemplatesEntry, video.Templates, ErrorMsg, kFastest) ||
-            !AddBytes(archive.get(), folder + kImageEntry, images[i], ErrorMsg, kFastest) ||
+            // A picture is JPEG or WebP: packing it again costs time, now and at every start, for
+            // nothing.
+            !AddBytes(archive.get(), folder + kImageEntry, images[i], ErrorMsg, kStored) ||
             !AddBytes(archive.get(), folder + kRecordEntry, video.Record, ErrorMsg, kFastest) ||
             (!video.State.isEmpty() && !AddBytes(archive.get(), folder + kStateEntry, video.State, ErrorMsg, kFastest)))
             return false;
@@ -782,6 +787,8 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TRead
         return;
     }
 
+    QByteArray lastTemplatesText;
+    TEximData lastTemplates;
     for (const QString& folder : folders) {
         if (aborted())
             return;
@@ -807,9 +814,20 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TRead
             return;
         record.SetImageData(image);
         if (archive.HasFile(folder, kTemplatesEntry)) {
-            if (!archive.ReadFile(folder, kTemplatesEntry, text, ErrorMsg) ||
-                !ReadTemplates(text, Limits, folder, record, ErrorMsg))
+            if (!archive.ReadFile(folder, kTemplatesEntry, text, ErrorMsg))
                 return;
+            // The videos of a file mostly carry the same templates: a text read before, and found
+            // within the limits then, is not parsed again.
+            if (text != lastTemplatesText) {
+                lastTemplates = TEximData();
+                if (!ReadTemplates(text, Limits, folder, lastTemplates, ErrorMsg)) {
+                    lastTemplatesText.clear();
+                    return;
+                }
+                lastTemplatesText = text;
+            }
+            for (const TEncodingTemplate* item : lastTemplates.Templates())
+                record.AddTemplate(std::make_unique<TEncodingTemplate>(*item));
         } else {
             ErrorMsg = QStringLiteral("Corrupted file. No encoding params.");
         }
