@@ -106,7 +106,30 @@ bool TZipReader::Open(const QString& FilePath, QString& ErrorMsg, const std::fun
     FRefusal = TRefusal::None;
     FRefused.clear();
     int code = 0;
-    FArchive.reset(zip_open(QFile::encodeName(FilePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    // A file of common size is read whole first: the library then checks and reads its entries in
+    // memory instead of with a seek and a read each.
+    FBytes.clear();
+    QFile file(FilePath);
+    if (file.open(QIODevice::ReadOnly) && file.size() > 0 && file.size() <= kReadWholeBytes) {
+        FBytes = file.read(kReadWholeBytes + 1);
+        if (FBytes.size() != file.size())
+            FBytes.clear();
+    }
+    file.close();
+    if (!FBytes.isEmpty()) {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source =
+            zip_source_buffer_create(FBytes.constData(), static_cast<zip_uint64_t>(FBytes.size()), 0, &error);
+        if (source)
+            FArchive.reset(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+        if (source && !FArchive)
+            zip_source_free(source);
+        code = zip_error_code_zip(&error);
+        zip_error_fini(&error);
+    } else {
+        FArchive.reset(zip_open(QFile::encodeName(FilePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    }
     if (!FArchive) {
         ErrorMsg = QStringLiteral("Cannot open \"%1\". %2").arg(FilePath, ZipErrorText(code));
         return false;

@@ -63,8 +63,12 @@ public:
 private:
     bool Refuse(TRefusal Refusal, const QString& Refused, QString& ErrorMsg);
 
+    static constexpr qint64 kReadWholeBytes = qint64(128) << 20;
+
     TZipLimits FLimits;
     QString FFilePath;
+    // The file's bytes when it was read whole; they outlive the archive that reads them.
+    QByteArray FBytes;
     std::unique_ptr<zip, void (*)(zip*)> FArchive;
     std::vector<TEntry> FEntries;
     qint64 FTotal = 0;

@@ -764,3 +764,32 @@ TEST(EximSubtitles, OnlyKnownLanguageCodesStayAndTheSelectionFollowsItsEntry)
         EXPECT_EQ(info.SelectedSubtitleIndex(), c.KeptSelected);
     }
 }
+
+// Videos whose templates differ, and one whose templates repeat those of a video before it: each
+// gets its own list, in objects of its own.
+TEST_F(EximWorkerTest, EachVideoGetsItsOwnTemplatesWhetherTheyRepeatOrNot)
+{
+    AddVideos({QStringLiteral("Both"), QStringLiteral("One"), QStringLiteral("Both again")});
+    std::vector<TEximData> records;
+    const std::vector<const TEncodingTemplate*> both = RowTemplates();
+    records.emplace_back(FPictures[0], both, *FVideos[0]);
+    records.emplace_back(FPictures[1], std::vector<const TEncodingTemplate*>{both[1]}, *FVideos[1]);
+    records.emplace_back(FPictures[2], both, *FVideos[2]);
+    QString error;
+    TEximWorker::WriteToDisk(TEximWorker::kFormatVersion, records, FFile, error);
+    ASSERT_EQ(error, QString());
+    std::vector<TEximData> read;
+    ASSERT_EQ(Import(read), QString());
+    ASSERT_EQ(read.size(), 3u);
+    const auto ids = [](const TEximData& Record) {
+        QList<qint32> list;
+        for (const TEncodingTemplate* item : Record.Templates())
+            list.append(item->Id());
+        return list;
+    };
+    EXPECT_EQ(ids(read[0]), QList<qint32>({-1, 3}));
+    EXPECT_EQ(ids(read[1]), QList<qint32>({3}));
+    EXPECT_EQ(ids(read[2]), QList<qint32>({-1, 3}));
+    EXPECT_NE(read[0].Templates()[1], read[2].Templates()[1]);
+    EXPECT_EQ(read[2].Templates()[1]->CommandLine(), QStringLiteral(" -i %INPUT% -b:a 320k %OUTPUT%"));
+}
