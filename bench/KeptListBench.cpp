@@ -1,5 +1,6 @@
 // The kept list of 10,000 videos: the main thread's share of a save (the longest slice it is held),
 // the worker's share (packing and replacing the file), and the reading at start.
+#include "BenchVideo.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
 #include "maintenance/Utils.Methods.h"
@@ -21,8 +22,7 @@ namespace {
 
 constexpr int kVideos = 10000;
 
-// 10,000 videos as rows hold them: six formats of the shipped catalogue, three subtitles, the
-// shipped templates and a preview of 84 pixels wide.
+// 10,000 videos as rows hold them, with the shipped templates and a preview of 84 pixels wide.
 class TKeptVideos {
 public:
     TKeptVideos()
@@ -38,19 +38,8 @@ public:
         for (int i = 0; i < 3000; ++i)
             FPicture.append(static_cast<char>((i * 7919 + (i >> 3) * 104729) >> 5));
         const TInterfaceFormatList& catalogue = FFormats.InterfaceFormats();
-        for (int n = 0; n < kVideos; ++n) {
-            auto info = std::make_unique<TVideoInfo>();
-            info->SetUrl(QStringLiteral("https://www.example.com/watch?v=video%1").arg(n));
-            info->SetTitle(QStringLiteral("Une vidéo de la longue liste, numéro %1").arg(n));
-            info->SetDuration(60 + n % 3600);
-            for (size_t i = 0; i < catalogue.size() && i < 6; ++i)
-                info->InterfaceFormats().push_back(std::make_unique<TInterfaceFormat>(
-                    TInterfaceFormat::CreateReference(*catalogue[i * 4 % catalogue.size()])));
-            info->Subtitles() = {{QString(), QStringLiteral("No subtitles"), QString()},
-                                 {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("vtt")},
-                                 {QStringLiteral("de"), QStringLiteral("German"), QStringLiteral("vtt")}};
-            FVideos.push_back(std::move(info));
-        }
+        for (int n = 0; n < kVideos; ++n)
+            FVideos.push_back(BenchVideo(n, catalogue));
     }
 
     TKeptList::TRow Row(int Index) const

@@ -1,6 +1,7 @@
 // Export and import of 10,000 videos: the worker alone (staging folder, archive, extraction, JSON),
 // and the main window's commands as the user waits for them (rows read into an export file, and an
 // export file read into rows).
+#include "BenchVideo.h"
 #include "common/BenchWindow.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
@@ -48,20 +49,11 @@ public:
     bool OpenUrl(const QString&) override { return false; }
 };
 
-// A video as the engine describes it: six formats of the shipped catalogue, three subtitles.
+// A video of the list, with a preview kept in a file as the engine's are.
 std::unique_ptr<TVideoInfo> Video(int Number, const TInterfaceFormatList& Catalogue)
 {
-    auto info = std::make_unique<TVideoInfo>();
-    info->SetUrl(QStringLiteral("https://www.example.com/watch?v=video%1").arg(Number));
-    info->SetTitle(QStringLiteral("Une vidéo de la longue liste, numéro %1").arg(Number));
-    info->SetDuration(60 + Number % 3600);
+    std::unique_ptr<TVideoInfo> info = BenchVideo(Number, Catalogue);
     info->SetImagePath(QStringLiteral("/tmp/NorvanVideoDownloader/%1.jpg").arg(CreateGuidStr()));
-    for (size_t i = 0; i < Catalogue.size() && i < 6; ++i)
-        info->InterfaceFormats().push_back(std::make_unique<TInterfaceFormat>(
-            TInterfaceFormat::CreateReference(*Catalogue[i * 4 % Catalogue.size()])));
-    info->Subtitles() = {{QString(), QStringLiteral("No subtitles"), QString()},
-                         {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("vtt")},
-                         {QStringLiteral("de"), QStringLiteral("German"), QStringLiteral("vtt")}};
     return info;
 }
 
