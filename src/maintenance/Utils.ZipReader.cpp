@@ -176,7 +176,7 @@ bool TZipReader::Read(size_t Index, QByteArray& Content, QString& ErrorMsg)
     Content.clear();
     // The size the entry states was held against the limits on opening.
     if (FEntries.at(Index).Size > 0)
-        Content.reserve(static_cast<qsizetype>(FEntries[Index].Size));
+        Content.reserve(FEntries[Index].Size);
     return Read(
         Index,
         [&](const char* Data, qsizetype Size) {
