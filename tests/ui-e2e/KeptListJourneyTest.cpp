@@ -17,6 +17,15 @@ QString KeptFile(const QString& Root)
     return Root + QStringLiteral("/data/NorvanVideoDownloader/list.nvf");
 }
 
+// Where the part of the file asked for begins ("Range: bytes=N-"); 0 for the whole file.
+qsizetype RangeStart(const TLoopbackHttpServer::TRequest& Request)
+{
+    const QByteArray range = Request.Headers.value("range");
+    if (!range.startsWith("bytes=") || !range.endsWith('-'))
+        return 0;
+    return range.mid(6, range.size() - 7).toLongLong();
+}
+
 TEST(KeptListJourney, ThreeRowsComeBackWithTheirTitlesAndChoicesAfterAKill)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) << "yt-dlp is missing";
@@ -53,10 +62,7 @@ TEST(KeptListJourney, ADownloadKilledHalfWayIsFinishedByTheRowsNextDownload)
     site.Server().Route("/media/resume1/140.m4a", [media](const TLoopbackHttpServer::TRequest& Request, int Count) {
         TLoopbackHttpServer::TResponse response;
         response.Headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("audio/mp4")));
-        const QByteArray range = Request.Headers.value("range");
-        qsizetype from = 0;
-        if (range.startsWith("bytes=") && range.endsWith('-'))
-            from = range.mid(6, range.size() - 7).toLongLong();
+        const qsizetype from = RangeStart(Request);
         if (from > 0 && from < media.size()) {
             response.Status = 206;
             response.Body = media.mid(from);
@@ -83,7 +89,7 @@ TEST(KeptListJourney, ADownloadKilledHalfWayIsFinishedByTheRowsNextDownload)
     QList<qsizetype> ranges;
     for (const TLoopbackHttpServer::TRequest& request : site.Server().Requests())
         if (request.Target == "/media/resume1/140.m4a")
-            ranges.append(request.Headers.value("range").mid(6).chopped(1).toLongLong());
+            ranges.append(RangeStart(request));
     ASSERT_EQ(ranges.size(), 2) << transcript.toStdString();
     EXPECT_EQ(ranges[0], 0);
     EXPECT_GT(ranges[1], 0);
