@@ -1,7 +1,7 @@
 // Export and import of 10,000 videos: the worker alone (staging folder, archive, extraction, JSON),
 // and the main window's commands as the user waits for them (rows read into an export file, and an
 // export file read into rows).
-#include "BenchVideo.h"
+#include "common/BenchVideo.h"
 #include "common/BenchWindow.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
