@@ -66,8 +66,10 @@ TEST(HostileImport, TheProgramRefusesWhatItMustStaysSmallAndGoesIdle)
     const QString root = TTestEnvironment::NewFolder(QStringLiteral("hostile"));
     const QString appData = root + QStringLiteral("/data/NorvanVideoDownloader/");
     QDir().mkpath(appData);
-    WriteFile(appData + QStringLiteral("settings.ini"), ("[General]\nOutputFolderPath=" + root.toUtf8() +
-                                                         "/output\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\n"));
+    // The engine of this machine is old; its question at start would hold the import's end back.
+    WriteFile(appData + QStringLiteral("settings.ini"),
+              ("[General]\nOutputFolderPath=" + root.toUtf8() +
+               "/output\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\nDeclinedEngineUpdate=yt-dlp 2023.03.04\n"));
     const QString secret = root + QStringLiteral("/secret.png");
     WriteFile(secret, EncodedPicture(QSize(84, 47), "png"));
 
