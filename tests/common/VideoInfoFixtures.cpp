@@ -1,10 +1,15 @@
 #include "common/VideoInfoFixtures.h"
 
+#include "common/SupportFailure.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "maintenance/Utils.Logger.h"
+#include "maintenance/Utils.WaitLoop.h"
+#include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.Startup.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -156,4 +161,17 @@ QStringList SubtitleChoices(const TVideoInfo& VideoInfo)
     for (const TSubtitleItem& item : VideoInfo.Subtitles())
         choices << item.Code + QLatin1Char('/') + item.DisplayName + QLatin1Char('/') + item.Format;
     return choices;
+}
+
+std::unique_ptr<TVideoInfoExtractProcess> ExtractToEnd(const QString& Link, const QString& Engine,
+                                                       const QString& TempDir, const TSettings& Settings,
+                                                       const TShippedCatalogue& Catalogue)
+{
+    auto extraction = std::make_unique<TVideoInfoExtractProcess>(
+        Link, Engine, TempDir, Settings, Catalogue.InterfaceFormats(), Catalogue.KnownLangCodes());
+    extraction->Start();
+    QDeadlineTimer deadline(WaitLimit(120000));
+    TWaitLoop::WaitWhile([&]() { return extraction->IsRunning(); }, 200, [&]() { return deadline.hasExpired(); });
+    SupportCheck(!extraction->IsRunning(), QStringLiteral("the information run of %1 did not end").arg(Link));
+    return extraction;
 }

@@ -2,6 +2,7 @@
 
 #include "model/DataAccess.Formats.h"
 #include "model/Types.LangCode.h"
+#include "model/Types.Settings.h"
 #include "model/Types.VideoInfo.h"
 
 #include <QByteArray>
@@ -36,6 +37,13 @@ private:
     TFormatDataAccess FFormats;
     QList<TLangCode> FLangCodes;
 };
+
+class TVideoInfoExtractProcess;
+// What the main window does for one link: start an information run, poll every 200 ms until it
+// ends, take the result. A run still going after the wait's limit is a failure.
+std::unique_ptr<TVideoInfoExtractProcess> ExtractToEnd(const QString& Link, const QString& Engine,
+                                                       const QString& TempDir, const TSettings& Settings,
+                                                       const TShippedCatalogue& Catalogue);
 
 // A picture of the given size in an image file format ("jpeg", "webp", "png"), with a pattern so
 // that scaling has something to do.

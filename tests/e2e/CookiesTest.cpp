@@ -39,14 +39,7 @@ protected:
 
     std::unique_ptr<TVideoInfoExtractProcess> Extract()
     {
-        auto extraction = std::make_unique<TVideoInfoExtractProcess>(
-            FSite.WatchUrl(QStringLiteral("members1")), FEngine, FTempDir, FSettings, FCatalogue.InterfaceFormats(),
-            FCatalogue.KnownLangCodes());
-        extraction->Start();
-        QDeadlineTimer deadline(WaitLimit(120000));
-        TWaitLoop::WaitWhile([&]() { return extraction->IsRunning(); }, 200, [&]() { return deadline.hasExpired(); });
-        EXPECT_FALSE(extraction->IsRunning());
-        return extraction;
+        return ExtractToEnd(FSite.WatchUrl(QStringLiteral("members1")), FEngine, FTempDir, FSettings, FCatalogue);
     }
 
     QString FEngine;

@@ -31,13 +31,7 @@ protected:
     // What the main window does for one link: start, poll every 200 ms, take the result.
     std::unique_ptr<TVideoInfoExtractProcess> Extract(const QString& Link)
     {
-        auto extraction = std::make_unique<TVideoInfoExtractProcess>(
-            Link, FEngine, FTempDir, FSettings, FCatalogue.InterfaceFormats(), FCatalogue.KnownLangCodes());
-        extraction->Start();
-        QDeadlineTimer deadline(WaitLimit(120000));
-        TWaitLoop::WaitWhile([&]() { return extraction->IsRunning(); }, 200, [&]() { return deadline.hasExpired(); });
-        EXPECT_FALSE(extraction->IsRunning());
-        return extraction;
+        return ExtractToEnd(Link, FEngine, FTempDir, FSettings, FCatalogue);
     }
 
     QString FEngine;
