@@ -1,36 +1,57 @@
 #pragma once
 
 #include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.Progress.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 
-// Watches the progress dialog's text while a long operation runs: every text it shows, each once in
-// a row, and a hook that sees each new one.
+#include <gtest/gtest.h>
+
+// Watches the progress dialog while long operations run: every text it shows, each once in a row,
+// whether Abort was on with it, and a hook that sees each new text. It hears every text the
+// moment it shows, however briefly.
 class TProgressWatch {
 public:
     explicit TProgressWatch(TMainForm& Form, std::function<void(const QString&)> OnText = {})
     {
-        FTimer.setInterval(2);
-        QObject::connect(&FTimer, &QTimer::timeout, [this, &Form, OnText] {
-            const auto* label = Form.findChild<QLabel*>(QStringLiteral("ProgressLabel"));
-            if (!label || !label->isVisible() || label->text().isEmpty())
+        // The window makes its dialog when first asked for it.
+        auto* dialog = dynamic_cast<TProgressForm*>(&Form.Progress());
+        const auto seen = [this, dialog, OnText](const QString& Text) {
+            if (Text.isEmpty() || (!Texts.isEmpty() && Texts.last() == Text))
                 return;
-            if (Texts.isEmpty() || Texts.last() != label->text()) {
-                Texts.append(label->text());
-                if (OnText)
-                    OnText(label->text());
-            }
-        });
-        FTimer.start();
+            Texts.append(Text);
+            AbortEnabled.append(dialog->findChild<QPushButton*>(QStringLiteral("AbortBtn"))->isEnabled());
+            if (OnText)
+                OnText(Text);
+        };
+        FConnection = QObject::connect(dialog, &TProgressForm::TextShown, seen);
+        // What already shows counts too.
+        if (dialog->isVisible())
+            seen(dialog->findChild<QLabel*>(QStringLiteral("ProgressLabel"))->text());
     }
+
+    // Whether Abort was on with the first text that begins with Text.
+    bool AbortFor(const QString& Text) const
+    {
+        for (qsizetype i = 0; i < Texts.size(); ++i)
+            if (Texts[i].startsWith(Text))
+                return AbortEnabled[i];
+        ADD_FAILURE() << "never shown: " << Text.toStdString();
+        return false;
+    }
+    ~TProgressWatch() { QObject::disconnect(FConnection); }
+    TProgressWatch(const TProgressWatch&) = delete;
+    TProgressWatch& operator=(const TProgressWatch&) = delete;
+
     QStringList Texts;
+    QList<bool> AbortEnabled;
 
 private:
-    QTimer FTimer;
+    QMetaObject::Connection FConnection;
 };
 
 // The number in "Found N videos", or -1.

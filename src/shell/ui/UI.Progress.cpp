@@ -64,6 +64,7 @@ void TProgressForm::ShowProgress(bool Show, const QString& Text, bool AbortAllow
         show();
         raise();
         activateWindow();
+        emit TextShown(Text);
         return;
     }
     SetProgressStyle(TBarStyle::Normal);
@@ -85,6 +86,8 @@ void TProgressForm::SetProgress(int Position, int Maximum)
 void TProgressForm::SetProgressText(const QString& Text)
 {
     FProgressLabel->setText(Text);
+    if (isVisible())
+        emit TextShown(Text);
 }
 
 void TProgressForm::SetProgressStyle(TBarStyle Style)

@@ -29,6 +29,10 @@ public:
     // Only raises the flag: the running operation notices it and closes the dialog itself.
     void AbortBtnClick();
 
+signals:
+    // The dialog shows Text: on showing and on every change while it shows.
+    void TextShown(const QString& Text);
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;

@@ -3,6 +3,7 @@
 // release sources served on 127.0.0.1.
 #include "common/EnvironmentValue.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/ProgressWatch.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
@@ -50,41 +51,6 @@ QByteArray EngineScript(const QString& Version)
 {
     return "#!/bin/sh\necho " + Version.toUtf8() + "\n";
 }
-
-// What the progress dialog showed while a check ran: each caption once, with its Abort button.
-class TProgressWatch {
-public:
-    explicit TProgressWatch(TMainForm& Form)
-    {
-        QObject::connect(&FTimer, &QTimer::timeout, [this, &Form] {
-            const auto* dialog = Form.findChild<TProgressForm*>();
-            if (!dialog || !dialog->isVisible())
-                return;
-            const QString text = dialog->findChild<QLabel*>(QStringLiteral("ProgressLabel"))->text();
-            if (!Texts.isEmpty() && Texts.last() == text)
-                return;
-            Texts.append(text);
-            AbortEnabled.append(dialog->findChild<QPushButton*>(QStringLiteral("AbortBtn"))->isEnabled());
-            RememberedFile.append(Form.ParamProjectFilePath());
-        });
-        FTimer.start(2);
-    }
-    QStringList Texts;
-    QList<bool> AbortEnabled;
-    QStringList RememberedFile;
-    // The Abort button of the caption that begins with Text.
-    bool AbortFor(const QString& Text) const
-    {
-        for (qsizetype i = 0; i < Texts.size(); ++i)
-            if (Texts[i].startsWith(Text))
-                return AbortEnabled[i];
-        ADD_FAILURE() << "never shown: " << Text.toStdString();
-        return false;
-    }
-
-private:
-    QTimer FTimer;
-};
 
 class UpdateCommandsTest : public ::testing::Test {
 protected:
@@ -347,7 +313,8 @@ TEST_F(UpdateCommandsTest, ANewVersionAtStartOpensItsWindowAndNoEngineCheckFollo
 TEST_F(UpdateCommandsTest, TheStartUpChecksRunInTurnAndTheRememberedFileIsTakenOnce)
 {
     TMainForm& form = Start(true, true, {FExportFile});
-    TProgressWatch watch(form);
+    QStringList rememberedFile;
+    TProgressWatch watch(form, [&](const QString&) { rememberedFile.append(form.ParamProjectFilePath()); });
     ASSERT_TRUE(WaitForEngineCheck());
 
     EXPECT_EQ(watch.Texts.first(), QStringLiteral("Checking program update..."));
@@ -359,7 +326,7 @@ TEST_F(UpdateCommandsTest, TheStartUpChecksRunInTurnAndTheRememberedFileIsTakenO
     // The export file waits for the end of the checks, then is imported.
     const qsizetype lastCheck = watch.Texts.indexOf(QStringLiteral("yt-dlp is up to date."));
     ASSERT_GE(lastCheck, 0);
-    EXPECT_EQ(watch.RememberedFile[lastCheck], FExportFile);
+    EXPECT_EQ(rememberedFile.value(lastCheck), FExportFile);
     EXPECT_TRUE(WaitFor([&] { return form.ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
     EXPECT_EQ(
         Messages(),
