@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class TFileMoves;
+
 // What a download process needs from the main window. The main window implements it; tests use a
 // small host of their own.
 class IDownloadHost {
@@ -18,4 +20,6 @@ public:
     virtual bool IsBatchDownloadMode() const = 0;
     // Starts the next queued row of the batch.
     virtual void BatchModeLaunchNewItemFromProcess() = 0;
+    // Where finished files are moved; it outlives every process.
+    virtual TFileMoves& FileMoves() = 0;
 };

@@ -5,6 +5,7 @@
 #include "maintenance/Utils.Logger.h"
 #include "maintenance/Utils.Methods.h"
 #include "process/Process.EngineErrors.h"
+#include "process/Process.FileMoves.h"
 #include "process/Utils.VttToStr.h"
 
 #include <QDir>
@@ -96,10 +97,6 @@ TDownloadProcess::TDownloadProcess(IDownloadHost& Host, int ItemIndex, TOverwrit
 
 TDownloadProcess::~TDownloadProcess()
 {
-    // A move under way is finished, never cut off: the file would be lost. Its report goes with
-    // the context.
-    if (FFileMover.joinable())
-        FFileMover.join();
     FLifetime.End();
 }
 
@@ -318,21 +315,20 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
         return;
     }
     // Moving a file to another volume copies it, and even a rename waits for the disk while other
-    // downloads fill it: the window goes on meanwhile, and the row hears of the end afterwards.
-    if (FFileMover.joinable())
-        FFileMover.join();
-    FFileMover = std::thread([this, context = FFileMoverContext.get(), job] {
+    // downloads fill it: the window goes on meanwhile, and the row hears of the end afterwards
+    // unless it is gone by then.
+    FHost.FileMoves().Start([this, alive = FLifetime.Witness(), job]() -> TFileMoves::TReport {
         LowerThisThreadsPriority();
         const TPlacedFiles placed = PlaceFiles(job);
-        QMetaObject::invokeMethod(
-            context, [this, placed] { FilesPlaced(false, placed); }, Qt::QueuedConnection);
+        return [this, alive, placed] {
+            if (alive.OwnerAlive())
+                FilesPlaced(false, placed);
+        };
     });
 }
 
 void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
 {
-    if (FFileMover.joinable())
-        FFileMover.join();
     FCommandLine->SetFinalOutputFilePath(Placed.Target);
     if (Skipped || Placed.Moved == TMoveResult::Kept) {
         if (!Raise(DownloadSkipped))

@@ -10,13 +10,11 @@
 #include "process/Process.DownloadHost.h"
 #include "process/Process.EngineConfigFile.h"
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 // Carries out one download of one video row: runs the command steps one after the other with
 // the engine or ffmpeg, reports progress, converts or copies a downloaded subtitle after its
@@ -24,8 +22,9 @@
 // and moves the finished file into the output folder under the overwrite option.
 //
 // All events arrive on the main thread; every one is optional. A handler may destroy the process;
-// nothing is reported after that. The finished file is moved on a thread of its own, and the end
-// is reported once it is in place; a process destroyed meanwhile waits for the move to end.
+// nothing is reported after that. The finished file is moved by the host's TFileMoves, and the end
+// is reported once it is in place; a process destroyed meanwhile goes at once and leaves the move
+// to end there, unreported.
 class TDownloadProcess {
 public:
     using TDownloadProgressEvent = std::function<void(const TProgressData& ProgressData, const QString& StateMsg)>;
@@ -45,7 +44,8 @@ public:
     static const QString kKeptFolder;
 
     TDownloadProcess(IDownloadHost& Host, int ItemIndex, TOverwrite Overwrite);
-    // Kills a running step with everything it started; no event follows.
+    // Kills a running step with everything it started; no event follows, and a move under way
+    // goes on without it.
     ~TDownloadProcess();
     TDownloadProcess(const TDownloadProcess&) = delete;
     TDownloadProcess& operator=(const TDownloadProcess&) = delete;
@@ -139,9 +139,7 @@ private:
     TOverwrite FOverwrite = owOverwrite;
     int FItemIndex = 0;
     qint64 FDownloadSpeed = 0;
-    // Ended by the destructor; a handler that destroyed the process leaves it ended behind.
+    // Ended by the destructor; a handler that destroyed the process, or a move that ends after it,
+    // finds it ended.
     TLifetime FLifetime;
-    // Receives the mover's report on the main thread; gone with the process, and the report with it.
-    std::unique_ptr<QObject> FFileMoverContext = std::make_unique<QObject>();
-    std::thread FFileMover;
 };

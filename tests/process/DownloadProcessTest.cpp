@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -790,24 +789,23 @@ TEST_F(DownloadProcessTest, AHandlerMayDestroyTheProcess)
 }
 
 // The finished file is moved away from the main thread; a row deleted meanwhile (its process
-// destroyed) hears nothing more, and the move is finished rather than cut off.
-TEST_F(DownloadProcessTest, AProcessDestroyedWhileItsFileIsMovedLetsTheMoveEndAndHearsNothing)
+// destroyed) goes at once and hears nothing more, and the move is finished rather than cut off.
+TEST_F(DownloadProcessTest, AProcessDestroyedWhileItsFileIsMovedGoesAtOnceAndTheMoveStillEnds)
 {
-    FSettings.OutputFolderPath = FOutput;
+    FEngine.SetControl(QStringLiteral("[*]\nsize=300000\n"));
     auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
-    const auto state = process->DownloadState;
-    process->DownloadState = [&, state](const QString& Msg) {
-        state(Msg);
-        // Queued before the mover can report: the process is gone before its report arrives.
-        if (Msg == TDownloadProcess::kCopyingTempFile)
-            QTimer::singleShot(0, [&]() { process.reset(); });
-    };
+    FHost.Moves.Hold(true);
     process->Start(owOverwrite);
-    ASSERT_TRUE(WaitFor([&]() { return !process; }, 20000)) << FEvents.All.join('\n').toStdString();
-    TWaitLoop::ServeFor(100);
+    ASSERT_TRUE(WaitFor([&]() { return FHost.Moves.Count() == 1; }, 20000)) << FEvents.All.join('\n').toStdString();
+    process.reset();
+    EXPECT_EQ(FHost.Moves.Count(), 1) << "the held move goes on without its process";
+    EXPECT_EQ(Files(FOutput), QStringList());
+
+    FHost.Moves.Hold(false);
+    ASSERT_TRUE(WaitFor([&]() { return FHost.Moves.Count() == 0; }, 20000));
     TWaitLoop::ServeFor(0);
     EXPECT_EQ(FEvents.All.last(), QStringLiteral("state:") + TDownloadProcess::kCopyingTempFile);
-    EXPECT_GT(QFileInfo(FOutput + QStringLiteral("/clip.mp4")).size(), 0);
+    EXPECT_EQ(QFileInfo(FOutput + QStringLiteral("/clip.mp4")).size(), 300000);
     EXPECT_EQ(Files(FTemp), QStringList());
 }
 

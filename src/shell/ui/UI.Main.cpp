@@ -20,6 +20,7 @@
 #include "model/Manager.PreferedFormat.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
+#include "process/Process.FileMoves.h"
 #include "process/Threads.EngineFacts.h"
 #include "shell/Manager.BatchModeLaunch.h"
 #include "shell/Manager.KeptList.h"
@@ -75,6 +76,7 @@ TMainForm::TMainForm(IUserInteraction& Interaction, const TAppFolders& Folders, 
     , FInteraction(Interaction)
     , FFolders(Folders)
     , FLogs(std::make_unique<TLogList>())
+    , FFileMoves(std::make_unique<TFileMoves>())
     , FVideoListModel(std::make_unique<TVideoListModel>())
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -91,6 +93,13 @@ TMainForm::TMainForm(IUserInteraction& Interaction, const TAppFolders& Folders, 
 
 TMainForm::~TMainForm()
 {
+    // Finished files still on their way to the output folder arrive first, and their rows hear of
+    // it, so the kept list below keeps them as done. Nothing new starts meanwhile.
+    FIsBatchDownloadMode = false;
+    FUpdateProgramCheckDelayTimer.stop();
+    FUpdateBackendCheckDelayTimer.stop();
+    if (FFileMoves->Count() > 0)
+        FFileMoves->Finish(Progress());
     // The windows go first: they show the log list, the rows and their choices, which are members
     // and would otherwise be gone before the base class deletes its child windows.
     delete FUpdateForm;

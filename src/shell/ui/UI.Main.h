@@ -27,6 +27,7 @@ class TEncodingSelectionForm;
 class TEncodingTemplateDataAccess;
 class TEngineFactsThread;
 class TEximData;
+class TFileMoves;
 class TFeedbackForm;
 class TFormatDataAccess;
 class TFormatSelectionForm;
@@ -155,6 +156,7 @@ public:
     qint64 GetDuration(int Index) const override;
     bool IsBatchDownloadMode() const override { return FIsBatchDownloadMode; }
     void BatchModeLaunchNewItemFromProcess() override;
+    TFileMoves& FileMoves() override { return *FFileMoves; }
 
     // What the rows ask.
     IDownloadHost& DownloadHost() override { return *this; }
@@ -368,6 +370,8 @@ private:
     bool FShown = false;
 
     bool FIsBatchDownloadMode = false;
+    // Outlives the rows: a move whose row is gone ends here, and the window's end waits for it.
+    std::unique_ptr<TFileMoves> FFileMoves;
     QString FDroppedUrl;
     int FDropDelayCounter = 0;
     bool FDropAsSingleVideo = true;

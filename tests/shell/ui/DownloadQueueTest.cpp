@@ -11,7 +11,10 @@
 #include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.VideoInfo.h"
+#include "process/Process.Downloader.h"
+#include "process/Process.FileMoves.h"
 #include "shell/Manager.BatchModeLaunch.h"
+#include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
@@ -21,6 +24,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -35,13 +39,72 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using TPart = TVideoRowLayout::TPart;
 using TAnswer = IUserInteraction::TAnswer;
+
+// Holds the window's file moves until released, and lets them go after a long time even when the
+// main thread hangs waiting for one, so that a window waiting for a move fails its test instead of
+// hanging it. Either lets them go once.
+class THeldMoves {
+public:
+    explicit THeldMoves(TFileMoves& Moves)
+        : FMoves(Moves)
+    {
+        FMoves.Hold(true);
+        FWatchdog = std::thread([this] {
+            std::unique_lock<std::mutex> lock(FLock);
+            if (!FReleased.wait_for(lock, std::chrono::milliseconds(WaitLimit(20000)), [this] { return FDone; })) {
+                FFired = true;
+                LetGo();
+            }
+        });
+    }
+    ~THeldMoves()
+    {
+        Release();
+        FWatchdog.join();
+    }
+    THeldMoves(const THeldMoves&) = delete;
+    THeldMoves& operator=(const THeldMoves&) = delete;
+
+    void Release()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FLock);
+            if (!FDone)
+                LetGo();
+        }
+        FReleased.notify_all();
+    }
+    // Whether the watchdog had to let the moves go.
+    bool Fired() const { return FFired; }
+
+private:
+    void LetGo()
+    {
+        FDone = true;
+        FMoves.Hold(false);
+    }
+
+    TFileMoves& FMoves;
+    std::mutex FLock;
+    std::condition_variable FReleased;
+    bool FDone = false;
+    std::atomic<bool> FFired = false;
+    std::thread FWatchdog;
+};
 
 class DownloadQueueTest : public TStartedWindowTest {
 protected:
@@ -286,6 +349,93 @@ TEST_F(DownloadQueueTest, ClearListEndsEveryDownloadAndNoEndReachesARowThatIsGon
     TWaitLoop::ServeFor(300);
     EXPECT_EQ(List().Count(), 0);
     EXPECT_FALSE(FForm->IsBatchDownloadMode());
+}
+
+// A finished file on its way to another volume takes as long as its copy; the list goes at once
+// and the move ends on its own.
+TEST_F(DownloadQueueTest, ClearListAndDeleteGoAtOnceWhileAFileIsMovedAndTheMoveStillEnds)
+{
+    SetEngine(QStringLiteral("size=300000\n"));
+    const std::vector<std::pair<const char*, std::function<void()>>> removals = {
+        {"Clear List",
+         [&] {
+             FInteraction.Answers = {TAnswer::Yes};
+             Action("C1")->trigger();
+         }},
+        {"Delete", [&] { FForm->DeleteVideoUIItem(0); }},
+    };
+    for (const auto& [name, remove] : removals) {
+        SCOPED_TRACE(name);
+        QFile::remove(FOutput + QStringLiteral("/Title clip1.m4a"));
+        AddRows({"clip1"});
+        THeldMoves held(FForm->FileMoves());
+        FForm->VideoListView().PressPart(0, TPart::DownloadBtn);
+        ASSERT_TRUE(WaitFor([&] { return FForm->FileMoves().Count() == 1; }, 30000));
+        ASSERT_EQ(Row(0).StateText(), TDownloadProcess::kCopyingTempFile);
+
+        remove();
+        EXPECT_FALSE(held.Fired()) << "the window waited for the move";
+        EXPECT_EQ(List().Count(), 0);
+        bool served = false;
+        QTimer::singleShot(0, [&] { served = true; });
+        EXPECT_TRUE(WaitFor([&] { return served; }));
+        EXPECT_EQ(FForm->FileMoves().Count(), 1);
+        EXPECT_FALSE(QFileInfo::exists(FOutput + QStringLiteral("/Title clip1.m4a")));
+
+        held.Release();
+        ASSERT_TRUE(WaitFor([&] { return FForm->FileMoves().Count() == 0; }));
+        EXPECT_EQ(QFileInfo(FOutput + QStringLiteral("/Title clip1.m4a")).size(), 300000);
+        EXPECT_EQ(List().Count(), 0);
+    }
+}
+
+// Closing the window while a file is moved: the window goes at once, and the end of the program
+// waits for the file, telling so once the wait is not short; the row is kept as done.
+TEST_F(DownloadQueueTest, TheEndOfTheProgramWaitsForAMoveBehindFinishingDownloads)
+{
+    SetEngine(QStringLiteral("size=300000\n"));
+    AddRows({"clip1"});
+    FForm->KeptList()->SetEnabled(true);
+    const QString file = FOutput + QStringLiteral("/Title clip1.m4a");
+    THeldMoves held(FForm->FileMoves());
+    FForm->VideoListView().PressPart(0, TPart::DownloadBtn);
+    ASSERT_TRUE(WaitFor([&] { return FForm->FileMoves().Count() == 1; }, 30000));
+
+    FForm->close();
+    EXPECT_FALSE(FForm->isVisible());
+    EXPECT_FALSE(held.Fired());
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    QElapsedTimer ending;
+    qint64 shownAfter = -1;
+    bool thereWhenShown = true;
+    {
+        TProgressWatch watch(*FForm, [&](const QString& Text) {
+            if (Text != TFileMoves::kFinishing || shownAfter >= 0)
+                return;
+            shownAfter = ending.elapsed();
+            thereWhenShown = QFileInfo::exists(file);
+            held.Release();
+        });
+        ending.start();
+        FForm = nullptr;
+        FWindow->Close();
+    }
+    EXPECT_FALSE(held.Fired()) << "the progress never showed";
+    EXPECT_GE(shownAfter, TFileMoves::kQuietMs);
+    EXPECT_FALSE(thereWhenShown) << "the move was held until then";
+    EXPECT_EQ(QFileInfo(file).size(), 300000);
+
+    std::vector<TEximData> records;
+    QString notice;
+    TKeptList kept(
+        FRoot + QStringLiteral("/data/NorvanVideoDownloader/") + TKeptList::FileName(), [] { return 0; },
+        [](int) { return TKeptList::TRow(); });
+    ASSERT_TRUE(kept.Load(records, notice)) << notice.toStdString();
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_TRUE(records[0].RowState());
+    EXPECT_EQ(records[0].RowState()->Kind, TKeptRowState::TKind::Done);
+    EXPECT_EQ(records[0].RowState()->OutputFile, file);
 }
 
 TEST_F(DownloadQueueTest, DownloadAllWithNothingToStartSaysSoAndLeavesTheRowsAlone)
