@@ -3,6 +3,7 @@
 #include "common/EngineArguments.h"
 #include "common/FakeEngine.h"
 #include "common/HardArgumentValues.h"
+#include "common/HeldMoves.h"
 #include "common/TestCatalogue.h"
 #include "common/TestDownloadHost.h"
 #include "common/TestEnvironment.h"
@@ -794,14 +795,15 @@ TEST_F(DownloadProcessTest, AProcessDestroyedWhileItsFileIsMovedGoesAtOnceAndThe
 {
     FEngine.SetControl(QStringLiteral("[*]\nsize=300000\n"));
     auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
-    FHost.Moves.Hold(true);
+    THeldMoves held(FHost.Moves);
     process->Start(owOverwrite);
     ASSERT_TRUE(WaitFor([&]() { return FHost.Moves.Count() == 1; }, 20000)) << FEvents.All.join('\n').toStdString();
     process.reset();
+    EXPECT_FALSE(held.Fired()) << "the process waited for the move";
     EXPECT_EQ(FHost.Moves.Count(), 1) << "the held move goes on without its process";
     EXPECT_EQ(Files(FOutput), QStringList());
 
-    FHost.Moves.Hold(false);
+    held.Release();
     ASSERT_TRUE(WaitFor([&]() { return FHost.Moves.Count() == 0; }, 20000));
     TWaitLoop::ServeFor(0);
     EXPECT_EQ(FEvents.All.last(), QStringLiteral("state:") + TDownloadProcess::kCopyingTempFile);

@@ -2,6 +2,7 @@
 // offscreen, with the fake engine as yt-dlp and ffmpeg and dialogs answered through the seam.
 #include "commandline/Types.CommandLine.h"
 #include "common/FakeEngine.h"
+#include "common/HeldMoves.h"
 #include "common/ProgressWatch.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
@@ -39,13 +40,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -53,58 +49,6 @@ namespace {
 
 using TPart = TVideoRowLayout::TPart;
 using TAnswer = IUserInteraction::TAnswer;
-
-// Holds the window's file moves until released, and lets them go after a long time even when the
-// main thread hangs waiting for one, so that a window waiting for a move fails its test instead of
-// hanging it. Either lets them go once.
-class THeldMoves {
-public:
-    explicit THeldMoves(TFileMoves& Moves)
-        : FMoves(Moves)
-    {
-        FMoves.Hold(true);
-        FWatchdog = std::thread([this] {
-            std::unique_lock<std::mutex> lock(FLock);
-            if (!FReleased.wait_for(lock, std::chrono::milliseconds(WaitLimit(20000)), [this] { return FDone; })) {
-                FFired = true;
-                LetGo();
-            }
-        });
-    }
-    ~THeldMoves()
-    {
-        Release();
-        FWatchdog.join();
-    }
-    THeldMoves(const THeldMoves&) = delete;
-    THeldMoves& operator=(const THeldMoves&) = delete;
-
-    void Release()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(FLock);
-            if (!FDone)
-                LetGo();
-        }
-        FReleased.notify_all();
-    }
-    // Whether the watchdog had to let the moves go.
-    bool Fired() const { return FFired; }
-
-private:
-    void LetGo()
-    {
-        FDone = true;
-        FMoves.Hold(false);
-    }
-
-    TFileMoves& FMoves;
-    std::mutex FLock;
-    std::condition_variable FReleased;
-    bool FDone = false;
-    std::atomic<bool> FFired = false;
-    std::thread FWatchdog;
-};
 
 class DownloadQueueTest : public TStartedWindowTest {
 protected:
