@@ -222,6 +222,9 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
     FYoutubedlOutputParser.Reset();
     FFFmpegOutputParser.Reset();
     const TCommandLineItem item = FCommandLine->CommandLineItems().value(FCommandLine->CommandLineItemIndex());
+    // Read before the transcript is saved, which empties the runner's output.
+    const QString text =
+        item.Backend == bkyoutubedl ? TEngineErrors::EngineErrorText(FProcess.ConsoleOutput()) : QString();
     SaveBackendOutput(item);
     if (FStoppedByUser) {
         DownloadFailed(kStoppedByUser, false);
@@ -230,7 +233,6 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
     Log(QStringLiteral("Process %1 exit code %2").arg(FProcess.ApplicationName()).arg(ExitCode), kLogInfo);
     if (item.Backend == bkyoutubedl) {
         // With -i the engine may end well after an error; the missing file then tells.
-        const QString text = TEngineErrors::EngineErrorText(FProcess.ConsoleOutput());
         if (ExitCode != 0 || text.startsWith(QLatin1String("ERROR:"))) {
             FEngineError = text;
             // A runtime given to the engine cannot be the missing piece.

@@ -53,11 +53,17 @@ const QList<TRule>& Rules()
 
 QString TEngineErrors::EngineErrorText(const QStringList& Lines)
 {
+    // A download that gives up is reported as "ERROR: \r[download] Got error: ...": the carriage
+    // return writes the rest over the prefix, as a console shows it. The retries before it say
+    // "Retrying (n/m)..." and are no failure.
+    static const QRegularExpression retrying(QStringLiteral("Retrying \\(\\d+/\\d+\\)\\.\\.\\.$"));
     QString last;
     for (auto line = Lines.crbegin(); line != Lines.crend(); ++line) {
         const QStringView trimmed = TrimBlanks(*line);
         if (trimmed.startsWith(QLatin1String("ERROR:")))
             return trimmed.toString();
+        if (trimmed.startsWith(QLatin1String("[download] Got error:")) && !retrying.match(trimmed).hasMatch())
+            return QStringLiteral("ERROR: ") + trimmed.toString();
         if (last.isEmpty() && !trimmed.isEmpty())
             last = trimmed.toString();
     }

@@ -322,6 +322,35 @@ TEST_F(DownloadProcessTest, AFailedStepEndsTheDownloadAndClearsItsFiles)
     }
 }
 
+// The row tells why the engine failed: a known failure by its short message, any other as
+// "Download failed."; the engine's own text stays beside it.
+TEST_F(DownloadProcessTest, AFailedEngineStepReportsTheEnginesReason)
+{
+    const QString gaveUp = QStringLiteral(
+        "[download] Got error: Remote end closed connection without response. Giving up after 2 retries");
+    struct TCase {
+        QString Output;
+        QString Done;
+        QString EngineError;
+    };
+    const QList<TCase> cases = {
+        {QStringLiteral("ERROR: [youtube] abc: Private video\\n  File \"x.py\", line 1\\n"),
+         QStringLiteral("This video is private."), QStringLiteral("ERROR: [youtube] abc: Private video")},
+        // The engine writes a carriage return after the prefix of a download's final error.
+        {QStringLiteral("ERROR: \\r") + gaveUp + QStringLiteral("\\n"), TDownloadProcess::kDownloadFailed,
+         QStringLiteral("ERROR: ") + gaveUp},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.EngineError.toStdString());
+        FEvents = TEvents();
+        FEngine.SetControl(QStringLiteral("[*]\nexit=1\nstderr_after=") + c.Output + QLatin1Char('\n'));
+        auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+        Run(*process);
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:") + c.Done}));
+        EXPECT_EQ(process->EngineError(), c.EngineError);
+    }
+}
+
 TEST_F(DownloadProcessTest, AStopInAnyStepEndsWithStoppedByUserAndLeavesNothing)
 {
     FHost.BatchMode = true;

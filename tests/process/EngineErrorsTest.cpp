@@ -74,3 +74,28 @@ TEST(EngineErrors, TheEnginesTextIsItsLastErrorLineElseItsLastLine)
               QStringLiteral("KeyError: 'x'"));
     EXPECT_TRUE(TEngineErrors::EngineErrorText({}).isEmpty());
 }
+
+// A download that gives up writes "ERROR: \r[download] Got error: ...", which reads on the console
+// without its prefix; with -v a traceback follows it.
+TEST(EngineErrors, ADownloadThatGaveUpIsTheErrorAndNotTheTracebackAfterIt)
+{
+    const QStringList retried = {
+        QStringLiteral("[download] Got error: Downloaded 32375 bytes, expected 64750 bytes. Retrying (1/10)..."),
+        QStringLiteral("[download] Got error: Remote end closed connection without response. Retrying (2/2)..."),
+    };
+    const QString gaveUp = QStringLiteral(
+        "[download] Got error: Remote end closed connection without response. Giving up after 2 retries");
+    const QStringList traceback = {QStringLiteral("  File \"/usr/bin/yt-dlp\", line 8, in <module>"),
+                                   QStringLiteral("    tb_data = traceback.format_list(traceback.extract_stack())"),
+                                   QString()};
+    EXPECT_EQ(TEngineErrors::EngineErrorText(retried + QStringList{gaveUp} + traceback),
+              QStringLiteral("ERROR: ") + gaveUp);
+    // Without retries the error stands alone.
+    EXPECT_EQ(TEngineErrors::EngineErrorText({QStringLiteral("[download] Got error: timed out")}),
+              QStringLiteral("ERROR: [download] Got error: timed out"));
+    // Retries that ended well are no error; a later "ERROR:" line is.
+    EXPECT_EQ(TEngineErrors::EngineErrorText(retried + QStringList{QStringLiteral("[download] 100% of 63.23KiB")}),
+              QStringLiteral("[download] 100% of 63.23KiB"));
+    EXPECT_EQ(TEngineErrors::EngineErrorText(QStringList{gaveUp, QStringLiteral("ERROR: Postprocessing: failed")}),
+              QStringLiteral("ERROR: Postprocessing: failed"));
+}
