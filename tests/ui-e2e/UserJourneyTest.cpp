@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -155,6 +156,68 @@ TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)
     FForm->findChild<QAction*>(QStringLiteral("AsSingleVideo1"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return List().Count() == 3; }, 60000)) << Errors().toStdString();
     EXPECT_EQ(Row(2).TitleText(), QStringLiteral("[00:00:04] Loopback Video Two"));
+}
+
+// The site goes away half way through the file: the row fails with the engine's reason and offers
+// Download again; once the site is back, that Download brings the whole file.
+TEST_F(UserJourney, ARowThatFailedWhenTheSiteWentAwayDownloadsAgainOnceItIsBack)
+{
+    TVideoSite::TVideo video;
+    video.Id = QStringLiteral("gone1");
+    video.Title = QStringLiteral("Site Gone Video");
+    video.Formats = {QStringLiteral("140")};
+    video.SubtitleLangs.clear();
+    FSite.AddVideo(video);
+    const QByteArray media = TVideoSite::Media(QStringLiteral("140.m4a"));
+    const auto up = std::make_shared<std::atomic<bool>>(false);
+    FSite.Server().Route("/media/gone1/140.m4a", [media, up](const TLoopbackHttpServer::TRequest&, int Count) {
+        TLoopbackHttpServer::TResponse response;
+        response.Headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("audio/mp4")));
+        response.Body = media;
+        if (*up)
+            return response;
+        // Half the file, then the connection closes; from then on the site answers nothing.
+        if (Count == 1) {
+            response.Body = media.left(media.size() / 2);
+            response.AnnouncedLength = media.size();
+        } else {
+            response.Drop = true;
+        }
+        return response;
+    });
+    FInteraction.InputReplies = {FSite.WatchUrl(video.Id)};
+    FForm->A2Click();
+    ASSERT_EQ(List().Count(), 1) << Errors().toStdString();
+
+    // What the engine wrote, for a failure's message.
+    const auto transcripts = [&] {
+        QString all;
+        const QDir folder(FForm->BackendOutputFolder());
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+            all += QString::fromUtf8(ReadFile(folder.filePath(name)));
+        return all.toStdString();
+    };
+    Press(0, TPart::DownloadBtn);
+    ASSERT_TRUE(Finished(0));
+    EXPECT_EQ(Row(0).StateText(), QStringLiteral("Download failed.")) << transcripts();
+    EXPECT_EQ(Row(0).StateImg(), siFailed);
+    EXPECT_TRUE(Row(0).StateHint().startsWith(QStringLiteral("ERROR: [download] Got error: Remote end closed")))
+        << Row(0).StateHint().toStdString() << transcripts();
+    EXPECT_TRUE(Row(0).DownloadBtnVisible());
+    EXPECT_FALSE(Row(0).StopBtnVisible());
+    const QString file = FOutput + QStringLiteral("/Site Gone Video.m4a");
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_GT(FSite.Server().RequestCount("/media/gone1/140.m4a"), 1) << "the engine tried again before it gave up";
+
+    *up = true;
+    Press(0, TPart::DownloadBtn);
+    ASSERT_TRUE(WaitFor([&] { return Row(0).State() == tdsFinished && Row(0).StateImg() == siSuccess; }, 180000))
+        << Row(0).StateText().toStdString() << " " << Row(0).StateHint().toStdString();
+    EXPECT_EQ(Row(0).StateText(), QStringLiteral("Done"));
+    EXPECT_TRUE(Row(0).DownloadBtnVisible());
+    // The engine rewrites the container of an .m4a file: the length tells that it is whole.
+    EXPECT_EQ(Streams(file), QStringList({"audio:aac"}));
+    EXPECT_NEAR(DurationSeconds(file), video.DurationSeconds, 0.2);
 }
 
 } // namespace
