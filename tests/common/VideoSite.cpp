@@ -190,6 +190,16 @@ QString TVideoSite::JsonLdPage(const TVideo& Video) const
         .arg(Escaped(Video.Title), QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
 }
 
+TVideoSite::TVideo TVideoSite::AudioOnly(const QString& Id, const QString& Title)
+{
+    TVideo video;
+    video.Id = Id;
+    video.Title = Title;
+    video.Formats = {QStringLiteral("140")};
+    video.SubtitleLangs.clear();
+    return video;
+}
+
 void TVideoSite::AddVideo(const TVideo& Video)
 {
     if (Video.WebpThumbnail)

@@ -46,6 +46,8 @@ public:
     // "Site Uploader"), and the feed "channel" listing all three.
     TVideoSite();
 
+    // A video of the audio format 140 alone and without captions: its download is one engine step.
+    static TVideo AudioOnly(const QString& Id, const QString& Title);
     void AddVideo(const TVideo& Video);
     void AddFeed(const QString& Name, const QStringList& Ids);
     // A feed of Count new videos with the ids Prefix + "001" and so on and the titles

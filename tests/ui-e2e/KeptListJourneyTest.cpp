@@ -50,11 +50,7 @@ TEST(KeptListJourney, ADownloadKilledHalfWayIsFinishedByTheRowsNextDownload)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) << "yt-dlp is missing";
     TVideoSite site;
-    TVideoSite::TVideo video;
-    video.Id = QStringLiteral("resume1");
-    video.Title = QStringLiteral("Resumed Video");
-    video.Formats = {QStringLiteral("140")};
-    video.SubtitleLangs.clear();
+    const TVideoSite::TVideo video = TVideoSite::AudioOnly(QStringLiteral("resume1"), QStringLiteral("Resumed Video"));
     site.AddVideo(video);
     // The first answer crawls, so that the program is killed with a part of the file on disk; a later
     // one serves the range asked for, as real sites do.

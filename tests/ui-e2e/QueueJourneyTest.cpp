@@ -40,12 +40,8 @@ protected:
     {
         FSite = new TVideoSite;
         const auto add = [](const QString& Id, int PageDelayMs = 0) {
-            TVideoSite::TVideo video;
-            video.Id = Id;
-            video.Title = QStringLiteral("Queue ") + Id;
+            TVideoSite::TVideo video = TVideoSite::AudioOnly(Id, QStringLiteral("Queue ") + Id);
             video.DurationSeconds = 3;
-            video.Formats = {QStringLiteral("140")};
-            video.SubtitleLangs.clear();
             video.PageDelayMs = PageDelayMs;
             FSite->AddVideo(video);
         };

@@ -162,11 +162,7 @@ TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)
 // Download again; once the site is back, that Download brings the whole file.
 TEST_F(UserJourney, ARowThatFailedWhenTheSiteWentAwayDownloadsAgainOnceItIsBack)
 {
-    TVideoSite::TVideo video;
-    video.Id = QStringLiteral("gone1");
-    video.Title = QStringLiteral("Site Gone Video");
-    video.Formats = {QStringLiteral("140")};
-    video.SubtitleLangs.clear();
+    const TVideoSite::TVideo video = TVideoSite::AudioOnly(QStringLiteral("gone1"), QStringLiteral("Site Gone Video"));
     FSite.AddVideo(video);
     const QByteArray media = TVideoSite::Media(QStringLiteral("140.m4a"));
     const auto up = std::make_shared<std::atomic<bool>>(false);
