@@ -11,6 +11,7 @@
 #include "model/DataAccess.EncodingTemplates.h"
 #include "model/Types.Settings.h"
 #include "process/Process.Downloader.h"
+#include "process/Process.EngineErrors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -272,16 +273,21 @@ TEST_F(RealDownload, EngineFailuresEndTheDownloadWithNothingLeft)
         const char* Name;
         QString Code;
         QString Url;
+        // What the row reads: a known failure's short message, else "Download failed.".
+        QString Message;
     };
     const QList<TCase> cases = {
-        {"missing format", QStringLiteral("22"), FSite.WatchUrl(QStringLiteral("vid002"))},
-        {"404", QStringLiteral("18"), FSite.WatchUrl(QStringLiteral("nosuchvideo"))},
-        {"refused connection", QStringLiteral("18"), refused},
+        {"missing format", QStringLiteral("22"), FSite.WatchUrl(QStringLiteral("vid002")),
+         TEngineErrors::kFormatNotOffered + QLatin1Char(' ') + TEngineErrors::kRuntimeMissing},
+        {"404", QStringLiteral("18"), FSite.WatchUrl(QStringLiteral("nosuchvideo")), TDownloadProcess::kDownloadFailed},
+        {"refused connection", QStringLiteral("18"), refused, TDownloadProcess::kDownloadFailed},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const QStringList events = Download(c.Code, QString(), nullptr, owOverwrite, c.Url);
-        EXPECT_EQ(events.last(), QStringLiteral("done:0:Download failed."));
+        EXPECT_EQ(events.last(), QStringLiteral("done:0:") + c.Message);
+        EXPECT_TRUE(FProcess->EngineError().startsWith(QStringLiteral("ERROR:")))
+            << FProcess->EngineError().toStdString();
         EXPECT_EQ(Files(FOutput), QStringList());
         EXPECT_EQ(Files(FTemp), QStringList());
     }

@@ -149,7 +149,8 @@ TEST_F(QueueJourney, DownloadAllFiveRowsTwoAtATimeWithAFailureInTheMiddleAndASki
     EXPECT_EQ(most, 2);
     const QStringList texts = {Row(0).StateText(), Row(1).StateText(), Row(2).StateText(), Row(3).StateText(),
                                Row(4).StateText()};
-    EXPECT_EQ(texts, QStringList({"Done", "Done", "Download failed.", "Skipped", "Done"}));
+    // The refused file is told by the engine's reason, as the rules for its errors read it.
+    EXPECT_EQ(texts, QStringList({"Done", "Done", TEngineErrors::kEngineOutdated, "Skipped", "Done"}));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Row(i).Look(), usNormal) << i;
     EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(3, 1, 1)) << Logs().toStdString();
