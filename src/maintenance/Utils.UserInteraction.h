@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ public:
     virtual QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultSuffix) = 0;
     // Opens a link, folder or file with the desktop's default handler.
     virtual bool OpenUrl(const QString& UrlOrPath) = 0;
+    // Shows a file in its folder, selected where the desktop can; by default opens the folder.
+    virtual bool ShowFile(const QString& File) { return OpenUrl(QFileInfo(File).absolutePath()); }
     // A folder the user picks, starting at StartFolder; empty when cancelled (so by default).
     virtual QString SelectFolder(const QString& Caption, const QString& StartFolder)
     {

@@ -35,6 +35,12 @@ bool TScriptedInteraction::OpenUrl(const QString& UrlOrPath)
     return true;
 }
 
+bool TScriptedInteraction::ShowFile(const QString& File)
+{
+    ShownFiles.append(File);
+    return true;
+}
+
 QString TScriptedInteraction::SelectFolder(const QString& Caption, const QString& StartFolder)
 {
     FileDialogs.append(QStringLiteral("folder|%1|%2|").arg(Caption, StartFolder));

@@ -20,6 +20,7 @@ public:
     QStringList InputReplies; // consumed in order; cancelled when empty
     QStringList FileNames;    // consumed in order by both file dialogs; cancelled when empty
     QStringList OpenedUrls;
+    QStringList ShownFiles;
     QStringList Folders; // consumed in order by the folder picker; cancelled when empty
     // The file and folder dialogs shown, as "kind|caption|filter|default suffix" (kind: open, save
     // or folder; a folder picker gives its start folder as the filter).
@@ -30,5 +31,6 @@ public:
     QString OpenFileName(const QString& Caption, const QString& Filter) override;
     QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultSuffix) override;
     bool OpenUrl(const QString& UrlOrPath) override;
+    bool ShowFile(const QString& File) override;
     QString SelectFolder(const QString& Caption, const QString& StartFolder) override;
 };

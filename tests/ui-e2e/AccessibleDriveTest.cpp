@@ -10,21 +10,54 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
+
+// Runs Driver on the program with the site's first video on the clipboard and the arguments
+// Args makes of the site; the transcript, and whether the driver succeeded and the file of the
+// video called Title is in the output folder.
+bool DownloadJourney(const QString& Folder, const QString& Driver,
+                     const std::function<QStringList(const TVideoSite&)>& Args, const QString& Title,
+                     QString& Transcript)
+{
+    EXPECT_FALSE(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) << "yt-dlp is missing";
+    TVideoSite site;
+    const QString root = TTestEnvironment::NewFolder(Folder);
+    const QString output = root + QStringLiteral("/Videos");
+    const int result =
+        RunAccessible(UserEnvironment(root), site.WatchUrl(QStringLiteral("vid001")), Driver, Args(site), Transcript);
+    return result == 0 && QFileInfo(output + QLatin1Char('/') + Title + QStringLiteral(".mp4")).size() > 0;
+}
 
 TEST(AccessibleDrive, PasteALinkAndDownloadItsRowThroughAtSpi)
 {
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) << "yt-dlp is missing";
-    TVideoSite site;
-    const QString root = TTestEnvironment::NewFolder(QStringLiteral("a11y"));
-    const QString output = root + QStringLiteral("/Videos");
     QString transcript;
-    const int result =
-        RunAccessible(UserEnvironment(root), site.WatchUrl(QStringLiteral("vid001")),
-                      QStringLiteral("drive-accessible.py"), {QStringLiteral("Loopback Video One")}, transcript);
-    EXPECT_EQ(result, 0) << transcript.toStdString();
+    EXPECT_TRUE(DownloadJourney(
+        QStringLiteral("a11y"), QStringLiteral("drive-accessible.py"),
+        [](const TVideoSite&) { return QStringList{QStringLiteral("Loopback Video One")}; },
+        QStringLiteral("Loopback Video One"), transcript))
+        << transcript.toStdString();
     EXPECT_TRUE(transcript.contains(QStringLiteral("done: [00:00:04] Loopback Video One"))) << transcript.toStdString();
-    EXPECT_GT(QFileInfo(output + QStringLiteral("/Loopback Video One.mp4")).size(), 0) << transcript.toStdString();
+}
+
+// Two rows; the list, the second row and Enter by keys synthesized on the X server, as a keyboard
+// user works, and the row announced as a screen reader hears it.
+TEST(AccessibleDrive, DownloadTheSecondRowByTheKeyboardAlone)
+{
+    QString transcript;
+    EXPECT_TRUE(DownloadJourney(
+        QStringLiteral("keys"), QStringLiteral("drive-keyboard.py"),
+        [](const TVideoSite& Site) {
+            return QStringList{QStringLiteral("Loopback Video One"), Site.WatchUrl(QStringLiteral("vid003")),
+                               QStringLiteral("Loopback Video Three")};
+        },
+        QStringLiteral("Loopback Video Three"), transcript))
+        << transcript.toStdString();
+    EXPECT_TRUE(transcript.contains(QStringLiteral("focused: [00:00:04] Site Uploader - Loopback Video Three")))
+        << transcript.toStdString();
+    EXPECT_TRUE(transcript.contains(QStringLiteral("done: [00:00:04] Site Uploader - Loopback Video Three")))
+        << transcript.toStdString();
 }
 
 // Export files made by hand, opened from the command line as a double-click in the file manager

@@ -8,6 +8,11 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#ifdef NORVAN_HAS_DBUS
+#include <QDBusConnection>
+#include <QDBusMessage>
+#endif
+
 IUserInteraction::TAnswer TWidgetInteraction::MessageBox(const QString& Text, const QString& Caption, TIcon Icon,
                                                          TButtons Buttons)
 {
@@ -66,6 +71,24 @@ bool TWidgetInteraction::OpenUrl(const QString& UrlOrPath)
 {
     const QUrl url = QFileInfo::exists(UrlOrPath) ? QUrl::fromLocalFile(UrlOrPath) : QUrl(UrlOrPath);
     return QDesktopServices::openUrl(url);
+}
+
+bool TWidgetInteraction::ShowFile(const QString& File)
+{
+#ifdef NORVAN_HAS_DBUS
+    // The file manager of the desktop selects the file in its folder; without one the folder opens.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && QFileInfo::exists(File)) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+        call << QStringList{QUrl::fromLocalFile(File).toString()} << QString();
+        constexpr int kFileManagerWaitMs = 3000;
+        if (bus.call(call, QDBus::Block, kFileManagerWaitMs).type() == QDBusMessage::ReplyMessage)
+            return true;
+    }
+#endif
+    return IUserInteraction::ShowFile(File);
 }
 
 QString TWidgetInteraction::SelectFolder(const QString& Caption, const QString& StartFolder)

@@ -14,6 +14,7 @@ public:
     QString OpenFileName(const QString& Caption, const QString& Filter) override;
     QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultSuffix) override;
     bool OpenUrl(const QString& UrlOrPath) override;
+    bool ShowFile(const QString& File) override;
     QString SelectFolder(const QString& Caption, const QString& StartFolder) override;
 
 private:

@@ -126,6 +126,20 @@ void TVideoItemDelegate::PaintRow(QPainter& Painter, const QStyleOptionViewItem&
     const QWidget* widget = Option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ProgressBar, &bar, &Painter, widget);
+
+    // The row the keyboard works on, while the list has the focus.
+    if (Option.state & QStyle::State_HasFocus) {
+        Painter.setPen(QPen(palette.color(QPalette::Highlight), kFocusFrameWidth));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(FocusFrame(row));
+    }
+}
+
+QRect TVideoItemDelegate::FocusFrame(const QRect& Row)
+{
+    // Inside the row, so the rows beside it never paint over it.
+    const int inset = kFocusFrameWidth / 2;
+    return Row.adjusted(inset, inset, -inset - 1, -inset - 1);
 }
 
 void TVideoItemDelegate::PaintButton(QPainter& Painter, const QStyleOptionViewItem& Option, const TVideoUIItem& Item,

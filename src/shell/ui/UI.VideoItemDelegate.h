@@ -24,6 +24,10 @@ public:
     void SetPressed(const TVideoUIItem* Item, TVideoRowLayout::TPart Part);
     void SetHovered(const TVideoUIItem* Item, TVideoRowLayout::TPart Part);
 
+    // Where the frame of the current row is drawn, in a row drawn into Row.
+    static QRect FocusFrame(const QRect& Row);
+    static constexpr int kFocusFrameWidth = 2;
+
     // The preview as painted, scaled to fit its box; null when the row has none or it cannot be read.
     static QPixmap Preview(const TVideoUIItem& Item);
 

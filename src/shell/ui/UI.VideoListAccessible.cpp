@@ -143,6 +143,11 @@ public:
             state.disabled = !TVideoRowLayout::IsEnabled(item, FPart);
             state.focusable = !state.disabled;
         }
+        if (FPart == TPart::None) {
+            // The keyboard works one row at a time: the current one, while the list has the focus.
+            state.focusable = true;
+            state.focused = FView->hasFocus() && FView->CurrentRow() == row;
+        }
         state.readOnly = FPart == TPart::Title || FPart == TPart::StateLabel;
         return state;
     }
@@ -315,6 +320,20 @@ void TVideoListAccessible::NotifyChanged(int Row)
                                           qMax(0, View()->Model().Item(Row).ProgressPosition()));
         QAccessible::updateAccessibility(&value);
     }
+}
+
+void TVideoListAccessible::NotifyFocus(int Row)
+{
+    if (Row < 0 || Row >= childCount())
+        return;
+    QAccessibleEvent focus(child(Row), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+QAccessibleInterface* TVideoListAccessible::focusChild() const
+{
+    const int row = View()->hasFocus() ? View()->CurrentRow() : -1;
+    return row >= 0 ? child(row) : QAccessibleWidget::focusChild();
 }
 
 QString TVideoListAccessible::text(QAccessible::Text Type) const

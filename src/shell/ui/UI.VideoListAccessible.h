@@ -24,6 +24,8 @@ public:
     int indexOfChild(const QAccessibleInterface* Child) const override;
     QAccessibleInterface* childAt(int X, int Y) const override;
     QString text(QAccessible::Text Type) const override;
+    // The current row while the list has the focus.
+    QAccessibleInterface* focusChild() const override;
 
     TVideoListView* View() const;
     // The interface of a row's part (None: the row itself), made once and kept while the row lives.
@@ -33,6 +35,8 @@ public:
     // Tells the reader about new rows and rows that show something new.
     void NotifyInserted(int First, int Last);
     void NotifyChanged(int Row);
+    // Tells the reader that row Row has the keyboard now.
+    void NotifyFocus(int Row);
 
 private:
     struct TKey {

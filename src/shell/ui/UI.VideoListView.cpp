@@ -3,12 +3,15 @@
 #include "shell/ui/UI.VideoItemDelegate.h"
 #include "shell/ui/UI.VideoListAccessible.h"
 #include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoRowMenu.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -52,29 +55,40 @@ TVideoListView::TVideoListView(TVideoListModel& Model, TVideoItemDelegate& Deleg
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
 
+    // In the tab chain, so the keyboard reaches the rows.
+    setFocusPolicy(Qt::StrongFocus);
+
     // A screen reader follows the rows as they come, change and go.
     TVideoListAccessible::InstallFactory();
-    const auto accessible = [this]() -> TVideoListAccessible* {
-        if (!QAccessible::isActive())
-            return nullptr;
-        return dynamic_cast<TVideoListAccessible*>(QAccessible::queryAccessibleInterface(this));
-    };
-    connect(&Model, &QAbstractItemModel::rowsInserted, this, [accessible](const QModelIndex&, int First, int Last) {
-        if (TVideoListAccessible* list = accessible())
+    connect(&Model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int First, int Last) {
+        if (TVideoListAccessible* list = Accessible())
             list->NotifyInserted(First, Last);
     });
-    connect(&Model, &QAbstractItemModel::rowsRemoved, this, [accessible] {
-        if (TVideoListAccessible* list = accessible())
+    connect(&Model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (TVideoListAccessible* list = Accessible())
             list->ForgetRemovedRows();
     });
-    connect(&Model, &QAbstractItemModel::modelReset, this, [accessible] {
-        if (TVideoListAccessible* list = accessible())
+    connect(&Model, &QAbstractItemModel::modelReset, this, [this] {
+        if (TVideoListAccessible* list = Accessible())
             list->ForgetRemovedRows();
     });
-    connect(&Model, &QAbstractItemModel::dataChanged, this, [accessible](const QModelIndex& First) {
-        if (TVideoListAccessible* list = accessible())
+    connect(&Model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& First) {
+        if (TVideoListAccessible* list = Accessible())
             list->NotifyChanged(First.row());
     });
+}
+
+TVideoListAccessible* TVideoListView::Accessible()
+{
+    if (!QAccessible::isActive())
+        return nullptr;
+    return dynamic_cast<TVideoListAccessible*>(QAccessible::queryAccessibleInterface(this));
+}
+
+void TVideoListView::AnnounceCurrentRow()
+{
+    if (TVideoListAccessible* list = Accessible())
+        list->NotifyFocus(CurrentRow());
 }
 
 QRect TVideoListView::PartRect(int Row, TPart Part) const
@@ -101,7 +115,8 @@ void TVideoListView::Repaint(const TVideoUIItem* Item)
 
 bool TVideoListView::PressPart(int Row, TPart Part)
 {
-    if (Row < 0 || Row >= FModel.Count())
+    // A window that waits for a dialog or an operation takes no press, from any side.
+    if (Row < 0 || Row >= FModel.Count() || !isEnabled())
         return false;
     TVideoUIItem& item = FModel.Item(Row);
     if (!TVideoRowLayout::IsButton(Part) || !TVideoRowLayout::IsVisible(item, Part) ||
@@ -117,6 +132,98 @@ bool TVideoListView::PressPart(int Row, TPart Part)
             TVideoRowLayout::Press(FModel.Item(row), Part);
     });
     return true;
+}
+
+int TVideoListView::CurrentRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() && current.row() < FModel.Count() ? current.row() : -1;
+}
+
+bool TVideoListView::ShowRowMenu(int Row, const QPoint& Position)
+{
+    if (Row < 0 || Row >= FModel.Count() || !isEnabled())
+        return false;
+    delete FRowMenu;
+    FRowMenu = new TVideoRowMenu(*this, Row);
+    connect(FRowMenu, &QMenu::aboutToHide, FRowMenu, &QObject::deleteLater);
+    FRowMenu->popup(Position);
+    return true;
+}
+
+void TVideoListView::keyPressEvent(QKeyEvent* Event)
+{
+    const int row = CurrentRow();
+    const Qt::KeyboardModifiers modifiers = Event->modifiers() & ~Qt::KeypadModifier;
+    TPart part = TPart::None;
+    bool menu = false;
+    if (Event->key() == Qt::Key_Menu || (Event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        menu = true;
+    } else if (modifiers == Qt::NoModifier) {
+        switch (Event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            part = row >= 0 && TVideoRowLayout::IsVisible(FModel.Item(row), TPart::StopBtn) ? TPart::StopBtn
+                                                                                            : TPart::DownloadBtn;
+            break;
+        case Qt::Key_Delete: part = TPart::DeleteBtn; break;
+        case Qt::Key_F2: part = TPart::FormatBtn; break;
+        case Qt::Key_F3: part = TPart::SubtitleBtn; break;
+        case Qt::Key_F4: part = TPart::EncodingBtn; break;
+        default: break;
+        }
+    }
+    if (!menu && part == TPart::None) {
+        QListView::keyPressEvent(Event);
+        return;
+    }
+    if (row >= 0) {
+        const QModelIndex index = FModel.index(row);
+        scrollTo(index);
+        if (menu)
+            ShowRowMenu(row, viewport()->mapToGlobal(PartRect(row, TPart::Title).bottomLeft()));
+        else
+            PressPart(row, part);
+    }
+    Event->accept();
+}
+
+void TVideoListView::contextMenuEvent(QContextMenuEvent* Event)
+{
+    int row = CurrentRow();
+    QPoint position = Event->globalPos();
+    if (Event->reason() == QContextMenuEvent::Mouse) {
+        // The row under the mouse becomes the one the keyboard works on.
+        const QModelIndex index = indexAt(viewport()->mapFromGlobal(Event->globalPos()));
+        row = index.isValid() ? index.row() : -1;
+        if (row >= 0)
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    } else if (row >= 0) {
+        scrollTo(FModel.index(row));
+        position = viewport()->mapToGlobal(PartRect(row, TPart::Title).bottomLeft());
+    }
+    if (ShowRowMenu(row, position))
+        Event->accept();
+    else
+        Event->ignore();
+}
+
+void TVideoListView::focusInEvent(QFocusEvent* Event)
+{
+    QListView::focusInEvent(Event);
+    // After the list itself was announced as focused.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            AnnounceCurrentRow();
+    });
+}
+
+void TVideoListView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous)
+{
+    // The list view's own announcement names a row by its place only; the row itself is announced.
+    QAbstractItemView::currentChanged(Current, Previous);
+    if (hasFocus())
+        AnnounceCurrentRow();
 }
 
 void TVideoListView::mousePressEvent(QMouseEvent* Event)

@@ -3,13 +3,19 @@
 #include "shell/ui/UI.VideoRowLayout.h"
 
 #include <QListView>
+#include <QPointer>
 
 class TVideoItemDelegate;
+class TVideoListAccessible;
 class TVideoListModel;
+class TVideoRowMenu;
 class TVideoUIItem;
 
 // The scrolling list of video rows. Rows are drawn, not built of widgets: the view turns clicks on
 // a row's drawn buttons into the row's button handlers, shows their hints, and takes dropped links.
+// The keyboard works the current row: the arrows and page keys move it, Enter downloads or stops,
+// Delete deletes, F2, F3 and F4 open its choosers, and the menu key opens its menu; every key
+// presses the row's button as a click does.
 class TVideoListView : public QListView {
     Q_OBJECT
 public:
@@ -21,12 +27,20 @@ public:
     // Presses a part of row Row as a click would, after the current event; false when the part
     // cannot be pressed now.
     bool PressPart(int Row, TVideoRowLayout::TPart Part);
+    // The row the keyboard works on; -1 when there is none.
+    int CurrentRow() const;
+    // Opens the menu of row Row at Position (global coordinates); false when the row cannot have one.
+    bool ShowRowMenu(int Row, const QPoint& Position);
 
 signals:
     // A link was dropped at Position (global coordinates).
     void LinkDropped(const QString& Link, const QPoint& Position);
 
 protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
@@ -40,10 +54,15 @@ private:
     // The row and part under a viewport position.
     TVideoRowLayout::TPart HitTest(const QPoint& Position, int& Row) const;
     void Repaint(const TVideoUIItem* Item);
+    // The screen reader's view of the list; null while no reader listens.
+    TVideoListAccessible* Accessible();
+    // Tells a screen reader which row the keyboard is on.
+    void AnnounceCurrentRow();
 
     TVideoListModel& FModel;
     TVideoItemDelegate& FDelegate;
     const TVideoUIItem* FPressedItem = nullptr;
     TVideoRowLayout::TPart FPressedPart = TVideoRowLayout::TPart::None;
     const TVideoUIItem* FHoveredItem = nullptr;
+    QPointer<TVideoRowMenu> FRowMenu;
 };

@@ -12,6 +12,9 @@
 #include "process/Process.Downloader.h"
 #include "shell/ui/UI.VideoRowHost.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <atomic>
 
 namespace {
@@ -143,7 +146,7 @@ TKeptRowState TVideoUIItem::KeptState() const
     } else if (FStateImg == siSuccess) {
         state.Kind = TKeptRowState::TKind::Done;
         state.Message = FStateText;
-        state.OutputFile = FDownloadProcess ? CommandLine().FinalOutputFilePath() : QString();
+        state.OutputFile = FinishedFile();
     } else if (FStateImg == siFailed) {
         state.Kind = TKeptRowState::TKind::Failed;
         state.Message = FStateText;
@@ -153,6 +156,28 @@ TKeptRowState TVideoUIItem::KeptState() const
         state.PartialStub = FResumeStub;
     }
     return state;
+}
+
+QString TVideoUIItem::FinishedFile() const
+{
+    return FStateImg == siSuccess && FDownloadProcess ? CommandLine().FinalOutputFilePath() : QString();
+}
+
+bool TVideoUIItem::OpenFolderEnabled() const
+{
+    const QString file = FinishedFile();
+    return !file.isEmpty() && QFileInfo(file).absoluteDir().exists();
+}
+
+void TVideoUIItem::OpenFolderClick()
+{
+    if (!OpenFolderEnabled())
+        return;
+    const QString file = FinishedFile();
+    if (QFileInfo::exists(file))
+        FHost.Interaction().ShowFile(file);
+    else
+        FHost.Interaction().OpenUrl(QFileInfo(file).absolutePath());
 }
 
 void TVideoUIItem::RestoreKeptState(const TKeptRowState& State)

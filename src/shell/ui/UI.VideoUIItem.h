@@ -55,6 +55,8 @@ public:
     void FormatBtnClick();
     void SubtitleBtnClick();
     void EncodingBtnClick();
+    // Shows the finished file in its folder, or the folder when the file is gone.
+    void OpenFolderClick();
     // What the choosers report.
     void HandleFormatSelected(int Index);
     void HandleSubtitleSelected(int Index);
@@ -105,6 +107,9 @@ public:
     bool SubtitleBtnEnabled() const { return FLook == usNormal && FSubtitleEnabled; }
     // The conversion button follows the format button.
     bool EncodingBtnEnabled() const { return FormatBtnEnabled(); }
+    // Where the row's finished file went; empty unless the row is done.
+    QString FinishedFile() const;
+    bool OpenFolderEnabled() const;
 
     // The preview picture: a file, or the bytes of one (from an export file); either may be empty.
     const QString& PreviewFile() const { return FPreviewFile; }

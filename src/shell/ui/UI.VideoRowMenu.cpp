@@ -1,0 +1,52 @@
+#include "shell/ui/UI.VideoRowMenu.h"
+
+#include "model/Types.VideoInfo.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoListView.h"
+#include "shell/ui/UI.VideoUIItem.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using TPart = TVideoRowLayout::TPart;
+
+TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
+    : QMenu(&View)
+    , FView(View)
+    , FSerial(View.Model().Item(Row).Serial())
+{
+    setObjectName(QStringLiteral("RowMenu"));
+    const TVideoUIItem& item = View.Model().Item(Row);
+    if (TVideoRowLayout::IsVisible(item, TPart::StopBtn))
+        AddButton(TPart::StopBtn, QStringLiteral("RowStop"));
+    else
+        AddButton(TPart::DownloadBtn, QStringLiteral("RowDownload"));
+    AddItem(QStringLiteral("Open Folder"), QStringLiteral("RowOpenFolder"), item.OpenFolderEnabled(),
+            [this](int Chosen) { FView.Model().Item(Chosen).OpenFolderClick(); });
+    AddItem(QStringLiteral("Copy Link"), QStringLiteral("RowCopyLink"), true,
+            [this](int Chosen) { QGuiApplication::clipboard()->setText(FView.Model().Info(Chosen).Url()); });
+    addSeparator();
+    AddButton(TPart::DeleteBtn, QStringLiteral("RowDelete"));
+}
+
+void TVideoRowMenu::AddItem(const QString& Caption, const QString& Name, bool Enabled,
+                            std::function<void(int Row)> Chosen)
+{
+    QAction* action = addAction(Caption);
+    action->setObjectName(Name);
+    // A window that takes no clicks takes no menu item either.
+    action->setEnabled(Enabled && FView.isEnabled());
+    connect(action, &QAction::triggered, this, [this, Chosen = std::move(Chosen)] {
+        const int row = FView.Model().IndexOfSerial(FSerial);
+        if (row >= 0 && FView.isEnabled())
+            Chosen(row);
+    });
+}
+
+void TVideoRowMenu::AddButton(TPart Part, const QString& Name)
+{
+    const TVideoUIItem& item = FView.Model().Item(FView.Model().IndexOfSerial(FSerial));
+    AddItem(TVideoRowLayout::Name(Part), Name,
+            TVideoRowLayout::IsVisible(item, Part) && TVideoRowLayout::IsEnabled(item, Part),
+            [this, Part](int Chosen) { FView.PressPart(Chosen, Part); });
+}

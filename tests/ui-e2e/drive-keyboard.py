@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""Drives one download by the keyboard alone, as a user without a mouse does: two links are
+pasted (two rows), the list takes the focus through its accessible focus action, the arrow keys
+move to the second row, which must then be the focused one and the last one the program announced
+as focused, as a screen reader hears it, and Enter downloads it. Waits until that row says "Done"
+while the first one stays as it was. Exit code 0 when every step worked; the reason on standard
+error otherwise.
+
+  drive-keyboard.py FIRST_TITLE SECOND_LINK SECOND_TITLE
+(the first video's link is on the clipboard)
+"""
+import subprocess
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+from accessible_tree import application, children, fail, find, press, wait_for
+
+KEY_HOME, KEY_DOWN, KEY_RETURN = 0xff50, 0xff54, 0xff0d
+
+
+def key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+announced = []
+
+
+def heard(event):
+    if event.detail1 == 1:
+        announced.append(event.source.name or "")
+
+
+def last_heard():
+    """Serves the events that came in; the name of the object last announced as focused."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+    return announced[-1] if announced else None
+
+
+def put_on_clipboard(text):
+    # xclip stays behind to serve the clipboard, as the run's own one does.
+    with subprocess.Popen(["xclip", "-selection", "clipboard"], stdin=subprocess.PIPE) as clip:
+        clip.communicate(text.encode())
+
+
+def main():
+    first_title, second_link, second_title = sys.argv[1:4]
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+    app = wait_for("the program on the accessibility bus", application)
+    paste = wait_for("the Paste Link button", lambda: find(app, "push button", "Paste Link"))
+    video_list = wait_for("the video list", lambda: find(app, "list", "Video list"))
+
+    def rows():
+        return list(children(video_list))
+
+    press(paste)
+    wait_for("the first row", lambda: len(rows()) == 1 and first_title in rows()[0].name)
+    put_on_clipboard(second_link)
+    press(paste)
+    wait_for("the second row", lambda: len(rows()) == 2 and second_title in rows()[1].name)
+
+    video_list.queryComponent().grabFocus()
+    wait_for("the list to take the focus", lambda: focused(video_list))
+    key(KEY_HOME)
+    wait_for("the first row to be current", lambda: focused(rows()[0]))
+    key(KEY_DOWN)
+    wait_for("the second row to be current", lambda: focused(rows()[1]) and not focused(rows()[0]))
+    first, second = rows()
+    wait_for("the second row to be announced", lambda: last_heard() == second.name)
+    print("focused: " + second.name)
+    key(KEY_RETURN)
+    wait_for("the second row to say Done", lambda: second.description == "Done", timeout=120.0)
+    if first.description != "Idle":
+        fail("the first row says %r: Enter reached another row" % first.description)
+    print("done: " + second.name)
+
+
+if __name__ == "__main__":
+    main()
