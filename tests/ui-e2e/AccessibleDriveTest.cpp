@@ -5,6 +5,7 @@
 #include "common/TestEnvironment.h"
 #include "common/VideoSite.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -27,6 +28,7 @@ bool DownloadJourney(const QString& Folder, const QString& Driver,
     const QString output = root + QStringLiteral("/Videos");
     const int result =
         RunAccessible(UserEnvironment(root), site.WatchUrl(QStringLiteral("vid001")), Driver, Args(site), Transcript);
+    Transcript += QStringLiteral("\noutput: ") + QDir(output).entryList(QDir::Files).join(QStringLiteral(", "));
     return result == 0 && QFileInfo(output + QLatin1Char('/') + Title + QStringLiteral(".mp4")).size() > 0;
 }
 
@@ -52,7 +54,7 @@ TEST(AccessibleDrive, DownloadTheSecondRowByTheKeyboardAlone)
             return QStringList{QStringLiteral("Loopback Video One"), Site.WatchUrl(QStringLiteral("vid003")),
                                QStringLiteral("Loopback Video Three")};
         },
-        QStringLiteral("Loopback Video Three"), transcript))
+        QStringLiteral("Site Uploader - Loopback Video Three"), transcript))
         << transcript.toStdString();
     EXPECT_TRUE(transcript.contains(QStringLiteral("focused: [00:00:04] Site Uploader - Loopback Video Three")))
         << transcript.toStdString();

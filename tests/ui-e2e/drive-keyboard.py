@@ -11,6 +11,7 @@ error otherwise.
 """
 import subprocess
 import sys
+import time
 
 import pyatspi
 from gi.repository import GLib
@@ -44,6 +45,14 @@ def last_heard():
     return announced[-1] if announced else None
 
 
+def wait_announced(row):
+    deadline = time.monotonic() + 60.0
+    while last_heard() != row.name:
+        if time.monotonic() > deadline:
+            fail("%r was not announced last; heard: %r" % (row.name, announced))
+        time.sleep(0.2)
+
+
 def put_on_clipboard(text):
     # xclip stays behind to serve the clipboard, as the run's own one does.
     with subprocess.Popen(["xclip", "-selection", "clipboard"], stdin=subprocess.PIPE) as clip:
@@ -52,8 +61,9 @@ def put_on_clipboard(text):
 
 def main():
     first_title, second_link, second_title = sys.argv[1:4]
-    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
     app = wait_for("the program on the accessibility bus", application)
+    # Once the program is there, so it learns that someone listens.
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
     paste = wait_for("the Paste Link button", lambda: find(app, "push button", "Paste Link"))
     video_list = wait_for("the video list", lambda: find(app, "list", "Video list"))
 
@@ -68,12 +78,16 @@ def main():
 
     video_list.queryComponent().grabFocus()
     wait_for("the list to take the focus", lambda: focused(video_list))
+    # The list had the focus back from the progress dialog of the paste: its current row is said
+    # after the list itself.
+    wait_for("a current row", lambda: any(focused(row) for row in rows()))
+    wait_announced(next(row for row in rows() if focused(row)))
     key(KEY_HOME)
     wait_for("the first row to be current", lambda: focused(rows()[0]))
     key(KEY_DOWN)
     wait_for("the second row to be current", lambda: focused(rows()[1]) and not focused(rows()[0]))
     first, second = rows()
-    wait_for("the second row to be announced", lambda: last_heard() == second.name)
+    wait_announced(second)
     print("focused: " + second.name)
     key(KEY_RETURN)
     wait_for("the second row to say Done", lambda: second.description == "Done", timeout=120.0)

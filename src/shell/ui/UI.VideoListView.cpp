@@ -55,9 +55,6 @@ TVideoListView::TVideoListView(TVideoListModel& Model, TVideoItemDelegate& Deleg
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
 
-    // In the tab chain, so the keyboard reaches the rows.
-    setFocusPolicy(Qt::StrongFocus);
-
     // A screen reader follows the rows as they come, change and go.
     TVideoListAccessible::InstallFactory();
     connect(&Model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int First, int Last) {
@@ -216,14 +213,6 @@ void TVideoListView::focusInEvent(QFocusEvent* Event)
         if (hasFocus())
             AnnounceCurrentRow();
     });
-}
-
-void TVideoListView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous)
-{
-    // The list view's own announcement names a row by its place only; the row itself is announced.
-    QAbstractItemView::currentChanged(Current, Previous);
-    if (hasFocus())
-        AnnounceCurrentRow();
 }
 
 void TVideoListView::mousePressEvent(QMouseEvent* Event)
