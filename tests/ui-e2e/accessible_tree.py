@@ -1,6 +1,8 @@
 """What the drivers share: finding the program on the accessibility bus, walking its tree by role
 and name, pressing, and waiting for a condition with a limit. A driver fails with a reason on
 standard error and exit code 1."""
+import os
+import subprocess
 import sys
 import time
 
@@ -60,3 +62,11 @@ def press(node):
             actions.doAction(i)
             return
     fail("'%s' cannot be pressed" % node.name)
+
+
+def put_on_clipboard(text):
+    """Owns the clipboard of this X server with TEXT; xclip stays behind to serve it and is ended
+    with the run, by the display named on its command line."""
+    clip = subprocess.Popen(["xclip", "-display", os.environ["DISPLAY"], "-selection", "clipboard"],
+                            stdin=subprocess.PIPE)
+    clip.communicate(text.encode())

@@ -23,7 +23,7 @@ import zipfile
 
 import pyatspi
 
-from accessible_tree import application, children, fail, find, press, wait_for
+from accessible_tree import application, children, fail, find, press, put_on_clipboard, wait_for
 
 started = []
 
@@ -63,8 +63,7 @@ def chooser(row, name):
 
 
 def paste(app, link, title, count):
-    clip = subprocess.Popen(["xclip", "-selection", "clipboard"], stdin=subprocess.PIPE)
-    clip.communicate(link.encode())
+    put_on_clipboard(link)
     press(wait_for("the Paste Link button", lambda: find(app, "push button", "Paste Link")))
     return wait_for("the row of " + title,
                     lambda: len(rows(app)) == count and title in (rows(app)[-1].name or "") and rows(app)[-1],

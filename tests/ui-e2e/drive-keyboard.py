@@ -9,14 +9,13 @@ error otherwise.
   drive-keyboard.py FIRST_TITLE SECOND_LINK SECOND_TITLE
 (the first video's link is on the clipboard)
 """
-import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-from accessible_tree import application, children, fail, find, press, wait_for
+from accessible_tree import application, children, fail, find, press, put_on_clipboard, wait_for
 
 KEY_HOME, KEY_DOWN, KEY_RETURN = 0xff50, 0xff54, 0xff0d
 
@@ -51,12 +50,6 @@ def wait_announced(row):
         if time.monotonic() > deadline:
             fail("%r was not announced last; heard: %r" % (row.name, announced))
         time.sleep(0.2)
-
-
-def put_on_clipboard(text):
-    # xclip stays behind to serve the clipboard, as the run's own one does.
-    with subprocess.Popen(["xclip", "-selection", "clipboard"], stdin=subprocess.PIPE) as clip:
-        clip.communicate(text.encode())
 
 
 def main():

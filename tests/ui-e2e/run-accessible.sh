@@ -25,7 +25,7 @@ set -u
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-[ -n "$LINK" ] && printf '%s' "$LINK" | xclip -selection clipboard
+[ -n "$LINK" ] && printf '%s' "$LINK" | xclip -display "$DISPLAY" -selection clipboard
 "$PROGRAM" ${PROGRAM_ARG:+"$PROGRAM_ARG"} &
 program=$!
 export PROGRAM_PID=$program
@@ -55,7 +55,8 @@ SESSION
 chmod +x "$work/session.sh"
 LINK=$link PROGRAM=$program DRIVER=$driver dbus-run-session -- "$work/session.sh" "$@"
 result=$?
-pkill -f "xclip -selection clipboard" 2>/dev/null
+# Only the clipboard servers of this run's display: journeys run side by side.
+pkill -f "xclip -display $DISPLAY -selection clipboard" 2>/dev/null
 kill $xvfb 2>/dev/null
 wait $xvfb 2>/dev/null
 exit $result
