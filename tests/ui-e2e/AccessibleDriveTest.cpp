@@ -43,16 +43,17 @@ TEST(AccessibleDrive, PasteALinkAndDownloadItsRowThroughAtSpi)
     EXPECT_TRUE(transcript.contains(QStringLiteral("done: [00:00:04] Loopback Video One"))) << transcript.toStdString();
 }
 
-// Two rows; the list, the second row and Enter by keys synthesized on the X server, as a keyboard
-// user works, and the row announced as a screen reader hears it.
+// Two rows; the list, the second row, Enter and the row's menu by keys synthesized on the X server,
+// as a keyboard user works, and the row and the menu's items announced as a screen reader hears them.
 TEST(AccessibleDrive, DownloadTheSecondRowByTheKeyboardAlone)
 {
     QString transcript;
+    QString link;
     EXPECT_TRUE(DownloadJourney(
         QStringLiteral("keys"), QStringLiteral("drive-keyboard.py"),
-        [](const TVideoSite& Site) {
-            return QStringList{QStringLiteral("Loopback Video One"), Site.WatchUrl(QStringLiteral("vid003")),
-                               QStringLiteral("Loopback Video Three")};
+        [&link](const TVideoSite& Site) {
+            link = Site.WatchUrl(QStringLiteral("vid003"));
+            return QStringList{QStringLiteral("Loopback Video One"), link, QStringLiteral("Loopback Video Three")};
         },
         QStringLiteral("Site Uploader - Loopback Video Three"), transcript))
         << transcript.toStdString();
@@ -60,6 +61,7 @@ TEST(AccessibleDrive, DownloadTheSecondRowByTheKeyboardAlone)
         << transcript.toStdString();
     EXPECT_TRUE(transcript.contains(QStringLiteral("done: [00:00:04] Site Uploader - Loopback Video Three")))
         << transcript.toStdString();
+    EXPECT_TRUE(transcript.contains(QStringLiteral("copied: ") + link)) << transcript.toStdString();
 }
 
 // Export files made by hand, opened from the command line as a double-click in the file manager

@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def fail(message):
@@ -59,7 +60,14 @@ def press(node):
     actions = node.queryAction()
     for i in range(actions.nActions):
         if actions.getName(i) in ("Press", "press", "click"):
-            actions.doAction(i)
+            try:
+                actions.doAction(i)
+            except GLib.GError as error:
+                # A button whose work holds the program (a paste runs the engine) answers only
+                # afterwards, on a busy machine after the bus gave up waiting; the press itself
+                # went through, and every caller waits for its effect.
+                if "Did not receive a reply" not in str(error):
+                    raise
             return
     fail("'%s' cannot be pressed" % node.name)
 
@@ -70,3 +78,8 @@ def put_on_clipboard(text):
     clip = subprocess.Popen(["xclip", "-display", os.environ["DISPLAY"], "-selection", "clipboard"],
                             stdin=subprocess.PIPE)
     clip.communicate(text.encode())
+
+
+def clipboard_text():
+    return subprocess.run(["xclip", "-display", os.environ["DISPLAY"], "-selection", "clipboard", "-o"],
+                          capture_output=True, timeout=10, check=False).stdout.decode()
