@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -273,6 +274,18 @@ TEST_F(VideoListKeysTest, TheRowMenuOffersWhatTheRowsButtonsDo)
     Choose("RowOpenFolder");
     EXPECT_EQ(FInteraction.ShownFiles, QStringList({FOutput + QStringLiteral("/Clip 1.m4a")}));
     EXPECT_EQ(RowMenu(), nullptr);
+
+    // The file gone, its folder opens; the folder gone too, there is nothing to open.
+    QFile::remove(FOutput + QStringLiteral("/Clip 1.m4a"));
+    Key(Qt::Key_Menu);
+    Choose("RowOpenFolder");
+    EXPECT_EQ(FInteraction.OpenedUrls, QStringList({FOutput}));
+    QDir(FOutput).removeRecursively();
+    Key(Qt::Key_Menu);
+    EXPECT_EQ(MenuItems(), QStringList({"RowDownload:e", "RowOpenFolder:-", "RowCopyLink:e", "RowDelete:e"}));
+    if (QMenu* menu = RowMenu())
+        menu->close();
+    QDir().mkpath(FOutput);
 
     // An idle row has no file; Copy Link copies its link.
     Key(Qt::Key_Down);
