@@ -1,5 +1,6 @@
 #include "shell/ui/UI.Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #ifdef NORVAN_HAS_DBUS
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #endif
 
 IUserInteraction::TAnswer TWidgetInteraction::MessageBox(const QString& Text, const QString& Caption, TIcon Icon,
@@ -76,7 +78,9 @@ bool TWidgetInteraction::OpenUrl(const QString& UrlOrPath)
 bool TWidgetInteraction::ShowFile(const QString& File)
 {
 #ifdef NORVAN_HAS_DBUS
-    // The file manager of the desktop selects the file in its folder; without one the folder opens.
+    // The desktop's file manager selects the file in its folder. It may first have to start, so the
+    // window does not wait for its answer: without one (none on this desktop, an error, no reply in
+    // time) the folder opens instead.
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected() && QFileInfo::exists(File)) {
         QDBusMessage call = QDBusMessage::createMethodCall(
@@ -84,8 +88,16 @@ bool TWidgetInteraction::ShowFile(const QString& File)
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
         call << QStringList{QUrl::fromLocalFile(File).toString()} << QString();
         constexpr int kFileManagerWaitMs = 3000;
-        if (bus.call(call, QDBus::Block, kFileManagerWaitMs).type() == QDBusMessage::ReplyMessage)
-            return true;
+        // The application holds the call: it may outlive the window that asked.
+        auto* answer =
+            new QDBusPendingCallWatcher(bus.asyncCall(call, kFileManagerWaitMs), QCoreApplication::instance());
+        const QUrl folder = QUrl::fromLocalFile(QFileInfo(File).absolutePath());
+        QObject::connect(answer, &QDBusPendingCallWatcher::finished, [answer, folder] {
+            answer->deleteLater();
+            if (answer->isError())
+                QDesktopServices::openUrl(folder);
+        });
+        return true;
     }
 #endif
     return IUserInteraction::ShowFile(File);
