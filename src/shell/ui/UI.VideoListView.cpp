@@ -174,32 +174,37 @@ void TVideoListView::keyPressEvent(QKeyEvent* Event)
         QListView::keyPressEvent(Event);
         return;
     }
-    if (row >= 0) {
-        const QModelIndex index = FModel.index(row);
-        scrollTo(index);
-        if (menu)
-            ShowRowMenu(row, viewport()->mapToGlobal(PartRect(row, TPart::Title).bottomLeft()));
-        else
-            PressPart(row, part);
+    if (menu) {
+        ShowRowMenuBelowTitle(row);
+    } else if (row >= 0) {
+        scrollTo(FModel.index(row));
+        PressPart(row, part);
     }
     Event->accept();
 }
 
+bool TVideoListView::ShowRowMenuBelowTitle(int Row)
+{
+    if (Row < 0)
+        return false;
+    scrollTo(FModel.index(Row));
+    return ShowRowMenu(Row, viewport()->mapToGlobal(PartRect(Row, TPart::Title).bottomLeft()));
+}
+
 void TVideoListView::contextMenuEvent(QContextMenuEvent* Event)
 {
-    int row = CurrentRow();
-    QPoint position = Event->globalPos();
+    bool shown = false;
     if (Event->reason() == QContextMenuEvent::Mouse) {
         // The row under the mouse becomes the one the keyboard works on.
         const QModelIndex index = indexAt(viewport()->mapFromGlobal(Event->globalPos()));
-        row = index.isValid() ? index.row() : -1;
+        const int row = index.isValid() ? index.row() : -1;
         if (row >= 0)
             selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    } else if (row >= 0) {
-        scrollTo(FModel.index(row));
-        position = viewport()->mapToGlobal(PartRect(row, TPart::Title).bottomLeft());
+        shown = ShowRowMenu(row, Event->globalPos());
+    } else {
+        shown = ShowRowMenuBelowTitle(CurrentRow());
     }
-    if (ShowRowMenu(row, position))
+    if (shown)
         Event->accept();
     else
         Event->ignore();

@@ -55,6 +55,8 @@ private:
     void Repaint(const TVideoUIItem* Item);
     // The screen reader's view of the list; null while no reader listens.
     TVideoListAccessible* Accessible();
+    // The menu of row Row, opened from the keyboard: below the row's title, the row scrolled into view.
+    bool ShowRowMenuBelowTitle(int Row);
     // Tells a screen reader which row the keyboard is on.
     void AnnounceCurrentRow();
 
