@@ -52,6 +52,6 @@ chmod +x "$tmp/shoot.sh"
 
 env -u DISPLAY -u WAYLAND_DISPLAY HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" \
   XDG_RUNTIME_DIR="$tmp/runtime" TMPDIR="$tmp/tmp" QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$tmp/shoot.sh" "$program" "$out" "$tmp/program.log"
+  xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp -noreset" "$tmp/shoot.sh" "$program" "$out" "$tmp/program.log"
 mv "$out.tmp.png" "$out"
 echo "$out"

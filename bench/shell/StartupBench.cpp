@@ -35,8 +35,9 @@ public:
             if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
                 continue;
             FServer = std::make_unique<QProcess>();
-            FServer->start(xvfb, {name, QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                                  QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+            // -noreset: each start leaves the server without clients, and a resetting server refuses the next.
+            FServer->start(xvfb, {name, QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset"),
+                                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
             for (int i = 0; i < 100 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)); ++i)
                 QThread::msleep(20);
             if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
