@@ -4,6 +4,7 @@
 // sandbox.
 #include "common/SupportFailure.h"
 #include "common/TestEnvironment.h"
+#include "shell/Main.Startup.h"
 
 #ifdef NORVAN_BENCH_GUI
 #include <QApplication>
@@ -23,6 +24,8 @@ void ReportSupportFailure(const QString& Message, const std::source_location& Wh
 
 int main(int argc, char** argv)
 {
+    // As the program does, so that figures of code that converts local times are the program's.
+    TStartup::CacheLocalTimeZone();
 #ifdef NORVAN_BENCH_GUI
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -138,6 +138,10 @@ void BM_KeptListLoad(benchmark::State& State)
         QString notice;
         if (!Store(path)->Load(records, notice) || records.size() != kVideos)
             State.SkipWithError(qPrintable(notice));
+        // The program hands the records on to its rows; freeing them is no part of the reading.
+        State.PauseTiming();
+        records.clear();
+        State.ResumeTiming();
     }
 }
 BENCHMARK(BM_KeptListLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

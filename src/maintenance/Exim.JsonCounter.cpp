@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,4 +143,9 @@ bool TEximJsonCounter::Check(const QByteArray& Text, const TEximLimits& Limits, 
         return true;
     ErrorMsg = counter.ErrorMsg;
     return false;
+}
+
+bool TEximJsonCounter::MayBreakLimits(qsizetype Size, const TEximLimits& Limits)
+{
+    return Size > std::min({Limits.MaxJsonValues, Limits.MaxFormats, Limits.MaxSubtitles, Limits.MaxTemplates});
 }

@@ -13,4 +13,7 @@ public:
     // video's lists of formats, subtitles and templates. Otherwise false with ErrorMsg, which
     // names Video (its folder in the file) and the limit.
     static bool Check(const QByteArray& Text, const TEximLimits& Limits, const QString& Video, QString& ErrorMsg);
+    // False when a text of Size bytes cannot break any limit, so counting it first is wasted: every
+    // value begins at a character of its own, so a text holds no more values than bytes.
+    static bool MayBreakLimits(qsizetype Size, const TEximLimits& Limits);
 };

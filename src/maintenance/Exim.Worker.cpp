@@ -414,11 +414,16 @@ bool ParseObject(const QByteArray& Text, const TEximLimits& Limits, const QStrin
                  QString& ErrorMsg)
 {
     const QByteArray trimmed = TrimmedBytes(Text);
-    if (!TEximJsonCounter::Check(trimmed, Limits, Video, ErrorMsg))
+    // A record is a few kilobytes: most texts are parsed once, without the counting pass.
+    const bool counted = TEximJsonCounter::MayBreakLimits(trimmed.size(), Limits);
+    if (counted && !TEximJsonCounter::Check(trimmed, Limits, Video, ErrorMsg))
         return false;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(trimmed, &error);
     if (error.error != QJsonParseError::NoError) {
+        // The counter's words for a text that is not JSON, whichever way it was read.
+        if (!counted && !TEximJsonCounter::Check(trimmed, Limits, Video, ErrorMsg))
+            return false;
         ErrorMsg = QStringLiteral("Corrupted file. %1 at offset %2.").arg(error.errorString()).arg(error.offset);
         return false;
     }

@@ -300,6 +300,17 @@ void TStartup::LogMissingTools(const TToolPaths& Paths, bool UseYoutubeDl)
     }
 }
 
+void TStartup::CacheLocalTimeZone()
+{
+#ifdef Q_OS_LINUX
+    // Without TZ the C library looks at /etc/localtime again at every conversion, and the zip reader
+    // converts the time of every entry: reading the kept list of 10,000 videos looked 90,000 times.
+    // ":/etc/localtime" names the same zone; the children inherit it and read the same file.
+    if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", ":/etc/localtime");
+#endif
+}
+
 QStringList TStartup::AbsoluteFileArguments(const QStringList& Args)
 {
     QStringList absolute;

@@ -66,6 +66,10 @@ public:
     // copies. Programs found in neither place are taken from PATH. Every failure is logged.
     static void CopyBackendsToAppData(const TAppFolders& Folders, TToolPaths& Paths);
 
+    // Lets the C library read the local time zone once instead of at every local-time conversion.
+    // Called first thing, before any thread starts: it sets an environment variable.
+    static void CacheLocalTimeZone();
+
     // Every argument that names an existing file or folder as an absolute path; the rest unchanged.
     static QStringList AbsoluteFileArguments(const QStringList& Args);
     // One line for each program the install folder lacks: "Info" naming the one on PATH that is

@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    TStartup::CacheLocalTimeZone();
     TApplication app(argc, argv);
     app.setApplicationDisplayName(kProgramTitle);
     // Both skins use this style; set before the first widget, so no widget is polished twice.
