@@ -4,6 +4,7 @@
 // The HTTP server runs on a thread of its own and is left out of the program's figure.
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Commandline.Prepare.h"
+#include "common/BenchClock.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestCatalogue.h"
 #include "common/TestDownloadHost.h"
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <sys/resource.h>
 
 namespace {
 
@@ -34,17 +34,6 @@ double ThreadCpuSeconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// CPU time of all children that have ended and been reaped.
-double ChildrenCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto seconds = [](const timeval& Time) {
-        return static_cast<double>(Time.tv_sec) + static_cast<double>(Time.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double Median(std::vector<double> Values)

@@ -4,6 +4,7 @@
 // videos of a 200-video playlist, with the time per video and the peak memory; and how late the
 // main thread serves its events, and how far the status bar's line lags behind, while eight rows of
 // a batch download at once from 127.0.0.1.
+#include "common/BenchClock.h"
 #include "common/BenchWindow.h"
 #include "common/VideoSite.h"
 #include "maintenance/Utils.Logger.h"
@@ -26,8 +27,6 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <memory>
@@ -132,18 +131,6 @@ private:
     double FMostAtOnce = 0; // kB
 };
 
-// The processor time of every engine run of this process that has ended, in seconds: unlike the
-// wall time, it hardly depends on what else the machine runs.
-double EngineCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto seconds = [](const timeval& Time) {
-        return static_cast<double>(Time.tv_sec) + static_cast<double>(Time.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // The videos of a 20-video playlist: the program's way (a few engine runs over chunks of the
 // videos, several at once) and one at a time (each link waiting for its own engine run),
 // alternating which goes first.
@@ -186,16 +173,16 @@ void BM_TwentyPlaylistVideosInAFewRunsAgainstOneAtATime(benchmark::State& State)
             const bool fewRunsPass = (pass == 0) == (round % 2 == 0);
             form.VideoList().Clear();
             clock.restart();
-            const double cpu = EngineCpuSeconds();
+            const double cpu = ChildrenCpuSeconds();
             if (fewRunsPass) {
                 int errors = 0;
                 form.AddPlaylistVideos(site.Twenty, errors);
                 fewRuns = Seconds(clock);
-                fewRunsCpu += EngineCpuSeconds() - cpu;
+                fewRunsCpu += ChildrenCpuSeconds() - cpu;
             } else {
                 form.AddVideoLinksInBatch(links);
                 serial = Seconds(clock);
-                serialCpu += EngineCpuSeconds() - cpu;
+                serialCpu += ChildrenCpuSeconds() - cpu;
             }
             if (form.VideoList().Count() != site.Twenty.size())
                 State.SkipWithError("a video is missing");
@@ -233,14 +220,14 @@ void BM_TwoHundredPlaylistVideos(benchmark::State& State)
         TMainForm& form = window.Form();
         ResetPeakMemory();
         const double before = PeakMemoryMb();
-        const double cpuBefore = EngineCpuSeconds();
+        const double cpuBefore = ChildrenCpuSeconds();
         const TChildMemoryProbe engines;
         QElapsedTimer clock;
         clock.start();
         int errors = 0;
         form.AddPlaylistVideos(site.TwoHundred, errors);
         const double seconds = Seconds(clock);
-        cpu += EngineCpuSeconds() - cpuBefore;
+        cpu += ChildrenCpuSeconds() - cpuBefore;
         enginePeak = std::max(enginePeak, engines.LargestMb());
         enginesPeak = std::max(enginesPeak, engines.MostAtOnceMb());
         peak = std::max(peak, PeakMemoryMb() - before);

@@ -4,6 +4,7 @@
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Commandline.Prepare.h"
 #include "commandline/Types.CommandLine.h"
+#include "common/BenchVideo.h"
 #include "common/BenchWindow.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestCatalogue.h"
@@ -56,18 +57,7 @@ public:
     // A video as an export file holds it: six formats of the catalogue, three subtitles.
     std::unique_ptr<TVideoInfo> Video(int Number) const
     {
-        auto info = std::make_unique<TVideoInfo>();
-        info->SetUrl(QStringLiteral("https://www.example.com/watch?v=video%1").arg(Number));
-        info->SetTitle(QStringLiteral("A video of the long list, number %1").arg(Number));
-        info->SetDuration(60 + Number % 3600);
-        const TInterfaceFormatList& catalogue = Form().FormatDataAccess()->InterfaceFormats();
-        for (size_t i = 0; i < catalogue.size() && i < 6; ++i)
-            info->InterfaceFormats().push_back(std::make_unique<TInterfaceFormat>(
-                TInterfaceFormat::CreateReference(*catalogue[i * 4 % catalogue.size()])));
-        info->Subtitles() = {{QString(), QStringLiteral("No subtitles"), QString()},
-                             {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("vtt")},
-                             {QStringLiteral("de"), QStringLiteral("German"), QStringLiteral("vtt")}};
-        return info;
+        return BenchVideo(Number, Form().FormatDataAccess()->InterfaceFormats());
     }
 };
 
