@@ -2,7 +2,7 @@
 // the store does, one value (the file's last line) written and the result read again.
 #include "FuzzCommon.h"
 
-#include "maintenance/Utils.IniFile.h"
+#include "base/Utils.IniFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {

@@ -1,9 +1,9 @@
 // The maker's answer about the latest version, as the update check's thread reads it.
 #include "FuzzCommon.h"
 
-#include "maintenance/Constants.General.h"
+#include "base/Constants.General.h"
+#include "base/Utils.Methods.h"
 #include "maintenance/Parse.UpdateJson.h"
-#include "maintenance/Utils.Methods.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {

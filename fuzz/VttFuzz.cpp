@@ -1,7 +1,7 @@
 // A WebVTT subtitle as the engine fetched it, turned into the SubRip text muxed into an MP4.
 #include "FuzzCommon.h"
 
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.Methods.h"
 #include "process/Utils.VttToStr.h"
 
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Utils.UserInteraction.h"
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
-#include "maintenance/Utils.UserInteraction.h"
 #include "shell/ui/UI.Main.h"
 
 #include <QBuffer>

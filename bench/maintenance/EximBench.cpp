@@ -1,13 +1,13 @@
 // Export and import of 10,000 videos: the worker alone (staging folder, archive, extraction, JSON),
 // and the main window's commands as the user waits for them (rows read into an export file, and an
 // export file read into rows).
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
+#include "base/Utils.UserInteraction.h"
 #include "common/BenchVideo.h"
 #include "common/BenchWindow.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
-#include "maintenance/Utils.UserInteraction.h"
 #include "model/DataAccess.EncodingTemplates.h"
 #include "model/DataAccess.Formats.h"
 #include "shell/Main.Startup.h"

@@ -2,7 +2,7 @@
 // bare engine run it wraps. The dumps are made here, shaped like the engine's dump of a long video
 // on a big site: about 1 MB, 200 formats with long links and headers, 100 subtitle languages and
 // automatic captions. They carry no preview link, so no HTTP fetch is measured.
-#include "maintenance/Utils.Logger.h"
+#include "base/Utils.Logger.h"
 #include "model/DataAccess.Formats.h"
 #include "model/Types.Settings.h"
 #include "process/Parse.Json.h"

@@ -1,9 +1,9 @@
 // The kept list of 10,000 videos: the main thread's share of a save (the longest slice it is held),
 // the worker's share (packing and replacing the file), and the reading at start.
+#include "base/Utils.Methods.h"
 #include "common/BenchVideo.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
-#include "maintenance/Utils.Methods.h"
 #include "model/DataAccess.EncodingTemplates.h"
 #include "model/DataAccess.Formats.h"
 #include "shell/Manager.KeptList.h"

@@ -1,6 +1,6 @@
 #include "commandline/Commandline.Arguments.h"
 
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.Methods.h"
 #include "model/Types.Settings.h"
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Utils.SecretMask.h"
+#include "base/Utils.SecretMask.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "commandline/Commandline.Generator.h"
 
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
 #include "commandline/Commandline.Arguments.h"
 #include "commandline/Commandline.Encoding.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.Format.h"
 #include "model/Types.Settings.h"

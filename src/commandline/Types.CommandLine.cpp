@@ -1,6 +1,6 @@
 #include "commandline/Types.CommandLine.h"
 
-#include "maintenance/Utils.Logger.h"
+#include "base/Utils.Logger.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "maintenance/Constants.Remote.h"
 
-#include "maintenance/Utils.IniFile.h"
+#include "base/Utils.IniFile.h"
 
 #include <QCoreApplication>
 

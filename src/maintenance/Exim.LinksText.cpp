@@ -1,6 +1,6 @@
 #include "maintenance/Exim.LinksText.h"
 
-#include "maintenance/Utils.AtomicFile.h"
+#include "base/Utils.AtomicFile.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,8 +1,8 @@
 // The kept list's way of writing an export file: prepared on the main thread, packed in memory
 // by a worker.
+#include "base/Utils.Logger.h"
 #include "maintenance/Exim.Entries.h"
 #include "maintenance/Exim.Worker.h"
-#include "maintenance/Utils.Logger.h"
 
 #include <QFile>
 

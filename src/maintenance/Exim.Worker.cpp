@@ -1,12 +1,12 @@
 #include "maintenance/Exim.Worker.h"
 
+#include "base/Utils.JsonSerializer.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
+#include "base/Utils.ZipReader.h"
+#include "base/Utils.ZipWriter.h"
 #include "maintenance/Exim.Entries.h"
 #include "maintenance/Exim.JsonCounter.h"
-#include "maintenance/Utils.JsonSerializer.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
-#include "maintenance/Utils.ZipReader.h"
-#include "maintenance/Utils.ZipWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

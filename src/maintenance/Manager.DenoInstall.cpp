@@ -1,11 +1,11 @@
 #include "maintenance/Manager.DenoInstall.h"
 
+#include "base/Utils.AtomicFile.h"
+#include "base/Utils.Methods.h"
+#include "base/Utils.Progress.h"
+#include "base/Utils.WaitLoop.h"
+#include "base/Utils.ZipReader.h"
 #include "maintenance/Manager.EngineUpdate.h"
-#include "maintenance/Utils.AtomicFile.h"
-#include "maintenance/Utils.Methods.h"
-#include "maintenance/Utils.Progress.h"
-#include "maintenance/Utils.WaitLoop.h"
-#include "maintenance/Utils.ZipReader.h"
 
 #include <QFile>
 #include <QSysInfo>

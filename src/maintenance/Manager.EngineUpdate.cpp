@@ -1,9 +1,9 @@
 #include "maintenance/Manager.EngineUpdate.h"
 
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
+#include "base/Utils.Progress.h"
 #include "maintenance/Parse.UpdateJson.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
-#include "maintenance/Utils.Progress.h"
 #include "process/Process.YoutubedlVersionExtractor.h"
 
 #include <QFile>

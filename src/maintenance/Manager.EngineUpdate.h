@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Utils.Downloader.h"
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Manager.EngineUpdateHost.h"
 #include "maintenance/Manager.ReleaseDownload.h"
-#include "maintenance/Utils.Downloader.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "maintenance/Manager.LogList.h"
 
-#include "maintenance/Utils.Logger.h"
+#include "base/Utils.Logger.h"
 
 TLogList::TLogList(QObject* Parent)
     : QObject(Parent)

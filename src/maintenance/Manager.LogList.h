@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Types.Log.h"
+#include "base/Types.Log.h"
 
 #include <QList>
 #include <QObject>

@@ -1,11 +1,11 @@
 #include "maintenance/Manager.ReleaseDownload.h"
 
-#include "maintenance/Threads.FileDownload.h"
+#include "base/Threads.FileDownload.h"
+#include "base/Utils.AtomicFile.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.Progress.h"
+#include "base/Utils.WaitLoop.h"
 #include "maintenance/Threads.UpdateJsonDownloaderThread.h"
-#include "maintenance/Utils.AtomicFile.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Progress.h"
-#include "maintenance/Utils.WaitLoop.h"
 
 #include <QCryptographicHash>
 #include <QFile>

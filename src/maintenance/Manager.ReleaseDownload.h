@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Utils.Downloader.h"
 #include "maintenance/Manager.EngineUpdateHost.h"
-#include "maintenance/Utils.Downloader.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "maintenance/Manager.StaleEngine.h"
 
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.Methods.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
 #include "maintenance/Manager.UpdateChecks.h"
 
+#include "base/Utils.Progress.h"
+#include "base/Utils.WaitLoop.h"
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Manager.EngineUpdate.h"
 #include "maintenance/Manager.UpdateChecksHost.h"
 #include "maintenance/Threads.UpdateCheck.h"
-#include "maintenance/Utils.Progress.h"
-#include "maintenance/Utils.WaitLoop.h"
 
 TUpdateChecks::TUpdateChecks(IUpdateChecksHost& Host, const QString& AppDataFolder)
     : FHost(Host)

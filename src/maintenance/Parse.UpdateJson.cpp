@@ -1,7 +1,7 @@
 #include "maintenance/Parse.UpdateJson.h"
 
-#include "maintenance/Constants.General.h"
-#include "maintenance/Utils.Methods.h"
+#include "base/Constants.General.h"
+#include "base/Utils.Methods.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "maintenance/Threads.Feedback.h"
 
-#include "maintenance/Utils.Downloader.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.ZipReader.h"
+#include "base/Utils.Downloader.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.ZipReader.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Utils.Downloader.h"
+#include "base/Utils.WorkerThread.h"
 #include "maintenance/Constants.Remote.h"
-#include "maintenance/Utils.Downloader.h"
-#include "maintenance/Utils.WorkerThread.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "maintenance/Threads.Import.h"
 
-#include "maintenance/Utils.Logger.h"
+#include "base/Utils.Logger.h"
 #include "process/Utils.PreviewImage.h"
 
 #include <QMutexLocker>

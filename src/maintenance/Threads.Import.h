@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Utils.WorkerThread.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
-#include "maintenance/Utils.WorkerThread.h"
 #include "model/Types.LangCode.h"
 
 #include <QList>

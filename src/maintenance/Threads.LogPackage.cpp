@@ -1,7 +1,7 @@
 #include "maintenance/Threads.LogPackage.h"
 
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.ZipWriter.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.ZipWriter.h"
 
 #include <QDir>
 #include <QFile>

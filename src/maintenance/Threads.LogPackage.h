@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Utils.WorkerThread.h"
+#include "base/Utils.WorkerThread.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "maintenance/Threads.UpdateCheck.h"
 
+#include "base/Utils.Downloader.h"
+#include "base/Utils.Logger.h"
 #include "maintenance/Parse.UpdateJson.h"
-#include "maintenance/Utils.Downloader.h"
-#include "maintenance/Utils.Logger.h"
 
 #include <QStringDecoder>
 

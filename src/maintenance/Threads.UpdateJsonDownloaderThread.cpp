@@ -1,7 +1,7 @@
 #include "maintenance/Threads.UpdateJsonDownloaderThread.h"
 
+#include "base/Utils.Downloader.h"
 #include "maintenance/Parse.UpdateJson.h"
-#include "maintenance/Utils.Downloader.h"
 
 TUpdateJsonDownloadThread::TUpdateJsonDownloadThread(const QString& Url, const TNetworkOptions& Network)
     : TWorkerThread(QStringLiteral("TUpdateJsonDownloadThread.Execute"))

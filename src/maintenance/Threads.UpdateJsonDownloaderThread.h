@@ -1,7 +1,7 @@
 #pragma once
 
-#include "maintenance/Utils.Downloader.h"
-#include "maintenance/Utils.WorkerThread.h"
+#include "base/Utils.Downloader.h"
+#include "base/Utils.WorkerThread.h"
 
 #include <QString>
 

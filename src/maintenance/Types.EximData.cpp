@@ -1,6 +1,6 @@
 #include "maintenance/Types.EximData.h"
 
-#include "maintenance/Utils.Logger.h"
+#include "base/Utils.Logger.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Utils.ZipReader.h"
 #include "maintenance/Types.KeptRowState.h"
-#include "maintenance/Utils.ZipReader.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"
 

@@ -1,7 +1,7 @@
 #include "maintenance/Utils.FileTypeRegistration.h"
 
-#include "maintenance/Utils.AtomicFile.h"
-#include "maintenance/Utils.Logger.h"
+#include "base/Utils.AtomicFile.h"
+#include "base/Utils.Logger.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "model/DataAccess.Formats.h"
 
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.Methods.h"
 #include "model/DataAccess.SqliteQuery.h"
 #include "model/DataAccess.Stage.h"
 

@@ -1,6 +1,6 @@
 #include "model/DataAccess.SqliteQuery.h"
 
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.Methods.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #include "model/Manager.PreferedFormat.h"
 
-#include "maintenance/Utils.AtomicFile.h"
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.AtomicFile.h"
+#include "base/Utils.Methods.h"
 
 #include <QFile>
 #include <QFileInfo>

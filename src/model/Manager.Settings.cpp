@@ -1,10 +1,10 @@
 #include "model/Manager.Settings.h"
 
-#include "maintenance/Constants.General.h"
-#include "maintenance/Utils.IniFile.h"
-#include "maintenance/Utils.KeychainStore.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
+#include "base/Constants.General.h"
+#include "base/Utils.IniFile.h"
+#include "base/Utils.KeychainStore.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
 
 #include <QStandardPaths>
 #include <QThread>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Utils.SecretStore.h"
+#include "base/Utils.SecretStore.h"
 #include "model/Types.Settings.h"
 
 #include <QObject>

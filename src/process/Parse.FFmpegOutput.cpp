@@ -1,6 +1,6 @@
 #include "process/Parse.FFmpegOutput.h"
 
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.Methods.h"
 
 #include <QStringList>
 

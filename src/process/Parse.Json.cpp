@@ -1,8 +1,8 @@
 #include "process/Parse.Json.h"
 
-#include "maintenance/Utils.Downloader.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.Downloader.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
 #include "process/Utils.ImageResizer.h"
 
 #include <QDeadlineTimer>

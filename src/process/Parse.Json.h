@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Utils.Downloader.h"
+#include "base/Utils.Downloader.h"
 #include "model/Types.LangCode.h"
 #include "model/Types.VideoInfo.h"
 

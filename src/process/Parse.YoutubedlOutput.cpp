@@ -1,6 +1,6 @@
 #include "process/Parse.YoutubedlOutput.h"
 
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.Methods.h"
 
 #include <QtNumeric>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Utils.Lifetime.h"
+#include "base/Utils.Lifetime.h"
 #include "process/Process.ConsoleTranscript.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Types.Enums.h"
+#include "base/Types.Enums.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "process/Process.Downloader.h"
 
+#include "base/Utils.AtomicFile.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
 #include "commandline/Commandline.Arguments.h"
-#include "maintenance/Utils.AtomicFile.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
 #include "process/Process.EngineErrors.h"
 #include "process/Process.FileMoves.h"
 #include "process/Utils.VttToStr.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Types.Enums.h"
+#include "base/Utils.Lifetime.h"
 #include "commandline/Types.CommandLine.h"
-#include "maintenance/Utils.Lifetime.h"
-#include "model/Types.Enums.h"
 #include "model/Types.ProgressData.h"
 #include "process/Parse.FFmpegOutput.h"
 #include "process/Parse.YoutubedlOutput.h"

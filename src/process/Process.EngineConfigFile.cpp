@@ -1,7 +1,7 @@
 #include "process/Process.EngineConfigFile.h"
 
+#include "base/Utils.Logger.h"
 #include "commandline/Commandline.Arguments.h"
-#include "maintenance/Utils.Logger.h"
 
 #include <QFile>
 

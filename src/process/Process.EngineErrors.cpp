@@ -1,6 +1,6 @@
 #include "process/Process.EngineErrors.h"
 
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.Methods.h"
 
 #include <QRegularExpression>
 

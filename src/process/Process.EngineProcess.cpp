@@ -1,6 +1,6 @@
 #include "process/Process.EngineProcess.h"
 
-#include "maintenance/Utils.Logger.h"
+#include "base/Utils.Logger.h"
 
 TEngineProcess::TEngineProcess(const QString& BackendPath)
     : FBackendPath(BackendPath)

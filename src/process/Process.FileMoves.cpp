@@ -1,7 +1,7 @@
 #include "process/Process.FileMoves.h"
 
-#include "maintenance/Utils.Progress.h"
-#include "maintenance/Utils.WaitLoop.h"
+#include "base/Utils.Progress.h"
+#include "base/Utils.WaitLoop.h"
 
 #include <QElapsedTimer>
 #include <QObject>

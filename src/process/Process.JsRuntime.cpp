@@ -1,7 +1,7 @@
 #include "process/Process.JsRuntime.h"
 
+#include "base/Utils.Methods.h"
 #include "commandline/Commandline.Arguments.h"
-#include "maintenance/Utils.Methods.h"
 #include "process/Process.SyncConsoleRunner.h"
 
 #include <QDir>

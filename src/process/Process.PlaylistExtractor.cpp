@@ -1,7 +1,7 @@
 #include "process/Process.PlaylistExtractor.h"
 
+#include "base/Utils.Methods.h"
 #include "commandline/Commandline.Arguments.h"
-#include "maintenance/Utils.Methods.h"
 #include "model/Types.Settings.h"
 
 TPlaylistExtractProcess::TPlaylistExtractProcess(const QString& VideoLink, const QString& BackendPath,

@@ -1,6 +1,6 @@
 #include "process/Process.VideoInfoExtractPool.h"
 
-#include "maintenance/Utils.WaitLoop.h"
+#include "base/Utils.WaitLoop.h"
 
 #include <algorithm>
 

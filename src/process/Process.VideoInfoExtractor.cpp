@@ -1,9 +1,9 @@
 #include "process/Process.VideoInfoExtractor.h"
 
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
+#include "base/Utils.WorkerThread.h"
 #include "commandline/Commandline.Arguments.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
-#include "maintenance/Utils.WorkerThread.h"
 #include "model/Types.Settings.h"
 #include "process/Parse.Json.h"
 #include "process/Threads.VideoExtractionProcess.h"

@@ -1,6 +1,6 @@
 #include "process/Process.YoutubedlVersionExtractor.h"
 
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.Methods.h"
 
 TYoutubedlVersionExtractProcess::TYoutubedlVersionExtractProcess(const QString& VideoLink, const QString& BackendPath)
     : TEngineProcess(BackendPath)

@@ -1,6 +1,6 @@
 #include "process/Threads.VideoExtractionProcess.h"
 
-#include "maintenance/Utils.Logger.h"
+#include "base/Utils.Logger.h"
 #include "process/Process.SyncConsoleRunner.h"
 
 TVideoExtractionProcessThread::TVideoExtractionProcessThread(const QString& CommandLine, const QString& WorkingFolder)

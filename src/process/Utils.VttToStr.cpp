@@ -1,7 +1,7 @@
 #include "process/Utils.VttToStr.h"
 
-#include "maintenance/Utils.AtomicFile.h"
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.AtomicFile.h"
+#include "base/Utils.Methods.h"
 
 #include <QFile>
 #include <QRegularExpression>

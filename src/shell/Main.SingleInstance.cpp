@@ -1,7 +1,7 @@
 #include "shell/Main.SingleInstance.h"
 
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Platform.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.Platform.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

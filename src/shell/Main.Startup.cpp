@@ -1,11 +1,11 @@
 #include "shell/Main.Startup.h"
 
-#include "maintenance/Constants.General.h"
-#include "maintenance/Utils.AtomicFile.h"
-#include "maintenance/Utils.FolderLock.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
-#include "maintenance/Utils.Platform.h"
+#include "base/Constants.General.h"
+#include "base/Utils.AtomicFile.h"
+#include "base/Utils.FolderLock.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
+#include "base/Utils.Platform.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

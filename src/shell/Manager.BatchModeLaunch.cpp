@@ -1,6 +1,6 @@
 #include "shell/Manager.BatchModeLaunch.h"
 
-#include "maintenance/Utils.WaitLoop.h"
+#include "base/Utils.WaitLoop.h"
 #include "shell/Manager.BatchModeHost.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "shell/Manager.KeptList.h"
 
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
 #include "shell/Threads.KeptListSave.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "shell/Threads.KeptListSave.h"
 
-#include "maintenance/Utils.AtomicFile.h"
+#include "base/Utils.AtomicFile.h"
 
 #include <QFile>
 

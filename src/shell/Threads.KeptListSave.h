@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Utils.WorkerThread.h"
 #include "maintenance/Exim.Worker.h"
-#include "maintenance/Utils.WorkerThread.h"
 
 #include <QString>
 

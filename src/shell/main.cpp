@@ -1,4 +1,4 @@
-#include "maintenance/Constants.General.h"
+#include "base/Constants.General.h"
 #include "shell/Main.SingleInstance.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Application.h"

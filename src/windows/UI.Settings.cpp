@@ -1,8 +1,8 @@
 #include "windows/UI.Settings.h"
 
+#include "base/Utils.Logger.h"
+#include "base/Utils.UserInteraction.h"
 #include "maintenance/Utils.FileTypeRegistration.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.UserInteraction.h"
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"

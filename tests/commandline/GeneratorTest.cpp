@@ -1,3 +1,4 @@
+#include "base/Utils.Logger.h"
 #include "commandline/Commandline.Arguments.h"
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Commandline.Prepare.h"
@@ -5,7 +6,6 @@
 #include "common/HardArgumentValues.h"
 #include "common/TestCatalogue.h"
 #include "common/TestEnvironment.h"
-#include "maintenance/Utils.Logger.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.Settings.h"
 

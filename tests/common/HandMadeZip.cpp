@@ -2,7 +2,7 @@
 
 #include "common/SupportFailure.h"
 
-#include "maintenance/Utils.ZipReader.h"
+#include "base/Utils.ZipReader.h"
 
 #include <QFile>
 #include <QJsonDocument>

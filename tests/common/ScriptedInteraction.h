@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Utils.UserInteraction.h"
+#include "base/Utils.UserInteraction.h"
 
 #include <QList>
 #include <QStringList>

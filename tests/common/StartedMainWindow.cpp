@@ -1,9 +1,9 @@
 #include "common/StartedMainWindow.h"
 
+#include "base/Utils.Logger.h"
 #include "common/SupportFailure.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/Utils.Logger.h"
 #include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
 #include "shell/Main.Startup.h"

@@ -1,10 +1,10 @@
 #include "common/VideoInfoFixtures.h"
 
+#include "base/Utils.Logger.h"
+#include "base/Utils.WaitLoop.h"
 #include "common/SupportFailure.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.WaitLoop.h"
 #include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.Startup.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Utils.WaitLoop.h"
+#include "base/Utils.WaitLoop.h"
 
 #include <QDeadlineTimer>
 

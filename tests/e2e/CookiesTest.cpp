@@ -1,12 +1,12 @@
 // A members-only page of the loopback site read by the real yt-dlp with the user's cookies: from a
 // Firefox profile in the user's home, and from a cookies file, both handed over in the engine's
 // private config file.
+#include "base/Utils.WaitLoop.h"
 #include "common/FirefoxProfile.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
 #include "common/VideoSite.h"
 #include "common/WaitFor.h"
-#include "maintenance/Utils.WaitLoop.h"
 #include "model/Types.Settings.h"
 #include "process/Process.EngineErrors.h"
 #include "process/Process.VideoInfoExtractor.h"

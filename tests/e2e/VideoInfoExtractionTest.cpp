@@ -1,10 +1,10 @@
 // Adding a video with the real yt-dlp against the loopback site: the engine's JSON dump, the
 // catalogue, the known languages and the preview image together.
+#include "base/Utils.WaitLoop.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
 #include "common/VideoSite.h"
 #include "common/WaitFor.h"
-#include "maintenance/Utils.WaitLoop.h"
 #include "model/Types.Settings.h"
 #include "process/Process.VideoInfoChunkExtractor.h"
 #include "process/Process.VideoInfoExtractor.h"

@@ -2,13 +2,13 @@
 """Holds the floors of the source tree: which unit may include which header.
 
 Every project header is included by its path from src/ ("model/Types.VideoInfo.h"), so the floor
-of an included header can be read off the include line. Each row of FORBIDDEN names the units it
-binds, the includes they may not have, and why. A unit on a floor may include from its own floor
-or below; the rows spell out what "above" means for each floor.
+of an included header can be read off the include line: a folder is a floor, and a unit includes
+only from its own floor or below. A few rules beside the floors keep the widgets where they belong.
 
   check_layers.py SRC_DIR WIDGETS_INCLUDE_DIR        checks the tree, exit 1 on a violation
-  check_layers.py --self-test SRC_DIR WIDGETS_DIR    plants one violation per row into a copy
-                                                     of the tree and expects each to be found
+  check_layers.py --self-test SRC_DIR WIDGETS_DIR    plants one violation per boundary and rule
+                                                     into a copy of the tree and expects each to
+                                                     be found
 """
 import os
 import re
@@ -16,31 +16,26 @@ import shutil
 import sys
 import tempfile
 
-# Floor 1, the ground: utilities, shared words, the log record, the file download thread and the
-# enumerations. Everything else may stand on it.
-GROUND_UNITS = r'maintenance/(Utils\.|Constants\.|Types\.Log\.h|Threads\.FileDownload\.)|model/Types\.Enums\.h$'
-GROUND = r'^(' + GROUND_UNITS + ')'
-# Floor 5 of the maintenance folder: features without widgets (export, updates, feedback, logs).
-MAINTENANCE_FEATURES = r'^maintenance/(?!Utils\.|Constants\.|Types\.Log\.h|Threads\.FileDownload\.)'
+# Bottom up. A unit's floor is that of the first pattern its path from src/ matches.
+FLOORS = [
+    (r'^shell/main\.cpp$', 7, 'the entry point'),
+    (r'^[a-z]+/ui/|^windows/', 6, 'windows, rows and dialogs'),
+    (r'^(maintenance|shell)/', 5, 'features without widgets and the session that owns the run'),
+    (r'^process/', 4, 'runners, extraction, the JSON reader, the download process'),
+    (r'^commandline/', 3, 'command steps and their generator'),
+    (r'^model/', 2, 'records, SQLite, catalogue, templates, settings'),
+    (r'^base/', 1, 'the ground every floor uses'),
+]
+
 UI_UNIT = r'(^|/)UI\.'
 
-# (units bound: pattern on the path from src/, forbidden: pattern on the included header or
-#  "<widgets>" for any Qt Widgets header, reason)
-FORBIDDEN = [
-    (r'^model/', r'^(commandline|process|shell|windows)/|' + MAINTENANCE_FEATURES,
-     'the model is the floor every feature stands on: records and stores know no command, process, feature or window'),
-    (r'^commandline/', r'^(process|shell|windows)/|' + MAINTENANCE_FEATURES,
-     'commands are built from the model alone; running them is the process floor\'s work'),
-    (r'^process/', r'^(shell|windows)/|' + UI_UNIT + '|' + MAINTENANCE_FEATURES,
-     'processes report through host interfaces, never to a window or a feature above them'),
-    (GROUND, r'^(?!' + GROUND_UNITS + ')',
-     'the ground is used by every floor, so it uses nothing but itself and the enumerations'),
-    (r'^(maintenance|shell)/(?!ui/|main\.cpp$)', UI_UNIT,
-     'features without widgets run headless in tests and never reach into a window'),
-    (r'^(windows/|maintenance/ui/|shell/ui/(?!UI\.Main\b))', r'^shell/ui/UI\.Main\.h$',
-     'a window or row receives what it uses in its constructor or host and never knows the main window'),
+# Rules beside the floors: (units bound, forbidden: pattern on the included header or "<widgets>"
+# for any Qt Widgets header, reason).
+RULES = [
     (r'^(?!.*(^|/)UI\.)(?!shell/main\.cpp$)', '<widgets>',
      'norvan_core links no widget library: only UI.* units and the entry point may use Qt Widgets'),
+    (r'^(windows/|[a-z]+/ui/(?!UI\.Main\b))', r'^shell/ui/UI\.Main\.h$',
+     'a window or row receives what it uses in its constructor or host and never knows the main window'),
 ]
 
 # Where a unit lies: a folder that holds core units and windows keeps its windows in ui/, so the wall
@@ -49,6 +44,13 @@ PLACEMENT = re.compile(r'^(windows/UI\.[^/]+|[a-z]+/ui/UI\.[^/]+|[a-z]+/(?!UI\.)
 PLACEMENT_REASON = 'a UI.* unit lies in its folder\'s ui/ subfolder (or in windows/), and a ui/ folder holds UI.* units only'
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+
+
+def floor(path):
+    for pattern, number, _ in FLOORS:
+        if re.search(pattern, path):
+            return number
+    return None
 
 
 def units(src):
@@ -78,15 +80,26 @@ def violations(src, widgets_dir):
     for unit, path in units(src):
         if not PLACEMENT.match(unit):
             found.append((unit, 0, '', PLACEMENT_REASON))
+        unit_floor = floor(unit)
+        if unit_floor is None:
+            found.append((unit, 0, '', 'every folder of src/ is a floor; this one is on none'))
         with open(path, encoding='utf-8') as f:
             text = f.read()
         for match in INCLUDE.finditer(text):
             quote, header = match.groups()
             line = text.count('\n', 0, match.start()) + 1
-            if quote == '"' and '/' not in header and not header.endswith('.moc'):
+            if quote == '"' and header.endswith('.moc'):
+                continue
+            if quote == '"' and '/' not in header:
                 found.append((unit, line, header, 'a project header is included by its path from src/'))
                 continue
-            for bound, forbidden, reason in FORBIDDEN:
+            if quote == '"' and unit_floor is not None:
+                header_floor = floor(header)
+                if header_floor is not None and header_floor > unit_floor:
+                    found.append((unit, line, header,
+                                  f'floor {unit_floor} includes only from its own floor or below, '
+                                  f'and this header is on floor {header_floor}'))
+            for bound, forbidden, reason in RULES:
                 if not re.search(bound, unit):
                     continue
                 if forbidden == '<widgets>':
@@ -110,19 +123,24 @@ def check(src, widgets_dir):
     return 1 if found else 0
 
 
-# One planted violation per row: (unit to change, include line added).
+# One planted violation per boundary between neighbouring floors, per rule and per placement case:
+# (unit to change, line added).
 PLANTS = [
-    ('model/Types.VideoInfo.h', '#include "process/Parse.Json.h"'),
+    ('base/Utils.Methods.h', '#include "model/Types.VideoInfo.h"'),
+    ('model/Types.VideoInfo.h', '#include "commandline/Types.CommandLine.h"'),
     ('commandline/Types.CommandLine.h', '#include "process/Process.Downloader.h"'),
-    ('process/Parse.Json.h', '#include "shell/ui/UI.Main.h"'),
-    ('maintenance/Utils.Methods.h', '#include "model/Types.VideoInfo.h"'),
-    ('shell/Main.Startup.h', '#include "shell/ui/UI.Skin.h"'),
-    ('windows/UI.Planted.h', '#include "shell/ui/UI.Main.h"'),
+    ('process/Parse.Json.h', '#include "maintenance/Exim.Worker.h"'),
+    ('process/Process.Downloader.h', '#include "shell/Manager.KeptList.h"'),
+    ('maintenance/Exim.Worker.h', '#include "maintenance/ui/UI.Log.h"'),
+    ('shell/Main.Startup.h', '#include "windows/UI.Settings.h"'),
+    ('windows/UI.Settings.h', '#include "shell/main.cpp"'),
     ('model/Types.Settings.h', '#include <QWidget>'),
     ('process/Process.Downloader.cpp', '#include <QtWidgets/QDialog>'),
+    ('windows/UI.Planted.h', '#include "shell/ui/UI.Main.h"'),
     ('model/Types.Format.h', '#include "Types.Enums.h"'),
     ('maintenance/UI.Planted.h', '#pragma once'),
     ('shell/ui/Manager.Planted.h', '#pragma once'),
+    ('extras/Utils.Planted.h', '#pragma once'),
 ]
 
 
@@ -139,7 +157,7 @@ def self_test(src, widgets_dir):
             os.makedirs(os.path.dirname(target), exist_ok=True)
             with open(target, 'a', encoding='utf-8') as f:
                 f.write('\n' + include + '\n')
-            found = [v for v in violations(tree, widgets_dir) if v[0] == unit]
+            found = [v for v in violations(tree, widgets_dir) if v[0] == unit and v[2] in include]
             if found:
                 print(f'caught: {unit} with {include}: {found[0][3]}')
             else:

@@ -1,11 +1,11 @@
 // The installation of deno against a release served on 127.0.0.1: small shell scripts stand in for
 // deno, so what gets installed can be run and found by the runtime search.
 #include "UpdateTestHost.h"
+#include "base/Utils.Logger.h"
 #include "common/DenoRelease.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Manager.DenoInstall.h"
-#include "maintenance/Utils.Logger.h"
 #include "process/Process.JsRuntime.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,8 @@
 // The engine update against release sources served on 127.0.0.1: small shell scripts stand in for
 // the engines, so what gets installed can be run and asked for its version.
 #include "UpdateTestHost.h"
+#include "base/Utils.Downloader.h"
+#include "base/Utils.Logger.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Constants.Remote.h"
@@ -8,8 +10,6 @@
 #include "maintenance/Manager.UpdateChecks.h"
 #include "maintenance/Manager.UpdateChecksHost.h"
 #include "maintenance/Types.Update.h"
-#include "maintenance/Utils.Downloader.h"
-#include "maintenance/Utils.Logger.h"
 
 #include <QCryptographicHash>
 #include <QDir>

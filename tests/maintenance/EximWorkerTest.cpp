@@ -1,12 +1,12 @@
 // Export files written and read through real zip archives on disk.
+#include "base/Utils.JsonSerializer.h"
+#include "base/Utils.ZipReader.h"
 #include "common/FileSizeLimit.h"
 #include "common/HandMadeZip.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
-#include "maintenance/Utils.JsonSerializer.h"
-#include "maintenance/Utils.ZipReader.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 // The feedback request against a service on 127.0.0.1 that checks what arrives byte for byte.
+#include "base/Utils.Logger.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
 #include "maintenance/Threads.Feedback.h"
-#include "maintenance/Utils.Logger.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

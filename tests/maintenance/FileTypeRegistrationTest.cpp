@@ -1,3 +1,4 @@
+#include "base/Utils.IniFile.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Utils.FileTypeRegistration.h"
 
@@ -173,4 +174,43 @@ TEST_F(FileTypeRegistrationTest, OnlyTheSystemFoldersCount)
 
     // A program that does not exist is never registered.
     EXPECT_FALSE(IsFileTypeRegisteredBySystem(kMimeType, FProgram + QStringLiteral("-gone")));
+}
+
+TEST(FileTypeRegistration, RegisterFileTypeWritesAMimePackageAndADesktopEntry)
+{
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // The user's other associations stay.
+    WriteFile(config + QStringLiteral("/mimeapps.list"),
+              "[Added Associations]\ntext/plain=editor.desktop;\n[Default Applications]\nimage/png=viewer.desktop;\n");
+    const QString exe = QStringLiteral("/opt/My \"Apps\"/norvan $HOME/run`x`");
+    EXPECT_TRUE(RegisterFileType(QStringLiteral("nvf"), QStringLiteral("NYDFile"), exe,
+                                 QStringLiteral("NorvanYoutubeDownload Export File")));
+
+    const QString mime = QString::fromUtf8(ReadFile(data + QStringLiteral("/mime/packages/NYDFile.xml")));
+    EXPECT_TRUE(mime.contains(QStringLiteral("<mime-type type=\"application/x-nydfile\">")));
+    EXPECT_TRUE(mime.contains(QStringLiteral("<glob pattern=\"*.nvf\"/>")));
+    EXPECT_TRUE(mime.contains(QStringLiteral("<comment>NorvanYoutubeDownload Export File</comment>")));
+
+    const QString desktop = QString::fromUtf8(ReadFile(data + QStringLiteral("/applications/norvan-nydfile.desktop")));
+    EXPECT_TRUE(desktop.contains(QStringLiteral("MimeType=application/x-nydfile;\n")));
+    // Quoted, with the shell's special characters escaped (and the backslashes doubled again for the value).
+    EXPECT_TRUE(
+        desktop.contains(QStringLiteral("Exec=\"/opt/My \\\\\"Apps\\\\\"/norvan \\\\$HOME/run\\\\`x\\\\`\" %f\n")))
+        << desktop.toStdString();
+
+    TIniFile apps(config + QStringLiteral("/mimeapps.list"));
+    ASSERT_TRUE(apps.Load());
+    EXPECT_EQ(apps.ReadString(QStringLiteral("Default Applications"), QStringLiteral("application/x-nydfile"), {}),
+              QStringLiteral("norvan-nydfile.desktop;"));
+    EXPECT_EQ(apps.ReadString(QStringLiteral("Default Applications"), QStringLiteral("image/png"), {}),
+              QStringLiteral("viewer.desktop;"));
+    EXPECT_EQ(apps.ReadString(QStringLiteral("Added Associations"), QStringLiteral("text/plain"), {}),
+              QStringLiteral("editor.desktop;"));
+
+    // Registering again replaces the entry instead of adding a second one.
+    RegisterFileType(QStringLiteral("nvf"), QStringLiteral("NYDFile"), QStringLiteral("/usr/bin/x"),
+                     QStringLiteral("NorvanYoutubeDownload Export File"));
+    EXPECT_EQ(QString::fromUtf8(ReadFile(config + QStringLiteral("/mimeapps.list"))).count(QStringLiteral("x-nydfile")),
+              1);
 }

@@ -1,5 +1,5 @@
+#include "base/Utils.Logger.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/Utils.Logger.h"
 
 #include <QDateTime>
 

@@ -1,12 +1,12 @@
+#include "base/Utils.Logger.h"
 #include "maintenance/Threads.LogPackage.h"
-#include "maintenance/Utils.Logger.h"
 
+#include "base/Utils.ZipReader.h"
 #include "common/FileSizeLimit.h"
 #include "common/ForbiddenRights.h"
 #include "common/HandMadeZip.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
-#include "maintenance/Utils.ZipReader.h"
 
 #include <QDir>
 #include <QFile>

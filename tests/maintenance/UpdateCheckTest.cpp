@@ -1,12 +1,12 @@
 // The program's own update check: the maker's answer read, and the worker thread against a
 // service on 127.0.0.1.
+#include "base/Constants.General.h"
+#include "base/Utils.Logger.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
-#include "maintenance/Constants.General.h"
 #include "maintenance/Parse.UpdateJson.h"
 #include "maintenance/Threads.UpdateCheck.h"
-#include "maintenance/Utils.Logger.h"
 
 #include <QDeadlineTimer>
 #include <QThread>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Utils.Progress.h"
 #include "maintenance/Manager.EngineUpdateHost.h"
-#include "maintenance/Utils.Progress.h"
 
 #include <QList>
 #include <QPair>

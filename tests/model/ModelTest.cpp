@@ -1,4 +1,4 @@
-#include "maintenance/Utils.Methods.h"
+#include "base/Utils.Methods.h"
 #include "model/Types.ProgressData.h"
 #include "model/Types.VideoInfo.h"
 

@@ -1,5 +1,5 @@
+#include "base/Utils.Methods.h"
 #include "common/TestEnvironment.h"
-#include "maintenance/Utils.Methods.h"
 #include "model/Manager.PreferedFormat.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
+#include "base/Utils.KeychainStore.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
 #include "common/ForbiddenRights.h"
 #include "common/TestEnvironment.h"
-#include "maintenance/Utils.KeychainStore.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
 #include "model/Manager.Settings.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
+#include "base/Utils.WaitLoop.h"
 #include "commandline/Commandline.Arguments.h"
 #include "common/FakeEngine.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
-#include "maintenance/Utils.WaitLoop.h"
 #include "process/Process.ConsoleRunner.h"
 
 #include <QDeadlineTimer>

@@ -1,3 +1,4 @@
+#include "base/Utils.Logger.h"
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Commandline.Prepare.h"
 #include "common/EngineArguments.h"
@@ -8,7 +9,6 @@
 #include "common/TestDownloadHost.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
-#include "maintenance/Utils.Logger.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.Settings.h"
 #include "process/Process.Downloader.h"

@@ -1,9 +1,9 @@
 // Listing a playlist or user link with the engine: what becomes an id, what the running count
 // counts, what the engine is given, and a stop.
+#include "base/Utils.WaitLoop.h"
 #include "common/FakeEngine.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
-#include "maintenance/Utils.WaitLoop.h"
 #include "model/Types.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
 

@@ -1,7 +1,7 @@
+#include "base/Utils.WaitLoop.h"
 #include "common/FakeEngine.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
-#include "maintenance/Utils.WaitLoop.h"
 #include "process/Process.YoutubedlVersionExtractor.h"
 
 #include <QDeadlineTimer>

@@ -1,3 +1,4 @@
+#include "base/Utils.WaitLoop.h"
 #include "common/EngineArguments.h"
 #include "common/FakeEngine.h"
 #include "common/HeldPicture.h"
@@ -5,7 +6,6 @@
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
 #include "common/WaitFor.h"
-#include "maintenance/Utils.WaitLoop.h"
 #include "model/Types.Settings.h"
 #include "process/Process.VideoInfoExtractor.h"
 

@@ -1,8 +1,8 @@
+#include "base/Utils.FolderLock.h"
+#include "base/Utils.Platform.h"
 #include "common/ForbiddenRights.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
-#include "maintenance/Utils.FolderLock.h"
-#include "maintenance/Utils.Platform.h"
 #include "shell/Main.SingleInstance.h"
 #include "shell/Main.Startup.h"
 

@@ -1,6 +1,7 @@
 // A members-only page of the loopback site through the window with the real yt-dlp: without
 // cookies the log window tells the user about the Cookies setting; with "Cookies from browser:
 // firefox" and a Firefox profile in the user's home, the video is added and downloaded.
+#include "base/Utils.WaitLoop.h"
 #include "common/EnvironmentValue.h"
 #include "common/FirefoxProfile.h"
 #include "common/StartedWindowTest.h"
@@ -8,7 +9,6 @@
 #include "common/VideoSite.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/Utils.WaitLoop.h"
 #include "process/Process.EngineErrors.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"

@@ -1,12 +1,12 @@
 // Download All, Stop All and playlists as a user meets them, with the real yt-dlp and ffmpeg and
 // the loopback video site: the site's RSS feeds stand for playlists and channels.
+#include "base/Utils.Progress.h"
 #include "common/ProgressWatch.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoSite.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/Utils.Progress.h"
 #include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
 #include "process/Process.EngineErrors.h"

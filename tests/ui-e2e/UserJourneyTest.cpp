@@ -1,13 +1,13 @@
 // The program's window as a user meets it, with the real yt-dlp and ffmpeg and the loopback video
 // site: links added by paste, input box, batch dialog and drop, choices made in the choosers,
 // rows downloaded with their buttons, and the files checked with ffprobe.
+#include "base/Utils.Logger.h"
 #include "common/MediaProbe.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoSite.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/Utils.Logger.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.IntefaceFormat.h"
 #include "shell/Main.Startup.h"

@@ -4,11 +4,11 @@
 // videos of a 200-video playlist, with the time per video and the peak memory; and how late the
 // main thread serves its events, and how far the status bar's line lags behind, while eight rows of
 // a batch download at once from 127.0.0.1.
+#include "base/Utils.Logger.h"
+#include "base/Utils.UserInteraction.h"
 #include "common/BenchClock.h"
 #include "common/BenchWindow.h"
 #include "common/VideoSite.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.UserInteraction.h"
 #include "model/Manager.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
 #include "shell/Main.Startup.h"

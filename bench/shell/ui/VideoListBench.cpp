@@ -1,6 +1,8 @@
 // The video list with thousands of rows: adding 10,000 rows read from an export file (with their
 // pictures), painting a full viewport and scrolling it by a page, and how late the main thread
 // serves its events while four rows download from 127.0.0.1 at full speed with the real engine.
+#include "base/Utils.Logger.h"
+#include "base/Utils.UserInteraction.h"
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Commandline.Prepare.h"
 #include "commandline/Types.CommandLine.h"
@@ -9,8 +11,6 @@
 #include "common/LoopbackHttpServer.h"
 #include "common/TestCatalogue.h"
 #include "maintenance/Types.EximData.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.UserInteraction.h"
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"

@@ -1,7 +1,7 @@
 #include "maintenance/ui/UI.About.h"
 
-#include "maintenance/Constants.General.h"
-#include "maintenance/Utils.UserInteraction.h"
+#include "base/Constants.General.h"
+#include "base/Utils.UserInteraction.h"
 
 #include <QApplication>
 #include <QDate>

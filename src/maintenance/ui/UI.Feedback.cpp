@@ -1,11 +1,11 @@
 #include "maintenance/ui/UI.Feedback.h"
 
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
+#include "base/Utils.Progress.h"
+#include "base/Utils.UserInteraction.h"
+#include "base/Utils.WaitLoop.h"
 #include "maintenance/Threads.Feedback.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Methods.h"
-#include "maintenance/Utils.Progress.h"
-#include "maintenance/Utils.UserInteraction.h"
-#include "maintenance/Utils.WaitLoop.h"
 
 #include <QCheckBox>
 #include <QFile>

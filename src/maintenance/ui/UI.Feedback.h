@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Utils.Downloader.h"
 #include "maintenance/Constants.Remote.h"
-#include "maintenance/Utils.Downloader.h"
 #include "windows/UI.ToolWindow.h"
 
 class IProgress;

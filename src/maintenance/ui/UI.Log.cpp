@@ -1,9 +1,9 @@
 #include "maintenance/ui/UI.Log.h"
 
+#include "base/Utils.AtomicFile.h"
+#include "base/Utils.UserInteraction.h"
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/ui/UI.LogListModel.h"
-#include "maintenance/Utils.AtomicFile.h"
-#include "maintenance/Utils.UserInteraction.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "maintenance/ui/UI.Update.h"
 
-#include "maintenance/Utils.Methods.h"
-#include "maintenance/Utils.UserInteraction.h"
+#include "base/Utils.Methods.h"
+#include "base/Utils.UserInteraction.h"
 #include "maintenance/ui/UI.ChangeLogBrowser.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "shell/ui/UI.Application.h"
 
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.UserInteraction.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.UserInteraction.h"
 
 TApplication::TApplication(int& Argc, char** Argv)
     : QApplication(Argc, Argv)

@@ -1,7 +1,7 @@
 #include "shell/ui/UI.BatchAdd.h"
 
+#include "base/Utils.UserInteraction.h"
 #include "maintenance/Exim.LinksText.h"
-#include "maintenance/Utils.UserInteraction.h"
 
 #include <QDropEvent>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "shell/ui/UI.Main.h"
 
+#include "base/Utils.Logger.h"
+#include "base/Utils.UserInteraction.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.UserInteraction.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
 #include "shell/Manager.KeptList.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Utils.FolderLock.h"
+#include "base/Utils.FolderLock.h"
 #include "model/Types.LangCode.h"
 #include "model/Types.TempFormat.h"
 #include "process/Process.DownloadHost.h"

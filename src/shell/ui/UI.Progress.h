@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Utils.Progress.h"
+#include "base/Utils.Progress.h"
 
 #include <QDialog>
 

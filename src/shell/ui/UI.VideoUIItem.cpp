@@ -1,10 +1,10 @@
 #include "shell/ui/UI.VideoUIItem.h"
 
+#include "base/Utils.Methods.h"
+#include "base/Utils.UserInteraction.h"
 #include "commandline/Commandline.Prepare.h"
 #include "commandline/Types.CommandLine.h"
 #include "commandline/Types.DownloadContext.h"
-#include "maintenance/Utils.Methods.h"
-#include "maintenance/Utils.UserInteraction.h"
 #include "model/DataAccess.EncodingTemplates.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.EncodingTemplates.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Types.Enums.h"
+#include "base/Utils.Lifetime.h"
 #include "maintenance/Types.KeptRowState.h"
-#include "maintenance/Utils.Lifetime.h"
-#include "model/Types.Enums.h"
 #include "model/Types.ProgressData.h"
 
 #include <QByteArray>

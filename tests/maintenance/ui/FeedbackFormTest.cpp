@@ -1,10 +1,10 @@
 #include "maintenance/ui/UI.Feedback.h"
 
+#include "base/Utils.Methods.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/ScriptedInteraction.h"
 #include "common/TestEnvironment.h"
 #include "common/TestMainWindow.h"
-#include "maintenance/Utils.Methods.h"
 #include "shell/ui/UI.Progress.h"
 
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 // Download All, Stop All, Clear List, the status bar and playlists in the real main window
 // offscreen, with the fake engine as yt-dlp and ffmpeg and dialogs answered through the seam.
+#include "base/Utils.Progress.h"
 #include "commandline/Types.CommandLine.h"
 #include "common/FakeEngine.h"
 #include "common/HeldMoves.h"
@@ -8,7 +9,6 @@
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/Utils.Progress.h"
 #include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.VideoInfo.h"

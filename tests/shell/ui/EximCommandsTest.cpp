@@ -1,6 +1,10 @@
 // Export and import as the user meets them: the main window offscreen, videos added through the
 // fake engine (previews from a loopback server), dialogs answered through the scripted seam, real
 // export files and text files on disk.
+#include "base/Utils.IniFile.h"
+#include "base/Utils.Logger.h"
+#include "base/Utils.Progress.h"
+#include "base/Utils.WaitLoop.h"
 #include "common/BaitPicture.h"
 #include "common/FakeEngine.h"
 #include "common/HandMadeZip.h"
@@ -11,10 +15,6 @@
 #include "common/VideoInfoFixtures.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/Utils.IniFile.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Progress.h"
-#include "maintenance/Utils.WaitLoop.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"

@@ -1,5 +1,7 @@
 // The kept list as the user meets it: rows added through the fake engine come back after the
 // window ended, with their choices and states; the setting and Clear List decide what is kept.
+#include "base/Utils.Logger.h"
+#include "base/Utils.WaitLoop.h"
 #include "commandline/Types.CommandLine.h"
 #include "common/FakeEngine.h"
 #include "common/ScriptedInteraction.h"
@@ -7,8 +9,6 @@
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.WaitLoop.h"
 #include "model/Types.EncodingTemplates.h"
 #include "shell/Main.Startup.h"
 #include "shell/Manager.KeptList.h"

@@ -1,9 +1,9 @@
 #include "shell/ui/UI.Progress.h"
 
+#include "base/Utils.Progress.h"
+#include "base/Utils.WaitLoop.h"
 #include "common/TestMainWindow.h"
 #include "common/WaitFor.h"
-#include "maintenance/Utils.Progress.h"
-#include "maintenance/Utils.WaitLoop.h"
 
 #include <QLabel>
 #include <QProgressBar>

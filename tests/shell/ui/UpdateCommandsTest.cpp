@@ -1,6 +1,8 @@
 // The update checks, the feedback, About and the small commands as the main window runs them:
 // the real window offscreen, shell scripts as the engines, the maker's service and the engines'
 // release sources served on 127.0.0.1.
+#include "base/Utils.Logger.h"
+#include "base/Utils.Progress.h"
 #include "common/EnvironmentValue.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/ProgressWatch.h"
@@ -10,8 +12,6 @@
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/Types.EximData.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Progress.h"
 #include "maintenance/ui/UI.About.h"
 #include "maintenance/ui/UI.Feedback.h"
 #include "maintenance/ui/UI.Update.h"

@@ -1,5 +1,7 @@
 // The video list as a user meets it: the real main window offscreen, the fake engine as yt-dlp and
 // ffmpeg, dialogs answered through the scripted seam.
+#include "base/Utils.Logger.h"
+#include "base/Utils.Progress.h"
 #include "common/FakeEngine.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/StartedWindowTest.h"
@@ -7,8 +9,6 @@
 #include "common/VideoInfoFixtures.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/Utils.Logger.h"
-#include "maintenance/Utils.Progress.h"
 #include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.EncodingTemplates.h"
