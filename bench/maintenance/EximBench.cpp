@@ -10,6 +10,7 @@
 #include "maintenance/Types.EximData.h"
 #include "model/DataAccess.EncodingTemplates.h"
 #include "model/DataAccess.Formats.h"
+#include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -145,7 +146,8 @@ void BM_WindowExportsTenThousandRows(benchmark::State& State)
     TBenchInteraction interaction;
     TBenchWindow window(interaction);
     for (int i = 0; i < kVideos; ++i) {
-        TEximData record(Video(i, window.Form().FormatDataAccess()->InterfaceFormats()), Videos().PictureOf(i));
+        TEximData record(Video(i, window.Form().Session().FormatDataAccess().InterfaceFormats()),
+                         Videos().PictureOf(i));
         window.Form().AddImportedVideo(record);
     }
     QTemporaryDir folder;

@@ -88,11 +88,11 @@ public:
     TRunFigures ThroughProcess()
     {
         TRunFigures figures;
-        TDownloadProcess process(FHost, 0, owOverwrite);
+        TDownloadProcess process(FHost, 0);
         process.SetCommandLine(Generate());
         QEventLoop loop;
-        process.DownloadDone = [&](bool Success, const QString&) {
-            figures.Ok = Success;
+        process.DownloadDone = [&](TDownloadEnd How, const QString&) {
+            figures.Ok = How == deDone;
             loop.quit();
         };
         const double children = ChildrenCpuSeconds();

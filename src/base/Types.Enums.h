@@ -15,6 +15,10 @@ enum TDownloadState : std::uint8_t { tdsIdle = 0, tdsDownloading = 1, tdsFinishe
 
 enum TStateImg : std::uint8_t { siIdle = 0, siDownloading = 1, siSuccess = 2, siFailed = 3 };
 
+// How a download ended: its file is in place, it failed, the user stopped it, or the file was there
+// already and the settings keep it.
+enum TDownloadEnd : std::uint8_t { deDone = 0, deFailed = 1, deStopped = 2, deSkipped = 3 };
+
 enum TFileType : std::uint8_t { ftAudio = 0, ftVideo = 1, ftVideoAudio = 2, ftUnknown = 255 };
 
 enum TTempOutputFormat : std::uint8_t { tofMp4 = 0, tofWebm = 1, tofM4a = 2, tofOpus = 3, tof3gp = 4, tofNone = 255 };

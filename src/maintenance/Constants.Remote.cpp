@@ -2,8 +2,6 @@
 
 #include "base/Utils.IniFile.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 struct TKey {
@@ -47,12 +45,6 @@ TRemoteEndpoints TRemoteEndpoints::Read(const QString& InstallFolder)
             value = qEnvironmentVariable(variable.constData());
         endpoints.*key.Field = key.IsBase ? WithoutTrailingSlash(value) : value;
     }
-    return endpoints;
-}
-
-const TRemoteEndpoints& TRemoteEndpoints::Current()
-{
-    static const TRemoteEndpoints endpoints = Read(QCoreApplication::applicationDirPath());
     return endpoints;
 }
 

@@ -21,8 +21,6 @@ public:
     QString FeedbackClientId;
     QString FeedbackClientSecret;
 
-    // The endpoints of this run, read once at the first call.
-    static const TRemoteEndpoints& Current();
     // Reads them anew from the defaults, InstallFolder's endpoints.ini and the environment.
     static TRemoteEndpoints Read(const QString& InstallFolder);
 

@@ -6,8 +6,9 @@
 
 class TFileMoves;
 
-// What a download process needs from the main window. The main window implements it; tests use a
-// small host of their own.
+// What a download process asks beyond its own row: which program runs a step, where the
+// transcripts go and who moves the finished files. The session answers; tests use a small host of
+// their own.
 class IDownloadHost {
 public:
     virtual ~IDownloadHost() = default;
@@ -15,11 +16,6 @@ public:
     virtual QString BackendPath(TBackend Backend) const = 0;
     // The folder that keeps the console transcript of every step.
     virtual QString BackendOutputFolder() const = 0;
-    // Length in seconds of the video of row Index; 0 when there is no such row.
-    virtual qint64 GetDuration(int Index) const = 0;
-    virtual bool IsBatchDownloadMode() const = 0;
-    // Starts the next queued row of the batch.
-    virtual void BatchModeLaunchNewItemFromProcess() = 0;
     // Where finished files are moved; it outlives every process.
     virtual TFileMoves& FileMoves() = 0;
 };

@@ -83,11 +83,10 @@ const QString TDownloadProcess::kMoveFailed =
     QStringLiteral("Download failed. The file could not be moved to the output folder.");
 const QString TDownloadProcess::kKeptFolder = QStringLiteral("Kept");
 
-TDownloadProcess::TDownloadProcess(IDownloadHost& Host, int ItemIndex, TOverwrite Overwrite)
+TDownloadProcess::TDownloadProcess(IDownloadHost& Host, qint64 Duration)
     : FHost(Host)
     , FCommandLine(std::make_unique<TCommandLine>())
-    , FOverwrite(Overwrite)
-    , FItemIndex(ItemIndex)
+    , FDuration(Duration)
 {
     // The state text shows each progress update as the step wrote it; the transcript keeps what
     // a console shows.
@@ -166,7 +165,7 @@ void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
     QString error;
     if (!Item.ConfigFilePath.isEmpty() && !FConfigFile.Create(Item.ConfigFilePath, Item.ConfigOptions, error)) {
         LogException(QStringLiteral("TDownloadProcess.StartCommand"), error);
-        DownloadFailed(kDownloadFailed, true);
+        DownloadFailed(deFailed, kDownloadFailed);
         return;
     }
     try {
@@ -174,7 +173,7 @@ void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
     } catch (const EProcessStartError& E) {
         FConfigFile.Remove();
         LogException(QStringLiteral("TDownloadProcess.StartCommand"), E);
-        DownloadFailed(kDownloadFailed, true);
+        DownloadFailed(deFailed, kDownloadFailed);
     }
 }
 
@@ -203,8 +202,7 @@ void TDownloadProcess::ProcessRead(const QString& S)
         TProgressData& data = FFFmpegOutputParser.ProgressData();
         if (data.Progress == FPreviousProgress)
             return;
-        data.Total = static_cast<qint32>(
-            std::clamp<qint64>(FHost.GetDuration(FItemIndex), 0, std::numeric_limits<qint32>::max()));
+        data.Total = static_cast<qint32>(std::clamp<qint64>(FDuration, 0, std::numeric_limits<qint32>::max()));
         const QString stateMsg = item.InfoStr + QLatin1Char(' ') + data.ConsoleOutput;
         if (!Raise(DownloadProgress, data, stateMsg))
             return;
@@ -227,7 +225,7 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
         item.Backend == bkyoutubedl ? TEngineErrors::EngineErrorText(FProcess.ConsoleOutput()) : QString();
     SaveBackendOutput(item);
     if (FStoppedByUser) {
-        DownloadFailed(kStoppedByUser, false);
+        DownloadFailed(deStopped, kStoppedByUser);
         return;
     }
     Log(QStringLiteral("Process %1 exit code %2").arg(FProcess.ApplicationName()).arg(ExitCode), kLogInfo);
@@ -240,12 +238,12 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
                 TEngineErrors::Explain(FEngineError, item.ConfigOptions.contains(QStringLiteral("--js-runtimes")));
         }
         if (ExitCode != 0) {
-            DownloadFailed(FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained, true);
+            DownloadFailed(deFailed, FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
             return;
         }
     }
     if (ExitCode != 0 || !MakeSubtitleFile(item)) {
-        DownloadFailed(kDownloadFailed, true);
+        DownloadFailed(deFailed, kDownloadFailed);
         return;
     }
     RunNextCommand();
@@ -332,36 +330,27 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
 void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
 {
     FCommandLine->SetFinalOutputFilePath(Placed.Target);
+    // Settled before the end is told: whoever hears it may start the next download at once.
     if (Skipped || Placed.Moved == TMoveResult::Kept) {
-        if (!Raise(DownloadSkipped))
-            return;
         FState = tdsSkipped;
-    } else {
-        const bool success = Placed.Moved == TMoveResult::Moved;
-        const QString msg = success ? kDone
-                            : Placed.Moved == TMoveResult::Missing
-                                ? (FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained)
-                                : kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(Placed.KeptAt);
-        if (!Raise(DownloadDone, success, msg))
-            return;
-        FState = tdsFinished;
-    }
-    const bool batch = FHost.IsBatchDownloadMode();
-    if (!Raise(DownloadUpdateUIState, batch ? usQueued : usNormal))
+        Raise(DownloadDone, deSkipped, QString());
         return;
-    if (FHost.IsBatchDownloadMode())
-        FHost.BatchModeLaunchNewItemFromProcess();
+    }
+    FState = tdsFinished;
+    if (Placed.Moved == TMoveResult::Moved)
+        Raise(DownloadDone, deDone, kDone);
+    else if (Placed.Moved == TMoveResult::Missing)
+        Raise(DownloadDone, deFailed, FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
+    else
+        Raise(DownloadDone, deFailed, kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(Placed.KeptAt));
 }
 
-void TDownloadProcess::DownloadFailed(const QString& Msg, bool LaunchNext)
+void TDownloadProcess::DownloadFailed(TDownloadEnd How, const QString& Msg)
 {
-    if (!Raise(DownloadDone, false, Msg))
-        return;
     ClearTempFiles();
     DiscardTempFiles(FCommandLine->TempFilesToDelete() + QStringList{FCommandLine->FinalTempFilePath()});
     FState = tdsFinished;
-    if (LaunchNext && FHost.IsBatchDownloadMode())
-        FHost.BatchModeLaunchNewItemFromProcess();
+    Raise(DownloadDone, How, Msg);
 }
 
 void TDownloadProcess::ClearTempFiles()

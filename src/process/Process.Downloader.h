@@ -22,14 +22,16 @@
 // and moves the finished file into the output folder under the overwrite option.
 //
 // All events arrive on the main thread; every one is optional. A handler may destroy the process;
-// nothing is reported after that. The finished file is moved by the host's TFileMoves, and the end
-// is reported once it is in place; a process destroyed meanwhile goes at once and leaves the move
-// to end there, unreported.
+// nothing is reported after that. The end of a download is reported once, by DownloadDone, when
+// everything is settled: after a failure the temporary files are gone, after success the finished
+// file is in place (moved by the host's TFileMoves). A process destroyed while its file is moved
+// goes at once and leaves the move to end there, unreported. The process knows nothing of its row
+// or of a batch.
 class TDownloadProcess {
 public:
     using TDownloadProgressEvent = std::function<void(const TProgressData& ProgressData, const QString& StateMsg)>;
-    using TDownloadDoneEvent = std::function<void(bool Success, const QString& ErrorMsg)>;
-    using TDownloadSkipEvent = std::function<void()>;
+    // How the download ended, and the text a row shows for it (empty when skipped).
+    using TDownloadDoneEvent = std::function<void(TDownloadEnd How, const QString& Msg)>;
     using TDownloadUpdateState = std::function<void(const QString& StateMsg)>;
     using TDownloadUpdateUIState = std::function<void(TVideoUIState UIState)>;
 
@@ -43,7 +45,8 @@ public:
     // The folder of the temporary folder that keeps finished files which could not be moved.
     static const QString kKeptFolder;
 
-    TDownloadProcess(IDownloadHost& Host, int ItemIndex, TOverwrite Overwrite);
+    // Duration: the video's length in seconds, the total of the ffmpeg steps' progress.
+    TDownloadProcess(IDownloadHost& Host, qint64 Duration);
     // Kills a running step with everything it started; no event follows, and a move under way
     // goes on without it.
     ~TDownloadProcess();
@@ -53,7 +56,7 @@ public:
     // Runs the command line from its first step, or skips it when its final file exists and
     // Overwrite is owSkip.
     void Start(TOverwrite Overwrite);
-    // Only while a step runs: ends it with every process it started. DownloadDone(false,
+    // Only while a step runs: ends it with every process it started. DownloadDone(deStopped,
     // "Stopped by user") follows.
     void Stop();
 
@@ -64,15 +67,11 @@ public:
     TDownloadProgressEvent DownloadProgress;
     TDownloadDoneEvent DownloadDone;
     TDownloadUpdateState DownloadState;
+    // The download began to run its steps (usDownloading).
     TDownloadUpdateUIState DownloadUpdateUIState;
-    TDownloadSkipEvent DownloadSkipped;
 
     TDownloadState State() const { return FState; }
     TOverwrite Overwrite() const { return FOverwrite; }
-    // Position of the row in the video list: selects the video whose length is the total of the
-    // ffmpeg steps.
-    int ItemIndex() const { return FItemIndex; }
-    void SetItemIndex(int Value) { FItemIndex = Value; }
     // The engine's own error text when its step failed ("ERROR: ..."); empty otherwise. The
     // failure's message is a short one when the text is a known one (TEngineErrors).
     const QString& EngineError() const { return FEngineError; }
@@ -109,8 +108,8 @@ private:
     void DownloadFinished(bool Skipped);
     // The end of DownloadFinished once the files are in place.
     void FilesPlaced(bool Skipped, const TPlacedFiles& Placed);
-    // Ends the download as failed (after a failed, unstartable or stopped step).
-    void DownloadFailed(const QString& Msg, bool LaunchNext);
+    // Ends the download as failed or stopped (after a failed, unstartable or stopped step).
+    void DownloadFailed(TDownloadEnd How, const QString& Msg);
     void ClearTempFiles();
     // Deletes whatever is left of the download's TempFiles in the temporary folder, but for Keep.
     static void DiscardTempFiles(const QStringList& TempFiles, const QString& Keep = QString());
@@ -137,7 +136,7 @@ private:
     std::unique_ptr<TCommandLine> FCommandLine;
     TDownloadState FState = tdsIdle;
     TOverwrite FOverwrite = owOverwrite;
-    int FItemIndex = 0;
+    qint64 FDuration = 0;
     qint64 FDownloadSpeed = 0;
     // Ended by the destructor; a handler that destroyed the process, or a move that ends after it,
     // finds it ended.

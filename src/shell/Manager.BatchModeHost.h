@@ -24,7 +24,6 @@ public:
     virtual void ShowItemNormal(int ItemIndex) = 0;
     virtual void ScrollToItem(int ItemIndex) = 0;
 
-    virtual void SetBatchDownloadMode(bool Value) = 0;
     // The tool bar and the menu while a batch runs, and after it.
     virtual void BatchModeDisableUI() = 0;
     virtual void BatchModeEnableUI() = 0;

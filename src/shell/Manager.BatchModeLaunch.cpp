@@ -12,7 +12,7 @@ TBatchModeLaunchManager::TBatchModeLaunchManager(IBatchModeHost& Host)
 
 bool TBatchModeLaunchManager::QueueAndLaunch(int ProcessCount)
 {
-    FHost.SetBatchDownloadMode(true);
+    FBatchMode = true;
     FItemsToLaunch.clear();
     FProcessCount = ProcessCount;
     // Events are served while the rows are prepared, so the commands that change the list are
@@ -34,7 +34,7 @@ bool TBatchModeLaunchManager::QueueAndLaunch(int ProcessCount)
     }
     FPreparing = false;
     if (considered == 0) {
-        FHost.SetBatchDownloadMode(false);
+        FBatchMode = false;
         FHost.BatchModeEnableUI();
         return false;
     }
@@ -65,6 +65,21 @@ void TBatchModeLaunchManager::Launch()
     FFreePlaces = std::max(0, FProcessCount);
     FLaunched = true;
     FillFreePlaces();
+}
+
+void TBatchModeLaunchManager::DownloadEnded(TDownloadEnd How)
+{
+    if (!FBatchMode)
+        return;
+    switch (How) {
+    case deDone: ++FSuccessCount; break;
+    case deSkipped: ++FSkippedCount; break;
+    case deFailed:
+    case deStopped: ++FErrorCount; break;
+    }
+    // A download the user stopped was stopped with the batch, which launches nothing more.
+    if (How != deStopped && !FIsFinished)
+        LaunchNewProcess();
 }
 
 void TBatchModeLaunchManager::LaunchNewProcess()
@@ -104,7 +119,7 @@ void TBatchModeLaunchManager::Finish()
     FIsFinished = true;
     FLaunched = false;
     FHost.BatchModeEnableUI();
-    FHost.SetBatchDownloadMode(false);
+    FBatchMode = false;
     LogBatchModeNumbers();
     // A row that still downloads was started by its own Download before the batch: it keeps its
     // look, and with it its Stop.
@@ -118,6 +133,13 @@ void TBatchModeLaunchManager::Stop()
     FLaunched = false;
     for (int i = 0; i < FHost.ItemCount(); ++i)
         FHost.StopItem(i);
+    FBatchMode = false;
+}
+
+void TBatchModeLaunchManager::Abandon()
+{
+    FLaunched = false;
+    FBatchMode = false;
 }
 
 void TBatchModeLaunchManager::LogBatchModeNumbers()

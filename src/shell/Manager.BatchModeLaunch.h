@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Types.Enums.h"
+
 #include <QList>
 
 class IBatchModeHost;
@@ -7,7 +9,8 @@ class IBatchModeHost;
 // "Download All": queues every row of the list that is not downloading, downloads the queued rows
 // in list order with at most ProcessCount at once, counts how many succeeded, failed or were
 // skipped, and ends the batch when the last one ends. Knows the rows by index only (see
-// IBatchModeHost). Runs on the main thread; the downloads' ends arrive one at a time.
+// IBatchModeHost). Runs on the main thread; the downloads' ends arrive one at a time. It holds the
+// batch mode: on from QueueAndLaunch until the batch ends or is stopped.
 class TBatchModeLaunchManager {
 public:
     explicit TBatchModeLaunchManager(IBatchModeHost& Host);
@@ -20,12 +23,17 @@ public:
     // started hands its place to the next queued row; no row starts twice. With nothing queued or
     // no place to run a row in, the batch ends at once.
     void Launch();
-    // A download ended (also one that was not queued): its place goes to the next queued row;
-    // when none is left and nothing runs, the batch has ended. Nothing happens unless a launched
-    // batch runs.
+    // A download ended (also one that was not queued): in batch mode it is counted, and unless the
+    // user stopped it its place goes to the next queued row (LaunchNewProcess).
+    void DownloadEnded(TDownloadEnd How);
+    // A place is free: it goes to the next queued row; when none is left and nothing runs, the
+    // batch has ended. Nothing happens unless a launched batch runs.
     void LaunchNewProcess();
-    // Stops every row of the list; the batch no longer launches anything. IsFinished stays false.
+    // Stops every row of the list and leaves batch mode; the batch no longer launches anything.
+    // IsFinished stays false.
     void Stop();
+    // The program ends: batch mode is left and nothing more starts; the rows are left as they are.
+    void Abandon();
     // The four lines of the totals.
     void LogBatchModeNumbers();
 
@@ -38,13 +46,12 @@ public:
     bool IsLaunched() const { return FLaunched; }
     // True while QueueAndLaunch prepares the rows.
     bool IsPreparing() const { return FPreparing; }
+    // From QueueAndLaunch until the batch ends, is stopped or abandoned.
+    bool IsBatchDownloadMode() const { return FBatchMode; }
 
     int SuccessCount() const { return FSuccessCount; }
     int ErrorCount() const { return FErrorCount; }
     int SkippedCount() const { return FSkippedCount; }
-    void IncreaseSuccessCount() { ++FSuccessCount; }
-    void IncreaseErrorCount() { ++FErrorCount; }
-    void IncreaseSkippedCount() { ++FSkippedCount; }
 
 private:
     // Queued rows in the state tdsDownloading.
@@ -56,6 +63,7 @@ private:
     void Finish();
 
     IBatchModeHost& FHost;
+    bool FBatchMode = false;
     QList<int> FItemsToLaunch;
     int FProcessCount = 0;
     // Queue position of the row started last.

@@ -1,10 +1,11 @@
 #include "base/Constants.General.h"
+#include "shell/Main.Session.h"
 #include "shell/Main.SingleInstance.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Application.h"
-#include "shell/ui/UI.Dialogs.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.QuitWhenExposed.h"
+#include "shell/ui/UI.UserInteraction.h"
 
 #include <QWindow>
 
@@ -26,12 +27,14 @@ int main(int argc, char** argv)
 
     TWidgetInteraction interaction;
     app.SetInteraction(&interaction);
-    TMainForm mainForm(interaction, folders);
+    // The run first, then the window that shows it; the window goes first at the end.
+    TSession session(interaction, folders);
+    TMainForm mainForm(session, interaction);
     interaction.SetParentWindow(&mainForm);
-    mainForm.FormCreate(args);
+    session.Start(args, [&mainForm] { return mainForm.RestoreKeptList(); });
     QObject::connect(&instance, &TSingleInstance::CmdLineReceived, &mainForm,
                      &TMainForm::JvAppInstances1CmdLineReceived);
-    if (mainForm.TerminateRequested())
+    if (session.TerminateRequested())
         return 0;
     mainForm.show();
     // Lets the tests and the start-up benchmark start the program up to its window on the screen.

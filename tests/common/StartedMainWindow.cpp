@@ -6,6 +6,7 @@
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
+#include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -14,6 +15,24 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+
+TStartedProgram::TStartedProgram(IUserInteraction& Interaction, const QString& InstallFolder, const QStringList& Args)
+    : FSession(std::make_unique<TSession>(Interaction, TAppFolders::Resolve(InstallFolder)))
+    , FForm(std::make_unique<TMainForm>(*FSession, Interaction))
+{
+    FSession->Start(Args, [this] { return FForm->RestoreKeptList(); });
+}
+
+TStartedProgram::~TStartedProgram()
+{
+    Reset();
+}
+
+void TStartedProgram::Reset()
+{
+    FForm.reset();
+    FSession.reset();
+}
 
 void TStartedMainWindow::PrepareInstallFolder(const QString& Folder, const QString& EnginePath)
 {
@@ -47,7 +66,7 @@ void TStartedMainWindow::WriteSettings(const QString& Root, const QString& Outpu
 void TStartedMainWindow::ChangeSettings(const QString& Extra)
 {
     WriteSettings(FRoot, FOutputFolder, Extra);
-    FForm->SettingsStore().Load();
+    Session().SettingsManager().Load();
 }
 
 TStartedMainWindow::TStartedMainWindow(IUserInteraction& Interaction, const QString& InstallFolder, const QString& Root,
@@ -56,17 +75,16 @@ TStartedMainWindow::TStartedMainWindow(IUserInteraction& Interaction, const QStr
     , FOutputFolder(OutputFolder)
 {
     PrepareUserFolders(Root, OutputFolder, Extra);
-    FForm = std::make_unique<TMainForm>(Interaction, TAppFolders::Resolve(InstallFolder));
-    FForm->FormCreate({});
-    SupportCheck(!FForm->TerminateRequested(), QStringLiteral("the window asked to end the program at its start"));
+    FProgram = std::make_unique<TStartedProgram>(Interaction, InstallFolder);
+    SupportCheck(!Session().TerminateRequested(), QStringLiteral("the start asked to end the program"));
     if (ModelCheck == TModelCheck::Watched)
-        FTester = std::make_unique<QAbstractItemModelTester>(&FForm->VideoList(),
+        FTester = std::make_unique<QAbstractItemModelTester>(&Form().VideoList(),
                                                              QAbstractItemModelTester::FailureReportingMode::Fatal);
-    FForm->resize(1000, 600);
-    FForm->show();
+    Form().resize(1000, 600);
+    Form().show();
     // What the engine's version and runtime mean is told once, before the test goes on.
-    FForm->WaitForEngineProbe();
-    FForm->Logs().Clear();
+    Session().WaitForEngineProbe();
+    Session().Logs().Clear();
 }
 
 TStartedMainWindow::~TStartedMainWindow()
@@ -78,29 +96,29 @@ TStartedMainWindow::~TStartedMainWindow()
 void TStartedMainWindow::Close()
 {
     FTester.reset();
-    if (FForm)
-        FForm->close();
-    FForm.reset();
+    if (FProgram)
+        FProgram->Form().close();
+    FProgram.reset();
 }
 
 QStringList TStartedMainWindow::Titles() const
 {
     QStringList titles;
-    for (int i = 0; i < FForm->VideoList().Count(); ++i)
-        titles.append(FForm->VideoList().Item(i).TitleText());
+    for (int i = 0; i < Form().VideoList().Count(); ++i)
+        titles.append(Form().VideoList().Item(i).TitleText());
     return titles;
 }
 
 QStringList TStartedMainWindow::LogLines() const
 {
     QStringList lines;
-    for (const TLogItem& item : FForm->Logs().Items())
+    for (const TLogItem& item : Session().Logs().Items())
         lines.append(QStringLiteral("%1:%2").arg(static_cast<int>(item.LogType)).arg(item.Msg));
     return lines;
 }
 
 bool TStartedMainWindow::LogWindowShown() const
 {
-    const auto* window = FForm->findChild<TLogForm*>();
+    const auto* window = Form().findChild<TLogForm*>();
     return window && window->isVisible();
 }

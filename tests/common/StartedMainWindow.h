@@ -8,11 +8,32 @@
 class IUserInteraction;
 class QAbstractItemModelTester;
 class TMainForm;
+class TSession;
 
-// The main window as the program starts it, shown offscreen at 1000×600, in fresh per-user folders
-// under Root whose settings put downloads into OutputFolder, check for no updates and hold the Extra
-// lines. Its video list is watched by a model tester for as long as it lives, unless it is timed.
-// What the first show logged is cleared.
+// The session and the main window made and started as the program's entry point does it, from
+// InstallFolder with Args, in the per-user folders of the environment; the window is not shown.
+// The window goes before the session.
+class TStartedProgram {
+public:
+    TStartedProgram(IUserInteraction& Interaction, const QString& InstallFolder, const QStringList& Args = {});
+    ~TStartedProgram();
+    TStartedProgram(const TStartedProgram&) = delete;
+    TStartedProgram& operator=(const TStartedProgram&) = delete;
+
+    TSession& Session() const { return *FSession; }
+    TMainForm& Form() const { return *FForm; }
+    // Destroys the window and then the session now.
+    void Reset();
+
+private:
+    std::unique_ptr<TSession> FSession;
+    std::unique_ptr<TMainForm> FForm;
+};
+
+// The session and the main window as the program starts them, the window shown offscreen at 1000×600, in fresh per-user
+// folders under Root whose settings put downloads into OutputFolder, check for no updates and hold the Extra lines. Its
+// video list is watched by a model tester for as long as it lives, unless it is timed. What the first show logged is
+// cleared.
 class TStartedMainWindow {
 public:
     enum class TModelCheck { Watched, Unwatched };
@@ -24,18 +45,19 @@ public:
     TStartedMainWindow(const TStartedMainWindow&) = delete;
     TStartedMainWindow& operator=(const TStartedMainWindow&) = delete;
 
-    TMainForm& Form() const { return *FForm; }
+    TMainForm& Form() const { return FProgram->Form(); }
+    TSession& Session() const { return FProgram->Session(); }
     // The titles of the rows, in list order.
     QStringList Titles() const;
     // The log list's entries as "<type number>:<message>".
     QStringList LogLines() const;
     bool LogWindowShown() const;
 
-    // Rewrites the settings file with the test's folders and the Extra lines and has the window
-    // read it again, as every row then reads it.
+    // Rewrites the settings file with the test's folders and the Extra lines and has the session
+    // read it again, as every download then reads it.
     void ChangeSettings(const QString& Extra);
 
-    // Closes and destroys the window now, as the end of the program does.
+    // Closes and destroys the window and then the session now, as the end of the program does.
     void Close();
 
     // Makes Folder an install folder with the program's data files (and changelog.txt); with an
@@ -52,7 +74,7 @@ public:
     static void WriteSettings(const QString& Root, const QString& OutputFolder, const QString& Extra = QString());
 
 private:
-    std::unique_ptr<TMainForm> FForm;
+    std::unique_ptr<TStartedProgram> FProgram;
     std::unique_ptr<QAbstractItemModelTester> FTester;
     QString FRoot;
     QString FOutputFolder;

@@ -54,7 +54,6 @@ protected:
         FHost.EnginePath = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
         FHost.FFmpegPath = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
         FHost.OutputsFolder = TTestEnvironment::NewFolder(QStringLiteral("BackendOutputs"));
-        FHost.Durations = {{0, 4}};
         FSettings.OutputFolderPath = FOutput;
         FTemplates.LoadData();
         TVideoSite::TVideo video;
@@ -91,17 +90,14 @@ protected:
         const QString url = Url.isEmpty() ? FSite.WatchUrl(QStringLiteral("e2e001")) : Url;
         EXPECT_TRUE(generator.GenerateCommandLine({url, FindCatalogueFormat(FCatalogue, Code), Subtitle, kTitle},
                                                   *commandLine, error));
-        FProcess = std::make_unique<TDownloadProcess>(FHost, 0, Overwrite);
+        FProcess = std::make_unique<TDownloadProcess>(FHost, 4);
         FProcess->SetCommandLine(std::move(commandLine));
         QStringList events;
         bool ended = false;
         FProcess->DownloadState = [&](const QString& Msg) { events.append(QStringLiteral("state:") + Msg); };
-        FProcess->DownloadDone = [&](bool Success, const QString& Msg) {
-            events.append(QStringLiteral("done:%1:%2").arg(Success ? 1 : 0).arg(Msg));
-            ended = true;
-        };
-        FProcess->DownloadSkipped = [&]() {
-            events.append(QStringLiteral("skipped"));
+        FProcess->DownloadDone = [&](TDownloadEnd How, const QString& Msg) {
+            events.append(How == deSkipped ? QStringLiteral("skipped")
+                                           : QStringLiteral("done:%1:%2").arg(How == deDone ? 1 : 0).arg(Msg));
             ended = true;
         };
         FProcess->DownloadProgress = [&](const TProgressData& Data, const QString&) {

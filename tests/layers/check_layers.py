@@ -36,6 +36,11 @@ RULES = [
      'norvan_core links no widget library: only UI.* units and the entry point may use Qt Widgets'),
     (r'^(windows/|[a-z]+/ui/(?!UI\.Main\b))', r'^shell/ui/UI\.Main\.h$',
      'a window or row receives what it uses in its constructor or host and never knows the main window'),
+    (r'^shell/ui/UI\.Main\.h$',
+     r'^(model/(DataAccess|Manager)\.|process/(Threads\.EngineFacts|Process\.JsRuntime|Process\.FileMoves)\.'
+     r'|base/Utils\.FolderLock\.|shell/Main\.(Startup|Session)\.)',
+     'the main window only wires: the stores, the engine probe, the folder lock and the file moves are '
+     'the session\'s, which the window knows by a forward declaration'),
 ]
 
 # Where a unit lies: a folder that holds core units and windows keeps its windows in ui/, so the wall
@@ -137,6 +142,10 @@ PLANTS = [
     ('model/Types.Settings.h', '#include <QWidget>'),
     ('process/Process.Downloader.cpp', '#include <QtWidgets/QDialog>'),
     ('windows/UI.Planted.h', '#include "shell/ui/UI.Main.h"'),
+    ('shell/ui/UI.Main.h', '#include "model/Manager.Settings.h"'),
+    ('shell/ui/UI.Main.h', '#include "process/Process.FileMoves.h"'),
+    ('shell/ui/UI.Main.h', '#include "base/Utils.FolderLock.h"'),
+    ('shell/ui/UI.Main.h', '#include "process/Threads.EngineFacts.h"'),
     ('model/Types.Format.h', '#include "Types.Enums.h"'),
     ('maintenance/UI.Planted.h', '#pragma once'),
     ('shell/ui/Manager.Planted.h', '#pragma once'),

@@ -60,7 +60,6 @@ protected:
         FHost.EnginePath = TFakeEngine::Path();
         FHost.FFmpegPath = FEngine.FFmpegPath();
         FHost.OutputsFolder = TTestEnvironment::NewFolder(QStringLiteral("BackendOutputs"));
-        FHost.Durations = {{0, 99}, {4, 10}};
         FSettings.OutputFolderPath = FOutput;
     }
 
@@ -77,9 +76,10 @@ protected:
         return commandLine;
     }
 
-    std::unique_ptr<TDownloadProcess> MakeProcess(std::unique_ptr<TCommandLine> CommandLine, int ItemIndex = 4)
+    // Duration: the video's length, the total of the ffmpeg steps.
+    std::unique_ptr<TDownloadProcess> MakeProcess(std::unique_ptr<TCommandLine> CommandLine, qint64 Duration = 10)
     {
-        auto process = std::make_unique<TDownloadProcess>(FHost, ItemIndex, owOverwrite);
+        auto process = std::make_unique<TDownloadProcess>(FHost, Duration);
         process->SetCommandLine(std::move(CommandLine));
         TDownloadProcess* raw = process.get();
         process->DownloadProgress = [this, raw](const TProgressData& Data, const QString& StateMsg) {
@@ -95,12 +95,11 @@ protected:
             if (OnState)
                 OnState(StateMsg);
         };
-        process->DownloadDone = [this](bool Success, const QString& ErrorMsg) {
-            FEvents.All.append(QStringLiteral("done:%1:%2").arg(Success ? 1 : 0).arg(ErrorMsg));
-            FEvents.Ended = true;
-        };
-        process->DownloadSkipped = [this]() {
-            FEvents.All.append(QStringLiteral("skipped:"));
+        // The end is told once: "done:<how>:<message>", or "skipped:" for a skipped file.
+        process->DownloadDone = [this](TDownloadEnd How, const QString& Msg) {
+            static const char* const kHow[] = {"ok", "failed", "stopped", "skipped"};
+            FEvents.All.append(How == deSkipped ? QStringLiteral("skipped:") + Msg
+                                                : QStringLiteral("done:%1:%2").arg(QLatin1String(kHow[How]), Msg));
             FEvents.Ended = true;
         };
         process->DownloadUpdateUIState = [this](TVideoUIState State) {
@@ -154,14 +153,13 @@ TEST_F(DownloadProcessTest, RunsEveryStepConvertsTheSubtitleAndMovesTheResult)
     auto process = MakeProcess(Generate(QStringLiteral("137"), QStringLiteral("de")));
     Run(*process);
 
-    EXPECT_EQ(Steps(), QStringList({QStringLiteral("ui:1"), QStringLiteral("state:Downloading audio [1/3]"),
-                                    QStringLiteral("state:Downloading video [2/3]"),
-                                    QStringLiteral("state:Muxing [3/3]"), QStringLiteral("state:") + kCopying,
-                                    QStringLiteral("done:1:Done"), QStringLiteral("ui:0")}));
+    EXPECT_EQ(Steps(),
+              QStringList({QStringLiteral("ui:1"), QStringLiteral("state:Downloading audio [1/3]"),
+                           QStringLiteral("state:Downloading video [2/3]"), QStringLiteral("state:Muxing [3/3]"),
+                           QStringLiteral("state:") + kCopying, QStringLiteral("done:ok:Done")}));
     EXPECT_EQ(process->State(), tdsFinished);
     EXPECT_TRUE(process->CommandLine().IsDone());
     EXPECT_EQ(process->CommandLine().CommandLineItemIndex(), 2);
-    EXPECT_EQ(FHost.Launches, 0);
 
     // The fake ffmpeg joins its inputs: video, audio, then the SubRip file made from the WebVTT one.
     const QByteArray result = ReadFile(FOutput + QStringLiteral("/clip.mp4"));
@@ -211,7 +209,7 @@ TEST_F(DownloadProcessTest, AWebmSubtitleIsCopiedBeforeTheMuxThatReadsTheWebVttF
             copied = ReadFile(copy);
     };
     Run(*process);
-    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
     const QByteArray webVtt = "WEBVTT\nKind: captions\nLanguage: en\n\n00:00:01.000 --> 00:00:02.500\nHello\n";
     EXPECT_EQ(copied, webVtt);
     EXPECT_TRUE(ReadFile(FOutput + QStringLiteral("/clip.webm")).endsWith(webVtt));
@@ -252,7 +250,7 @@ TEST_F(DownloadProcessTest, TheStateTextShowsEachUpdateAsWrittenAndTheTranscript
     FEngine.SetControl(QStringLiteral("[*]\nstyle=youtube-dl\nprogress=4\nprogress_delay=20\n"));
     auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
     Run(*process);
-    ASSERT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
+    ASSERT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
     const QRegularExpression update(QStringLiteral(
         "^Downloading \\[1/1\\] (|\\d+\\.\\d% of 1\\.00KiB at 1\\.25MiB/s ETA 00:06|100% of 1\\.00KiB in 00:01)$"));
     for (const QString& text : FEvents.ProgressTexts)
@@ -286,7 +284,7 @@ TEST_F(DownloadProcessTest, ATempFolderWhosePathTheEngineWouldRewriteIsUsedAsItI
         ASSERT_TRUE(QDir().mkpath(FTemp));
         auto process = MakeProcess(Generate(QStringLiteral("137"), QStringLiteral("de")));
         Run(*process);
-        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
         EXPECT_EQ(ReadFile(FOutput + QStringLiteral("/clip.mp4")).left(2048), QByteArray(2048, 'x'));
         EXPECT_EQ(Files(FTemp), QStringList());
         EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({name}))
@@ -297,26 +295,19 @@ TEST_F(DownloadProcessTest, ATempFolderWhosePathTheEngineWouldRewriteIsUsedAsItI
 
 TEST_F(DownloadProcessTest, AFailedStepEndsTheDownloadAndClearsItsFiles)
 {
-    struct TCase {
-        int FailingCall;
-        bool Batch;
-    };
-    for (const TCase& c : {TCase{1, false}, TCase{2, true}, TCase{3, true}}) {
-        SCOPED_TRACE(c.FailingCall);
+    for (const int failingCall : {1, 2, 3}) {
+        SCOPED_TRACE(failingCall);
         FEvents = TEvents();
-        FHost.BatchMode = c.Batch;
-        FHost.Launches = 0;
-        FEngine.SetControl(QStringLiteral("[*]\nprogress=4\n[call=%1]\nexit=1\n").arg(c.FailingCall));
+        FEngine.SetControl(QStringLiteral("[*]\nprogress=4\n[call=%1]\nexit=1\n").arg(failingCall));
         QFile::remove(FEngine.Folder() + QStringLiteral("/control.ini.count"));
         QFile::remove(FEngine.Folder() + QStringLiteral("/calls.log"));
         auto process = MakeProcess(Generate(QStringLiteral("137"), QStringLiteral("de")));
         Run(*process);
-        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:Download failed.")}));
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:Download failed.")}));
         EXPECT_TRUE(FEvents.Of(QStringLiteral("ui")) == QStringList({QStringLiteral("1")}))
             << "no look change after a failure";
-        EXPECT_EQ(FEngine.Calls().size(), c.FailingCall);
+        EXPECT_EQ(FEngine.Calls().size(), failingCall);
         EXPECT_EQ(process->State(), tdsFinished);
-        EXPECT_EQ(FHost.Launches, c.Batch ? 1 : 0);
         EXPECT_EQ(Files(FTemp), QStringList()) << "the .part file and the earlier downloads are gone";
         EXPECT_EQ(Files(FOutput), QStringList());
     }
@@ -346,14 +337,13 @@ TEST_F(DownloadProcessTest, AFailedEngineStepReportsTheEnginesReason)
         FEngine.SetControl(QStringLiteral("[*]\nexit=1\nstderr_after=") + c.Output + QLatin1Char('\n'));
         auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
         Run(*process);
-        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:") + c.Done}));
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:") + c.Done}));
         EXPECT_EQ(process->EngineError(), c.EngineError);
     }
 }
 
 TEST_F(DownloadProcessTest, AStopInAnyStepEndsWithStoppedByUserAndLeavesNothing)
 {
-    FHost.BatchMode = true;
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);
         FEvents = TEvents();
@@ -365,10 +355,9 @@ TEST_F(DownloadProcessTest, AStopInAnyStepEndsWithStoppedByUserAndLeavesNothing)
         };
         Run(*process);
         OnProgress = nullptr;
-        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:Stopped by user")}));
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("stopped:Stopped by user")}));
         EXPECT_EQ(process->CommandLine().CommandLineItemIndex(), step);
         EXPECT_EQ(process->State(), tdsFinished);
-        EXPECT_EQ(FHost.Launches, 0) << "a stop does not start the next queued row";
         EXPECT_EQ(Files(FTemp), QStringList());
         EXPECT_EQ(Files(FOutput), QStringList());
         // The stopped step still leaves its transcript.
@@ -382,28 +371,23 @@ TEST_F(DownloadProcessTest, TheOverwriteOptionDecidesAboutAnExistingFile)
 {
     struct TCase {
         TOverwrite Overwrite;
-        bool Batch;
         QStringList Existing;
         QStringList Steps;
         QStringList Output;
         QString Changed; // the file that gets the new content
     };
-    const QStringList done = {QStringLiteral("state:") + kCopying, QStringLiteral("done:1:Done"),
-                              QStringLiteral("ui:0")};
+    const QStringList done = {QStringLiteral("state:") + kCopying, QStringLiteral("done:ok:Done")};
     const QList<TCase> cases = {
-        {owOverwrite, false, {"clip.mp4"}, done, {"clip.mp4"}, "clip.mp4"},
-        {owAddIndex, false, {"clip.mp4", "clip_1.mp4"}, done, {"clip.mp4", "clip_1.mp4", "clip_2.mp4"}, "clip_2.mp4"},
-        {owAddIndex, false, {}, done, {"clip.mp4"}, "clip.mp4"},
-        {owSkip, false, {"clip.mp4"}, {"state:" + kCopying, "skipped:", "ui:0"}, {"clip.mp4"}, ""},
-        {owSkip, true, {"clip.mp4"}, {"state:" + kCopying, "skipped:", "ui:2"}, {"clip.mp4"}, ""},
-        {owSkip, false, {}, done, {"clip.mp4"}, "clip.mp4"},
+        {owOverwrite, {"clip.mp4"}, done, {"clip.mp4"}, "clip.mp4"},
+        {owAddIndex, {"clip.mp4", "clip_1.mp4"}, done, {"clip.mp4", "clip_1.mp4", "clip_2.mp4"}, "clip_2.mp4"},
+        {owAddIndex, {}, done, {"clip.mp4"}, "clip.mp4"},
+        {owSkip, {"clip.mp4"}, {"state:" + kCopying, "skipped:"}, {"clip.mp4"}, ""},
+        {owSkip, {}, done, {"clip.mp4"}, "clip.mp4"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Overwrite));
         SCOPED_TRACE(c.Existing.join(' ').toStdString());
         FEvents = TEvents();
-        FHost.BatchMode = c.Batch;
-        FHost.Launches = 0;
         QDir(FOutput).removeRecursively();
         QDir().mkpath(FOutput);
         for (const QString& name : c.Existing)
@@ -423,7 +407,6 @@ TEST_F(DownloadProcessTest, TheOverwriteOptionDecidesAboutAnExistingFile)
         const bool skipped = c.Changed.isEmpty();
         EXPECT_EQ(process->State(), skipped ? tdsSkipped : tdsFinished);
         EXPECT_EQ(FEngine.Calls().isEmpty(), skipped) << "a skip runs nothing";
-        EXPECT_EQ(FHost.Launches, c.Batch ? 1 : 0);
         if (!skipped) {
             EXPECT_EQ(process->CommandLine().FinalOutputFilePath(), FOutput + QLatin1Char('/') + c.Changed);
         }
@@ -433,19 +416,16 @@ TEST_F(DownloadProcessTest, TheOverwriteOptionDecidesAboutAnExistingFile)
 
 TEST_F(DownloadProcessTest, AStepThatCannotStartFailsTheDownload)
 {
-    FHost.BatchMode = true;
     for (int failing = 0; failing < 2; ++failing) {
         SCOPED_TRACE(failing);
         FEvents = TEvents();
-        FHost.Launches = 0;
         // The first step needs the engine, the last one ffmpeg.
         FHost.EnginePath = failing == 0 ? QStringLiteral("/nonexistent/yt-dlp") : TFakeEngine::Path();
         FHost.FFmpegPath = failing == 1 ? FTemp + QStringLiteral("/no-ffmpeg") : FEngine.FFmpegPath();
         auto process = MakeProcess(Generate(QStringLiteral("18"), QStringLiteral("en")));
         Run(*process);
-        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:Download failed.")}));
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:Download failed.")}));
         EXPECT_EQ(process->State(), tdsFinished);
-        EXPECT_EQ(FHost.Launches, 1);
         EXPECT_EQ(Files(FTemp), QStringList());
         EXPECT_EQ(Files(FOutput), QStringList());
     }
@@ -465,7 +445,7 @@ TEST_F(DownloadProcessTest, ASubtitleThatCannotBeConvertedOrCopiedFailsTheDownlo
         else
             WriteFile(target, "in the way");
         Run(*process);
-        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:Download failed.")}));
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:Download failed.")}));
         EXPECT_FALSE(FEvents.All.contains(QStringLiteral("state:Muxing [3/3]")));
         EXPECT_FALSE(FEvents.All.contains(QStringLiteral("state:Muxing [2/2]")));
         EXPECT_EQ(FEngine.Calls().size(), code == QLatin1String("137") ? 2 : 1);
@@ -493,7 +473,7 @@ TEST_F(DownloadProcessTest, TranscriptsMaskTheSecretsAndNeverOverwriteEachOther)
     auto process = MakeProcess(Generate(QStringLiteral("137"), QString()));
     Run(*process);
     TLogger::Instance().SetSecretMask(TSecretMask());
-    ASSERT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
+    ASSERT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
     const QStringList transcripts = Files(FHost.OutputsFolder);
     ASSERT_EQ(transcripts.size(), 3);
     for (const QString& name : transcripts) {
@@ -529,12 +509,12 @@ TEST_F(DownloadProcessTest, AccountAndProxyReachTheEngineInAPrivateFileThatLives
         int Reads; // config files the engine read
     };
     const TCase cases[] = {
-        {"done", true, false, Done, QStringLiteral("1:Done"), 2},
-        {"done with youtube-dl", true, true, Done, QStringLiteral("1:Done"), 2},
-        {"second step fails", true, false, Failed, QStringLiteral("0:Download failed."), 2},
-        {"stopped", true, false, Stopped, QStringLiteral("0:Stopped by user"), 1},
+        {"done", true, false, Done, QStringLiteral("ok:Done"), 2},
+        {"done with youtube-dl", true, true, Done, QStringLiteral("ok:Done"), 2},
+        {"second step fails", true, false, Failed, QStringLiteral("failed:Download failed."), 2},
+        {"stopped", true, false, Stopped, QStringLiteral("stopped:Stopped by user"), 1},
         {"destroyed", true, false, Destroyed, QString(), 1},
-        {"no account, no proxy", false, false, Done, QStringLiteral("1:Done"), 0},
+        {"no account, no proxy", false, false, Done, QStringLiteral("ok:Done"), 0},
     };
     const QStringList secrets = {QStringLiteral("AccountName"), QStringLiteral("Sup3r Secret"),
                                  QStringLiteral("Pr0xyPass")};
@@ -650,9 +630,9 @@ TEST_F(DownloadProcessTest, AFileThatCannotBeMovedIsKeptAndTheMessageNamesIt)
         Run(*process);
         const QString kept = FTemp + c.Kept;
         EXPECT_EQ(FEvents.Of(QStringLiteral("done")),
-                  QStringList({QStringLiteral("0:") + TDownloadProcess::kMoveFailed +
+                  QStringList({QStringLiteral("failed:") + TDownloadProcess::kMoveFailed +
                                QStringLiteral(" It was kept as \"%1\".").arg(kept)}));
-        EXPECT_EQ(FEvents.All.last(), QStringLiteral("ui:0"));
+        EXPECT_TRUE(FEvents.All.last().startsWith(QLatin1String("done:"))) << "the end is the last event";
         EXPECT_GT(QFileInfo(kept).size(), 0) << "the downloaded file is where the message says";
         EXPECT_EQ(Files(FTemp), QStringList()) << "the other temporary files are gone";
         EXPECT_FALSE(QFileInfo(missing).exists());
@@ -677,7 +657,7 @@ TEST_F(DownloadProcessTest, LongTitlesAndControlCharactersGiveANameTheFileSystem
             FEvents = TEvents();
             auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
             Run(*process, overwrite);
-            EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("1:Done")}));
+            EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
         }
         const QStringList names = Files(FOutput);
         ASSERT_EQ(names.size(), 2);
@@ -725,8 +705,9 @@ TEST_F(DownloadProcessTest, AFullDiskDuringTheMoveLeavesNoPartialFileAndKeepsThe
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     const QString kept = FTemp + QStringLiteral("/Kept/clip.mp4");
-    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:") + TDownloadProcess::kMoveFailed +
-                                                               QStringLiteral(" It was kept as \"%1\".").arg(kept)}));
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")),
+              QStringList({QStringLiteral("failed:") + TDownloadProcess::kMoveFailed +
+                           QStringLiteral(" It was kept as \"%1\".").arg(kept)}));
     EXPECT_EQ(Files(FOutput), QStringList()) << "no partial copy";
     EXPECT_EQ(Files(FTemp), QStringList());
     EXPECT_EQ(QFileInfo(kept).size(), 200000);
@@ -740,8 +721,7 @@ TEST_F(DownloadProcessTest, AFileThatAppearsDuringTheDownloadIsKeptWithSkip)
             WriteFile(FOutput + QStringLiteral("/clip.mp4"), "other");
     };
     Run(*process, owSkip);
-    EXPECT_EQ(Steps().mid(2),
-              QStringList({QStringLiteral("state:") + kCopying, QStringLiteral("skipped:"), QStringLiteral("ui:0")}));
+    EXPECT_EQ(Steps().mid(2), QStringList({QStringLiteral("state:") + kCopying, QStringLiteral("skipped:")}));
     EXPECT_EQ(ReadFile(FOutput + QStringLiteral("/clip.mp4")), "other");
     EXPECT_EQ(Files(FTemp), QStringList());
 }
@@ -755,7 +735,7 @@ TEST_F(DownloadProcessTest, AConversionWithoutItsOutputFailsTheDownload)
     auto process = MakeProcess(Generate(QStringLiteral("140"), QString(), &noOutput));
     Run(*process);
     EXPECT_TRUE(FEvents.All.contains(QStringLiteral("state:Converting [2/2]")));
-    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:Download failed.")}));
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:Download failed.")}));
     EXPECT_EQ(Files(FTemp), QStringList());
     EXPECT_EQ(Files(FOutput), QStringList());
 }
@@ -775,14 +755,14 @@ TEST_F(DownloadProcessTest, AnEngineKilledFromOutsideFailsTheDownload)
     };
     Run(*process);
     EXPECT_TRUE(killed);
-    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("0:Download failed.")}));
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:Download failed.")}));
     EXPECT_EQ(Files(FTemp), QStringList()) << "the .part file is gone";
 }
 
 TEST_F(DownloadProcessTest, AHandlerMayDestroyTheProcess)
 {
-    for (const QString& at : {QStringLiteral("state:Downloading video [2/3]"), QStringLiteral("progress"),
-                              QStringLiteral("done"), QStringLiteral("ui:0")}) {
+    for (const QString& at : {QStringLiteral("ui:1"), QStringLiteral("state:Downloading video [2/3]"),
+                              QStringLiteral("progress"), QStringLiteral("done")}) {
         SCOPED_TRACE(at.toStdString());
         FEvents = TEvents();
         auto process = MakeProcess(Generate(QStringLiteral("137"), QString()));
@@ -801,8 +781,8 @@ TEST_F(DownloadProcessTest, AHandlerMayDestroyTheProcess)
             destroyAt();
         };
         const auto doneEvent = process->DownloadDone;
-        process->DownloadDone = [&, doneEvent](bool Success, const QString& Msg) {
-            doneEvent(Success, Msg);
+        process->DownloadDone = [&, doneEvent](TDownloadEnd How, const QString& Msg) {
+            doneEvent(How, Msg);
             destroyAt();
         };
         const auto ui = process->DownloadUpdateUIState;

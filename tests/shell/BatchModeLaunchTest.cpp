@@ -33,7 +33,6 @@ public:
     QList<int> Normal;
     QList<int> Queued;
     QStringList Logs;
-    bool BatchMode = false;
     bool UIDisabled = false;
 
     // The download of row I ends, as its process reports it: the outcome first, then the next row.
@@ -41,16 +40,11 @@ public:
     {
         Events << QStringLiteral("E%1").arg(I);
         FStates[static_cast<size_t>(I)] = Outcome == 'k' ? tdsSkipped : tdsFinished;
-        if (BatchMode) {
-            if (Outcome == 's')
-                Manager->IncreaseSuccessCount();
-            else if (Outcome == 'f')
-                Manager->IncreaseErrorCount();
-            else
-                Manager->IncreaseSkippedCount();
-        }
-        if (BatchMode && !Manager->IsFinished())
-            Manager->LaunchNewProcess();
+        // 's' done, 'f' failed, 'x' stopped by the user, 'k' skipped.
+        Manager->DownloadEnded(Outcome == 's'   ? deDone
+                               : Outcome == 'f' ? deFailed
+                               : Outcome == 'x' ? deStopped
+                                                : deSkipped);
     }
 
     int ItemCount() const override { return static_cast<int>(FRows.size()); }
@@ -81,14 +75,13 @@ public:
     }
     void ShowItemNormal(int I) override { Normal << I; }
     void ScrollToItem(int I) override { Scrolled << I; }
-    void SetBatchDownloadMode(bool Value) override
+    void BatchModeDisableUI() override { UIDisabled = true; }
+    void BatchModeEnableUI() override
     {
-        BatchMode = Value;
-        if (!Value && Manager->IsFinished())
+        UIDisabled = false;
+        if (Manager->IsFinished())
             Events << QStringLiteral("done");
     }
-    void BatchModeDisableUI() override { UIDisabled = true; }
-    void BatchModeEnableUI() override { UIDisabled = false; }
     void AddToLog(const QString& Msg, TLogType LogType) override
     {
         Logs << QStringLiteral("%1:%2").arg(static_cast<int>(LogType)).arg(Msg);
@@ -252,7 +245,7 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
         EXPECT_EQ(manager.ErrorCount(), c.Failed);
         EXPECT_EQ(manager.SkippedCount(), c.Skipped);
         EXPECT_EQ(manager.IsFinished(), c.Finished);
-        EXPECT_EQ(host.BatchMode, !c.Finished);
+        EXPECT_EQ(manager.IsBatchDownloadMode(), !c.Finished);
         EXPECT_EQ(host.UIDisabled, !c.Finished);
         // Each row starts at most once.
         for (const QString& event : host.Events) {
@@ -288,7 +281,7 @@ TEST(BatchModeLaunchManager, QueuingPreparesEveryRowNotDownloadingLogsItsErrorsA
     EXPECT_EQ(manager.ProcessCount(), 3);
     EXPECT_EQ(host.Logs,
               QStringList({"1:(2) Unkown format selected ", "0:Launcing batch mode with 8 download threads."}));
-    EXPECT_TRUE(host.BatchMode);
+    EXPECT_TRUE(manager.IsBatchDownloadMode());
     EXPECT_TRUE(host.UIDisabled);
     EXPECT_TRUE(host.Scrolled.isEmpty()) << "the first rows start where the list stands";
 
@@ -308,7 +301,7 @@ TEST(BatchModeLaunchManager, NothingToQueueTurnsBatchModeOffAgain)
     TBatchModeLaunchManager manager(host);
     host.Manager = &manager;
     EXPECT_FALSE(manager.QueueAndLaunch(2));
-    EXPECT_FALSE(host.BatchMode);
+    EXPECT_FALSE(manager.IsBatchDownloadMode());
     EXPECT_FALSE(host.UIDisabled);
     EXPECT_TRUE(host.Events.isEmpty());
     EXPECT_TRUE(host.Logs.isEmpty());
@@ -324,11 +317,15 @@ TEST(BatchModeLaunchManager, AStopEndsEveryRowAndLaunchesNothingMore)
     host.Manager = &manager;
     manager.QueueAndLaunch(2);
     host.End(0, 's');
+    // A row the user stopped on its own counts as failed and frees no place for the next.
+    host.End(1, 'x');
+    EXPECT_EQ(host.Events.join(' '), QStringLiteral("L0 L1 E0 L2 E1"));
     manager.Stop();
     EXPECT_EQ(host.Stopped, QList<int>({0, 1, 2, 3, 4}));
-    // A download that still reports its end while batch mode is on starts nothing.
-    host.End(1, 'f');
-    EXPECT_EQ(host.Events.join(' '), QStringLiteral("L0 L1 E0 L2 E1"));
+    EXPECT_FALSE(manager.IsBatchDownloadMode());
+    // A download that reports its end after the stop is not counted and starts nothing.
+    host.End(2, 'f');
+    EXPECT_EQ(host.Events.join(' '), QStringLiteral("L0 L1 E0 L2 E1 E2"));
     EXPECT_FALSE(manager.IsFinished());
     manager.LogBatchModeNumbers();
     EXPECT_EQ(host.Logs.mid(host.Logs.size() - 3, 2),

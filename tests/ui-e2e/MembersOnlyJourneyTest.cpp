@@ -10,6 +10,7 @@
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
 #include "process/Process.EngineErrors.h"
+#include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
@@ -43,7 +44,7 @@ protected:
     QStringList Logged() const
     {
         QStringList lines;
-        for (const TLogItem& item : FForm->Logs().Items())
+        for (const TLogItem& item : FForm->Session().Logs().Items())
             lines.append(item.Msg);
         return lines;
     }
@@ -74,7 +75,7 @@ TEST_F(MembersOnlyJourney, WithoutCookiesTheUserIsToldWithTheBrowsersCookiesTheV
     TFirefoxProfile::Write(FRoot + QStringLiteral("/home"), QStringLiteral("127.0.0.1"),
                            QStringLiteral("member_session"), QStringLiteral("Zk93Qx"));
     FWindow->ChangeSettings(QStringLiteral("CookiesFromBrowser=firefox\n"));
-    FForm->Logs().Clear();
+    FForm->Session().Logs().Clear();
     AddMembersVideo();
     ASSERT_EQ(FForm->VideoList().Count(), 1) << Logged().join('\n').toStdString();
     TVideoUIItem& row = FForm->VideoList().Item(0);

@@ -10,6 +10,7 @@
 #include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
 #include "process/Process.EngineErrors.h"
+#include "shell/Main.Session.h"
 #include "shell/Manager.BatchModeLaunch.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -131,7 +132,7 @@ TEST_F(QueueJourney, DownloadAllFiveRowsTwoAtATimeWithAFailureInTheMiddleAndASki
     SetSettings(QStringLiteral("ProcessCount=2\nOverwrite=2\n"));
     QDir().mkpath(FOutput);
     WriteFile(FOutput + QStringLiteral("/Queue b4.m4a"), "kept");
-    FForm->Logs().Clear();
+    FForm->Session().Logs().Clear();
     QList<int> started;
     int most = 0;
     QObject::connect(&List(), &QAbstractItemModel::dataChanged, [&](const QModelIndex& Index) {
@@ -164,7 +165,7 @@ TEST_F(QueueJourney, StopAllDuringABatchEndsTheRunningDownloadsAndStartsNoMore)
 {
     AddRows({"s1", "s2", "s3"});
     SetSettings(QStringLiteral("ProcessCount=2\n"));
-    FForm->Logs().Clear();
+    FForm->Session().Logs().Clear();
     Action("DownloadAllBtn")->trigger();
     // Both have begun to receive their file.
     ASSERT_TRUE(WaitFor(
@@ -187,7 +188,7 @@ TEST_F(QueueJourney, StopAllDuringABatchEndsTheRunningDownloadsAndStartsNoMore)
 TEST_F(QueueJourney, AFeedIsListedAndItsVideosAddedInOrderWithTheProgressTexts)
 {
     SetSettings(QStringLiteral("ProcessCount=2\n"));
-    FForm->Logs().Clear();
+    FForm->Session().Logs().Clear();
     TProgressWatch watch(*FForm);
     ListFeed(QStringLiteral("four"));
     EXPECT_EQ(Titles(),
@@ -221,7 +222,7 @@ TEST_F(QueueJourney, AFeedIsListedAndItsVideosAddedInOrderWithTheProgressTexts)
 TEST_F(QueueJourney, ABrokenVideoInAFeedIsLoggedWithTheEnginesOwnErrorAndTheOthersComeInOrder)
 {
     SetSettings(QStringLiteral("ProcessCount=2\n"));
-    FForm->Logs().Clear();
+    FForm->Session().Logs().Clear();
     const QByteArray good = "/watch?v=g1";
     // The video is taken down once the listing has found it: the window shows "Adding" as soon as
     // the listing has ended, long before an engine started for the videos has read a page.
@@ -258,7 +259,7 @@ TEST_F(QueueJourney, AbortWhileListingAddsTheVideosFoundSoFarOnlyWhenTheUserSays
     for (const TAnswer answer : {TAnswer::Yes, TAnswer::No}) {
         SCOPED_TRACE(answer == TAnswer::Yes ? "Yes" : "No");
         FForm->VideoList().Clear();
-        FForm->Logs().Clear();
+        FForm->Session().Logs().Clear();
         FInteraction.Messages.clear();
         FInteraction.Answers = {answer};
         // The user aborts while the engine waits for the third page: the first two are listed.

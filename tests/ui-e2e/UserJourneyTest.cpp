@@ -10,6 +10,7 @@
 #include "maintenance/Manager.LogList.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.IntefaceFormat.h"
+#include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.BatchAdd.h"
 #include "shell/ui/UI.Main.h"
@@ -63,7 +64,7 @@ protected:
     QString Errors() const
     {
         QStringList lines;
-        for (const TLogItem& item : FForm->Logs().Items())
+        for (const TLogItem& item : FForm->Session().Logs().Items())
             lines.append(item.Msg);
         return lines.join('\n');
     }
@@ -188,7 +189,7 @@ TEST_F(UserJourney, ARowThatFailedWhenTheSiteWentAwayDownloadsAgainOnceItIsBack)
     // What the engine wrote, for a failure's message.
     const auto transcripts = [&] {
         QString all;
-        const QDir folder(FForm->BackendOutputFolder());
+        const QDir folder(FForm->Session().BackendOutputFolder());
         for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
             all += QString::fromUtf8(ReadFile(folder.filePath(name)));
         return all.toStdString();

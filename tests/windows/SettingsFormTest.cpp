@@ -9,6 +9,8 @@
 #include "model/Manager.PreferedFormat.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
+#include "shell/Main.Session.h"
+#include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.Progress.h"
 #include "shell/ui/UI.Skin.h"
@@ -52,11 +54,11 @@ protected:
         TSkin::Apply(0);
     }
 
-    QString SettingsFile() const { return FForm->AppDataFolder() + QStringLiteral("settings.ini"); }
+    QString SettingsFile() const { return FForm->Session().AppDataFolder() + QStringLiteral("settings.ini"); }
     QStringList CatalogueTitles() const
     {
         QStringList titles;
-        for (const auto& entry : FForm->FormatDataAccess()->InterfaceFormats())
+        for (const auto& entry : FForm->Session().FormatDataAccess().InterfaceFormats())
             titles.append(entry->Text());
         return titles;
     }
@@ -145,7 +147,7 @@ TEST_F(SettingsFormTest, CloseLeavesSettingsIniUntouchedAndEachOpeningIsAFreshWi
         Click(Form, "CancelBtn");
     });
     EXPECT_EQ(ReadFile(SettingsFile()), before);
-    EXPECT_EQ(FForm->SettingsManager()->Settings().Proxy, QStringLiteral("http://stored:1"));
+    EXPECT_EQ(FForm->Session().SettingsManager().Settings().Proxy, QStringLiteral("http://stored:1"));
 
     // The menu item opens another window, which shows what is stored.
     OpenSettings(
@@ -214,7 +216,7 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
     };
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(QFile::permissions(SettingsFile()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
-    EXPECT_EQ(FForm->SettingsManager()->Settings().SpeedLimit, 500) << "the live settings";
+    EXPECT_EQ(FForm->Session().SettingsManager().Settings().SpeedLimit, 500) << "the live settings";
 
     // The window shows what was saved; choosing yt-dlp writes 0.
     OpenSettings([&](TSettingsForm& Form) {
@@ -286,7 +288,7 @@ TEST_F(SettingsFormTest, InstallDenoInstallsTheLatestReleaseAndTheLineNamesIt)
     const TEnvironmentValue path("PATH", QFile::encodeName(TTestEnvironment::NewFolder(QStringLiteral("path"))));
     TDenoRelease::Publish(server, TTestEnvironment::NewFolder(QStringLiteral("served")), QStringLiteral("v2.1.4"));
     StartWindow();
-    const QString deno = FForm->AppDataFolder() + QStringLiteral("deno");
+    const QString deno = FForm->Session().AppDataFolder() + QStringLiteral("deno");
 
     OpenSettings([&](TSettingsForm& Form) {
         auto* line = Control<QLabel>(Form, "JsRuntimeLabel");
@@ -321,7 +323,7 @@ TEST_F(SettingsFormTest, AnUnknownStoredLanguageSelectsNothingAndIsKeptBySave)
     OpenSettings([&](TSettingsForm& Form) {
         EXPECT_EQ(Control<QComboBox>(Form, "PreferedLangList")->currentIndex(), -1);
         EXPECT_GT(Control<QComboBox>(Form, "PreferedLangList")->count(), 10);
-        EXPECT_EQ(Control<QComboBox>(Form, "PreferedLangList")->itemText(0), FForm->KnownLangCodes()[0].Name);
+        EXPECT_EQ(Control<QComboBox>(Form, "PreferedLangList")->itemText(0), FForm->Session().KnownLangCodes()[0].Name);
         Click(Form, "SaveBtn");
     });
     EXPECT_EQ(StoredKeys().value("General/PreferedSubLang"), QStringLiteral("xx-unknown"));
@@ -375,8 +377,8 @@ TEST_F(SettingsFormTest, TheNoteUnderThePasswordSaysWhereItIsKept)
         store->Running = c.Running;
         TSettingsManager manager(SettingsFile(), TSettingsManager::CreateDefaultSettings(),
                                  c.HasStore ? std::move(store) : nullptr);
-        TSettingsForm form(manager, *FForm->FormatDataAccess(), *FForm->PreferedFormatManager(), FInteraction,
-                           FForm->KnownLangCodes(), {}, FForm);
+        TSettingsForm form(manager, FForm->Session().FormatDataAccess(), FForm->Session().PreferedFormatManager(),
+                           FInteraction, FForm->Session().KnownLangCodes(), {}, FForm);
         form.show();
         EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label10"))->text(), c.Note);
     }
@@ -407,7 +409,7 @@ TEST_F(SettingsFormTest, UpAndDownMoveTheSelectedFormatInTheCatalogue)
         EXPECT_EQ(Entries(list), moved);
         EXPECT_EQ(Selected(list), 1);
         EXPECT_EQ(CatalogueTitles(), moved);
-        TFormatDataAccess fromDisk(FForm->DbFilePath());
+        TFormatDataAccess fromDisk(FForm->Session().DbFilePath());
         fromDisk.LoadData();
         EXPECT_EQ(fromDisk.InterfaceFormats()[0]->Text(), shipped[1]);
 
@@ -481,6 +483,28 @@ TEST_F(SettingsFormTest, TheSkinChangesAtOnceAndReachesTheFileOnlyBySave)
     EXPECT_EQ(FForm->SkinName(), QStringLiteral("Fluent Night (internal)"));
     EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), light.lightness());
     EXPECT_FALSE(StoredKeys().contains(QStringLiteral("General/SkinIndex"))) << "Close kept the file as it was";
+}
+
+// The window follows the settings through the store's signal: what Save writes, and a settings.ini
+// that another hand changed once it is read; Cancel changes nothing.
+TEST_F(SettingsFormTest, TheWindowFollowsSavedSettingsAndNothingAfterCancel)
+{
+    ASSERT_NE(FForm->KeptList(), nullptr);
+    ASSERT_TRUE(FForm->KeptList()->Enabled());
+    OpenSettings([&](TSettingsForm& Form) {
+        Control<QCheckBox>(Form, "KeepListBtn")->setChecked(false);
+        Click(Form, "CancelBtn");
+    });
+    EXPECT_TRUE(FForm->KeptList()->Enabled());
+    OpenSettings([&](TSettingsForm& Form) {
+        Control<QCheckBox>(Form, "KeepListBtn")->setChecked(false);
+        Click(Form, "SaveBtn");
+    });
+    EXPECT_FALSE(FForm->KeptList()->Enabled());
+
+    FWindow->ChangeSettings(QStringLiteral("KeepList=1\nSkinIndex=1\n"));
+    EXPECT_TRUE(FForm->KeptList()->Enabled());
+    EXPECT_EQ(FForm->SkinName(), QStringLiteral("Fluent Night (internal)"));
 }
 
 TEST_F(SettingsFormTest, TheFileTypeButtonRegistersExportFiles)

@@ -11,6 +11,7 @@
 #include "common/VideoSite.h"
 #include "model/Manager.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
+#include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -154,8 +155,9 @@ void BM_TwentyPlaylistVideosInAFewRunsAgainstOneAtATime(benchmark::State& State)
         // The listing of the feed is the same for both ways; it is reported beside them.
         QElapsedTimer clock;
         clock.start();
-        TPlaylistExtractProcess listing(site.Site.FeedUrl(QStringLiteral("twenty")), form.DownloadEnginePath(),
-                                        form.TempFolder(), form.SettingsStore().Settings());
+        TPlaylistExtractProcess listing(site.Site.FeedUrl(QStringLiteral("twenty")),
+                                        form.Session().DownloadEnginePath(), form.Session().TempFolder(),
+                                        form.Session().SettingsManager().Settings());
         listing.Start();
         QEventLoop wait;
         QTimer poll;

@@ -14,6 +14,7 @@
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
+#include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -57,7 +58,7 @@ public:
     // A video as an export file holds it: six formats of the catalogue, three subtitles.
     std::unique_ptr<TVideoInfo> Video(int Number) const
     {
-        return BenchVideo(Number, Form().FormatDataAccess()->InterfaceFormats());
+        return BenchVideo(Number, Form().Session().FormatDataAccess().InterfaceFormats());
     }
 };
 
@@ -146,8 +147,8 @@ void BM_EventLatencyWhileFourRowsDownload(benchmark::State& State)
             form.AddImportedVideo(record);
         }
         for (int i = 0; i < 4; ++i) {
-            TCommandLineGenerator generator(form.SettingsStore().Settings(), form.TempFolder(), nullptr,
-                                            form.FFMpegPath());
+            TCommandLineGenerator generator(form.Session().SettingsManager().Settings(), form.Session().TempFolder(),
+                                            nullptr, form.Session().FFMpegPath());
             auto commandLine = std::make_unique<TCommandLine>();
             QString error;
             generator.GenerateCommandLine({server.Url(QStringLiteral("/big.mp4")),

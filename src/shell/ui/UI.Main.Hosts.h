@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maintenance/Manager.UpdateChecksHost.h"
+#include "shell/Main.Session.h"
 #include "shell/Manager.BatchModeHost.h"
 #include "shell/ui/UI.Main.h"
 
@@ -21,7 +22,6 @@ public:
     void StopItem(int ItemIndex) override;
     void ShowItemNormal(int ItemIndex) override;
     void ScrollToItem(int ItemIndex) override { FForm.ScrollToItem(ItemIndex); }
-    void SetBatchDownloadMode(bool Value) override { FForm.FIsBatchDownloadMode = Value; }
     void BatchModeDisableUI() override { FForm.BatchModeDisableUI(); }
     void BatchModeEnableUI() override { FForm.BatchModeEnableUI(); }
     void AddToLog(const QString& Msg, TLogType LogType) override { FForm.AddToLog(Msg, LogType); }
@@ -33,8 +33,9 @@ private:
     TMainForm& FForm;
 };
 
-// What the update checks reach of the window: the progress dialog, the log list, the paths of the
-// engines, the remote services and the windows that follow a check (UI.Main.Maintenance.cpp).
+// What the update checks reach of the window and the session: the progress dialog, the log list, the
+// paths of the engines, the remote services and the windows that follow a check
+// (UI.Main.Maintenance.cpp).
 class TMainForm::TUpdateHost : public IUpdateChecksHost {
 public:
     explicit TUpdateHost(TMainForm& Form)
@@ -44,19 +45,17 @@ public:
 
     IProgress& Progress() override { return FForm.Progress(); }
     void AddToLog(const QString& Msg, TLogType LogType) override { FForm.AddToLog(Msg, LogType); }
-    QString EnginePath(TEngine Engine) const override { return Path(Engine); }
-    void EngineInstalled(TEngine Engine, const QString& NewPath) override;
-    const TRemoteEndpoints& Endpoints() override { return FForm.Endpoints(); }
+    QString EnginePath(TEngine Engine) const override { return FForm.FSession.EnginePath(Engine); }
+    void EngineInstalled(TEngine Engine, const QString& NewPath) override
+    {
+        FForm.FSession.EngineInstalled(Engine, NewPath);
+    }
+    const TRemoteEndpoints& Endpoints() override { return FForm.FSession.Endpoints(); }
     TNetworkOptions NetworkOptions() const override;
     void ShowNewVersion(const TUpdateData& Info) override;
     void RaiseMainWindow() override;
     void UpdateChecksFinished() override { FForm.ImportRememberedExportFile(); }
 
 private:
-    QString& Path(TEngine Engine) const
-    {
-        return Engine == TEngine::YoutubeDl ? FForm.FToolPaths.YoutubeDlPath : FForm.FToolPaths.YTDlpPath;
-    }
-
     TMainForm& FForm;
 };

@@ -2,23 +2,22 @@
 
 #include "base/Utils.Logger.h"
 #include "base/Utils.UserInteraction.h"
-#include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
+#include "model/Types.VideoInfo.h"
+#include "shell/Main.Session.h"
 #include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
-#include <QSet>
-
 #include <optional>
 #include <vector>
 
-void TMainForm::RestoreKeptList()
+QStringList TMainForm::RestoreKeptList()
 {
     FKeptList = std::make_unique<TKeptList>(
-        FFolders.AppDataFolder + TKeptList::FileName(), [this] { return FVideoListModel->Count(); },
+        FSession.AppDataFolder() + TKeptList::FileName(), [this] { return FVideoListModel->Count(); },
         [this](int Index) {
             const TVideoUIItem& item = FVideoListModel->Item(Index);
             // A picture kept in a file is read by the store's worker, not here.
@@ -30,23 +29,20 @@ void TMainForm::RestoreKeptList()
     connect(FKeptList.get(), &TKeptList::SaveFailed, this, [this](const QString& Error) {
         AddToLog(QStringLiteral("The list could not be kept. ") + Error, ltError);
     });
-    if (!FSettingsManager->Settings().KeepList) {
+    if (!FSession.SettingsManager().Settings().KeepList) {
         FKeptList->SetEnabled(false);
     } else {
         std::vector<TEximData> records;
         QString notice;
         const bool whole = FKeptList->Load(records, notice);
-        QSet<QString> knownCodes;
-        for (const TLangCode& language : FKnownLangCodes)
-            knownCodes.insert(language.Code);
         for (TEximData& record : records) {
-            if (TVideoInfo* info = record.OwnedVideoInfo())
-                TEximWorker::KeepKnownSubtitles(*info, knownCodes);
             const std::optional<TKeptRowState> state = record.RowState();
-            const int count = FVideoListModel->Count();
-            AddImportedVideo(record);
-            if (state && FVideoListModel->Count() > count)
-                FVideoListModel->Item(count).RestoreKeptState(*state);
+            std::unique_ptr<TVideoInfo> info = FSession.KeptVideo(record);
+            if (!info)
+                continue;
+            FVideoListModel->Append(CreateImportedVideoUIItem(std::move(info), record.ImageData()));
+            if (state)
+                FVideoListModel->Item(FVideoListModel->Count() - 1).RestoreKeptState(*state);
         }
         Log(QStringLiteral("TMainForm.RestoreKeptList %1 videos").arg(FVideoListModel->Count()), kLogInfo);
         if (!notice.isEmpty())
@@ -61,12 +57,7 @@ void TMainForm::RestoreKeptList()
     connect(FVideoListModel.get(), &QAbstractItemModel::rowsRemoved, FKeptList.get(), structural);
     connect(FVideoListModel.get(), &QAbstractItemModel::rowsMoved, FKeptList.get(), structural);
     connect(FVideoListModel.get(), &QAbstractItemModel::modelReset, FKeptList.get(), structural);
-}
-
-void TMainForm::ApplyKeepListSetting()
-{
-    if (FKeptList)
-        FKeptList->SetEnabled(FSettingsManager->Settings().KeepList);
+    return ResumableStubs();
 }
 
 void TMainForm::KeptStateChanged()

@@ -6,13 +6,10 @@
 #include "base/Utils.Progress.h"
 #include "base/Utils.UserInteraction.h"
 #include "base/Utils.WaitLoop.h"
-#include "commandline/Commandline.Arguments.h"
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Exim.LinksText.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Manager.DenoInstall.h"
-#include "maintenance/Manager.EngineUpdate.h"
-#include "maintenance/Manager.StaleEngine.h"
 #include "maintenance/Manager.UpdateChecks.h"
 #include "maintenance/Threads.Import.h"
 #include "maintenance/Threads.LogPackage.h"
@@ -22,7 +19,8 @@
 #include "maintenance/ui/UI.Update.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
-#include "process/Threads.EngineFacts.h"
+#include "process/Process.JsRuntime.h"
+#include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.Hosts.h"
 #include "shell/ui/UI.Skin.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -41,19 +39,9 @@
 // ---------------------------------------------------------------------------------------------
 // Update checks, engine update, feedback, About and the small commands
 
-void TMainForm::TUpdateHost::EngineInstalled(TEngine Engine, const QString& NewPath)
-{
-    // The per-user copy runs from now on, and wins over Tools and PATH at the next start too.
-    Log(QStringLiteral("TMainForm.EngineInstalled %1 at %2").arg(TEngineUpdater::EngineName(Engine), NewPath),
-        kLogInfo);
-    Path(Engine) = NewPath;
-    // Whether the new engine takes a runtime depends on its version.
-    FForm.ProbeEngine(false);
-}
-
 TNetworkOptions TMainForm::TUpdateHost::NetworkOptions() const
 {
-    return FForm.NetworkOptions();
+    return FForm.FSession.NetworkOptions();
 }
 
 void TMainForm::TUpdateHost::ShowNewVersion(const TUpdateData& Info)
@@ -70,28 +58,13 @@ void TMainForm::TUpdateHost::RaiseMainWindow()
 void TMainForm::SetUpUpdateCommands()
 {
     FUpdateHost = std::make_unique<TUpdateHost>(*this);
-    FUpdateChecks = std::make_unique<TUpdateChecks>(*FUpdateHost, FFolders.AppDataFolder);
+    FUpdateChecks = std::make_unique<TUpdateChecks>(*FUpdateHost, FSession.AppDataFolder());
     FUpdateProgramCheckDelayTimer.setInterval(100);
     connect(&FUpdateProgramCheckDelayTimer, &QTimer::timeout, this, &TMainForm::UpdateProgramCheckDelayTimerTimer);
     FUpdateBackendCheckDelayTimer.setInterval(100);
     connect(&FUpdateBackendCheckDelayTimer, &QTimer::timeout, this, &TMainForm::UpdateBackendCheckDelayTimerTimer);
     // The wheel over the list moves it by one line, as anywhere else over the window.
     FVideoList->viewport()->installEventFilter(this);
-}
-
-const TRemoteEndpoints& TMainForm::Endpoints()
-{
-    if (!FEndpoints)
-        FEndpoints = std::make_unique<TRemoteEndpoints>(TRemoteEndpoints::Read(FFolders.InstallFolder));
-    return *FEndpoints;
-}
-
-TNetworkOptions TMainForm::NetworkOptions() const
-{
-    TNetworkOptions network;
-    if (FSettingsManager)
-        network.Proxy = EngineProxy(FSettingsManager->Settings());
-    return network;
 }
 
 QString TMainForm::VersionStatusText() const
@@ -101,9 +74,7 @@ QString TMainForm::VersionStatusText() const
 
 void TMainForm::StartDelayedUpdateChecks()
 {
-    if (!FSettingsManager)
-        return;
-    const TSettings& settings = FSettingsManager->Settings();
+    const TSettings& settings = FSession.SettingsManager().Settings();
     if (settings.CheckUpdateAtStart)
         FUpdateProgramCheckDelayTimer.start();
     else if (settings.CheckBackendAtStart)
@@ -113,91 +84,21 @@ void TMainForm::StartDelayedUpdateChecks()
         QTimer::singleShot(0, this, &TMainForm::ImportRememberedExportFile);
 }
 
-void TMainForm::ProbeEngine(bool AtStart)
-{
-    if (FEngineFacts)
-        FEngineFacts->wait();
-    const QString appFolder = QCoreApplication::applicationDirPath();
-    FEngineProbeTold = false;
-    FEngineFacts = std::make_unique<TEngineFactsThread>(
-        DownloadEnginePath(), QStringList{FFolders.AppDataFolder, appFolder, appFolder + QStringLiteral("/Tools")},
-        qEnvironmentVariable("PATH"));
-    connect(FEngineFacts.get(), &QThread::finished, this, [this, AtStart] { EngineProbed(AtStart); });
-    FEngineFacts->start();
-}
-
-void TMainForm::EngineProbed(bool AtStart)
-{
-    if (!FEngineFacts || FEngineFacts->IsRunning() || FEngineProbeTold)
-        return;
-    FEngineProbeTold = true;
-    Log(QStringLiteral("JavaScript runtime: ") + FEngineFacts->Runtime().Description(), kLogInfo);
-    if (!AtStart || !FSettingsManager)
-        return;
-    const QString engine =
-        FSettingsManager->Settings().UseYoutubeDl ? QStringLiteral("youtube-dl") : QStringLiteral("yt-dlp");
-    const QString version = FEngineFacts->EngineVersion();
-    const QDate today = QDate::currentDate();
-    if (!TStaleEngine::IsStale(version, today))
-        return;
-    const int days = TStaleEngine::AgeInDays(version, today);
-    Log(TStaleEngine::Warning(engine, version, days), kLogWarning);
-    // The start-up check of the engines updates it anyway.
-    if (FSettingsManager->Settings().CheckBackendAtStart ||
-        !TStaleEngine::ShouldAsk(engine, version, FSettingsManager->Settings().DeclinedEngineUpdate, today))
-        return;
-    AddToLog(TStaleEngine::Warning(engine, version, days), ltWarning);
-    if (FInteraction.MessageBox(TStaleEngine::Question(engine, version, days), QStringLiteral("Question"),
-                                IUserInteraction::TIcon::Question,
-                                IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
-        U1Click();
-        return;
-    }
-    FSettingsManager->Load();
-    FSettingsManager->Settings().DeclinedEngineUpdate = TStaleEngine::Key(engine, version);
-    FSettingsManager->Save();
-}
-
-QString TMainForm::JsRuntimeValue() const
-{
-    if (!FEngineFacts || !FSettingsManager)
-        return QString();
-    FEngineFacts->wait();
-    return TJsRuntimeSearch::EngineJsRuntime(FSettingsManager->Settings().UseYoutubeDl, FEngineFacts->EngineVersion(),
-                                             FEngineFacts->Runtime());
-}
-
-TJsRuntime TMainForm::JsRuntime() const
-{
-    if (!FEngineFacts)
-        return {};
-    FEngineFacts->wait();
-    return FEngineFacts->Runtime();
-}
-
 QString TMainForm::InstallDeno(bool& Found)
 {
     {
         // The installer shows the dialog step by step; it is closed however the installation ends.
         const TProgressScope progress(Progress());
-        TDenoInstaller installer(*FUpdateHost, Endpoints(), FFolders.AppDataFolder, NetworkOptions());
+        TDenoInstaller installer(*FUpdateHost, FSession.Endpoints(), FSession.AppDataFolder(),
+                                 FSession.NetworkOptions());
         installer.Install(true);
     }
     // The per-user folder is the first place searched.
-    ProbeEngine(false);
-    WaitForEngineProbe();
-    const TJsRuntime runtime = JsRuntime();
+    FSession.ProbeEngine(false);
+    FSession.WaitForEngineProbe();
+    const TJsRuntime runtime = FSession.JsRuntime();
     Found = runtime.IsFound();
     return runtime.Description();
-}
-
-void TMainForm::WaitForEngineProbe()
-{
-    if (!FEngineFacts)
-        return;
-    FEngineFacts->wait();
-    // The end is told through the event queue.
-    TWaitLoop::WaitWhile([this] { return !FEngineProbeTold; }, 10);
 }
 
 void TMainForm::UpdateProgramCheckDelayTimerTimer()
@@ -205,7 +106,7 @@ void TMainForm::UpdateProgramCheckDelayTimerTimer()
     if (!FUpdateChecks->DelayOver())
         return;
     FUpdateProgramCheckDelayTimer.stop();
-    CheckProgramUpdate(true);
+    FUpdateChecks->CheckProgramUpdate(true);
 }
 
 void TMainForm::UpdateBackendCheckDelayTimerTimer()
@@ -214,30 +115,15 @@ void TMainForm::UpdateBackendCheckDelayTimerTimer()
         return;
     FUpdateBackendCheckDelayTimer.stop();
     // Network work always offers Abort: a stalled server must not hold the window.
-    CheckYoutubeDlUpdate(true);
-}
-
-void TMainForm::CheckProgramUpdate(bool AbortAllowed)
-{
-    FUpdateChecks->CheckProgramUpdate(AbortAllowed);
-}
-
-void TMainForm::CheckYoutubeDlUpdate(bool AbortAllowed)
-{
-    FUpdateChecks->CheckYoutubeDlUpdate(AbortAllowed);
-}
-
-void TMainForm::CheckYtDlpUpdate(bool AbortAllowed)
-{
-    FUpdateChecks->CheckYtDlpUpdate(AbortAllowed);
+    FUpdateChecks->CheckYoutubeDlUpdate(true);
 }
 
 void TMainForm::ImportRememberedExportFile()
 {
-    if (FParamProjectFilePath.isEmpty())
+    if (FSession.ParamProjectFilePath().isEmpty())
         return;
     // Imported once and forgotten, so a later engine check from the menu does not import it again.
-    Log(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FParamProjectFilePath, kLogInfo);
+    Log(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FSession.ParamProjectFilePath(), kLogInfo);
     ImportParamProjectFile();
 }
 
@@ -252,7 +138,7 @@ void TMainForm::C2Click()
     {
         const TProgressScope progress(Progress(), QStringLiteral("Please wait..."), false,
                                       IProgress::TBarStyle::Marquee);
-        TLogPackageThread thread(FFolders.AppDataFolder, FFolders.BackendOutputFolder);
+        TLogPackageThread thread(FSession.AppDataFolder(), FSession.BackendOutputFolder());
         thread.start();
         TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 10);
         TWaitLoop::ServeFor(500);
@@ -261,7 +147,7 @@ void TMainForm::C2Click()
             Log(QStringLiteral("TMainForm.C2Click log package: ") + thread.ErrorMsg(), kLogError);
     }
     TFeedbackForm& feedback = FeedbackForm();
-    feedback.SetNetwork(NetworkOptions());
+    feedback.SetNetwork(FSession.NetworkOptions());
     feedback.SetTempZipFilePath(package);
     feedback.Open();
 }
@@ -273,19 +159,19 @@ void TMainForm::A4Click()
 
 void TMainForm::Doante1Click()
 {
-    FInteraction.OpenUrl(Endpoints().MakerSiteBase + QStringLiteral("/donate"));
+    FInteraction.OpenUrl(FSession.Endpoints().MakerSiteBase + QStringLiteral("/donate"));
 }
 
 void TMainForm::O1Click()
 {
-    const QString folder = FSettingsManager->Settings().OutputFolderPath;
+    const QString folder = FSession.SettingsManager().Settings().OutputFolderPath;
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         FInteraction.OpenUrl(folder);
 }
 
 void TMainForm::Changelog1Click()
 {
-    const QString path = FFolders.InstallFolder + QStringLiteral("changelog.txt");
+    const QString path = FSession.InstallFolder() + QStringLiteral("changelog.txt");
     if (QFileInfo::exists(path))
         FInteraction.OpenUrl(path);
 }
@@ -293,21 +179,21 @@ void TMainForm::Changelog1Click()
 TUpdateForm& TMainForm::UpdateForm()
 {
     if (!FUpdateForm)
-        FUpdateForm = new TUpdateForm(FInteraction, Endpoints().MakerSiteBase, this);
+        FUpdateForm = new TUpdateForm(FInteraction, FSession.Endpoints().MakerSiteBase, this);
     return *FUpdateForm;
 }
 
 TAboutForm& TMainForm::AboutForm()
 {
     if (!FAboutForm)
-        FAboutForm = new TAboutForm(FInteraction, VersionStatusText(), Endpoints().MakerSiteBase, this);
+        FAboutForm = new TAboutForm(FInteraction, VersionStatusText(), FSession.Endpoints().MakerSiteBase, this);
     return *FAboutForm;
 }
 
 TFeedbackForm& TMainForm::FeedbackForm()
 {
     if (!FFeedbackForm)
-        FFeedbackForm = new TFeedbackForm(FInteraction, Progress(), VersionStatusText(), Endpoints(), this);
+        FFeedbackForm = new TFeedbackForm(FInteraction, Progress(), VersionStatusText(), FSession.Endpoints(), this);
     return *FFeedbackForm;
 }
 
@@ -319,8 +205,8 @@ void TMainForm::JvAppInstances1CmdLineReceived(const QStringList& Args)
     activateWindow();
     if (Args.isEmpty())
         return;
-    FParamProjectFilePath.clear();
-    CheckParamProjectFile(Args.first());
+    FSession.TakeParamProjectFile();
+    FSession.CheckParamProjectFile(Args.first());
     ImportParamProjectFile();
 }
 
@@ -335,15 +221,14 @@ const QString kExportFilter = QStringLiteral("Norvan Video Downloader Export Fil
 
 void TMainForm::SettingsBtnClick()
 {
+    // A saved change reaches the session and the window through the store's signal; the skin shows
+    // while it is being chosen.
     TSettingsForm form(
-        *FSettingsManager, *FFormatDataAccess, *FPreferedFormatManager, FInteraction, FKnownLangCodes,
-        [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
-    const TJsRuntime runtime = JsRuntime();
+        FSession.SettingsManager(), FSession.FormatDataAccess(), FSession.PreferedFormatManager(), FInteraction,
+        FSession.KnownLangCodes(), [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
+    const TJsRuntime runtime = FSession.JsRuntime();
     form.SetJsRuntime(runtime.Description(), runtime.IsFound(), [this](bool& Found) { return InstallDeno(Found); });
     form.exec();
-    // The engine in use may have changed.
-    ProbeEngine(false);
-    ApplyKeepListSetting();
 }
 
 void TMainForm::E3Click()
@@ -395,7 +280,7 @@ void TMainForm::ImportFromFile(const QString& FilePath)
         TWaitLoop::ServeFor(0);
         // The file is read, and its pictures judged, on a thread of its own; the rows come here as
         // their videos are ready. Rows added before an abort stay.
-        TImportThread reader(FilePath, FKnownLangCodes);
+        TImportThread reader(FilePath, FSession.KnownLangCodes());
         reader.start();
         std::vector<TEximData> ready;
         size_t next = 0;
@@ -487,13 +372,12 @@ void TMainForm::I1Click()
 
 void TMainForm::ImportParamProjectFile()
 {
-    if (FParamProjectFilePath.isEmpty())
+    if (FSession.ParamProjectFilePath().isEmpty())
         return;
     // Never inside another long operation: its progress dialog would be closed under it.
     if (Progress().IsProgressVisible()) {
         QTimer::singleShot(100, this, &TMainForm::ImportParamProjectFile);
         return;
     }
-    const QString path = std::exchange(FParamProjectFilePath, QString());
-    ImportFromFile(path);
+    ImportFromFile(FSession.TakeParamProjectFile());
 }

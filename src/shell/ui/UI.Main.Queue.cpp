@@ -5,13 +5,13 @@
 #include "base/Utils.UserInteraction.h"
 #include "base/Utils.WaitLoop.h"
 #include "maintenance/Constants.Remote.h"
-#include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
 #include "process/Process.VideoInfoChunkExtractor.h"
 #include "process/Process.VideoInfoExtractPool.h"
 #include "process/Process.VideoInfoExtractor.h"
+#include "shell/Main.Session.h"
 #include "shell/Manager.BatchModeLaunch.h"
 #include "shell/ui/UI.Main.Hosts.h"
 #include "shell/ui/UI.Progress.h"
@@ -84,7 +84,7 @@ void TMainForm::DownloadAllBtnClick()
                                 IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
         return;
     }
-    FDownloadThreadCount = FSettingsManager->Settings().ProcessCount;
+    FDownloadThreadCount = FSession.SettingsManager().Settings().ProcessCount;
     if (!FBatchModeLaunchManager->QueueAndLaunch(FDownloadThreadCount))
         FInteraction.MessageBox(QStringLiteral("Unable to start batch download. Perhaps all items are already active."),
                                 QStringLiteral("Error"), IUserInteraction::TIcon::Error,
@@ -95,27 +95,28 @@ void TMainForm::StopAllBtnClick()
 {
     // While the rows are being queued the batch is not launched yet; the question may also outlast
     // the batch, which can end by itself meanwhile.
-    if (!FIsBatchDownloadMode || FBatchModeLaunchManager->IsPreparing())
+    if (!IsBatchDownloadMode() || FBatchModeLaunchManager->IsPreparing())
         return;
     if (FInteraction.MessageBox(QStringLiteral("Stop batch downloads?"), QStringLiteral("Stop"),
                                 IUserInteraction::TIcon::Question,
                                 IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes ||
-        !FIsBatchDownloadMode)
+        !IsBatchDownloadMode())
         return;
     FBatchModeLaunchManager->Stop();
     BatchModeEnableUI();
-    FIsBatchDownloadMode = false;
     AddToLog(QStringLiteral("Batch download is stopped by user."), ltWarning);
-    LogBatchModeNumbers();
+    FBatchModeLaunchManager->LogBatchModeNumbers();
 }
 
 void TMainForm::BatchModeDisableUI()
 {
-    findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(true);
-    findChild<QAction*>(QStringLiteral("DownloadAllBtn"))->setVisible(false);
+    Action(TCommandId::StopAllBtn)->setVisible(true);
+    Action(TCommandId::DownloadAllBtn)->setVisible(false);
     QList<QAction*> actions;
-    for (const char* name : {"PasteBtn", "SettingsBtn", "AddLinkBtn"})
-        actions.append(findChild<QAction*>(QLatin1String(name)));
+    for (const TCommand& command : Commands())
+        if (command.OffInBatch)
+            actions.append(Action(command.Id));
+    // The menus of the menu bar as a whole.
     actions += menuBar()->actions();
     // Only what is on now comes back on afterwards.
     for (QAction* action : actions) {
@@ -128,15 +129,10 @@ void TMainForm::BatchModeDisableUI()
 
 void TMainForm::BatchModeEnableUI()
 {
-    findChild<QAction*>(QStringLiteral("DownloadAllBtn"))->setVisible(true);
-    findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(false);
+    Action(TCommandId::DownloadAllBtn)->setVisible(true);
+    Action(TCommandId::StopAllBtn)->setVisible(false);
     for (QAction* action : std::exchange(FBatchDisabledActions, {}))
         action->setEnabled(true);
-}
-
-void TMainForm::LogBatchModeNumbers()
-{
-    FBatchModeLaunchManager->LogBatchModeNumbers();
 }
 
 void TMainForm::ScrollToItem(int ItemIndex)
@@ -200,8 +196,8 @@ void TMainForm::AddPlaylist(const QString& Link)
                                IProgress::TBarStyle::Marquee);
     IProgress& progress = Progress();
     // Its destruction kills an engine that still runs, also when an exception leaves from here.
-    TPlaylistExtractProcess listing(Link, DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings());
-    listing.SetJsRuntime(JsRuntimeValue());
+    const std::unique_ptr<TPlaylistExtractProcess> extraction = FSession.NewPlaylistExtraction(Link);
+    TPlaylistExtractProcess& listing = *extraction;
     listing.Start();
     // An Abort pressed during the last interval counts, though the listing ended meanwhile.
     const bool aborted = !TWaitLoop::WaitWhile(
@@ -230,25 +226,6 @@ void TMainForm::AddPlaylist(const QString& Link)
     TWaitLoop::WaitWhile([&] { return listing.IsRunning(); }, 20);
 }
 
-std::unique_ptr<TVideoInfoExtractProcess> TMainForm::NewVideoInfoExtraction(const QString& Link) const
-{
-    auto extraction = std::make_unique<TVideoInfoExtractProcess>(
-        Link, DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings(),
-        FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
-    extraction->SetJsRuntime(JsRuntimeValue());
-    return extraction;
-}
-
-std::unique_ptr<TVideoInfoChunkExtractProcess> TMainForm::NewVideoInfoChunkExtraction(const QStringList& Links,
-                                                                                      const QStringList& Ids) const
-{
-    auto extraction = std::make_unique<TVideoInfoChunkExtractProcess>(
-        Links, Ids, DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings(),
-        FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
-    extraction->SetJsRuntime(JsRuntimeValue());
-    return extraction;
-}
-
 void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
 {
     ErrorCount = 0;
@@ -258,14 +235,14 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
     IProgress& progress = Progress();
     QStringList links;
     for (const QString& id : Ids)
-        links.append(TRemoteEndpoints::Current().WatchLink(id));
+        links.append(FSession.Endpoints().WatchLink(id));
     // A few engine runs, several at once, each read many videos; the rows still come in the order
     // of the ids, each as soon as it and all before it are known.
     TVideoInfoExtractPool pool(
-        Ids, links, std::max(2, FSettingsManager->Settings().ProcessCount),
-        [this](const QString& VideoLink) { return NewVideoInfoExtraction(VideoLink); },
+        Ids, links, std::max(2, FSession.SettingsManager().Settings().ProcessCount),
+        [this](const QString& VideoLink) { return FSession.NewVideoInfoExtraction(VideoLink); },
         [this](const QStringList& Links, const QStringList& LinkIds) {
-            return NewVideoInfoChunkExtraction(Links, LinkIds);
+            return FSession.NewVideoInfoChunkExtraction(Links, LinkIds);
         });
     const auto aborted = [&progress] { return progress.AbortCurrentProgress(); };
     for (int i = 0; i < count; ++i) {
@@ -281,7 +258,7 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
         AddExtractedVideo(std::move(*extracted), error);
         if (!error.isEmpty()) {
             ++ErrorCount;
-            LogAddError(error, QString());
+            FSession.LogAddError(error, QString());
         }
     }
     // An abort ends every engine run at once.

@@ -5,17 +5,13 @@
 #include "base/Utils.Progress.h"
 #include "base/Utils.UserInteraction.h"
 #include "base/Utils.WaitLoop.h"
-#include "commandline/Types.DownloadContext.h"
-#include "maintenance/Exim.Worker.h"
-#include "maintenance/Manager.LogList.h"
 #include "maintenance/Types.EximData.h"
 #include "maintenance/ui/UI.Log.h"
-#include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
-#include "process/Process.EngineErrors.h"
 #include "process/Process.VideoInfoExtractor.h"
 #include "process/Utils.PreviewImage.h"
+#include "shell/Main.Session.h"
 #include "shell/Manager.BatchModeLaunch.h"
 #include "shell/ui/UI.BatchAdd.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -36,7 +32,7 @@
 void TMainForm::AddVideo(const QString& VideoLink, QString& ErrorMsg)
 {
     ErrorMsg.clear();
-    const std::unique_ptr<TVideoInfoExtractProcess> extraction = NewVideoInfoExtraction(VideoLink);
+    const std::unique_ptr<TVideoInfoExtractProcess> extraction = FSession.NewVideoInfoExtraction(VideoLink);
     extraction->Start();
     IProgress& progress = Progress();
     if (!TWaitLoop::WaitWhile([&] { return extraction->IsRunning(); }, 200,
@@ -49,27 +45,8 @@ void TMainForm::AddVideo(const QString& VideoLink, QString& ErrorMsg)
 
 void TMainForm::AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg)
 {
-    ErrorMsg.clear();
-    if (!Extracted.ErrorMsg.isEmpty()) {
-        ErrorMsg = Extracted.ErrorMsg;
-        return;
-    }
-    std::unique_ptr<TVideoInfo> info = std::move(Extracted.VideoInfo);
-    if (!info) {
-        ErrorMsg = QStringLiteral("Unable to extract formats.");
-        return;
-    }
-    if (info->InterfaceFormats().empty()) {
-        ErrorMsg = QStringLiteral("Unable to extract formats.");
-        return;
-    }
-    if (info->Title().isEmpty()) {
-        ErrorMsg = QStringLiteral("Unable to extract title.");
-        return;
-    }
-
-    info->PreselectChoices(FFormatDataAccess->InterfaceFormats(), FSettingsManager->Settings().PreferedSubLang);
-    FVideoListModel->Append(CreateVideoUIItem(std::move(info)));
+    if (std::unique_ptr<TVideoInfo> info = FSession.ExtractedVideo(std::move(Extracted), ErrorMsg))
+        FVideoListModel->Append(CreateVideoUIItem(std::move(info)));
 }
 
 namespace {
@@ -88,8 +65,9 @@ bool IsPreviewPicture(QByteArrayView Head, QString& ErrorMsg)
 
 std::unique_ptr<TVideoUIItem> TMainForm::BuildVideoUIItem(std::unique_ptr<TVideoInfo> VideoInfo)
 {
-    FSettingsManager->Load();
-    auto row = std::make_unique<TVideoUIItem>(*this, *FDownloadContext, std::move(VideoInfo));
+    // A settings.ini changed by another hand is seen by the rows added after the change.
+    FSession.SettingsManager().Load();
+    auto row = std::make_unique<TVideoUIItem>(*this, FSession.DownloadContext(), std::move(VideoInfo));
     row->SetItemIndex(FVideoListModel->Count());
     row->CreateDownloader();
     return row;
@@ -99,7 +77,7 @@ std::unique_ptr<TVideoUIItem> TMainForm::CreateVideoUIItem(std::unique_ptr<TVide
 {
     std::unique_ptr<TVideoUIItem> row = BuildVideoUIItem(std::move(VideoInfo));
     const QString& imagePath = row->Video().ImagePath();
-    if (FSettingsManager->Settings().ShowImage && QFileInfo(imagePath).isFile()) {
+    if (FSession.SettingsManager().Settings().ShowImage && QFileInfo(imagePath).isFile()) {
         QFile file(imagePath);
         QString error;
         if (!file.open(QIODevice::ReadOnly))
@@ -129,12 +107,8 @@ std::unique_ptr<TVideoUIItem> TMainForm::CreateImportedVideoUIItem(std::unique_p
 
 void TMainForm::AddImportedVideo(TEximData& EximData)
 {
-    std::unique_ptr<TVideoInfo> info = EximData.TakeVideoInfo();
-    if (!info)
-        return;
-    // What the file does not keep comes from the catalogue, before the row asks for it.
-    TEximWorker::RestoreFromCatalogue(*info, FFormatDataAccess->InterfaceFormats());
-    FVideoListModel->Append(CreateImportedVideoUIItem(std::move(info), EximData.ImageData()));
+    if (std::unique_ptr<TVideoInfo> info = FSession.ImportedVideo(EximData))
+        FVideoListModel->Append(CreateImportedVideoUIItem(std::move(info), EximData.ImageData()));
 }
 
 void TMainForm::AddSingleVideo(const QString& Link, const QString& ProgressText)
@@ -145,7 +119,7 @@ void TMainForm::AddSingleVideo(const QString& Link, const QString& ProgressText)
         AddVideo(Link, error);
     }
     if (!error.isEmpty()) {
-        LogAddError(error, Link);
+        FSession.LogAddError(error, Link);
         L2Click();
     }
 }
@@ -164,7 +138,7 @@ void TMainForm::AddVideoLinksInBatch(const QStringList& Links)
             QString error;
             AddVideo(Links[i], error);
             if (!error.isEmpty()) {
-                LogAddError(error, Links[i]);
+                FSession.LogAddError(error, Links[i]);
                 ++errors;
             }
         }
@@ -247,15 +221,19 @@ void TMainForm::DropDelayTimerTimer()
 // ---------------------------------------------------------------------------------------------
 // Rows
 
-qint64 TMainForm::GetDuration(int Index) const
+IDownloadHost& TMainForm::DownloadHost()
 {
-    return Index >= 0 && Index < FVideoListModel->Count() ? FVideoListModel->Info(Index).Duration() : 0;
+    return FSession;
 }
 
-void TMainForm::BatchModeLaunchNewItemFromProcess()
+bool TMainForm::IsBatchDownloadMode() const
 {
-    if (!FBatchModeLaunchManager->IsFinished())
-        FBatchModeLaunchManager->LaunchNewProcess();
+    return FBatchModeLaunchManager->IsBatchDownloadMode();
+}
+
+void TMainForm::DownloadEnded(int /*ItemIndex*/, TDownloadEnd How)
+{
+    FBatchModeLaunchManager->DownloadEnded(How);
 }
 
 bool TMainForm::PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatchMode)
@@ -275,24 +253,6 @@ bool TMainForm::PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatc
 void TMainForm::DeleteVideoUIItem(int Index)
 {
     FVideoListModel->Remove(Index);
-}
-
-void TMainForm::IncreaseBatchModeSuccessCount()
-{
-    if (FIsBatchDownloadMode)
-        FBatchModeLaunchManager->IncreaseSuccessCount();
-}
-
-void TMainForm::IncreaseBatchModeErrorCount()
-{
-    if (FIsBatchDownloadMode)
-        FBatchModeLaunchManager->IncreaseErrorCount();
-}
-
-void TMainForm::IncreaseBatchModeSkippedCount()
-{
-    if (FIsBatchDownloadMode)
-        FBatchModeLaunchManager->IncreaseSkippedCount();
 }
 
 void TMainForm::OpenFormatSelection(const QList<TInterfaceFormat*>& Formats, int Index, TSelected Selected)
@@ -323,16 +283,4 @@ void TMainForm::OpenEncodingSelection(const std::vector<const TEncodingTemplate*
 void TMainForm::RowChanged(int ItemIndex)
 {
     FVideoListModel->RowChanged(ItemIndex);
-}
-
-void TMainForm::LogAddError(const QString& Error, const QString& Link)
-{
-    const QString linkPart = Link.isEmpty() ? QString() : QLatin1Char(' ') + Link;
-    // Only the engine's own error lines; the program's messages say what they mean already.
-    const QString explained =
-        Error.startsWith(QLatin1String("ERROR:")) ? TEngineErrors::Explain(Error, JsRuntime().IsFound()) : QString();
-    if (explained.isEmpty())
-        AddToLog(Error + linkPart, ltError);
-    else
-        AddToLog(explained + linkPart + QStringLiteral(" (") + Error + QLatin1Char(')'), ltError);
 }

@@ -3,25 +3,15 @@
 #include "base/Constants.General.h"
 #include "base/Utils.IniFile.h"
 #include "base/Utils.Logger.h"
-#include "base/Utils.Methods.h"
-#include "base/Utils.UserInteraction.h"
-#include "base/Utils.WaitLoop.h"
-#include "commandline/Types.DownloadContext.h"
-#include "maintenance/Constants.Remote.h"
-#include "maintenance/Manager.LogList.h"
 #include "maintenance/Manager.UpdateChecks.h"
-#include "maintenance/Utils.FileTypeRegistration.h"
 #include "maintenance/ui/UI.About.h"
 #include "maintenance/ui/UI.Feedback.h"
 #include "maintenance/ui/UI.Log.h"
 #include "maintenance/ui/UI.Update.h"
-#include "model/DataAccess.EncodingTemplates.h"
-#include "model/DataAccess.Formats.h"
-#include "model/Manager.PreferedFormat.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
 #include "process/Process.FileMoves.h"
-#include "process/Threads.EngineFacts.h"
+#include "shell/Main.Session.h"
 #include "shell/Manager.BatchModeLaunch.h"
 #include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.BatchAdd.h"
@@ -53,7 +43,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -71,12 +60,10 @@ const QString kPlacementKey = QStringLiteral("Geometry");
 
 } // namespace
 
-TMainForm::TMainForm(IUserInteraction& Interaction, const TAppFolders& Folders, QWidget* Parent)
+TMainForm::TMainForm(TSession& Session, IUserInteraction& Interaction, QWidget* Parent)
     : QMainWindow(Parent)
+    , FSession(Session)
     , FInteraction(Interaction)
-    , FFolders(Folders)
-    , FLogs(std::make_unique<TLogList>())
-    , FFileMoves(std::make_unique<TFileMoves>())
     , FVideoListModel(std::make_unique<TVideoListModel>())
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -89,17 +76,20 @@ TMainForm::TMainForm(IUserInteraction& Interaction, const TAppFolders& Folders, 
     connect(&FActiveDownloadsUITimer, &QTimer::timeout, this, &TMainForm::ActiveDownloadsUITimerTimer);
     FActiveDownloadsUITimer.start();
     SetUpUpdateCommands();
+    RestorePlacement();
+    connect(&FSession, &TSession::SettingsChanged, this, &TMainForm::FollowSettings);
+    connect(&FSession, &TSession::EngineUpdateWanted, this, &TMainForm::U1Click);
 }
 
 TMainForm::~TMainForm()
 {
     // Finished files still on their way to the output folder arrive first, and their rows hear of
     // it, so the kept list below keeps them as done. Nothing new starts meanwhile.
-    FIsBatchDownloadMode = false;
+    FBatchModeLaunchManager->Abandon();
     FUpdateProgramCheckDelayTimer.stop();
     FUpdateBackendCheckDelayTimer.stop();
-    if (FFileMoves->Count() > 0)
-        FFileMoves->Finish(Progress());
+    if (FSession.FileMoves().Count() > 0)
+        FSession.FileMoves().Finish(Progress());
     // The windows go first: they show the log list, the rows and their choices, which are members
     // and would otherwise be gone before the base class deletes its child windows.
     delete FUpdateForm;
@@ -114,161 +104,25 @@ TMainForm::~TMainForm()
     delete FVideoList;
     // A change not yet kept is written, before the list empties below.
     FKeptList.reset();
-    // Released in the order the rest of the program expects: rows (each with its download
-    // process) and videos first, the stores they refer to last.
+    // The rows (each with its download process) and their videos go before the session's stores
+    // they refer to.
     FVideoListModel->Clear();
-    FKnownLangCodes.clear();
-    FLogs->Clear();
-    FDownloadContext.reset();
-    FSettingsManager.reset();
-    FTempFormats.clear();
-    FPreferedFormatManager.reset();
-    FFormatDataAccess.reset();
-    FEncodingTemplateDataAccess.reset();
 }
 
-void TMainForm::FormCreate(const QStringList& Args)
+void TMainForm::FollowSettings()
 {
-    // Caption and empty lists.
-    FProgramTitle = kProgramTitle;
-    setWindowTitle(FProgramTitle);
-    FTempFormats.clear();
-    FKnownLangCodes.clear();
-
-    // Known languages; a failure is logged once the log file is configured.
-    LoadKnownLangCodes();
-
-    FLogs->Clear();
-
-    // Folders; a fatal failure still lets the remaining steps run.
-    QString tempFolderNote;
-    const QString tempFolderName = FFolders.TempFolder;
-    if (!TStartup::ForceTempFolder(FFolders.TempFolder, tempFolderNote, FTempFolderLock))
-        FatalError(QStringLiteral("Unable to access temp folder."));
-    const bool appDataReady = TStartup::ForceFolder(FFolders.AppDataFolder);
-    if (!appDataReady)
-        FatalError(QStringLiteral("Unable to access appdata folder."));
-    if (!TStartup::ForceFolder(FFolders.BackendOutputFolder))
-        FatalError(QStringLiteral("Unable to access appdata folder2."));
-
-    // Tool paths as installed.
-    FToolPaths = TStartup::InstalledToolPaths(FFolders);
-
-    // From here on every message goes to this start's log file. Without a per-user folder
-    // there is no place for it, and every entry would only wait through its retries.
-    if (appDataReady)
-        TLogger::Instance().Configure(kAppId, FFolders.AppDataFolder, GetTimeStamp(), 10);
-    if (!FKnownLangCodesError.isEmpty())
-        Log(QStringLiteral("TMainForm.LoadKnownLangCodes ") + FKnownLangCodesError, kLogError);
-    if (!tempFolderNote.isEmpty())
-        Log(QStringLiteral("TMainForm.FormCreate ") + tempFolderNote, kLogWarning);
-
-    // Engines and database into the per-user folder.
-    TStartup::CopyBackendsToAppData(FFolders, FToolPaths);
-
-    // Window placement.
-    RestorePlacement();
-
-    // Preferred order, settings, skin, output folder, catalogue and templates.
-    LoadStores();
-    // Which engine is in use is known only now.
-    TStartup::LogMissingTools(FToolPaths, FSettingsManager->Settings().UseYoutubeDl);
-
-    // The list of the last run comes first; the downloads its rows continue keep their files.
-    RestoreKeptList();
-    // What crashed runs left in folders of their own beside it.
-    TStartup::ClearStaleTempFolders(tempFolderName, ResumableStubs(), FFolders.TempFolder);
-
-    // Command line.
-    if (!Args.isEmpty()) {
-        if (Args.first() == QLatin1String("/fileasc")) {
-            RegisterFileType(QStringLiteral("nvf"), QStringLiteral("NYDFile"), QCoreApplication::applicationFilePath(),
-                             QStringLiteral("NorvanYoutubeDownload Export File"));
-            FTerminateRequested = true;
-        } else {
-            CheckParamProjectFile(Args.first());
-        }
+    const TSettings& settings = FSession.SettingsManager().Settings();
+    if (settings.SkinIndex != FSkinIndex) {
+        FSkinIndex = settings.SkinIndex;
+        FSkinName = TSkin::Apply(settings.SkinIndex);
     }
-}
-
-void TMainForm::LoadStores()
-{
-    FPreferedFormatManager =
-        std::make_unique<TPreferedFormatManager>(FFolders.AppDataFolder + QStringLiteral("pref.dat"));
-    try {
-        FPreferedFormatManager->Load(FTempFormats);
-    } catch (const std::exception& e) {
-        ReportException(QStringLiteral("TMainForm.FormCreate"), e);
-    }
-
-    FSettingsManager = std::make_unique<TSettingsManager>(FFolders.AppDataFolder + QStringLiteral("settings.ini"),
-                                                          TSettingsManager::CreateDefaultSettings(),
-                                                          TSettingsManager::CreateSecretStore());
-    FSettingsManager->Load();
-
-    FSkinName = TSkin::Apply(FSettingsManager->Settings().SkinIndex);
-
-    const QString outputFolder = FSettingsManager->Settings().OutputFolderPath;
-    if (!QFileInfo(outputFolder).isDir() && !QDir().mkpath(outputFolder))
-        Log(QStringLiteral("Unable to create output folder ") + outputFolder, kLogError);
-
-    // A failed load leaves an empty or partial list; the user is not told, the log says why.
-    FFormatDataAccess = std::make_unique<TFormatDataAccess>(FToolPaths.DbFilePath);
-    FFormatDataAccess->LoadData();
-    if (!FFormatDataAccess->ErrorMsg().isEmpty())
-        Log(QStringLiteral("TMainForm.FormCreate format catalogue: ") + FFormatDataAccess->ErrorMsg(), kLogError);
-    FEncodingTemplateDataAccess = std::make_unique<TEncodingTemplateDataAccess>(FToolPaths.DbFilePath);
-    FEncodingTemplateDataAccess->LoadData();
-    if (!FEncodingTemplateDataAccess->ErrorMsg().isEmpty())
-        Log(QStringLiteral("TMainForm.FormCreate conversion templates: ") + FEncodingTemplateDataAccess->ErrorMsg(),
-            kLogError);
-    FDownloadContext = std::make_unique<TDownloadContext>(*FSettingsManager, FFolders.TempFolder, FToolPaths.FFMpegPath,
-                                                          *FFormatDataAccess, *FEncodingTemplateDataAccess);
-    FDownloadContext->JsRuntime = [this] { return JsRuntimeValue(); };
-}
-
-void TMainForm::ReportException(const QString& Location, const std::exception& E)
-{
-    LogException(Location, E);
-    FInteraction.MessageBox(QString::fromUtf8(E.what()), QGuiApplication::applicationDisplayName(),
-                            IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
-}
-
-QString TMainForm::DownloadEnginePath() const
-{
-    return FSettingsManager && FSettingsManager->Settings().UseYoutubeDl ? FToolPaths.YoutubeDlPath
-                                                                         : FToolPaths.YTDlpPath;
-}
-
-QString TMainForm::BackendPath(TBackend Backend) const
-{
-    return Backend == bkyoutubedl ? DownloadEnginePath() : FToolPaths.FFMpegPath;
-}
-
-void TMainForm::FatalError(const QString& Text)
-{
-    FInteraction.MessageBox(Text, QStringLiteral("Fatal Error"), IUserInteraction::TIcon::Error,
-                            IUserInteraction::TButtons::Ok);
-    FTerminateRequested = true;
-}
-
-void TMainForm::LoadKnownLangCodes()
-{
-    FKnownLangCodes =
-        TStartup::LoadKnownLangCodes(FFolders.InstallFolder + QStringLiteral("langs.txt"), FKnownLangCodesError);
-}
-
-void TMainForm::CheckParamProjectFile(const QString& Path)
-{
-    const QString checked = TStartup::CheckParamProjectFile(Path);
-    if (!checked.isEmpty())
-        FParamProjectFilePath = checked;
+    if (FKeptList)
+        FKeptList->SetEnabled(settings.KeepList);
 }
 
 void TMainForm::AddToLog(const QString& Msg, TLogType LogType)
 {
-    FLogs->Add(Msg, LogType);
-    Log(Msg, kLogInfo);
+    FSession.AddToLog(Msg, LogType);
 }
 
 QString TMainForm::StatusText(int Panel) const
@@ -278,7 +132,7 @@ QString TMainForm::StatusText(int Panel) const
 
 void TMainForm::RestorePlacement()
 {
-    TIniFile ini(FFolders.AppDataFolder + QStringLiteral("pos1.ini"));
+    TIniFile ini(FSession.AppDataFolder() + QStringLiteral("pos1.ini"));
     ini.Load();
     const QByteArray geometry =
         QByteArray::fromBase64(ini.ReadString(kPlacementSection, kPlacementKey, QString()).toLatin1());
@@ -295,9 +149,10 @@ void TMainForm::RestorePlacement()
 
 void TMainForm::SavePlacement() const
 {
-    if (FFolders.AppDataFolder.isEmpty() || !QFileInfo(FFolders.AppDataFolder).isDir())
+    const QString& folder = FSession.AppDataFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
-    TIniFile ini(FFolders.AppDataFolder + QStringLiteral("pos1.ini"));
+    TIniFile ini(folder + QStringLiteral("pos1.ini"));
     ini.Load();
     ini.WriteString(kPlacementSection, kPlacementKey, QString::fromLatin1(saveGeometry().toBase64()));
     QString error;
@@ -322,37 +177,11 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 
 void TMainForm::FormShow()
 {
-    ClearTempFolder();
-    ClearOldLogs();
-    ClearOldBackendOutputs();
+    FSession.ClearOldFiles(ResumableStubs());
     FStatusPanels[0]->setText(VersionStatusText());
     FitStatusPanel(*FStatusPanels[0], 200, FStatusPanels[0]->text());
-    ProbeEngine(true);
+    FSession.ProbeEngine(true);
     StartDelayedUpdateChecks();
-}
-
-void TMainForm::ClearTempFolder()
-{
-    if (!QFileInfo(FFolders.TempFolder).isDir())
-        return;
-    AddToLog(QStringLiteral("Clearing temp folder..."), ltInfo);
-    const TStartup::TClearResult result =
-        TStartup::ClearFolderFiles(FFolders.TempFolder, QStringLiteral("TMainForm.ClearTempFolder"), ResumableStubs());
-    AddToLog(QStringLiteral("Removed %1, failed %2.").arg(result.Deleted).arg(result.Failed), ltInfo);
-}
-
-void TMainForm::ClearOldLogs()
-{
-    Log(QStringLiteral("TMainForm.ClearOldLogs."), kLogInfo);
-    TStartup::ClearOldFiles(FFolders.AppDataFolder, QStringLiteral("*.nxlog"), QStringLiteral("TMainForm.ClearOldLogs"),
-                            [] { TWaitLoop::ServeFor(0); });
-}
-
-void TMainForm::ClearOldBackendOutputs()
-{
-    Log(QStringLiteral("TMainForm.ClearOldBackendOutputs"), kLogInfo);
-    TStartup::ClearOldFiles(FFolders.BackendOutputFolder, QStringLiteral("*.txt"),
-                            QStringLiteral("TMainForm.ClearOldBackendOutputs"), [] { TWaitLoop::ServeFor(0); });
 }
 
 void TMainForm::E4Click()
@@ -360,54 +189,53 @@ void TMainForm::E4Click()
     close();
 }
 
-const std::vector<TMainForm::TCommand>& TMainForm::Commands()
+const std::array<TMainForm::TCommand, TMainForm::kCommandCount>& TMainForm::Commands()
 {
-    // Every command once: the menus, pop-up menus and tool bar take their captions and shortcuts
-    // from here, and the wiring its handler.
-    static const std::vector<TCommand> commands = {
-        {"PasteLink1", "Paste Link", Qt::CTRL | Qt::Key_V, &TMainForm::PasteBtnClick},
-        {"P2", "Paste Playlist", Qt::CTRL | Qt::ALT | Qt::Key_V, &TMainForm::P2Click},
-        {"A2", "Add Single Link", {}, &TMainForm::A2Click},
-        {"N1", "Add Playlist / User", {}, &TMainForm::N1Click},
-        {"A3", "Add Links in Batch", {}, &TMainForm::A3Click},
-        {"I1", "Import from text", {}, &TMainForm::I1Click},
-        {"E1", "Export to text", {}, &TMainForm::E1Click},
-        {"I2", "Import", {}, &TMainForm::I2Click},
-        {"E3", "Export", {}, &TMainForm::E3Click},
-        {"E4", "Exit", {}, &TMainForm::E4Click},
-        {"C1", "Clear List", Qt::SHIFT | Qt::Key_Delete, &TMainForm::C1Click},
-        {"Settings1", "Settings", {}, &TMainForm::SettingsBtnClick},
-        {"L2", "Logs", {}, &TMainForm::L2Click},
-        {"O1", "Output Folder", {}, &TMainForm::O1Click},
-        {"Doante1", "Donate", {}, &TMainForm::Doante1Click},
-        {"U1", "Update download engine", {}, &TMainForm::U1Click},
-        {"C2", "Send feedback", {}, &TMainForm::C2Click},
-        {"Changelog1", "Change log", {}, &TMainForm::Changelog1Click},
-        {"A4", "About", {}, &TMainForm::A4Click},
-        {"AddSingleLink1", "Add Single Link", {}, &TMainForm::A2Click},
-        {"AddPlaylistUser1", "Add Playlist / User", {}, &TMainForm::N1Click},
-        {"AddLinksInBatch1", "Add Links in Batch", {}, &TMainForm::A3Click},
-        {"PastePlaylist1", "Paste Playlist", {}, &TMainForm::P2Click},
-        {"AsSingleVideo1", "As Single Video", {}, &TMainForm::AsSingleVideo1Click},
-        {"AsPlaylist1", "As Playlist", {}, &TMainForm::AsPlaylist1Click},
-        {"PasteBtn", "Paste Link", {}, &TMainForm::PasteBtnClick},
-        {"AddLinkBtn", "Add Link", {}, nullptr},
-        {"OpenOutputFolderBtn", "Download Folder", {}, &TMainForm::O1Click},
-        {"DonateBtn", "Donate", {}, &TMainForm::Doante1Click},
-        {"SettingsBtn", "Settings", {}, &TMainForm::SettingsBtnClick},
-        {"DownloadAllBtn", "Download All", {}, &TMainForm::DownloadAllBtnClick},
-        {"StopAllBtn", "Stop All", {}, &TMainForm::StopAllBtnClick},
-    };
+    // Every command once, in the order of its id: the menus, pop-up menus and tool bar take their
+    // captions and shortcuts from here, the wiring its handler, and a batch turns off what it says.
+    using enum TCommandId;
+    static const std::array<TCommand, kCommandCount> commands = {{
+        {PasteLink1, "PasteLink1", "Paste Link", Qt::CTRL | Qt::Key_V, &TMainForm::PasteBtnClick, false},
+        {P2, "P2", "Paste Playlist", Qt::CTRL | Qt::ALT | Qt::Key_V, &TMainForm::P2Click, false},
+        {A2, "A2", "Add Single Link", {}, &TMainForm::A2Click, false},
+        {N1, "N1", "Add Playlist / User", {}, &TMainForm::N1Click, false},
+        {A3, "A3", "Add Links in Batch", {}, &TMainForm::A3Click, false},
+        {I1, "I1", "Import from text", {}, &TMainForm::I1Click, false},
+        {E1, "E1", "Export to text", {}, &TMainForm::E1Click, false},
+        {I2, "I2", "Import", {}, &TMainForm::I2Click, false},
+        {E3, "E3", "Export", {}, &TMainForm::E3Click, false},
+        {E4, "E4", "Exit", {}, &TMainForm::E4Click, false},
+        {C1, "C1", "Clear List", Qt::SHIFT | Qt::Key_Delete, &TMainForm::C1Click, false},
+        {Settings1, "Settings1", "Settings", {}, &TMainForm::SettingsBtnClick, false},
+        {L2, "L2", "Logs", {}, &TMainForm::L2Click, false},
+        {O1, "O1", "Output Folder", {}, &TMainForm::O1Click, false},
+        {Doante1, "Doante1", "Donate", {}, &TMainForm::Doante1Click, false},
+        {U1, "U1", "Update download engine", {}, &TMainForm::U1Click, false},
+        {C2, "C2", "Send feedback", {}, &TMainForm::C2Click, false},
+        {Changelog1, "Changelog1", "Change log", {}, &TMainForm::Changelog1Click, false},
+        {A4, "A4", "About", {}, &TMainForm::A4Click, false},
+        {AddSingleLink1, "AddSingleLink1", "Add Single Link", {}, &TMainForm::A2Click, false},
+        {AddPlaylistUser1, "AddPlaylistUser1", "Add Playlist / User", {}, &TMainForm::N1Click, false},
+        {AddLinksInBatch1, "AddLinksInBatch1", "Add Links in Batch", {}, &TMainForm::A3Click, false},
+        {PastePlaylist1, "PastePlaylist1", "Paste Playlist", {}, &TMainForm::P2Click, false},
+        {AsSingleVideo1, "AsSingleVideo1", "As Single Video", {}, &TMainForm::AsSingleVideo1Click, false},
+        {AsPlaylist1, "AsPlaylist1", "As Playlist", {}, &TMainForm::AsPlaylist1Click, false},
+        {PasteBtn, "PasteBtn", "Paste Link", {}, &TMainForm::PasteBtnClick, true},
+        {AddLinkBtn, "AddLinkBtn", "Add Link", {}, nullptr, true},
+        {OpenOutputFolderBtn, "OpenOutputFolderBtn", "Download Folder", {}, &TMainForm::O1Click, false},
+        {DonateBtn, "DonateBtn", "Donate", {}, &TMainForm::Doante1Click, false},
+        {SettingsBtn, "SettingsBtn", "Settings", {}, &TMainForm::SettingsBtnClick, true},
+        {DownloadAllBtn, "DownloadAllBtn", "Download All", {}, &TMainForm::DownloadAllBtnClick, false},
+        {StopAllBtn, "StopAllBtn", "Stop All", {}, &TMainForm::StopAllBtnClick, false},
+    }};
     return commands;
 }
 
-const TMainForm::TCommand& TMainForm::Command(const char* Name)
+const TMainForm::TCommand& TMainForm::Command(TCommandId Id)
 {
-    const std::vector<TCommand>& commands = Commands();
-    const auto found = std::find_if(commands.begin(), commands.end(),
-                                    [Name](const TCommand& Entry) { return std::strcmp(Entry.Name, Name) == 0; });
-    Q_ASSERT(found != commands.end());
-    return *found;
+    const TCommand& command = Commands()[static_cast<size_t>(Id)];
+    Q_ASSERT(command.Id == Id);
+    return command;
 }
 
 QMenu* TMainForm::AddMenu(QMenu* Parent, const char* Name, const QString& Title)
@@ -417,54 +245,59 @@ QMenu* TMainForm::AddMenu(QMenu* Parent, const char* Name, const QString& Title)
     return menu;
 }
 
-void TMainForm::AddCommands(QMenu* Menu, std::initializer_list<const char*> Names)
+QAction* TMainForm::MakeAction(TCommandId Id, QObject* Parent)
 {
-    for (const char* name : Names) {
-        const TCommand& command = Command(name);
-        QAction* action = Menu->addAction(QString::fromUtf8(command.Caption));
-        action->setObjectName(QLatin1String(command.Name));
-        if (command.Shortcut.key() != Qt::Key_unknown)
-            action->setShortcut(QKeySequence(command.Shortcut));
-    }
+    const TCommand& command = Command(Id);
+    auto* action = new QAction(QString::fromUtf8(command.Caption), Parent);
+    action->setObjectName(QLatin1String(command.Name));
+    if (command.Shortcut.key() != Qt::Key_unknown)
+        action->setShortcut(QKeySequence(command.Shortcut));
+    FActions[static_cast<size_t>(Id)] = action;
+    return action;
 }
 
-QToolButton* TMainForm::AddToolButton(const char* Name, TToolBarIcons::TPicture Picture)
+void TMainForm::AddCommands(QMenu* Menu, std::initializer_list<TCommandId> Ids)
 {
-    const TCommand& command = Command(Name);
-    auto* action = new QAction(QString::fromUtf8(command.Caption), this);
-    action->setObjectName(QLatin1String(command.Name));
+    for (const TCommandId id : Ids)
+        Menu->addAction(MakeAction(id, Menu));
+}
+
+QToolButton* TMainForm::AddToolButton(TCommandId Id, TToolBarIcons::TPicture Picture)
+{
+    QAction* action = MakeAction(Id, this);
     FToolBarPictures.append({action, Picture});
     FTopToolBar->addAction(action);
     auto* button = qobject_cast<QToolButton*>(FTopToolBar->widgetForAction(action));
     button->setCursor(Qt::PointingHandCursor);
-    button->setObjectName(QLatin1String(command.Name) + QStringLiteral("Button"));
+    button->setObjectName(action->objectName() + QStringLiteral("Button"));
     return button;
 }
 
 void TMainForm::BuildLayout()
 {
     setWindowTitle(kProgramTitle);
+    using enum TCommandId;
 
     // Main menu.
     QMenu* links = AddMenu(nullptr, "Links1", QStringLiteral("Links"));
-    AddCommands(links, {"PasteLink1", "P2"});
-    AddCommands(AddMenu(links, "Add1", QStringLiteral("Add")), {"A2", "N1", "A3"});
+    AddCommands(links, {PasteLink1, P2});
+    AddCommands(AddMenu(links, "Add1", QStringLiteral("Add")), {A2, N1, A3});
     links->addSeparator();
-    AddCommands(links, {"I1", "E1"});
+    AddCommands(links, {I1, E1});
     links->addSeparator();
-    AddCommands(links, {"I2", "E3"});
+    AddCommands(links, {I2, E3});
     links->addSeparator();
-    AddCommands(links, {"E4"});
-    AddCommands(AddMenu(nullptr, "Edit1", QStringLiteral("Edit")), {"C1", "Settings1", "L2", "O1"});
-    AddCommands(AddMenu(nullptr, "Help1", QStringLiteral("Help")), {"Doante1", "U1", "C2", "Changelog1", "A4"});
+    AddCommands(links, {E4});
+    AddCommands(AddMenu(nullptr, "Edit1", QStringLiteral("Edit")), {C1, Settings1, L2, O1});
+    AddCommands(AddMenu(nullptr, "Help1", QStringLiteral("Help")), {Doante1, U1, C2, Changelog1, A4});
 
     // Pop-up menus.
     FAddLinkMenu = new QMenu(this);
     FAddLinkMenu->setObjectName(QStringLiteral("AddLinkMenu"));
-    AddCommands(FAddLinkMenu, {"AddSingleLink1", "AddPlaylistUser1", "AddLinksInBatch1", "PastePlaylist1"});
+    AddCommands(FAddLinkMenu, {AddSingleLink1, AddPlaylistUser1, AddLinksInBatch1, PastePlaylist1});
     FDropMenu = new QMenu(this);
     FDropMenu->setObjectName(QStringLiteral("DropMenu"));
-    AddCommands(FDropMenu, {"AsSingleVideo1", "AsPlaylist1"});
+    AddCommands(FDropMenu, {AsSingleVideo1, AsPlaylist1});
 
     // Tool bar: two buttons on the left, the rest at the right edge.
     FTopToolBar = addToolBar(QStringLiteral("TopToolBar"));
@@ -475,23 +308,23 @@ void TMainForm::BuildLayout()
     FTopToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     FTopToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
     using TPicture = TToolBarIcons::TPicture;
-    AddToolButton("PasteBtn", TPicture::Paste);
-    QToolButton* addLink = AddToolButton("AddLinkBtn", TPicture::AddLink);
+    AddToolButton(PasteBtn, TPicture::Paste);
+    QToolButton* addLink = AddToolButton(AddLinkBtn, TPicture::AddLink);
     addLink->setMenu(FAddLinkMenu);
     addLink->setPopupMode(QToolButton::InstantPopup);
     auto* spacer = new QWidget(FTopToolBar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     FTopToolBar->addWidget(spacer);
-    AddToolButton("OpenOutputFolderBtn", TPicture::Folder);
-    AddToolButton("DonateBtn", TPicture::Donate);
-    AddToolButton("SettingsBtn", TPicture::Settings);
-    AddToolButton("DownloadAllBtn", TPicture::DownloadAll);
-    AddToolButton("StopAllBtn", TPicture::StopAll);
-    findChild<QAction*>(QStringLiteral("StopAllBtn"))->setVisible(false);
+    AddToolButton(OpenOutputFolderBtn, TPicture::Folder);
+    AddToolButton(DonateBtn, TPicture::Donate);
+    AddToolButton(SettingsBtn, TPicture::Settings);
+    AddToolButton(DownloadAllBtn, TPicture::DownloadAll);
+    AddToolButton(StopAllBtn, TPicture::StopAll);
+    Action(StopAllBtn)->setVisible(false);
 
     // The video list fills the rest of the window.
     FVideoDelegate =
-        std::make_unique<TVideoItemDelegate>(*FVideoListModel, FFolders.InstallFolder + QStringLiteral("Data/"));
+        std::make_unique<TVideoItemDelegate>(*FVideoListModel, FSession.InstallFolder() + QStringLiteral("Data/"));
     FVideoList = new TVideoListView(*FVideoListModel, *FVideoDelegate, this);
     FVideoList->setObjectName(QStringLiteral("VideoList"));
     connect(FVideoList, &TVideoListView::LinkDropped, this, &TMainForm::VideoListLinkDropped);
@@ -535,7 +368,7 @@ void TMainForm::WireCommands()
     for (const TCommand& command : Commands()) {
         if (!command.Handler)
             continue;
-        QAction* action = findChild<QAction*>(QLatin1String(command.Name));
+        QAction* action = Action(command.Id);
         Q_ASSERT(action);
         // A shortcut reaches its item even inside a disabled menu: the handler asks first.
         connect(action, &QAction::triggered, this, [this, action, handler = command.Handler] {
@@ -571,7 +404,7 @@ IProgress& TMainForm::Progress()
 TLogForm& TMainForm::LogForm()
 {
     if (!FLogForm)
-        FLogForm = new TLogForm(*FLogs, FInteraction, this);
+        FLogForm = new TLogForm(FSession.Logs(), FInteraction, this);
     return *FLogForm;
 }
 

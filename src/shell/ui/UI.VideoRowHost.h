@@ -23,16 +23,16 @@ public:
 
     virtual ~IVideoRowHost() = default;
 
-    // What the row's download process asks the main window.
+    // What the row's download process asks: the programs, the transcripts' folder, the file moves.
     virtual IDownloadHost& DownloadHost() = 0;
     virtual IUserInteraction& Interaction() = 0;
 
     // Removes row Index from the list, and with it the row that asks.
     virtual void DeleteVideoUIItem(int Index) = 0;
+    // Whether a batch runs: its rows wait in the queued look and are stopped by Stop All only.
     virtual bool IsBatchDownloadMode() const = 0;
-    virtual void IncreaseBatchModeSuccessCount() = 0;
-    virtual void IncreaseBatchModeErrorCount() = 0;
-    virtual void IncreaseBatchModeSkippedCount() = 0;
+    // The download of row ItemIndex ended (once per download), after the row shows how.
+    virtual void DownloadEnded(int ItemIndex, TDownloadEnd How) = 0;
     virtual void AddToLog(const QString& Msg, TLogType LogType) = 0;
 
     // The three choosers: filled with the list and the current index; every pick calls Selected.

@@ -72,27 +72,19 @@ void TVideoUIItem::Changed()
 
 void TVideoUIItem::CreateDownloader()
 {
-    TSettingsManager& settings = FContext.Settings;
-    settings.Load();
-    FDownloadProcess =
-        std::make_unique<TDownloadProcess>(FHost.DownloadHost(), FItemIndex, settings.Settings().Overwrite);
+    FDownloadProcess = std::make_unique<TDownloadProcess>(FHost.DownloadHost(), FVideo->Duration());
     // The row owns the process, so the process never reports to a row that is gone.
     FDownloadProcess->DownloadProgress = [this](const TProgressData& Data, const QString& StateMsg) {
         HandleDownloadProgress(Data, StateMsg);
     };
     FDownloadProcess->DownloadState = [this](const QString& StateMsg) { HandleDownloadState(StateMsg); };
-    FDownloadProcess->DownloadDone = [this](bool Success, const QString& ErrorMsg) {
-        HandleDownloadDone(Success, ErrorMsg);
-    };
-    FDownloadProcess->DownloadSkipped = [this]() { HandleDownloadSkipped(); };
+    FDownloadProcess->DownloadDone = [this](TDownloadEnd How, const QString& Msg) { HandleDownloadDone(How, Msg); };
     FDownloadProcess->DownloadUpdateUIState = [this](TVideoUIState UIState) { HandleDownloadUpdateUIState(UIState); };
 }
 
 void TVideoUIItem::SetItemIndex(int Value)
 {
     FItemIndex = Value;
-    if (FDownloadProcess)
-        FDownloadProcess->SetItemIndex(Value);
 }
 
 const TEncodingTemplate* TVideoUIItem::SelectedEncodingTemplate() const
@@ -124,6 +116,9 @@ void TVideoUIItem::SetCommandLine(std::unique_ptr<TCommandLine> Value)
 
 bool TVideoUIItem::PrepareCommandline(QString& ErrorMsg)
 {
+    // The settings of this download, read once: its command line and its overwrite option.
+    FContext.Settings.Load();
+    FOverwrite = FContext.Settings.Settings().Overwrite;
     std::unique_ptr<TCommandLine> commandLine =
         ::PrepareCommandLine(*FVideo, SelectedEncodingTemplate(), FContext, ErrorMsg, FResumeStub);
     if (!commandLine) {
@@ -215,13 +210,11 @@ void TVideoUIItem::RestoreKeptState(const TKeptRowState& State)
 
 void TVideoUIItem::Download()
 {
-    TSettingsManager& settings = FContext.Settings;
-    settings.Load();
     // A new try starts from an empty bar, not from where the last one ended.
     FProgressMaximum = TProgressData::kDefaultTotal;
     FProgressPosition = 0;
     DownloadingState();
-    FDownloadProcess->Start(settings.Settings().Overwrite);
+    FDownloadProcess->Start(FOverwrite);
 }
 
 void TVideoUIItem::Stop()
@@ -413,46 +406,40 @@ void TVideoUIItem::HandleDownloadState(const QString& StateMsg)
     UpdateState(StateMsg);
 }
 
-void TVideoUIItem::HandleDownloadDone(bool Success, const QString& ErrorMsg)
+void TVideoUIItem::HandleDownloadDone(TDownloadEnd How, const QString& Msg)
 {
     // The temporary files are gone with the end of the download.
     FResumeStub.clear();
-    if (Success) {
+    switch (How) {
+    case deDone:
         FStateImg = siSuccess;
-        FHost.IncreaseBatchModeSuccessCount();
         // Full also when no step reported a total: a conversion of a video of unknown length
         // counts against 0, and some pages print no progress at all.
         if (FProgressMaximum <= 0)
             FProgressMaximum = TProgressData::kDefaultTotal;
         FProgressPosition = FProgressMaximum;
-    } else {
-        FStateImg = siFailed;
-        FHost.IncreaseBatchModeErrorCount();
+        break;
+    case deSkipped:
+        FStateImg = siSuccess;
         FProgressPosition = 0;
+        break;
+    case deFailed:
+    case deStopped:
+        FStateImg = siFailed;
+        FProgressPosition = 0;
+        break;
     }
-    FStateText = ErrorMsg;
-    FStateHint = Success ? QString() : FDownloadProcess->EngineError();
-    Changed();
-    // A failed or stopped download no longer runs: Download tries again from the first step, and
-    // the choices can change first. In a batch the row waits in the queued look for the end.
-    if (!Success) {
-        if (FHost.IsBatchDownloadMode())
-            QueuedState();
-        else
-            NormalState();
-    }
+    FStateText = How == deSkipped ? kSkipped : Msg;
+    FStateHint = How == deFailed || How == deStopped ? FDownloadProcess->EngineError() : QString();
+    // The download no longer runs: Download tries again from the first step, and the choices can
+    // change first. In a batch the row waits in the queued look for the batch's end.
+    if (FHost.IsBatchDownloadMode())
+        QueuedState();
+    else
+        NormalState();
     FHost.KeptStateChanged();
-}
-
-void TVideoUIItem::HandleDownloadSkipped()
-{
-    FResumeStub.clear();
-    FStateImg = siSuccess;
-    FHost.IncreaseBatchModeSkippedCount();
-    FStateText = kSkipped;
-    FProgressPosition = 0;
-    Changed();
-    FHost.KeptStateChanged();
+    // Last: the host may start the next download of a batch at once.
+    FHost.DownloadEnded(FItemIndex, How);
 }
 
 void TVideoUIItem::HandleDownloadUpdateUIState(TVideoUIState UIState)
@@ -464,9 +451,6 @@ void TVideoUIItem::HandleDownloadUpdateUIState(TVideoUIState UIState)
         DownloadingState();
         FHost.KeptStateChanged();
         break;
-    case usQueued:
-        FStateImg = siSuccess;
-        QueuedState();
-        break;
+    case usQueued: QueuedState(); break;
     }
 }

@@ -33,7 +33,7 @@ public:
     TVideoUIItem(const TVideoUIItem&) = delete;
     TVideoUIItem& operator=(const TVideoUIItem&) = delete;
 
-    // Creates the download process for the row's index with the current overwrite setting.
+    // Creates the download process of the row's video.
     void CreateDownloader();
     void Download();
     // Stops a running step and shows the normal look at once.
@@ -62,7 +62,7 @@ public:
     void HandleSubtitleSelected(int Index);
     void HandleEncodingSelected(int Index);
 
-    // Position in the list; the download process follows it, so it asks for its own video's length.
+    // Position in the list: what the row's host knows it by.
     int ItemIndex() const { return FItemIndex; }
     void SetItemIndex(int Value);
 
@@ -75,7 +75,7 @@ public:
     // The template at SelectedEncodingIndex; null when there is none.
     const TEncodingTemplate* SelectedEncodingTemplate() const;
     // Builds the command steps of the chosen format, subtitle and conversion into the download
-    // process; false with the reason (also in the log list).
+    // process, from the settings as they are now; false with the reason (also in the log list).
     bool PrepareCommandline(QString& ErrorMsg);
 
     // The download process's state; idle when there is no process.
@@ -142,8 +142,7 @@ public:
 private:
     void HandleDownloadProgress(const TProgressData& ProgressData, const QString& StateMsg);
     void HandleDownloadState(const QString& StateMsg);
-    void HandleDownloadDone(bool Success, const QString& ErrorMsg);
-    void HandleDownloadSkipped();
+    void HandleDownloadDone(TDownloadEnd How, const QString& Msg);
     void HandleDownloadUpdateUIState(TVideoUIState UIState);
     void Changed();
     // The templates of the chosen format's kind, the first of them chosen; without one the last
@@ -158,10 +157,11 @@ private:
 
     IVideoRowHost& FHost;
     const TDownloadContext& FContext;
-    // Declared before the process: a download being destroyed may still ask for its video's length.
     std::unique_ptr<TVideoInfo> FVideo;
     std::unique_ptr<TDownloadProcess> FDownloadProcess;
     int FItemIndex = 0;
+    // What the download prepared last does when its file exists.
+    TOverwrite FOverwrite = owOverwrite;
     std::vector<const TEncodingTemplate*> FEncodingTemplates;
     int FSelectedEncodingIndex = 0;
 

@@ -14,6 +14,7 @@
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
 #include "process/Process.FileMoves.h"
+#include "shell/Main.Session.h"
 #include "shell/Manager.BatchModeLaunch.h"
 #include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.Main.h"
@@ -154,7 +155,7 @@ TEST_F(DownloadQueueTest, DownloadAllRunsTheRowsInListOrderTwoAtATimeAndLogsTheT
     AddRows({"clip1", "clip2", "clip3", "clip4", "clip5"});
     SetSettings(QStringLiteral("ProcessCount=2\n"));
     SetEngine(QStringLiteral("progress=4\nprogress_delay=40\n"));
-    FForm->Logs().Clear();
+    FForm->Session().Logs().Clear();
     const QStringList before = CommandStates();
     QList<int> started;
     int most = 0;
@@ -199,7 +200,7 @@ TEST_F(DownloadQueueTest, AFailedAndASkippedRowAreCountedAndTheNextRowsStillRun)
     SetSettings(QStringLiteral("ProcessCount=2\nOverwrite=2\n"));
     SetEngine(QStringLiteral("[v=clip2]\nexit=1\n"));
     WriteFile(FOutput + QStringLiteral("/Title clip3.m4a"), "kept");
-    FForm->Logs().Clear();
+    FForm->Session().Logs().Clear();
     Action("DownloadAllBtn")->trigger();
     ASSERT_TRUE(WaitForBatchEnd());
     EXPECT_EQ(Row(0).StateText(), QStringLiteral("Done"));
@@ -219,7 +220,7 @@ TEST_F(DownloadQueueTest, StopAllEndsTheRunningDownloadsStartsNoMoreAndLogsTheTo
     AddRows({"clip1", "clip2", "clip3", "clip4"});
     SetSettings(QStringLiteral("ProcessCount=2\n"));
     SetEngine(QStringLiteral("progress=200\nprogress_delay=100\n"));
-    FForm->Logs().Clear();
+    FForm->Session().Logs().Clear();
     const auto downloads = [&] {
         int count = 0;
         for (const QStringList& call : FEngine.Calls())
@@ -312,9 +313,9 @@ TEST_F(DownloadQueueTest, ClearListAndDeleteGoAtOnceWhileAFileIsMovedAndTheMoveS
         SCOPED_TRACE(name);
         QFile::remove(FOutput + QStringLiteral("/Title clip1.m4a"));
         AddRows({"clip1"});
-        THeldMoves held(FForm->FileMoves());
+        THeldMoves held(FForm->Session().FileMoves());
         FForm->VideoListView().PressPart(0, TPart::DownloadBtn);
-        ASSERT_TRUE(WaitFor([&] { return FForm->FileMoves().Count() == 1; }, 30000));
+        ASSERT_TRUE(WaitFor([&] { return FForm->Session().FileMoves().Count() == 1; }, 30000));
         ASSERT_EQ(Row(0).StateText(), TDownloadProcess::kCopyingTempFile);
 
         remove();
@@ -323,11 +324,11 @@ TEST_F(DownloadQueueTest, ClearListAndDeleteGoAtOnceWhileAFileIsMovedAndTheMoveS
         bool served = false;
         QTimer::singleShot(0, [&] { served = true; });
         EXPECT_TRUE(WaitFor([&] { return served; }));
-        EXPECT_EQ(FForm->FileMoves().Count(), 1);
+        EXPECT_EQ(FForm->Session().FileMoves().Count(), 1);
         EXPECT_FALSE(QFileInfo::exists(FOutput + QStringLiteral("/Title clip1.m4a")));
 
         held.Release();
-        ASSERT_TRUE(WaitFor([&] { return FForm->FileMoves().Count() == 0; }));
+        ASSERT_TRUE(WaitFor([&] { return FForm->Session().FileMoves().Count() == 0; }));
         EXPECT_EQ(QFileInfo(FOutput + QStringLiteral("/Title clip1.m4a")).size(), 300000);
         EXPECT_EQ(List().Count(), 0);
     }
@@ -341,9 +342,9 @@ TEST_F(DownloadQueueTest, TheEndOfTheProgramWaitsForAMoveBehindFinishingDownload
     AddRows({"clip1"});
     FForm->KeptList()->SetEnabled(true);
     const QString file = FOutput + QStringLiteral("/Title clip1.m4a");
-    THeldMoves held(FForm->FileMoves());
+    THeldMoves held(FForm->Session().FileMoves());
     FForm->VideoListView().PressPart(0, TPart::DownloadBtn);
-    ASSERT_TRUE(WaitFor([&] { return FForm->FileMoves().Count() == 1; }, 30000));
+    ASSERT_TRUE(WaitFor([&] { return FForm->Session().FileMoves().Count() == 1; }, 30000));
 
     FForm->close();
     EXPECT_FALSE(FForm->isVisible());
@@ -431,7 +432,7 @@ TEST_F(DownloadQueueTest, ABatchInWhichNoRowCanStartEndsAtOnceWithItsTotalsAndTh
         SetSettings(QString::fromUtf8(c.Settings));
         for (int i = 0; i < 3; ++i)
             List().Info(i).SetSelectedFormatIndex(c.BadFormats ? -1 : 0);
-        FForm->Logs().Clear();
+        FForm->Session().Logs().Clear();
         Action("DownloadAllBtn")->trigger();
         EXPECT_FALSE(FForm->IsBatchDownloadMode());
         EXPECT_TRUE(FForm->BatchModeLaunchManager().IsFinished());
@@ -613,7 +614,7 @@ TEST_F(DownloadQueueTest, VideosThatFailAreLoggedAloneAndTheOthersStillComeInOrd
     WriteFile(ids, "pl1\npl2\npl3\npl4\npl5\n");
     // The first video is ready last; the third is private.
     SetEngine(QStringLiteral("[--get-id]\nids_file=%1\n[v=pl1]\ndelay=400\n").arg(ids));
-    FForm->Logs().Clear();
+    FForm->Session().Logs().Clear();
     FInteraction.InputReplies = {QStringLiteral("https://www.example.com/playlist?list=PL")};
     FForm->N1Click();
     EXPECT_EQ(Titles(), QStringList({"[00:00:05] Title pl1", "[00:00:05] Title pl2", "[00:00:05] Title pl4",
@@ -630,7 +631,7 @@ TEST_F(DownloadQueueTest, AnEngineThatPrintsOnlyWarningsAndErrorsAddsNothingAndS
 {
     SetEngine(QStringLiteral("[--get-id]\nids=0\nstdout_before=WARNING: [generic] Falling back\\n\n"
                              "stderr_after=ERROR: Unsupported URL\\n\nexit=1\n"));
-    FForm->Logs().Clear();
+    FForm->Session().Logs().Clear();
     FInteraction.InputReplies = {QStringLiteral("https://www.example.com/nothing")};
     FForm->N1Click();
     EXPECT_EQ(List().Count(), 0);
@@ -641,7 +642,7 @@ TEST_F(DownloadQueueTest, AnEngineThatPrintsOnlyWarningsAndErrorsAddsNothingAndS
     // An engine that prints nothing at all: nothing is added and nothing is shown.
     FForm->findChild<TLogForm*>()->close();
     SetEngine(QStringLiteral("[--get-id]\nids=0\nexit=1\n"));
-    FForm->Logs().Clear();
+    FForm->Session().Logs().Clear();
     FInteraction.InputReplies = {QStringLiteral("https://www.example.com/nothing")};
     FForm->N1Click();
     EXPECT_EQ(List().Count(), 0);
@@ -657,7 +658,7 @@ TEST_F(DownloadQueueTest, AbortWhileListingAsksWhetherToAddWhatWasFound)
         QStringLiteral("json=%1/one.json\n[--get-id]\nids=200\nline_delay=20\npidfile=%2\n").arg(FDumps, pidFile));
     for (const TAnswer answer : {TAnswer::Yes, TAnswer::No}) {
         SCOPED_TRACE(answer == TAnswer::Yes ? "Yes" : "No");
-        FForm->Logs().Clear();
+        FForm->Session().Logs().Clear();
         QFile::remove(pidFile);
         const int rowsBefore = List().Count();
         int foundAtAbort = -1;

@@ -19,6 +19,7 @@
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Utils.PreviewImage.h"
+#include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoItemDelegate.h"
@@ -79,7 +80,7 @@ protected:
     // it shows however close in time it comes to the last write.
     void ChangeSettingsOnDisk(const QString& FormatCode)
     {
-        TIniFile ini(FForm->SettingsStore().SettingsFilePath());
+        TIniFile ini(FForm->Session().SettingsManager().SettingsFilePath());
         ASSERT_TRUE(ini.Load());
         ini.WriteString(QStringLiteral("General"), QStringLiteral("PreferedFormatCode"), FormatCode);
         ini.WriteString(QStringLiteral("General"), QStringLiteral("Padding"),
@@ -278,7 +279,7 @@ TEST_F(EximCommandsTest, LinksGoToATextFileAndComeBackThroughTheEngine)
     for (const auto& f : files) {
         SCOPED_TRACE(f.Case);
         const int rows = List().Count();
-        FForm->Logs().Clear();
+        FForm->Session().Logs().Clear();
         WriteFile(text, f.Bytes);
         FInteraction.FileNames = {text};
         Trigger("I1");
@@ -306,29 +307,30 @@ TEST_F(EximCommandsTest, AnExportFileNamedAtStartIsImportedOnceWhenNoStartupChec
         TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
         WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
                   "[General]\nOutputFolderPath=" + FOutput.toUtf8() + "\nKeepList=0\n" + Checks);
-        auto form = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(FInstall));
-        form->FormCreate({file});
-        EXPECT_EQ(form->ParamProjectFilePath(), file);
-        form->show();
-        return form;
+        auto program = std::make_unique<TStartedProgram>(FInteraction, FInstall, QStringList{file});
+        EXPECT_EQ(program->Session().ParamProjectFilePath(), file);
+        program->Form().show();
+        return program;
     };
     {
-        std::unique_ptr<TMainForm> form = start("CheckUpdateAtStart=0\nCheckBackendAtStart=0\n");
+        const std::unique_ptr<TStartedProgram> program = start("CheckUpdateAtStart=0\nCheckBackendAtStart=0\n");
+        TMainForm* form = &program->Form();
         ASSERT_TRUE(WaitFor([&] { return form->VideoList().Count() == 3; }));
         EXPECT_EQ(form->VideoList().Info(2).Title(), QStringLiteral("Third Clip without preview"));
-        EXPECT_TRUE(form->ParamProjectFilePath().isEmpty()) << "imported once";
+        EXPECT_TRUE(form->Session().ParamProjectFilePath().isEmpty()) << "imported once";
         form->ImportParamProjectFile();
         EXPECT_EQ(form->VideoList().Count(), 3);
     }
     // With a start-up check the check's end imports it.
     {
-        std::unique_ptr<TMainForm> form = start("CheckUpdateAtStart=0\nCheckBackendAtStart=1\n");
+        const std::unique_ptr<TStartedProgram> program = start("CheckUpdateAtStart=0\nCheckBackendAtStart=1\n");
+        TMainForm* form = &program->Form();
         TWaitLoop::ServeFor(100);
         EXPECT_EQ(form->VideoList().Count(), 0);
-        EXPECT_EQ(form->ParamProjectFilePath(), file);
+        EXPECT_EQ(form->Session().ParamProjectFilePath(), file);
         form->ImportParamProjectFile();
         EXPECT_EQ(form->VideoList().Count(), 3);
-        EXPECT_TRUE(form->ParamProjectFilePath().isEmpty());
+        EXPECT_TRUE(form->Session().ParamProjectFilePath().isEmpty());
     }
     TLogger::Instance().Configure(QString(), QString(), QString(), 0);
 }
@@ -343,7 +345,7 @@ TEST_F(EximCommandsTest, AnExportFileHandedOverByASecondStartIsImportedAtOnceOrA
 
     FForm->JvAppInstances1CmdLineReceived({file, QStringLiteral("ignored")});
     EXPECT_EQ(List().Count(), 6) << "at once";
-    EXPECT_TRUE(FForm->ParamProjectFilePath().isEmpty());
+    EXPECT_TRUE(FForm->Session().ParamProjectFilePath().isEmpty());
 
     // While another operation shows its progress, the import waits for its end.
     FForm->Progress().ShowProgress(true, QStringLiteral("Adding video..."), true, IProgress::TBarStyle::Marquee);
@@ -478,11 +480,11 @@ TEST_F(EximCommandsTest, AnImportOfTenThousandRowsParsesTheSettingsOnceAndSeesTh
 
     // Changed by another hand since the program read it: the first row reads it again, no row after.
     ChangeSettingsOnDisk(QStringLiteral("22"));
-    const qint64 reads = FForm->SettingsStore().ReadCount();
+    const qint64 reads = FForm->Session().SettingsManager().ReadCount();
     FForm->ImportFromFile(file);
     ASSERT_EQ(List().Count(), videos);
-    EXPECT_EQ(FForm->SettingsStore().ReadCount() - reads, 1);
-    EXPECT_EQ(FForm->SettingsStore().Settings().PreferedFormatCode, QStringLiteral("22"));
+    EXPECT_EQ(FForm->Session().SettingsManager().ReadCount() - reads, 1);
+    EXPECT_EQ(FForm->Session().SettingsManager().Settings().PreferedFormatCode, QStringLiteral("22"));
 }
 
 TEST_F(EximCommandsTest, AnImportShowsAbortAndStopsSoonAfterItKeepingItsRows)
@@ -491,10 +493,10 @@ TEST_F(EximCommandsTest, AnImportShowsAbortAndStopsSoonAfterItKeepingItsRows)
     const QString file = LargeExport(FRoot, videos, QSize(84, 47));
 
     // An unchanged settings.ini is not parsed again, however many rows an import adds.
-    const qint64 reads = FForm->SettingsStore().ReadCount();
+    const qint64 reads = FForm->Session().SettingsManager().ReadCount();
     FForm->ImportFromFile(file);
     ASSERT_EQ(List().Count(), videos);
-    EXPECT_EQ(FForm->SettingsStore().ReadCount() - reads, 0);
+    EXPECT_EQ(FForm->Session().SettingsManager().ReadCount() - reads, 0);
     FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
     FForm->C1Click();
     ASSERT_EQ(List().Count(), 0);
@@ -530,20 +532,20 @@ TEST_F(EximCommandsTest, AnImportShowsAbortAndStopsSoonAfterItKeepingItsRows)
 TEST_F(EximCommandsTest, LinksAddedInBatchReadTheSettingsOnceForAllTheirRowsAndAgainOnlyAfterAChange)
 {
     ChangeSettingsOnDisk(QStringLiteral("18"));
-    const qint64 reads = FForm->SettingsStore().ReadCount();
+    const qint64 reads = FForm->Session().SettingsManager().ReadCount();
     FForm->AddVideoLinksInBatch({Link(QStringLiteral("clip1")), Link(QStringLiteral("clip2")),
                                  Link(QStringLiteral("clip3")), Link(QStringLiteral("clip1"))});
     ASSERT_EQ(List().Count(), 4) << LogLines().join('\n').toStdString();
-    EXPECT_EQ(FForm->SettingsStore().ReadCount() - reads, 1);
+    EXPECT_EQ(FForm->Session().SettingsManager().ReadCount() - reads, 1);
     FInteraction.InputReplies = {Link(QStringLiteral("clip2"))};
     FForm->A2Click();
     ASSERT_EQ(List().Count(), 5);
-    EXPECT_EQ(FForm->SettingsStore().ReadCount() - reads, 1) << "nothing changed on disk";
+    EXPECT_EQ(FForm->Session().SettingsManager().ReadCount() - reads, 1) << "nothing changed on disk";
     // A single link after a change on disk reads them afresh.
     ChangeSettingsOnDisk(QStringLiteral("137"));
     FInteraction.InputReplies = {Link(QStringLiteral("clip3"))};
     FForm->A2Click();
     ASSERT_EQ(List().Count(), 6);
-    EXPECT_EQ(FForm->SettingsStore().ReadCount() - reads, 2);
-    EXPECT_EQ(FForm->SettingsStore().Settings().PreferedFormatCode, QStringLiteral("137"));
+    EXPECT_EQ(FForm->Session().SettingsManager().ReadCount() - reads, 2);
+    EXPECT_EQ(FForm->Session().SettingsManager().Settings().PreferedFormatCode, QStringLiteral("137"));
 }

@@ -138,8 +138,8 @@ TEST_F(KeptListWindowTest, WithTheSettingOffNothingIsKeptAndTheFileIsDeleted)
     TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
     TStartedMainWindow::WriteSettings(FRoot, FOutput, QStringLiteral("KeepList=0\n"));
     {
-        TMainForm form(FInteraction, TAppFolders::Resolve(FInstall));
-        form.FormCreate({});
+        const TStartedProgram program(FInteraction, FInstall);
+        TMainForm& form = program.Form();
         form.show();
         EXPECT_EQ(form.VideoList().Count(), 0);
         EXPECT_FALSE(QFileInfo::exists(FKept));
@@ -186,8 +186,8 @@ TEST_F(KeptListWindowTest, KeptRowsComeBeforeTheRowsOfAnExportFileNamedAtStart)
 
     TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
     {
-        TMainForm form(FInteraction, TAppFolders::Resolve(FInstall));
-        form.FormCreate({file});
+        const TStartedProgram program(FInteraction, FInstall, {file});
+        TMainForm& form = program.Form();
         // The kept row is there before the window shows; the file's rows follow once it does.
         ASSERT_EQ(form.VideoList().Count(), 1);
         form.show();

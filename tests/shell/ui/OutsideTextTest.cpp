@@ -11,9 +11,9 @@
 #include "maintenance/Types.Update.h"
 #include "maintenance/ui/UI.Log.h"
 #include "maintenance/ui/UI.Update.h"
-#include "shell/ui/UI.Dialogs.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.Progress.h"
+#include "shell/ui/UI.UserInteraction.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
 

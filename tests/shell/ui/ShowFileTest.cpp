@@ -3,7 +3,7 @@
 // gone.
 #ifdef NORVAN_HAS_DBUS
 #include "common/TestEnvironment.h"
-#include "shell/ui/UI.Dialogs.h"
+#include "shell/ui/UI.UserInteraction.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

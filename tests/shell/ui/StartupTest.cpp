@@ -1,8 +1,11 @@
 #include "base/Utils.Logger.h"
 #include "common/ScriptedInteraction.h"
+#include "common/StartedMainWindow.h"
+#include "common/StartupFolders.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
+#include "shell/Main.Session.h"
 #include "shell/Main.SingleInstance.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Application.h"
@@ -29,316 +32,28 @@
 
 namespace {
 
-// A fresh per-user folder, temp folder and install folder for every test.
-class StartupTest : public ::testing::Test {
+// The window as the program starts it, in fresh folders.
+class StartupTest : public TStartupFolders {
 protected:
-    void SetUp() override
-    {
-        FRoot = TTestEnvironment::NewFolder(QStringLiteral("startup"));
-        SetUserFolders(FRoot + QStringLiteral("/data"), FRoot + QStringLiteral("/tmp"));
-        FInstall = FRoot + QStringLiteral("/install");
-        FPath = FRoot + QStringLiteral("/path");
-        QDir().mkpath(FPath);
-        // Only our stand-ins can be found on PATH, so no test depends on what the machine has.
-        FOldPath = qgetenv("PATH");
-        qputenv("PATH", FPath.toLocal8Bit());
-    }
     void TearDown() override
     {
-        FForm.reset();
-        qputenv("PATH", FOldPath);
-        TLogger::Instance().Configure(QString(), QString(), QString(), 0);
-    }
-
-    void SetUserFolders(const QString& Data, const QString& Temp)
-    {
-        QDir().mkpath(Data);
-        QDir().mkpath(Temp);
-        qputenv("XDG_DATA_HOME", Data.toLocal8Bit());
-        qputenv("TMPDIR", Temp.toLocal8Bit());
-    }
-
-    void Install(bool Tools = true, bool Database = true, const QByteArray& Langs = "en,English\nde,German\n")
-    {
-        QDir().mkpath(FInstall + QStringLiteral("/Tools"));
-        QDir().mkpath(FInstall + QStringLiteral("/Data"));
-        if (Tools) {
-            WriteExecutable(FInstall + QStringLiteral("/Tools/yt-dlp"), "#!/bin/sh\necho installed-yt-dlp\n");
-            WriteFile(FInstall + QStringLiteral("/Tools/ffmpeg"), "ffmpeg-v1");
-        }
-        if (Database) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(NORVAN_OUTPUT_DIR "/Data/data.db"), InstalledDb()));
-        }
-        if (!Langs.isNull())
-            WriteFile(FInstall + QStringLiteral("/langs.txt"), Langs);
-    }
-
-    static void WriteExecutable(const QString& Path, const QByteArray& Content)
-    {
-        WriteFile(Path, Content);
-        QFile(Path).setPermissions(QFile::permissions(Path) | QFileDevice::ExeOwner);
+        FProgram.reset();
+        TStartupFolders::TearDown();
     }
 
     TMainForm& Start(const QStringList& Args = {})
     {
-        FForm.reset();
+        FProgram.reset();
         FInteraction.Messages.clear();
-        FFolders = TAppFolders::Resolve(FInstall);
-        FForm = std::make_unique<TMainForm>(FInteraction, FFolders);
-        FForm->FormCreate(Args);
-        return *FForm;
+        FProgram = std::make_unique<TStartedProgram>(FInteraction, FInstall, Args);
+        return FProgram->Form();
     }
 
-    QString AppData() const { return FFolders.AppDataFolder; }
-    QString InstalledDb() const { return FInstall + QStringLiteral("/Data/data.db"); }
-    QString LogText() const
-    {
-        QString text;
-        for (const QString& name : QDir(AppData()).entryList({QStringLiteral("*.nxlog")}, QDir::Files))
-            text += QString::fromUtf8(ReadFile(AppData() + name));
-        return text;
-    }
-
-    QString FRoot;
-    QString FInstall;
-    QString FPath;
-    QByteArray FOldPath;
-    TAppFolders FFolders;
     TScriptedInteraction FInteraction;
-    std::unique_ptr<TMainForm> FForm;
+    std::unique_ptr<TStartedProgram> FProgram;
 };
 
 } // namespace
-
-TEST_F(StartupTest, FirstStartCreatesTheFoldersTheCopiesAndTheLogOfThisStart)
-{
-    Install();
-    TMainForm& form = Start();
-    EXPECT_FALSE(form.TerminateRequested());
-    EXPECT_TRUE(FInteraction.Messages.isEmpty());
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Norvan Video Downloader"));
-
-    EXPECT_TRUE(QFileInfo(form.TempFolder()).isDir());
-    EXPECT_FALSE(form.TempFolder().endsWith(QLatin1Char('/')));
-    EXPECT_TRUE(QFileInfo(form.BackendOutputFolder()).isDir());
-    EXPECT_EQ(form.BackendOutputFolder(), AppData() + QStringLiteral("BackendOutputs/"));
-    // Settings, logs and transcripts are the user's alone.
-    EXPECT_EQ(QFileInfo(AppData()).permissions() & 0x0077, 0);
-    EXPECT_EQ(QFileInfo(form.BackendOutputFolder()).permissions() & 0x0077, 0);
-
-    // The engine and the database run from the per-user copies; ffmpeg from the install folder.
-    EXPECT_EQ(form.YTDlpPath(), AppData() + QStringLiteral("yt-dlp"));
-    EXPECT_TRUE(QFileInfo(form.YTDlpPath()).isExecutable());
-    EXPECT_EQ(ReadFile(form.YTDlpPath()), QByteArray("#!/bin/sh\necho installed-yt-dlp\n"));
-    EXPECT_EQ(form.DbFilePath(), AppData() + QStringLiteral("data.db"));
-    EXPECT_EQ(ReadFile(form.DbFilePath()), ReadFile(InstalledDb()));
-    EXPECT_EQ(form.FFMpegPath(), FInstall + QStringLiteral("/Tools/ffmpeg"));
-    EXPECT_EQ(ReadFile(AppData() + QStringLiteral("ffmpeg")), QByteArray("ffmpeg-v1"));
-
-    // youtube-dl is neither installed nor on PATH: reported, start-up goes on. It is not the engine
-    // in use, so a warning.
-    EXPECT_EQ(form.YoutubeDlPath(), FInstall + QStringLiteral("/Tools/youtube-dl"));
-    const QString log = LogText();
-    EXPECT_TRUE(log.contains(QStringLiteral("|warn|TMainForm.CopyBackendsToAppData youtube-dl not found under tools|")))
-        << log.toStdString();
-    EXPECT_FALSE(log.contains(QStringLiteral("yt-dlp not found")));
-    const QStringList logs = QDir(AppData()).entryList({QStringLiteral("*.nxlog")}, QDir::Files);
-    ASSERT_EQ(logs.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d_all\\.nxlog$"))
-                    .match(logs[0])
-                    .hasMatch());
-
-    EXPECT_EQ(form.KnownLangCodes(), (QList<TLangCode>{{QStringLiteral("en"), QStringLiteral("English")},
-                                                       {QStringLiteral("de"), QStringLiteral("German")}}));
-    EXPECT_TRUE(form.TempFormats().isEmpty());
-    EXPECT_EQ(form.StatusText(1), QStringLiteral("0 active downloads, Speed: N/A"));
-}
-
-TEST_F(StartupTest, LaterStartsReplaceAChangedDatabaseAndCopyFfmpegOnlyWhenItsSizeDiffers)
-{
-    Install();
-    Start();
-    const QString userDb = AppData() + QStringLiteral("data.db");
-    const QString userFfmpeg = AppData() + QStringLiteral("ffmpeg");
-
-    // Same size, other content: not copied again. The changed database is replaced.
-    WriteFile(userFfmpeg, "ffmpeg-XX");
-    QByteArray changed = ReadFile(userDb);
-    changed[changed.size() - 1] = char(changed[changed.size() - 1] ^ 0x55);
-    WriteFile(userDb, changed);
-    TMainForm& second = Start();
-    EXPECT_EQ(ReadFile(userFfmpeg), QByteArray("ffmpeg-XX"));
-    EXPECT_EQ(ReadFile(userDb), ReadFile(InstalledDb()));
-    EXPECT_EQ(second.DbFilePath(), userDb);
-
-    // Another size: copied over.
-    WriteFile(FInstall + QStringLiteral("/Tools/ffmpeg"), "ffmpeg-version-2");
-    Start();
-    EXPECT_EQ(ReadFile(userFfmpeg), QByteArray("ffmpeg-version-2"));
-
-    // A per-user engine (an updated one) is kept, not overwritten by the installed one.
-    WriteExecutable(AppData() + QStringLiteral("yt-dlp"), "#!/bin/sh\necho updated\n");
-    TMainForm& fourth = Start();
-    EXPECT_EQ(ReadFile(fourth.YTDlpPath()), QByteArray("#!/bin/sh\necho updated\n"));
-}
-
-TEST_F(StartupTest, MissingInstalledFilesAreLoggedAndNothingThatShouldStayIsDeleted)
-{
-    Install(/*Tools=*/false, /*Database=*/false, /*Langs=*/QByteArray());
-    WriteExecutable(FPath + QStringLiteral("/yt-dlp"), "#!/bin/sh\n");
-    WriteExecutable(FPath + QStringLiteral("/ffmpeg"), "#!/bin/sh\n");
-    TMainForm& form = Start();
-    EXPECT_FALSE(form.TerminateRequested());
-    EXPECT_TRUE(form.KnownLangCodes().isEmpty());
-    // Engines and ffmpeg come from PATH when the install folder has none.
-    EXPECT_EQ(form.YTDlpPath(), FPath + QStringLiteral("/yt-dlp"));
-    EXPECT_EQ(form.FFMpegPath(), FPath + QStringLiteral("/ffmpeg"));
-    EXPECT_EQ(form.DbFilePath(), FInstall + QStringLiteral("/Data/data.db"));
-    const QString log = LogText();
-    // Taken from PATH, as on a normal Linux install: one line naming it, no error.
-    for (const QString& line :
-         {QStringLiteral("|info|TMainForm.CopyBackendsToAppData yt-dlp from PATH: %1/yt-dlp|").arg(FPath),
-          QStringLiteral("|info|TMainForm.CopyBackendsToAppData ffmpeg from PATH: %1/ffmpeg|").arg(FPath),
-          QStringLiteral("|error|TMainForm.CopyBackendsToAppData FInterfaceFormatsFilePath not found|"),
-          QStringLiteral("|error|TMainForm.LoadKnownLangCodes Cannot read ")})
-        EXPECT_TRUE(log.contains(line)) << line.toStdString() << "\n" << log.toStdString();
-    EXPECT_FALSE(log.contains(QStringLiteral("yt-dlp not found"))) << log.toStdString();
-    EXPECT_FALSE(log.contains(QStringLiteral("ffmpeg not found"))) << log.toStdString();
-    EXPECT_TRUE(
-        log.contains(QStringLiteral("|warn|TMainForm.CopyBackendsToAppData youtube-dl not found under tools|")));
-
-    // The engine in use found nowhere is an error.
-    QFile::remove(FPath + QStringLiteral("/yt-dlp"));
-    for (const QString& name : QDir(AppData()).entryList({QStringLiteral("*.nxlog")}))
-        QFile::remove(AppData() + name);
-    Start();
-    EXPECT_TRUE(
-        LogText().contains(QStringLiteral("|error|TMainForm.CopyBackendsToAppData yt-dlp not found under tools|")));
-    WriteFile(AppData() + QStringLiteral("settings.ini"), "[General]\nUseYoutubeDl2=1\n");
-    for (const QString& name : QDir(AppData()).entryList({QStringLiteral("*.nxlog")}))
-        QFile::remove(AppData() + name);
-    Start();
-    EXPECT_TRUE(
-        LogText().contains(QStringLiteral("|error|TMainForm.CopyBackendsToAppData youtube-dl not found under tools|")));
-    EXPECT_TRUE(
-        LogText().contains(QStringLiteral("|warn|TMainForm.CopyBackendsToAppData yt-dlp not found under tools|")));
-    QFile::remove(AppData() + QStringLiteral("settings.ini"));
-
-    // A per-user database with no installed one to compare with stays in use.
-    WriteFile(AppData() + QStringLiteral("data.db"), "user catalogue");
-    TMainForm& again = Start();
-    EXPECT_EQ(again.DbFilePath(), AppData() + QStringLiteral("data.db"));
-    EXPECT_EQ(ReadFile(AppData() + QStringLiteral("data.db")), QByteArray("user catalogue"));
-}
-
-TEST_F(StartupTest, KnownLanguagesFromLangsTxt)
-{
-    const struct {
-        const char* Line;
-        const char* Code; // null: ignored
-        const char* Name;
-    } cases[] = {
-        {"en,English", "en", "English"},
-        {"  pt-BR,Portuguese (Brazil)\t\r", "pt-BR", "Portuguese (Brazil)"},
-        {"\x01zh-Hans,Chinese (Simplified)\x02", "zh-Hans", "Chinese (Simplified)"},
-        {"en English", nullptr, nullptr},
-        {"a,b,c", nullptr, nullptr},
-        {"", nullptr, nullptr},
-        {",", "", ""},
-        {"x, spaced name ", "x", " spaced name"},
-    };
-    for (const auto& c : cases) {
-        TLangCode code;
-        const bool parsed = TStartup::ParseLangLine(QString::fromUtf8(c.Line), code);
-        EXPECT_EQ(parsed, c.Code != nullptr) << c.Line;
-        if (parsed && c.Code) {
-            EXPECT_EQ(code, (TLangCode{QString::fromUtf8(c.Code), QString::fromUtf8(c.Name)})) << c.Line;
-        }
-    }
-
-    // A whole file with a byte-order mark and CR LF line ends keeps its order.
-    Install(true, true,
-            "\xEF\xBB\xBF"
-            "fr,French\r\nbad line\r\nja,Japanese\r\n");
-    EXPECT_EQ(Start().KnownLangCodes(), (QList<TLangCode>{{QStringLiteral("fr"), QStringLiteral("French")},
-                                                          {QStringLiteral("ja"), QStringLiteral("Japanese")}}));
-    // The shipped list is real and contains the regional codes.
-    QString error;
-    const QList<TLangCode> shipped =
-        TStartup::LoadKnownLangCodes(QStringLiteral(NORVAN_OUTPUT_DIR "/langs.txt"), error);
-    EXPECT_TRUE(error.isEmpty());
-    EXPECT_GE(shipped.size(), 60);
-    QStringList codes;
-    for (const TLangCode& code : shipped)
-        codes << code.Code;
-    for (const char* code : {"en", "pt-BR", "zh-Hans", "zh-Hant", "es-419", "fr", "de", "ja", "ar"})
-        EXPECT_TRUE(codes.contains(QLatin1String(code))) << code;
-}
-
-TEST_F(StartupTest, CommandLineRegistersTheFileTypeOrRemembersAnExportFile)
-{
-    Install();
-    const QString upper = FRoot + QStringLiteral("/List.NVF");
-    const QString text = FRoot + QStringLiteral("/list.txt");
-    WriteFile(upper, "x");
-    WriteFile(text, "x");
-    const QString mimePackage = FRoot + QStringLiteral("/data/mime/packages/NYDFile.xml");
-    const struct {
-        QStringList Args;
-        bool Terminate;
-        QString Remembered;
-        bool Registered;
-    } cases[] = {
-        {{QStringLiteral("/FILEASC")}, false, QString(), false},
-        {{upper, QStringLiteral("/fileasc")}, false, upper, false},
-        {{FRoot + QStringLiteral("/missing.nvf")}, false, QString(), false},
-        {{text}, false, QString(), false},
-        {{}, false, QString(), false},
-        {{QStringLiteral("/fileasc")}, true, QString(), true},
-    };
-    for (const auto& c : cases) {
-        TMainForm& form = Start(c.Args);
-        EXPECT_EQ(form.TerminateRequested(), c.Terminate) << c.Args.join(' ').toStdString();
-        EXPECT_EQ(form.ParamProjectFilePath(), c.Remembered) << c.Args.join(' ').toStdString();
-        EXPECT_EQ(QFileInfo::exists(mimePackage), c.Registered) << c.Args.join(' ').toStdString();
-    }
-    // "/fileasc" still ran the other start-up steps.
-    EXPECT_TRUE(QFileInfo::exists(AppData() + QStringLiteral("data.db")));
-}
-
-TEST_F(StartupTest, FoldersThatCannotBeCreatedEndTheProgramWithAFatalError)
-{
-    Install();
-    const QString blocker = FRoot + QStringLiteral("/a-file");
-    WriteFile(blocker, "x");
-    const struct {
-        QString Data;
-        QString Temp;
-        const char* Text;
-    } cases[] = {
-        {FRoot + QStringLiteral("/data"), blocker, "Unable to access temp folder."},
-        {blocker, FRoot + QStringLiteral("/tmp"), "Unable to access appdata folder."},
-    };
-    for (const auto& c : cases) {
-        qputenv("XDG_DATA_HOME", c.Data.toLocal8Bit());
-        qputenv("TMPDIR", c.Temp.toLocal8Bit());
-        TMainForm& form = Start();
-        EXPECT_TRUE(form.TerminateRequested()) << c.Text;
-        ASSERT_FALSE(FInteraction.Messages.isEmpty()) << c.Text;
-        EXPECT_EQ(FInteraction.Messages.first().Text, QLatin1String(c.Text));
-        EXPECT_EQ(FInteraction.Messages.first().Caption, QStringLiteral("Fatal Error"));
-        EXPECT_EQ(FInteraction.Messages.first().Icon, IUserInteraction::TIcon::Error);
-    }
-    EXPECT_EQ(ReadFile(blocker), QByteArray("x"));
-
-    // The engine-output folder alone.
-    SetUserFolders(FRoot + QStringLiteral("/data2"), FRoot + QStringLiteral("/tmp"));
-    WriteFile(FRoot + QStringLiteral("/data2/NorvanVideoDownloader/BackendOutputs"), "x");
-    TMainForm& form = Start();
-    EXPECT_TRUE(form.TerminateRequested());
-    ASSERT_EQ(FInteraction.Messages.size(), 1);
-    EXPECT_EQ(FInteraction.Messages.first().Text, QStringLiteral("Unable to access appdata folder2."));
-}
 
 TEST_F(StartupTest, FirstShowClearsTempFilesAndOldLogsAndShowsTheVersion)
 {
@@ -376,10 +91,10 @@ TEST_F(StartupTest, FirstShowClearsTempFilesAndOldLogsAndShowsTheVersion)
     EXPECT_FALSE(QFileInfo::exists(temp + QStringLiteral("{GUID}.part")));
     EXPECT_TRUE(QFileInfo::exists(temp + QStringLiteral("sub/kept.txt")));
 
-    ASSERT_GE(form.Logs().Count(), 2);
-    EXPECT_EQ(form.Logs().Items()[0].Msg, QStringLiteral("Clearing temp folder..."));
-    EXPECT_EQ(form.Logs().Items()[1].Msg, QStringLiteral("Removed 2, failed 0."));
-    EXPECT_EQ(form.Logs().Items()[1].LogType, ltInfo);
+    ASSERT_GE(form.Session().Logs().Count(), 2);
+    EXPECT_EQ(form.Session().Logs().Items()[0].Msg, QStringLiteral("Clearing temp folder..."));
+    EXPECT_EQ(form.Session().Logs().Items()[1].Msg, QStringLiteral("Removed 2, failed 0."));
+    EXPECT_EQ(form.Session().Logs().Items()[1].LogType, ltInfo);
     const QString log = LogText();
     EXPECT_TRUE(log.contains(QStringLiteral("|info|TMainForm.ClearOldLogs.|")));
     EXPECT_TRUE(log.contains(QStringLiteral("|info|TMainForm.ClearOldBackendOutputs|")));
@@ -450,6 +165,8 @@ TEST_F(StartupTest, MainWindowLayoutAndCommands)
         EXPECT_EQ(action->text(), QLatin1String(c.Caption)) << c.Name;
         EXPECT_EQ(action->shortcut().toString(), QLatin1String(c.Shortcut)) << c.Name;
     }
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Norvan Video Downloader"));
+    EXPECT_EQ(form.StatusText(1), QStringLiteral("0 active downloads, Speed: N/A"));
     EXPECT_FALSE(form.findChild<QAction*>(QStringLiteral("StopAllBtn"))->isVisible());
     EXPECT_EQ(form.findChild<QToolBar*>(QStringLiteral("TopToolBar"))->height(), 60);
 
@@ -487,7 +204,7 @@ TEST_F(StartupTest, ASecondStartHandsItsArgumentsToTheRunningInstanceAndEnds)
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received.first().first().toStringList(), (QStringList{exportFile, QStringLiteral("ignored")}));
     // The handed file was imported at once, and forgotten: it is no archive, so one error says so.
-    EXPECT_TRUE(form.ParamProjectFilePath().isEmpty());
+    EXPECT_TRUE(form.Session().ParamProjectFilePath().isEmpty());
     ASSERT_EQ(FInteraction.Messages.size(), 1);
     EXPECT_EQ(FInteraction.Messages[0].Caption, QStringLiteral("Error"));
     EXPECT_TRUE(FInteraction.Messages[0].Text.contains(exportFile)) << FInteraction.Messages[0].Text.toStdString();
@@ -497,7 +214,7 @@ TEST_F(StartupTest, ASecondStartHandsItsArgumentsToTheRunningInstanceAndEnds)
     // An empty hand-over and a path that is not an export file import nothing.
     form.JvAppInstances1CmdLineReceived({});
     form.JvAppInstances1CmdLineReceived({FRoot + QStringLiteral("/data")});
-    EXPECT_TRUE(form.ParamProjectFilePath().isEmpty());
+    EXPECT_TRUE(form.Session().ParamProjectFilePath().isEmpty());
     EXPECT_EQ(FInteraction.Messages.size(), 1);
 }
 

@@ -16,6 +16,7 @@
 #include "maintenance/ui/UI.Feedback.h"
 #include "maintenance/ui/UI.Update.h"
 #include "model/Types.VideoInfo.h"
+#include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.Progress.h"
@@ -81,7 +82,7 @@ protected:
     }
     void TearDown() override
     {
-        FForm.reset();
+        Close();
         TLogger::Instance().Configure(QString(), QString(), QString(), 0);
     }
 
@@ -107,7 +108,7 @@ protected:
                      const QString& Proxy = {}, const QString& DeclinedEngine = TStartedMainWindow::kDeclinedEngine)
     {
         // A window started within the same second writes on in the log file of the one before.
-        FForm.reset();
+        Close();
         FLogMark = {TLogger::Instance().FilePath(), ReadFile(TLogger::Instance().FilePath()).size()};
         TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
         WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
@@ -123,15 +124,15 @@ protected:
     // Starts the window again on the settings as they are.
     TMainForm& Reopen(const QStringList& Args = {})
     {
-        FForm.reset();
-        FForm = std::make_unique<TMainForm>(FInteraction, TAppFolders::Resolve(FInstall));
-        FForm->FormCreate(Args);
-        EXPECT_FALSE(FForm->TerminateRequested());
+        Close();
+        FProgram = std::make_unique<TStartedProgram>(FInteraction, FInstall, Args);
+        FForm = &FProgram->Form();
+        EXPECT_FALSE(FForm->Session().TerminateRequested());
         FForm->resize(1000, 600);
         FForm->show();
-        FForm->WaitForEngineProbe();
+        FForm->Session().WaitForEngineProbe();
         // What the first show logged is not the checks' business.
-        FForm->Logs().Clear();
+        FForm->Session().Logs().Clear();
         return *FForm;
     }
 
@@ -139,7 +140,7 @@ protected:
     QStringList Messages() const
     {
         QStringList messages;
-        for (const TLogItem& item : FForm->Logs().Items())
+        for (const TLogItem& item : FForm->Session().Logs().Items())
             messages.append(item.Msg);
         return messages;
     }
@@ -181,7 +182,14 @@ protected:
             count += message.Caption == QStringLiteral("Error") && message.Text.contains(FExportFile);
         return count;
     }
-    std::unique_ptr<TMainForm> FForm;
+    // Destroys the window and the session, as the end of the program does.
+    void Close()
+    {
+        FForm = nullptr;
+        FProgram.reset();
+    }
+    std::unique_ptr<TStartedProgram> FProgram;
+    TMainForm* FForm = nullptr;
 };
 
 TEST_F(UpdateCommandsTest, TheSmallCommandsOfAnEmptyListDoWhatTheySay)
@@ -196,14 +204,15 @@ TEST_F(UpdateCommandsTest, TheSmallCommandsOfAnEmptyListDoWhatTheySay)
     Command("O1")->trigger();
     Command("OpenOutputFolderBtn")->trigger();
     Command("Changelog1")->trigger();
-    EXPECT_EQ(FInteraction.OpenedUrls, (QStringList{QStringLiteral("https://www.norvan.example.com/donate"),
-                                                    QStringLiteral("https://www.norvan.example.com/donate"), FOutput,
-                                                    FOutput, form.InstallFolder() + QStringLiteral("changelog.txt")}));
+    EXPECT_EQ(FInteraction.OpenedUrls,
+              (QStringList{QStringLiteral("https://www.norvan.example.com/donate"),
+                           QStringLiteral("https://www.norvan.example.com/donate"), FOutput, FOutput,
+                           form.Session().InstallFolder() + QStringLiteral("changelog.txt")}));
 
     // Without the folder or the file, nothing happens.
     FInteraction.OpenedUrls.clear();
     ASSERT_TRUE(QDir(FOutput).removeRecursively());
-    ASSERT_TRUE(QFile::remove(form.InstallFolder() + QStringLiteral("changelog.txt")));
+    ASSERT_TRUE(QFile::remove(form.Session().InstallFolder() + QStringLiteral("changelog.txt")));
     Command("O1")->trigger();
     Command("OpenOutputFolderBtn")->trigger();
     Command("Changelog1")->trigger();
@@ -288,7 +297,7 @@ TEST_F(UpdateCommandsTest, ANewVersionAtStartOpensItsWindowAndNoEngineCheckFollo
     FServer.Route("/version/latest/1", TLoopbackHttpServer::Answer(
                                            R"({"VersionStr":"1.2.0","ChangeLog":"<b>New</b>","DownloadLink":"/d"})"));
     TMainForm& form = Start(true, true, {FExportFile});
-    EXPECT_EQ(form.ParamProjectFilePath(), FExportFile);
+    EXPECT_EQ(form.Session().ParamProjectFilePath(), FExportFile);
     TProgressWatch watch(form);
     ASSERT_TRUE(
         WaitFor([&] { return form.findChild<TUpdateForm*>() && form.findChild<TUpdateForm*>()->isVisible(); }, 30000));
@@ -306,7 +315,7 @@ TEST_F(UpdateCommandsTest, ANewVersionAtStartOpensItsWindowAndNoEngineCheckFollo
     EXPECT_EQ(Messages().first(), QStringLiteral("TMainForm.CheckProgramUpdate."));
     // Nothing else ends the start-up checks, so the remembered export file is imported here (once
     // the check's progress has closed); it is no export file, which the import says.
-    EXPECT_TRUE(WaitFor([&] { return form.ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return form.Session().ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
     EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FExportFile), 1);
 }
 
@@ -314,7 +323,7 @@ TEST_F(UpdateCommandsTest, TheStartUpChecksRunInTurnAndTheRememberedFileIsTakenO
 {
     TMainForm& form = Start(true, true, {FExportFile});
     QStringList rememberedFile;
-    TProgressWatch watch(form, [&](const QString&) { rememberedFile.append(form.ParamProjectFilePath()); });
+    TProgressWatch watch(form, [&](const QString&) { rememberedFile.append(form.Session().ParamProjectFilePath()); });
     ASSERT_TRUE(WaitForEngineCheck());
 
     EXPECT_EQ(watch.Texts.first(), QStringLiteral("Checking program update..."));
@@ -327,7 +336,7 @@ TEST_F(UpdateCommandsTest, TheStartUpChecksRunInTurnAndTheRememberedFileIsTakenO
     const qsizetype lastCheck = watch.Texts.indexOf(QStringLiteral("yt-dlp is up to date."));
     ASSERT_GE(lastCheck, 0);
     EXPECT_EQ(rememberedFile.value(lastCheck), FExportFile);
-    EXPECT_TRUE(WaitFor([&] { return form.ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return form.Session().ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
     EXPECT_EQ(
         Messages(),
         (QStringList{QStringLiteral("TMainForm.CheckProgramUpdate."),
@@ -406,14 +415,14 @@ TEST_F(UpdateCommandsTest, AStalledServerIsLeftWithAbort)
         user.stop();
         EXPECT_TRUE(form.isEnabled());
         EXPECT_EQ(FServer.RequestCount("/yt-dlp/yt-dlp/releases/download/" + newer.toUtf8() + "/SHA2-256SUMS"), 0);
-        EXPECT_EQ(VersionOf(form.YTDlpPath()), QStringLiteral("2023.03.04"));
+        EXPECT_EQ(VersionOf(form.Session().YTDlpPath()), QStringLiteral("2023.03.04"));
         if (c.AtStart) {
             // youtube-dl's check was aborted: yt-dlp's does not follow, the remembered file is taken.
             EXPECT_EQ(FServer.RequestCount("/repos/yt-dlp/yt-dlp/releases/latest"), 0);
             EXPECT_TRUE(WaitFor([&] { return ImportErrors() == 1; }));
         }
         EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FExportFile), 1);
-        FForm.reset();
+        Close();
     }
 }
 
@@ -430,7 +439,7 @@ TEST_F(UpdateCommandsTest, TheProgramsOwnRequestsGoThroughTheUsersProxy)
     TMainForm& form = Start(true, true, {}, proxy.ProxyUrl(QStringLiteral("bob:Pr0xy%3APass")));
     ASSERT_TRUE(
         WaitFor([&] { return Messages().contains(QStringLiteral("yt-dlp is updated to latest version.")); }, 30000));
-    EXPECT_EQ(VersionOf(form.YTDlpPath()), QStringLiteral("2024.01.01"));
+    EXPECT_EQ(VersionOf(form.Session().YTDlpPath()), QStringLiteral("2024.01.01"));
     ASSERT_TRUE(WaitFor([&] { return !form.Progress().IsProgressVisible(); }));
     Command("C2")->trigger();
     auto* feedback = form.findChild<TFeedbackForm*>();
@@ -459,7 +468,7 @@ TEST_F(UpdateCommandsTest, TheProgramsOwnRequestsGoThroughTheUsersProxy)
 TEST_F(UpdateCommandsTest, WithoutStartUpChecksTheRememberedFileIsTakenOnceTheWindowShows)
 {
     TMainForm& form = Start(false, false, {FExportFile});
-    EXPECT_TRUE(WaitFor([&] { return form.ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return form.Session().ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
     EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FExportFile), 1);
     EXPECT_TRUE(FServer.Requests().isEmpty());
 }
@@ -467,15 +476,15 @@ TEST_F(UpdateCommandsTest, WithoutStartUpChecksTheRememberedFileIsTakenOnceTheWi
 TEST_F(UpdateCommandsTest, AnUpdatedEngineRunsFromThePerUserFolderFromThenOn)
 {
     TMainForm& form = Start(false, false);
-    ASSERT_EQ(form.YTDlpPath(), form.AppDataFolder() + QStringLiteral("yt-dlp"));
+    ASSERT_EQ(form.Session().YTDlpPath(), form.Session().AppDataFolder() + QStringLiteral("yt-dlp"));
     // The engine the program found on PATH or installed is not the one replaced.
     const QString installed = FInstall + QStringLiteral("/Tools/yt-dlp");
     PublishYtDlp(QStringLiteral("2024.01.01"));
     Command("U1")->trigger();
     ASSERT_TRUE(WaitForEngineCheck());
     EXPECT_TRUE(Messages().contains(QStringLiteral("yt-dlp is updated to latest version.")));
-    EXPECT_EQ(form.YTDlpPath(), form.AppDataFolder() + QStringLiteral("yt-dlp"));
-    EXPECT_EQ(VersionOf(form.YTDlpPath()), QStringLiteral("2024.01.01"));
+    EXPECT_EQ(form.Session().YTDlpPath(), form.Session().AppDataFolder() + QStringLiteral("yt-dlp"));
+    EXPECT_EQ(VersionOf(form.Session().YTDlpPath()), QStringLiteral("2024.01.01"));
     EXPECT_EQ(VersionOf(installed), QStringLiteral("2023.03.04"));
 }
 

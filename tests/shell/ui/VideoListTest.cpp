@@ -14,6 +14,7 @@
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
+#include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.BatchAdd.h"
 #include "shell/ui/UI.Main.h"
@@ -173,13 +174,14 @@ TEST_F(VideoListTest, TheFilesOfTheLogPackageHoldNoAccountAndNoPasswordOfALink)
     ASSERT_TRUE(WaitUntilFinished(0));
 
     QString written;
-    for (const QString& name : QDir(FForm->AppDataFolder()).entryList({QStringLiteral("*.nxlog")}, QDir::Files))
-        written += QString::fromUtf8(ReadFile(FForm->AppDataFolder() + name));
+    for (const QString& name :
+         QDir(FForm->Session().AppDataFolder()).entryList({QStringLiteral("*.nxlog")}, QDir::Files))
+        written += QString::fromUtf8(ReadFile(FForm->Session().AppDataFolder() + name));
     const QStringList transcripts =
-        QDir(FForm->BackendOutputFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files);
+        QDir(FForm->Session().BackendOutputFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files);
     ASSERT_FALSE(transcripts.isEmpty());
     for (const QString& name : transcripts)
-        written += QString::fromUtf8(ReadFile(FForm->BackendOutputFolder() + name));
+        written += QString::fromUtf8(ReadFile(FForm->Session().BackendOutputFolder() + name));
     EXPECT_TRUE(written.contains(QStringLiteral("https://viewer:********@www.example.com/watch?v=missing")))
         << "the failed link is still named";
     EXPECT_TRUE(written.contains(QStringLiteral("-u \"********\" -p \"********\""))) << "an account was used";
@@ -241,7 +243,6 @@ TEST_F(VideoListTest, ARowDownloadsStopsAndIsDeletedThroughItsButtons)
     ASSERT_EQ(Titles(), QStringList({"[00:01:05] First Clip", "[00:00:07] Third Clip"}));
     EXPECT_EQ(FInteraction.Messages.last().Text, QStringLiteral("Are you sure you want to delete this?"));
     EXPECT_EQ(Row(1).ItemIndex(), 1);
-    EXPECT_EQ(Row(1).DownloadProcess()->ItemIndex(), 1);
 
     // The row that moved up converts against its own video's length (7 s), not the one it replaced.
     FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QStringLiteral("\nduration=7\nprogress=3\n"));
@@ -426,7 +427,7 @@ TEST_F(VideoListTest, WhatTheEngineCannotGiveIsLoggedWithTheLinkAndAddsNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Id);
-        FForm->Logs().Clear();
+        FForm->Session().Logs().Clear();
         if (FForm->findChild<TLogForm*>())
             FForm->findChild<TLogForm*>()->close();
         QGuiApplication::clipboard()->setText(Link(QLatin1String(c.Id)));
@@ -457,7 +458,7 @@ TEST_F(VideoListTest, AnEngineThatCannotStartStillGivesTheWindowBack)
     // youtube-dl is chosen but nowhere to be found.
     WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
               ("[General]\nOutputFolderPath=" + FOutput + "\nUseYoutubeDl2=1\n").toUtf8());
-    FForm->SettingsStore().Load();
+    FForm->Session().SettingsManager().Load();
     QGuiApplication::clipboard()->setText(Link(QStringLiteral("clip1")));
     // The application's exception handler shows the reason; the window must be usable behind it.
     EXPECT_THROW(FForm->PasteBtnClick(), std::exception);

@@ -7,6 +7,7 @@
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
 #include "model/Types.EncodingTemplates.h"
+#include "process/Process.Downloader.h"
 #include "shell/ui/UI.VideoRowHost.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
@@ -25,9 +26,8 @@ public:
     QList<int> Changed;
     QList<int> Deleted;
     QStringList Log;
-    int Successes = 0;
-    int Errors = 0;
-    int Skipped = 0;
+    // Each end a row reported: "<row>:<how>".
+    QStringList Ended;
     // The chooser opened last: its entries' captions, the marked one and what a pick calls.
     QStringList ChooserEntries;
     int ChooserIndex = -1;
@@ -37,9 +37,11 @@ public:
     IUserInteraction& Interaction() override { return User; }
     void DeleteVideoUIItem(int Index) override { Deleted.append(Index); }
     bool IsBatchDownloadMode() const override { return BatchMode; }
-    void IncreaseBatchModeSuccessCount() override { ++Successes; }
-    void IncreaseBatchModeErrorCount() override { ++Errors; }
-    void IncreaseBatchModeSkippedCount() override { ++Skipped; }
+    void DownloadEnded(int ItemIndex, TDownloadEnd How) override
+    {
+        static const char* const kHow[] = {"done", "failed", "stopped", "skipped"};
+        Ended.append(QStringLiteral("%1:%2").arg(ItemIndex).arg(QLatin1String(kHow[How])));
+    }
     void AddToLog(const QString& Msg, TLogType LogType) override
     {
         Log.append(QString::number(LogType) + QLatin1Char(':') + Msg);
@@ -342,16 +344,36 @@ TEST_F(VideoRowTest, AFailedOrStoppedRowOffersDownloadAgainWhichStartsFromTheFir
 
     // In a batch a failed row waits in the queued look for the batch's end.
     FEngine.SetControl(QStringLiteral("exit=1\n"));
-    const int errors = FHost.Errors;
     FHost.BatchMode = true;
-    FHost.Downloads.BatchMode = true;
     QString error;
     ASSERT_TRUE(row->PrepareCommandline(error)) << error.toStdString();
     row->Download();
     ASSERT_TRUE(WaitFor([&] { return row->State() == tdsFinished; }));
     EXPECT_EQ(row->StateText(), QStringLiteral("Download failed."));
     EXPECT_EQ(row->Look(), usQueued);
-    EXPECT_EQ(FHost.Errors, errors + 1);
+    EXPECT_EQ(row->StateImg(), siFailed);
+    // Every download told its end once, with the row's index.
+    EXPECT_EQ(FHost.Ended, QStringList({"4:failed", "4:done", "4:stopped", "4:failed"}));
+}
+
+// A download that ended without its file in the output folder is a failure also in a batch, where
+// the row waits in the queued look.
+TEST_F(VideoRowTest, InABatchAFileThatCouldNotBeMovedIsShownAsAFailure)
+{
+    UseFakeEngine();
+    const QString output = FContext.Settings().Settings().OutputFolderPath;
+    ASSERT_TRUE(QDir(output).removeRecursively());
+    WriteFile(output, "a file where the output folder should be");
+    const auto row = MakeRow(1);
+    FHost.BatchMode = true;
+    QString error;
+    ASSERT_TRUE(row->PrepareCommandline(error)) << error.toStdString();
+    row->Download();
+    ASSERT_TRUE(WaitFor([&] { return row->State() == tdsFinished; }));
+    EXPECT_TRUE(row->StateText().startsWith(TDownloadProcess::kMoveFailed)) << row->StateText().toStdString();
+    EXPECT_EQ(row->StateImg(), siFailed);
+    EXPECT_EQ(row->Look(), usQueued);
+    EXPECT_EQ(FHost.Ended, QStringList({"4:failed"}));
 }
 
 } // namespace

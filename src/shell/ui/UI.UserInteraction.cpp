@@ -1,4 +1,4 @@
-#include "shell/ui/UI.Dialogs.h"
+#include "shell/ui/UI.UserInteraction.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

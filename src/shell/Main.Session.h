@@ -1,0 +1,182 @@
+#pragma once
+
+#include "base/Types.Enums.h"
+#include "base/Utils.FolderLock.h"
+#include "maintenance/Manager.EngineUpdateHost.h"
+#include "model/Types.LangCode.h"
+#include "model/Types.TempFormat.h"
+#include "process/Process.DownloadHost.h"
+#include "process/Process.JsRuntime.h"
+#include "shell/Main.Startup.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class IUserInteraction;
+class TEncodingTemplateDataAccess;
+class TEngineFactsThread;
+class TEximData;
+class TFileMoves;
+class TFormatDataAccess;
+class TLogList;
+class TPlaylistExtractProcess;
+class TPreferedFormatManager;
+class TRemoteEndpoints;
+class TSettingsManager;
+class TVideoInfo;
+class TVideoInfoChunkExtractProcess;
+class TVideoInfoExtractProcess;
+struct TDownloadContext;
+struct TExtractedVideo;
+struct TNetworkOptions;
+
+// The run of the program, without a window: the folders and the lock on the temporary folder, the
+// tool paths, the known languages, the stores (settings, catalogue, templates, preferred order),
+// what every download is prepared from, the log list, the remote services, what is known of the
+// engine and the moves of finished files. It runs the start-up, makes the engine runs that read
+// videos, turns what they read (or an export file holds) into the videos of rows, and answers what
+// the download processes ask. The main window is made after it, shows what it holds and wires the
+// user's commands to it.
+class TSession : public QObject, public IDownloadHost {
+    Q_OBJECT
+public:
+    TSession(IUserInteraction& Interaction, const TAppFolders& Folders);
+    // Releases the stores in the order the rest of the program expects; the rows that refer to them
+    // are gone by then.
+    ~TSession() override;
+    TSession(const TSession&) = delete;
+    TSession& operator=(const TSession&) = delete;
+
+    // Shows the kept rows (before any other row comes) and names the temporary files their
+    // interrupted downloads start with, which the clean-up leaves.
+    using TRestoreRows = std::function<QStringList()>;
+    // The start-up steps in their order; Args are the command-line arguments without the program
+    // name. RestoreRows runs once the stores are loaded.
+    void Start(const QStringList& Args, const TRestoreRows& RestoreRows = {});
+    // Set by a fatal start-up failure or by "/fileasc": the message loop must not run.
+    bool TerminateRequested() const { return FTerminateRequested; }
+    // What the first showing of the window clears: the temporary folder (but for KeptStubs, as
+    // above), old log files and old transcripts.
+    void ClearOldFiles(const QStringList& KeptStubs);
+
+    const TAppFolders& Folders() const { return FFolders; }
+    const QString& TempFolder() const { return FFolders.TempFolder; }
+    const QString& AppDataFolder() const { return FFolders.AppDataFolder; }
+    QString BackendOutputFolder() const override { return FFolders.BackendOutputFolder; }
+    const QString& InstallFolder() const { return FFolders.InstallFolder; }
+    const QString& ToolsFolder() const { return FFolders.ToolsFolder; }
+    const QString& YoutubeDlPath() const { return FToolPaths.YoutubeDlPath; }
+    const QString& YTDlpPath() const { return FToolPaths.YTDlpPath; }
+    const QString& FFMpegPath() const { return FToolPaths.FFMpegPath; }
+    const QString& DbFilePath() const { return FToolPaths.DbFilePath; }
+    // yt-dlp, or youtube-dl when the settings ask for it.
+    QString DownloadEnginePath() const;
+    // The program that runs a command step of the given kind.
+    QString BackendPath(TBackend Backend) const override;
+    // Outlives the rows: a move whose row is gone ends here, and the end of the program waits for it.
+    TFileMoves& FileMoves() override { return *FFileMoves; }
+
+    // The stores exist from Start on.
+    TSettingsManager& SettingsManager() const { return *FSettingsManager; }
+    TFormatDataAccess& FormatDataAccess() const { return *FFormatDataAccess; }
+    TEncodingTemplateDataAccess& EncodingTemplateDataAccess() const { return *FEncodingTemplateDataAccess; }
+    TPreferedFormatManager& PreferedFormatManager() const { return *FPreferedFormatManager; }
+    // What every row's download is prepared from.
+    const TDownloadContext& DownloadContext() const { return *FDownloadContext; }
+    const QList<TLangCode>& KnownLangCodes() const { return FKnownLangCodes; }
+    const QList<TTempFormat>& TempFormats() const { return FTempFormats; }
+
+    TLogList& Logs() const { return *FLogs; }
+    // Appends a line to the in-memory log list and writes it to the log file as "Info".
+    void AddToLog(const QString& Msg, TLogType LogType);
+    // An adding failure in the log list: a known engine error as its short message, the engine's
+    // text beside it.
+    void LogAddError(const QString& Error, const QString& Link);
+
+    // The export file named on the command line or by a second start, until it is taken.
+    const QString& ParamProjectFilePath() const { return FParamProjectFilePath; }
+    // Remembers Path when it names an existing export file, in place of the one remembered.
+    void CheckParamProjectFile(const QString& Path);
+    // The remembered export file, forgotten from now on; empty when there is none.
+    QString TakeParamProjectFile();
+
+    // The remote services of this run: read at the first use from the defaults, endpoints.ini in
+    // the install folder and the environment.
+    const TRemoteEndpoints& Endpoints() const;
+    // How the program's own requests go out: through the proxy the engine gets.
+    TNetworkOptions NetworkOptions() const;
+
+    // Reads the engine's version and finds a JavaScript runtime off the main thread; at start, an
+    // old engine is named once the two are known.
+    void ProbeEngine(bool AtStart);
+    // Waits until the engine's version and the runtime are known and what they mean was told (the
+    // old-engine question at start included).
+    void WaitForEngineProbe();
+    // The version the engine in use gave at the last probe; empty before the first one.
+    QString EngineVersion() const;
+    // The JavaScript runtime found; none before the first probe.
+    TJsRuntime JsRuntime() const;
+    // The --js-runtimes value for the engine in use; empty when there is none to give.
+    QString JsRuntimeValue() const;
+    // The executable of Engine this run uses, and a new one installed at Path.
+    QString EnginePath(TEngine Engine) const;
+    void EngineInstalled(TEngine Engine, const QString& Path);
+
+    // The engine runs that read videos, with what the run knows of the engine.
+    std::unique_ptr<TVideoInfoExtractProcess> NewVideoInfoExtraction(const QString& Link) const;
+    std::unique_ptr<TVideoInfoChunkExtractProcess> NewVideoInfoChunkExtraction(const QStringList& Links,
+                                                                               const QStringList& Ids) const;
+    std::unique_ptr<TPlaylistExtractProcess> NewPlaylistExtraction(const QString& Link) const;
+    // The video of an ended extraction with its choices preselected; null with the reason.
+    std::unique_ptr<TVideoInfo> ExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg) const;
+    // The video of an export file's record, which hands it over, with what the file does not keep
+    // taken from the catalogue; null when the record holds none.
+    std::unique_ptr<TVideoInfo> ImportedVideo(TEximData& Record) const;
+    // The same for a record of the kept list, whose subtitles are limited to the known languages.
+    std::unique_ptr<TVideoInfo> KeptVideo(TEximData& Record) const;
+
+signals:
+    // The settings were read at start, saved, or taken anew from a settings.ini that changed on
+    // disk: whoever follows a setting takes it now.
+    void SettingsChanged();
+    // The user wants the old engine named at start updated.
+    void EngineUpdateWanted();
+
+private:
+    void FatalError(const QString& Text);
+    // What the application's exception handler does, for start-up steps that run before the event loop.
+    void ReportException(const QString& Location, const std::exception& E);
+    void LoadStores();
+    void EngineProbed(bool AtStart);
+    void FollowSettings();
+
+    IUserInteraction& FInteraction;
+    TAppFolders FFolders;
+    // The temporary folder is this run's until the program ends, also by a crash.
+    TFolderLock FTempFolderLock;
+    TToolPaths FToolPaths;
+    QList<TLangCode> FKnownLangCodes;
+    QSet<QString> FKnownCodes;
+    QList<TTempFormat> FTempFormats;
+    std::unique_ptr<TPreferedFormatManager> FPreferedFormatManager;
+    std::unique_ptr<TSettingsManager> FSettingsManager;
+    std::unique_ptr<TFormatDataAccess> FFormatDataAccess;
+    std::unique_ptr<TEncodingTemplateDataAccess> FEncodingTemplateDataAccess;
+    std::unique_ptr<TDownloadContext> FDownloadContext;
+    std::unique_ptr<TLogList> FLogs;
+    std::unique_ptr<TFileMoves> FFileMoves;
+    mutable std::unique_ptr<TRemoteEndpoints> FEndpoints;
+    std::unique_ptr<TEngineFactsThread> FEngineFacts;
+    // The engine the last probe looked at: yt-dlp, or youtube-dl.
+    bool FProbedYoutubeDl = false;
+    bool FEngineProbeTold = false;
+    QString FParamProjectFilePath;
+    bool FTerminateRequested = false;
+};
