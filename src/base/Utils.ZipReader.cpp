@@ -10,8 +10,6 @@ static_assert(TZipReader::kStored == ZIP_CM_STORE && TZipReader::kDeflate == ZIP
 #include <algorithm>
 #include <limits>
 
-namespace {
-
 QString ZipErrorText(int Code)
 {
     zip_error_t error;
@@ -25,6 +23,8 @@ QString ZipErrorText(zip_t* Archive)
 {
     return QString::fromLocal8Bit(zip_strerror(Archive));
 }
+
+namespace {
 
 bool IsLinkEntry(zip_t* Archive, zip_uint64_t Index)
 {

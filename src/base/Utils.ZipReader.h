@@ -10,6 +10,10 @@
 
 struct zip;
 
+// libzip's words for the last error on Archive, and for the error Code.
+QString ZipErrorText(zip* Archive);
+QString ZipErrorText(int Code);
+
 // What an archive from outside may hold; beyond this it is refused as hostile (a zip bomb, or a
 // directory that would cost more memory than its bytes).
 struct TZipLimits {

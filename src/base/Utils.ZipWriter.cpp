@@ -12,11 +12,6 @@
 
 namespace {
 
-QString ZipErrorText(zip_t* Archive)
-{
-    return QString::fromLocal8Bit(zip_strerror(Archive));
-}
-
 // The bytes of an archive without entries: its end record alone.
 const QByteArray kEmptyArchive = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
 

@@ -1,6 +1,7 @@
 // The kept list's way of writing an export file: prepared on the main thread, packed in memory
 // by a worker.
 #include "base/Utils.Logger.h"
+#include "base/Utils.ZipReader.h"
 #include "maintenance/Exim.Entries.h"
 #include "maintenance/Exim.Worker.h"
 
@@ -18,11 +19,6 @@ struct TZipDiscard {
     void operator()(zip_t* Archive) const { zip_discard(Archive); }
 };
 using TZipArchive = std::unique_ptr<zip_t, TZipDiscard>;
-
-QString ZipErrorText(zip_t* Archive)
-{
-    return QString::fromLocal8Bit(zip_strerror(Archive));
-}
 
 // Adds one entry of Bytes (not copied: they must live until the archive is closed), compressed
 // with Deflate at Level, or stored as they are (kStored).
