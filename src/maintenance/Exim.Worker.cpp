@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -53,88 +54,6 @@ qint64 StreamCapacity(qint64 Size)
 {
     constexpr qint64 kBlock = 0x2000;
     return (Size + kBlock - 1) & ~(kBlock - 1);
-}
-
-void WriteTemplate(TJsonWriter& Writer, const TEncodingTemplate& Template)
-{
-    Writer.BeginObject();
-    Writer.Name(QLatin1String("id"));
-    Writer.Number(Template.Id());
-    Writer.Name(QLatin1String("title"));
-    Writer.String(Template.Title());
-    Writer.Name(QLatin1String("commandLine"));
-    Writer.String(Template.CommandLine());
-    Writer.Name(QLatin1String("outputExtension"));
-    Writer.String(Template.OutputExtension());
-    Writer.EndObject();
-}
-
-void WriteFormat(TJsonWriter& Writer, const TFormat& Format)
-{
-    Writer.BeginObject();
-    Writer.Name(QLatin1String("id"));
-    Writer.Number(Format.Id());
-    Writer.Name(QLatin1String("formatCode"));
-    Writer.String(Format.FormatCode());
-    Writer.Name(QLatin1String("info"));
-    Writer.String(Format.Info());
-    Writer.Name(QLatin1String("typeStr"));
-    Writer.String(Format.TypeStr());
-    Writer.Name(QLatin1String("interfaceFormatId"));
-    Writer.Number(Format.InterfaceFormatId());
-    Writer.Name(QLatin1String("format"));
-    Writer.String(Format.Format());
-    Writer.EndObject();
-}
-
-void WriteInterfaceFormat(TJsonWriter& Writer, const TInterfaceFormat& Format)
-{
-    Writer.BeginObject();
-    Writer.Name(QLatin1String("index"));
-    Writer.Number(Format.Index());
-    Writer.Name(QLatin1String("text"));
-    Writer.String(Format.Text());
-    Writer.Name(QLatin1String("availableFormats"));
-    Writer.BeginList();
-    for (const auto& format : Format.AvailableFormats())
-        WriteFormat(Writer, *format);
-    Writer.EndList();
-    Writer.Name(QLatin1String("selectedFormatIndex"));
-    Writer.Number(Format.SelectedFormatIndex());
-    Writer.EndObject();
-}
-
-void WriteVideoInfo(TJsonWriter& Writer, const TVideoInfo& Info)
-{
-    Writer.BeginObject();
-    Writer.Name(QLatin1String("url"));
-    Writer.String(Info.Url());
-    Writer.Name(QLatin1String("title"));
-    Writer.String(Info.Title());
-    Writer.Name(QLatin1String("interfaceFormats"));
-    Writer.BeginList();
-    for (const auto& format : Info.InterfaceFormats())
-        WriteInterfaceFormat(Writer, *format);
-    Writer.EndList();
-    Writer.Name(QLatin1String("selectedFormatIndex"));
-    Writer.Number(Info.SelectedFormatIndex());
-    Writer.Name(QLatin1String("imagePath"));
-    Writer.String(Info.ImagePath());
-    Writer.Name(QLatin1String("subtitles"));
-    Writer.BeginList();
-    for (const TSubtitleItem& subtitle : Info.Subtitles()) {
-        Writer.BeginArray();
-        Writer.String(subtitle.Code);
-        Writer.String(subtitle.DisplayName);
-        Writer.String(subtitle.Format);
-        Writer.EndArray();
-    }
-    Writer.EndList();
-    Writer.Name(QLatin1String("selectedSubtitleIndex"));
-    Writer.Number(Info.SelectedSubtitleIndex());
-    Writer.Name(QLatin1String("duration"));
-    Writer.Number(Info.Duration());
-    Writer.EndObject();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -250,164 +169,6 @@ QString WithoutControlCharacters(QString Text)
     return Text;
 }
 
-// Reads the members of the JSON forms; a member that is missing keeps its default, one of the
-// wrong kind is an error.
-class TJsonReader {
-public:
-    QString ErrorMsg;
-
-    bool Text(const QJsonObject& Object, const char* Name, QString& Value)
-    {
-        const QJsonValue value = Object.value(QLatin1String(Name));
-        if (value.isUndefined() || value.isNull())
-            return true;
-        if (!value.isString())
-            return Fail(QStringLiteral("\"%1\" is not a string.").arg(QLatin1String(Name)));
-        Value = value.toString();
-        return true;
-    }
-
-    bool Integer(const QJsonObject& Object, const char* Name, qint64 Min, qint64 Max, qint64& Value)
-    {
-        const QJsonValue value = Object.value(QLatin1String(Name));
-        if (value.isUndefined() || value.isNull())
-            return true;
-        const QVariant number = value.toVariant();
-        if (number.typeId() != QMetaType::LongLong || number.toLongLong() < Min || number.toLongLong() > Max)
-            return Fail(QStringLiteral("\"%1\" is not a whole number in range.").arg(QLatin1String(Name)));
-        Value = number.toLongLong();
-        return true;
-    }
-
-    bool Int32(const QJsonObject& Object, const char* Name, qint32& Value)
-    {
-        qint64 value = Value;
-        if (!Integer(Object, Name, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), value))
-            return false;
-        Value = static_cast<qint32>(value);
-        return true;
-    }
-
-    // The elements of a list object; an empty list when the member is missing.
-    bool List(const QJsonObject& Object, const char* Name, QJsonArray& Elements)
-    {
-        const QJsonValue value = Object.value(QLatin1String(Name));
-        Elements = QJsonArray();
-        if (value.isUndefined() || value.isNull())
-            return true;
-        const QJsonValue helper = value.toObject().value(QLatin1String("listHelper"));
-        if (!value.isObject() || !helper.isArray())
-            return Fail(QStringLiteral("\"%1\" is not a list.").arg(QLatin1String(Name)));
-        Elements = helper.toArray();
-        return true;
-    }
-
-    bool Object(const QJsonValue& Value, const char* What, QJsonObject& Object)
-    {
-        if (!Value.isObject())
-            return Fail(QStringLiteral("An element of \"%1\" is not an object.").arg(QLatin1String(What)));
-        Object = Value.toObject();
-        return true;
-    }
-
-    bool Fail(const QString& Text)
-    {
-        ErrorMsg = QStringLiteral("Corrupted file. ") + Text;
-        return false;
-    }
-};
-
-bool ReadFormat(TJsonReader& Reader, const QJsonObject& Object, TFormat& Format)
-{
-    qint32 id = 0;
-    qint32 interfaceFormatId = 0;
-    QString formatCode;
-    QString info;
-    QString typeStr;
-    QString format;
-    if (!Reader.Int32(Object, "id", id) || !Reader.Text(Object, "formatCode", formatCode) ||
-        !Reader.Text(Object, "info", info) || !Reader.Text(Object, "typeStr", typeStr) ||
-        !Reader.Int32(Object, "interfaceFormatId", interfaceFormatId) || !Reader.Text(Object, "format", format))
-        return false;
-    Format.SetId(id);
-    Format.SetFormatCode(formatCode);
-    Format.SetInfo(info);
-    Format.SetTypeStr(typeStr);
-    Format.SetInterfaceFormatId(interfaceFormatId);
-    Format.SetFormat(format);
-    // Not kept in the file: the first values, until the catalogue gives them back.
-    Format.SetFileType(ftAudio);
-    Format.SetTempOutputFormat(tofMp4);
-    return true;
-}
-
-bool ReadInterfaceFormat(TJsonReader& Reader, const QJsonObject& Object, TInterfaceFormat& Format)
-{
-    qint32 index = 0;
-    qint32 selected = 0;
-    QString text;
-    QJsonArray formats;
-    if (!Reader.Int32(Object, "index", index) || !Reader.Text(Object, "text", text) ||
-        !Reader.List(Object, "availableFormats", formats) || !Reader.Int32(Object, "selectedFormatIndex", selected))
-        return false;
-    Format.SetIndex(index);
-    Format.SetText(text);
-    Format.SetSelectedFormatIndex(selected);
-    Format.SetInterfaceFormatType(iftAudio);
-    for (const QJsonValue& element : formats) {
-        QJsonObject object;
-        auto format = std::make_unique<TFormat>();
-        if (!Reader.Object(element, "availableFormats", object) || !ReadFormat(Reader, object, *format))
-            return false;
-        Format.MutableAvailableFormats().push_back(std::move(format));
-    }
-    return true;
-}
-
-bool ReadVideoInfo(TJsonReader& Reader, const QJsonObject& Object, TVideoInfo& Info)
-{
-    QString url;
-    QString title;
-    QString imagePath;
-    qint32 selectedFormat = Info.SelectedFormatIndex();
-    qint32 selectedSubtitle = Info.SelectedSubtitleIndex();
-    qint64 duration = 0;
-    QJsonArray formats;
-    QJsonArray subtitles;
-    if (!Reader.Text(Object, "url", url) || !Reader.Text(Object, "title", title) ||
-        !Reader.List(Object, "interfaceFormats", formats) ||
-        !Reader.Int32(Object, "selectedFormatIndex", selectedFormat) || !Reader.Text(Object, "imagePath", imagePath) ||
-        !Reader.List(Object, "subtitles", subtitles) ||
-        !Reader.Int32(Object, "selectedSubtitleIndex", selectedSubtitle) ||
-        !Reader.Integer(Object, "duration", std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
-                        duration))
-        return false;
-    Info.SetUrl(url);
-    Info.SetTitle(WithoutControlCharacters(title));
-    Info.SetSelectedFormatIndex(selectedFormat);
-    Info.SetImagePath(imagePath);
-    Info.SetSelectedSubtitleIndex(selectedSubtitle);
-    Info.SetDuration(duration);
-    Info.SetFromExportFile(true);
-    for (const QJsonValue& element : formats) {
-        QJsonObject object;
-        auto format = std::make_unique<TInterfaceFormat>();
-        if (!Reader.Object(element, "interfaceFormats", object) || !ReadInterfaceFormat(Reader, object, *format))
-            return false;
-        Info.InterfaceFormats().push_back(std::move(format));
-    }
-    for (const QJsonValue& element : subtitles) {
-        // A record is the array of its field values.
-        const QJsonArray fields = element.toArray();
-        if (!element.isArray() || fields.size() > 3 ||
-            std::any_of(fields.begin(), fields.end(), [](const QJsonValue& Field) { return !Field.isString(); }))
-            return Reader.Fail(QStringLiteral("A subtitle is not an array of texts."));
-        Info.Subtitles().append(
-            TSubtitleItem{fields.at(0).toString(), fields.at(1).toString(), fields.at(2).toString()});
-    }
-    return true;
-}
-
 // Parses the trimmed text as a JSON object, once it is known to be within the limits. Video: the
 // folder of the video the text belongs to, for the messages.
 bool ParseObject(const QByteArray& Text, const TEximLimits& Limits, const QString& Video, QJsonObject& Object,
@@ -435,26 +196,358 @@ bool ParseObject(const QByteArray& Text, const TEximLimits& Limits, const QStrin
     return true;
 }
 
-bool ReadRecord(const QByteArray& Text, const TEximLimits& Limits, const QString& Video, TEximData& Record,
-                QString& ErrorMsg)
+// ---------------------------------------------------------------------------------------------
+// Records. Each kind of JSON record is one table of its members, walked by the writer and by the
+// reader alike, so that a member is named in one place and the two cannot go apart.
+
+// Reads the JSON records. The first member of the wrong kind ends the reading with a message.
+class TJsonReader {
+public:
+    QString ErrorMsg;
+
+    bool Failed() const { return !ErrorMsg.isEmpty(); }
+
+    bool Object(const QJsonValue& Value, const char* What, QJsonObject& Object)
+    {
+        if (!Value.isObject())
+            return Fail(QStringLiteral("An element of \"%1\" is not an object.").arg(QLatin1String(What)));
+        Object = Value.toObject();
+        return true;
+    }
+
+    bool Fail(const QString& Text)
+    {
+        ErrorMsg = QStringLiteral("Corrupted file. ") + Text;
+        return false;
+    }
+};
+
+// One member of the object being read. A member that is missing keeps the value it is given; one
+// of the wrong kind fails the reader and keeps it too.
+struct TMember {
+    TJsonReader& Reader;
+    QJsonValue Value;
+    const char* Name;
+
+    bool Missing() const { return Value.isUndefined() || Value.isNull(); }
+
+    QString Text(const QString& Kept) const
+    {
+        if (Missing())
+            return Kept;
+        if (!Value.isString()) {
+            Reader.Fail(QStringLiteral("\"%1\" is not a string.").arg(QLatin1String(Name)));
+            return Kept;
+        }
+        return Value.toString();
+    }
+
+    qint32 Int32(qint32 Kept) const
+    {
+        return static_cast<qint32>(
+            Integer(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), Kept));
+    }
+
+    qint64 Int64(qint64 Kept) const
+    {
+        return Integer(std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), Kept);
+    }
+
+    qint64 Integer(qint64 Min, qint64 Max, qint64 Kept) const
+    {
+        if (Missing())
+            return Kept;
+        const QVariant number = Value.toVariant();
+        if (number.typeId() != QMetaType::LongLong || number.toLongLong() < Min || number.toLongLong() > Max) {
+            Reader.Fail(QStringLiteral("\"%1\" is not a whole number in range.").arg(QLatin1String(Name)));
+            return Kept;
+        }
+        return number.toLongLong();
+    }
+
+    // The elements of a list object; none when the member is missing.
+    QJsonArray List() const
+    {
+        if (Missing())
+            return QJsonArray();
+        const QJsonValue helper = Value.toObject().value(QLatin1String("listHelper"));
+        if (!Value.isObject() || !helper.isArray()) {
+            Reader.Fail(QStringLiteral("\"%1\" is not a list.").arg(QLatin1String(Name)));
+            return QJsonArray();
+        }
+        return helper.toArray();
+    }
+};
+
+// One member of a record of type T: its name, how it is written from the object and how it is read
+// into it. Read is null for a member that is only written. A list has ReadElements instead, called
+// once every other member has been read, so that a wrong one of those is the one reported.
+template <class T> struct TField {
+    const char* Name;
+    void (*Write)(TJsonWriter& Writer, const T& Object);
+    void (*Read)(const TMember& Member, T& Object);
+    void (*ReadElements)(TJsonReader& Reader, const QJsonArray& Elements, const char* Name, T& Object);
+};
+
+// How a record spells its member names: as its table does, or capitalised as the templates entry
+// ("et") has them, the names of a template's published properties.
+enum class TSpelling { AsNamed, Capitalised };
+
+QByteArray MemberName(const char* Name, TSpelling Spelling)
 {
-    QJsonObject object;
-    if (!ParseObject(Text, Limits, Video, object, ErrorMsg))
+    const QByteArray name = QByteArray::fromRawData(Name, static_cast<qsizetype>(qstrlen(Name)));
+    return Spelling == TSpelling::Capitalised ? name.left(1).toUpper() + name.mid(1) : name;
+}
+
+template <class T, size_t N>
+void WriteFields(TJsonWriter& Writer, const T& Object, const TField<T> (&Fields)[N],
+                 TSpelling Spelling = TSpelling::AsNamed)
+{
+    Writer.BeginObject();
+    for (const TField<T>& field : Fields) {
+        Writer.Name(QLatin1String(MemberName(field.Name, Spelling)));
+        field.Write(Writer, Object);
+    }
+    Writer.EndObject();
+}
+
+template <class T, size_t N>
+QByteArray JsonText(const T& Object, const TField<T> (&Fields)[N], TSpelling Spelling = TSpelling::AsNamed)
+{
+    TJsonWriter writer;
+    WriteFields(writer, Object, Fields, Spelling);
+    return writer.Text();
+}
+
+// A list object of the objects Items points to.
+template <class TItems, class T, size_t N>
+void WriteList(TJsonWriter& Writer, const TItems& Items, const TField<T> (&Fields)[N])
+{
+    Writer.BeginList();
+    for (const auto& item : Items)
+        WriteFields(Writer, *item, Fields);
+    Writer.EndList();
+}
+
+// False with the reader's message at the first member of the wrong kind.
+template <class T, size_t N>
+bool ReadFields(TJsonReader& Reader, const QJsonObject& Json, T& Object, const TField<T> (&Fields)[N],
+                TSpelling Spelling = TSpelling::AsNamed)
+{
+    QJsonArray lists[N];
+    for (size_t i = 0; i < N && !Reader.Failed(); ++i) {
+        const QByteArray name = MemberName(Fields[i].Name, Spelling);
+        const TMember member{Reader, Json.value(QLatin1String(name)), name.constData()};
+        if (Fields[i].ReadElements)
+            lists[i] = member.List();
+        else if (Fields[i].Read)
+            Fields[i].Read(member, Object);
+    }
+    for (size_t i = 0; i < N && !Reader.Failed(); ++i)
+        if (Fields[i].ReadElements)
+            Fields[i].ReadElements(Reader, lists[i], MemberName(Fields[i].Name, Spelling).constData(), Object);
+    return !Reader.Failed();
+}
+
+// Appends the objects of a list to Items, each read by Read, up to the first that fails.
+template <class T>
+void ReadList(TJsonReader& Reader, const QJsonArray& Elements, const char* Name,
+              bool (*Read)(TJsonReader&, const QJsonObject&, T&), std::vector<std::unique_ptr<T>>& Items)
+{
+    for (const QJsonValue& element : Elements) {
+        QJsonObject object;
+        auto item = std::make_unique<T>();
+        if (!Reader.Object(element, Name, object) || !Read(Reader, object, *item))
+            return;
+        Items.push_back(std::move(item));
+    }
+}
+
+// Reads the JSON text of a record into Object; false with ErrorMsg when it is not one. Video: the
+// folder of the video the text belongs to, for the messages.
+template <class T, size_t N>
+bool ReadJson(const QByteArray& Text, const TEximLimits& Limits, const QString& Video, T& Object,
+              const TField<T> (&Fields)[N], QString& ErrorMsg, TSpelling Spelling = TSpelling::AsNamed)
+{
+    QJsonObject json;
+    if (!ParseObject(Text, Limits, Video, json, ErrorMsg))
         return false;
-    // Only the video is read; the picture and the templates have entries of their own.
-    const QJsonValue video = object.value(QLatin1String("videoInfo"));
     TJsonReader reader;
-    if (!video.isObject()) {
-        reader.Fail(QStringLiteral("No video information."));
-        ErrorMsg = reader.ErrorMsg;
+    if (ReadFields(reader, json, Object, Fields, Spelling))
+        return true;
+    ErrorMsg = reader.ErrorMsg;
+    return false;
+}
+
+const TField<TEncodingTemplate> kTemplateFields[] = {
+    {"id", [](TJsonWriter& Writer, const TEncodingTemplate& Template) { Writer.Number(Template.Id()); },
+     [](const TMember& Member, TEncodingTemplate& Template) { Template.SetId(Member.Int32(Template.Id())); }, nullptr},
+    {"title", [](TJsonWriter& Writer, const TEncodingTemplate& Template) { Writer.String(Template.Title()); },
+     [](const TMember& Member, TEncodingTemplate& Template) { Template.SetTitle(Member.Text(Template.Title())); },
+     nullptr},
+    {"commandLine",
+     [](TJsonWriter& Writer, const TEncodingTemplate& Template) { Writer.String(Template.CommandLine()); },
+     [](const TMember& Member, TEncodingTemplate& Template) {
+         Template.SetCommandLine(Member.Text(Template.CommandLine()));
+     },
+     nullptr},
+    {"outputExtension",
+     [](TJsonWriter& Writer, const TEncodingTemplate& Template) { Writer.String(Template.OutputExtension()); },
+     [](const TMember& Member, TEncodingTemplate& Template) {
+         Template.SetOutputExtension(Member.Text(Template.OutputExtension()));
+     },
+     nullptr},
+};
+
+const TField<TFormat> kFormatFields[] = {
+    {"id", [](TJsonWriter& Writer, const TFormat& Format) { Writer.Number(Format.Id()); },
+     [](const TMember& Member, TFormat& Format) { Format.SetId(Member.Int32(Format.Id())); }, nullptr},
+    {"formatCode", [](TJsonWriter& Writer, const TFormat& Format) { Writer.String(Format.FormatCode()); },
+     [](const TMember& Member, TFormat& Format) { Format.SetFormatCode(Member.Text(Format.FormatCode())); }, nullptr},
+    {"info", [](TJsonWriter& Writer, const TFormat& Format) { Writer.String(Format.Info()); },
+     [](const TMember& Member, TFormat& Format) { Format.SetInfo(Member.Text(Format.Info())); }, nullptr},
+    {"typeStr", [](TJsonWriter& Writer, const TFormat& Format) { Writer.String(Format.TypeStr()); },
+     [](const TMember& Member, TFormat& Format) { Format.SetTypeStr(Member.Text(Format.TypeStr())); }, nullptr},
+    {"interfaceFormatId", [](TJsonWriter& Writer, const TFormat& Format) { Writer.Number(Format.InterfaceFormatId()); },
+     [](const TMember& Member, TFormat& Format) {
+         Format.SetInterfaceFormatId(Member.Int32(Format.InterfaceFormatId()));
+     },
+     nullptr},
+    {"format", [](TJsonWriter& Writer, const TFormat& Format) { Writer.String(Format.Format()); },
+     [](const TMember& Member, TFormat& Format) { Format.SetFormat(Member.Text(Format.Format())); }, nullptr},
+};
+
+bool ReadFormat(TJsonReader& Reader, const QJsonObject& Json, TFormat& Format)
+{
+    if (!ReadFields(Reader, Json, Format, kFormatFields))
         return false;
-    }
-    if (!ReadVideoInfo(reader, video.toObject(), *Record.OwnedVideoInfo())) {
-        ErrorMsg = reader.ErrorMsg;
-        return false;
-    }
+    // Not kept in the file: the first values, until the catalogue gives them back.
+    Format.SetFileType(ftAudio);
+    Format.SetTempOutputFormat(tofMp4);
     return true;
 }
+
+const TField<TInterfaceFormat> kInterfaceFormatFields[] = {
+    {"index", [](TJsonWriter& Writer, const TInterfaceFormat& Format) { Writer.Number(Format.Index()); },
+     [](const TMember& Member, TInterfaceFormat& Format) { Format.SetIndex(Member.Int32(Format.Index())); }, nullptr},
+    {"text", [](TJsonWriter& Writer, const TInterfaceFormat& Format) { Writer.String(Format.Text()); },
+     [](const TMember& Member, TInterfaceFormat& Format) { Format.SetText(Member.Text(Format.Text())); }, nullptr},
+    {"availableFormats",
+     [](TJsonWriter& Writer, const TInterfaceFormat& Format) {
+         WriteList(Writer, Format.AvailableFormats(), kFormatFields);
+     },
+     nullptr,
+     [](TJsonReader& Reader, const QJsonArray& Elements, const char* Name, TInterfaceFormat& Format) {
+         ReadList(Reader, Elements, Name, ReadFormat, Format.MutableAvailableFormats());
+     }},
+    {"selectedFormatIndex",
+     [](TJsonWriter& Writer, const TInterfaceFormat& Format) { Writer.Number(Format.SelectedFormatIndex()); },
+     [](const TMember& Member, TInterfaceFormat& Format) {
+         Format.SetSelectedFormatIndex(Member.Int32(Format.SelectedFormatIndex()));
+     },
+     nullptr},
+};
+
+bool ReadInterfaceFormat(TJsonReader& Reader, const QJsonObject& Json, TInterfaceFormat& Format)
+{
+    if (!ReadFields(Reader, Json, Format, kInterfaceFormatFields))
+        return false;
+    Format.SetInterfaceFormatType(iftAudio);
+    return true;
+}
+
+const TField<TVideoInfo> kVideoInfoFields[] = {
+    {"url", [](TJsonWriter& Writer, const TVideoInfo& Info) { Writer.String(Info.Url()); },
+     [](const TMember& Member, TVideoInfo& Info) { Info.SetUrl(Member.Text(Info.Url())); }, nullptr},
+    {"title", [](TJsonWriter& Writer, const TVideoInfo& Info) { Writer.String(Info.Title()); },
+     [](const TMember& Member, TVideoInfo& Info) {
+         Info.SetTitle(WithoutControlCharacters(Member.Text(Info.Title())));
+     },
+     nullptr},
+    {"interfaceFormats",
+     [](TJsonWriter& Writer, const TVideoInfo& Info) {
+         WriteList(Writer, Info.InterfaceFormats(), kInterfaceFormatFields);
+     },
+     nullptr,
+     [](TJsonReader& Reader, const QJsonArray& Elements, const char* Name, TVideoInfo& Info) {
+         ReadList(Reader, Elements, Name, ReadInterfaceFormat, Info.InterfaceFormats());
+     }},
+    {"selectedFormatIndex",
+     [](TJsonWriter& Writer, const TVideoInfo& Info) { Writer.Number(Info.SelectedFormatIndex()); },
+     [](const TMember& Member, TVideoInfo& Info) {
+         Info.SetSelectedFormatIndex(Member.Int32(Info.SelectedFormatIndex()));
+     },
+     nullptr},
+    {"imagePath", [](TJsonWriter& Writer, const TVideoInfo& Info) { Writer.String(Info.ImagePath()); },
+     [](const TMember& Member, TVideoInfo& Info) { Info.SetImagePath(Member.Text(Info.ImagePath())); }, nullptr},
+    // A subtitle is the array of its field values.
+    {"subtitles",
+     [](TJsonWriter& Writer, const TVideoInfo& Info) {
+         Writer.BeginList();
+         for (const TSubtitleItem& subtitle : Info.Subtitles()) {
+             Writer.BeginArray();
+             Writer.String(subtitle.Code);
+             Writer.String(subtitle.DisplayName);
+             Writer.String(subtitle.Format);
+             Writer.EndArray();
+         }
+         Writer.EndList();
+     },
+     nullptr,
+     [](TJsonReader& Reader, const QJsonArray& Elements, const char*, TVideoInfo& Info) {
+         for (const QJsonValue& element : Elements) {
+             const QJsonArray fields = element.toArray();
+             if (!element.isArray() || fields.size() > 3 ||
+                 std::any_of(fields.begin(), fields.end(), [](const QJsonValue& Field) { return !Field.isString(); })) {
+                 Reader.Fail(QStringLiteral("A subtitle is not an array of texts."));
+                 return;
+             }
+             Info.Subtitles().append(
+                 TSubtitleItem{fields.at(0).toString(), fields.at(1).toString(), fields.at(2).toString()});
+         }
+     }},
+    {"selectedSubtitleIndex",
+     [](TJsonWriter& Writer, const TVideoInfo& Info) { Writer.Number(Info.SelectedSubtitleIndex()); },
+     [](const TMember& Member, TVideoInfo& Info) {
+         Info.SetSelectedSubtitleIndex(Member.Int32(Info.SelectedSubtitleIndex()));
+     },
+     nullptr},
+    {"duration", [](TJsonWriter& Writer, const TVideoInfo& Info) { Writer.Number(Info.Duration()); },
+     [](const TMember& Member, TVideoInfo& Info) { Info.SetDuration(Member.Int64(Info.Duration())); }, nullptr},
+};
+
+// The line of "vi". Only the video is read; the picture and the templates have entries of their own.
+const TField<TEximData> kRecordFields[] = {
+    {"imageData",
+     [](TJsonWriter& Writer, const TEximData& Data) {
+         Writer.BeginObject();
+         Writer.Name(QLatin1String("size"));
+         Writer.Number(Data.ImageData().size());
+         Writer.Name(QLatin1String("position"));
+         Writer.Number(0);
+         Writer.Name(QLatin1String("capacity"));
+         Writer.Number(StreamCapacity(Data.ImageData().size()));
+         Writer.EndObject();
+     },
+     nullptr, nullptr},
+    {"templates",
+     [](TJsonWriter& Writer, const TEximData& Data) { WriteList(Writer, Data.Templates(), kTemplateFields); }, nullptr,
+     nullptr},
+    {"videoInfo",
+     [](TJsonWriter& Writer, const TEximData& Data) {
+         if (Data.VideoInfo())
+             WriteFields(Writer, *Data.VideoInfo(), kVideoInfoFields);
+         else
+             Writer.Null();
+     },
+     [](const TMember& Member, TEximData& Data) {
+         if (!Member.Value.isObject())
+             Member.Reader.Fail(QStringLiteral("No video information."));
+         else if (ReadFields(Member.Reader, Member.Value.toObject(), *Data.OwnedVideoInfo(), kVideoInfoFields))
+             Data.OwnedVideoInfo()->SetFromExportFile(true);
+     },
+     nullptr},
+};
 
 const char* KindName(TKeptRowState::TKind Kind)
 {
@@ -467,34 +560,40 @@ const char* KindName(TKeptRowState::TKind Kind)
     return "idle";
 }
 
-bool ReadRowState(const QByteArray& Text, const TEximLimits& Limits, const QString& Video, TEximData& Record,
-                  QString& ErrorMsg)
-{
-    QJsonObject object;
-    if (!ParseObject(Text, Limits, Video, object, ErrorMsg))
-        return false;
-    TJsonReader reader;
-    TKeptRowState state;
-    QString kind;
-    QString stub;
-    if (!reader.Text(object, "state", kind) || !reader.Text(object, "message", state.Message) ||
-        !reader.Text(object, "outputFile", state.OutputFile) ||
-        !reader.Int32(object, "selectedEncodingIndex", state.SelectedEncodingIndex) ||
-        !reader.Text(object, "partialFiles", stub)) {
-        ErrorMsg = reader.ErrorMsg;
-        return false;
-    }
-    state.Message = WithoutControlCharacters(state.Message);
-    for (const auto candidate : {TKeptRowState::TKind::Idle, TKeptRowState::TKind::Done, TKeptRowState::TKind::Failed,
-                                 TKeptRowState::TKind::Interrupted})
-        if (kind == QLatin1String(KindName(candidate)))
-            state.Kind = candidate;
-    // The stub names files and reaches the engine's arguments: only the generator's own form.
-    if (TKeptRowState::IsValidStub(stub))
-        state.PartialStub = stub;
-    Record.SetRowState(state);
-    return true;
-}
+// The line of "st".
+const TField<TKeptRowState> kRowStateFields[] = {
+    {"state",
+     [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.String(QString::fromLatin1(KindName(State.Kind))); },
+     [](const TMember& Member, TKeptRowState& State) {
+         const QString kind = Member.Text(QString());
+         for (const auto candidate : {TKeptRowState::TKind::Idle, TKeptRowState::TKind::Done,
+                                      TKeptRowState::TKind::Failed, TKeptRowState::TKind::Interrupted})
+             if (kind == QLatin1String(KindName(candidate)))
+                 State.Kind = candidate;
+     },
+     nullptr},
+    {"message", [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.String(State.Message); },
+     [](const TMember& Member, TKeptRowState& State) {
+         State.Message = WithoutControlCharacters(Member.Text(State.Message));
+     },
+     nullptr},
+    {"outputFile", [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.String(State.OutputFile); },
+     [](const TMember& Member, TKeptRowState& State) { State.OutputFile = Member.Text(State.OutputFile); }, nullptr},
+    {"selectedEncodingIndex",
+     [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.Number(State.SelectedEncodingIndex); },
+     [](const TMember& Member, TKeptRowState& State) {
+         State.SelectedEncodingIndex = Member.Int32(State.SelectedEncodingIndex);
+     },
+     nullptr},
+    {"partialFiles", [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.String(State.PartialStub); },
+     [](const TMember& Member, TKeptRowState& State) {
+         // The stub names files and reaches the engine's arguments: only the generator's own form.
+         const QString stub = Member.Text(QString());
+         if (TKeptRowState::IsValidStub(stub))
+             State.PartialStub = stub;
+     },
+     nullptr},
+};
 
 bool ReadTemplates(QByteArray Text, const TEximLimits& Limits, const QString& Video, TEximData& Record,
                    QString& ErrorMsg)
@@ -513,25 +612,9 @@ bool ReadTemplates(QByteArray Text, const TEximLimits& Limits, const QString& Vi
     }
     const QList<QByteArray> lines = Text.isEmpty() ? QList<QByteArray>() : Text.split('\n');
     for (const QByteArray& line : lines) {
-        QJsonObject object;
-        if (!ParseObject(line, Limits, Video, object, ErrorMsg))
-            return false;
-        TJsonReader reader;
         auto item = std::make_unique<TEncodingTemplate>();
-        qint32 id = 0;
-        QString title;
-        QString commandLine;
-        QString outputExtension;
-        if (!reader.Int32(object, "Id", id) || !reader.Text(object, "Title", title) ||
-            !reader.Text(object, "CommandLine", commandLine) ||
-            !reader.Text(object, "OutputExtension", outputExtension)) {
-            ErrorMsg = reader.ErrorMsg;
+        if (!ReadJson(line, Limits, Video, *item, kTemplateFields, ErrorMsg, TSpelling::Capitalised))
             return false;
-        }
-        item->SetId(id);
-        item->SetTitle(title);
-        item->SetCommandLine(commandLine);
-        item->SetOutputExtension(outputExtension);
         item->SetInterfaceFormatType(iftAudio);
         Record.AddTemplate(std::move(item));
     }
@@ -542,55 +625,17 @@ bool ReadTemplates(QByteArray Text, const TEximLimits& Limits, const QString& Vi
 
 QByteArray TEximWorker::TemplateJson(const TEncodingTemplate& Template)
 {
-    return TJsonSerializeUtil::SerializeToJson({{QLatin1String("Id"), qint64(Template.Id())},
-                                                {QLatin1String("Title"), Template.Title()},
-                                                {QLatin1String("CommandLine"), Template.CommandLine()},
-                                                {QLatin1String("OutputExtension"), Template.OutputExtension()}});
+    return JsonText(Template, kTemplateFields, TSpelling::Capitalised);
 }
 
 QByteArray TEximWorker::RecordJson(const TEximData& Data)
 {
-    TJsonWriter writer;
-    writer.BeginObject();
-    writer.Name(QLatin1String("imageData"));
-    writer.BeginObject();
-    writer.Name(QLatin1String("size"));
-    writer.Number(Data.ImageData().size());
-    writer.Name(QLatin1String("position"));
-    writer.Number(0);
-    writer.Name(QLatin1String("capacity"));
-    writer.Number(StreamCapacity(Data.ImageData().size()));
-    writer.EndObject();
-    writer.Name(QLatin1String("templates"));
-    writer.BeginList();
-    for (const TEncodingTemplate* item : Data.Templates())
-        WriteTemplate(writer, *item);
-    writer.EndList();
-    writer.Name(QLatin1String("videoInfo"));
-    if (Data.VideoInfo())
-        WriteVideoInfo(writer, *Data.VideoInfo());
-    else
-        writer.Null();
-    writer.EndObject();
-    return writer.Text();
+    return JsonText(Data, kRecordFields);
 }
 
 QByteArray TEximWorker::RowStateJson(const TKeptRowState& State)
 {
-    TJsonWriter writer;
-    writer.BeginObject();
-    writer.Name(QLatin1String("state"));
-    writer.String(QString::fromLatin1(KindName(State.Kind)));
-    writer.Name(QLatin1String("message"));
-    writer.String(State.Message);
-    writer.Name(QLatin1String("outputFile"));
-    writer.String(State.OutputFile);
-    writer.Name(QLatin1String("selectedEncodingIndex"));
-    writer.Number(State.SelectedEncodingIndex);
-    writer.Name(QLatin1String("partialFiles"));
-    writer.String(State.PartialStub);
-    writer.EndObject();
-    return writer.Text();
+    return JsonText(State, kRowStateFields);
 }
 
 void TEximWorker::WriteToDisk(int Version, const std::vector<TEximData>& Data, const QString& FilePath,
@@ -673,7 +718,7 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TRead
         if (!archive.ReadFile(folder, kRecordEntry, text, ErrorMsg))
             return;
         QString error;
-        if (!ReadRecord(text, Limits, folder, record, error)) {
+        if (!ReadJson(text, Limits, folder, record, kRecordFields, error)) {
             ErrorMsg = error;
             continue;
         }
@@ -703,7 +748,10 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TRead
             QString stateError;
             if (!archive.ReadFile(folder, kStateEntry, text, ErrorMsg))
                 return;
-            if (!ReadRowState(text, Limits, folder, record, stateError))
+            TKeptRowState state;
+            if (ReadJson(text, Limits, folder, state, kRowStateFields, stateError))
+                record.SetRowState(state);
+            else
                 ErrorMsg = stateError;
         }
         if (Reading.Take)
