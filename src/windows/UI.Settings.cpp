@@ -58,9 +58,8 @@ template <typename T> T* Named(T* Widget, const QString& Name)
 } // namespace
 
 TSettingsForm::TSettingsForm(TSettingsManager& SettingsManager, TFormatDataAccess& FormatDataAccess,
-                             TPreferedFormatManager& PreferedFormatManager, IUserInteraction& Interaction,
-                             const QList<TLangCode>& KnownLangCodes, std::function<void(int SkinIndex)> ApplySkin,
-                             QWidget* Parent)
+                             IUserInteraction& Interaction, const QList<TLangCode>& KnownLangCodes,
+                             std::function<void(int SkinIndex)> ApplySkin, QWidget* Parent)
     : QDialog(Parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , FSettingsManager(SettingsManager)
     , FFormatDataAccess(FormatDataAccess)
@@ -68,7 +67,6 @@ TSettingsForm::TSettingsForm(TSettingsManager& SettingsManager, TFormatDataAcces
     , FKnownLangCodes(KnownLangCodes)
     , FApplySkin(std::move(ApplySkin))
 {
-    Q_UNUSED(PreferedFormatManager);
     setObjectName(QStringLiteral("SettingsForm"));
     setWindowTitle(QStringLiteral("Settings"));
     setModal(true);

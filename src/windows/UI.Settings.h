@@ -10,7 +10,6 @@
 
 class IUserInteraction;
 class TFormatDataAccess;
-class TPreferedFormatManager;
 class TSettingsManager;
 class QCheckBox;
 class QComboBox;
@@ -28,10 +27,9 @@ class QTabWidget;
 class TSettingsForm : public QDialog {
     Q_OBJECT
 public:
-    // The preferred order (pref.dat) is not edited here; the catalogue's order is. ApplySkin
-    // applies the look of a skin index to the whole program at once.
-    TSettingsForm(TSettingsManager& SettingsManager, TFormatDataAccess& FormatDataAccess,
-                  TPreferedFormatManager& PreferedFormatManager, IUserInteraction& Interaction,
+    // The preferred order (pref.dat) is not edited here, the catalogue's order is, so the window
+    // does not take it. ApplySkin applies the look of a skin index to the whole program at once.
+    TSettingsForm(TSettingsManager& SettingsManager, TFormatDataAccess& FormatDataAccess, IUserInteraction& Interaction,
                   const QList<TLangCode>& KnownLangCodes, std::function<void(int SkinIndex)> ApplySkin,
                   QWidget* Parent);
     ~TSettingsForm() override;

@@ -6,7 +6,6 @@
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "model/DataAccess.Formats.h"
-#include "model/Manager.PreferedFormat.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
 #include "shell/Main.Session.h"
@@ -377,8 +376,8 @@ TEST_F(SettingsFormTest, TheNoteUnderThePasswordSaysWhereItIsKept)
         store->Running = c.Running;
         TSettingsManager manager(SettingsFile(), TSettingsManager::CreateDefaultSettings(),
                                  c.HasStore ? std::move(store) : nullptr);
-        TSettingsForm form(manager, FForm->Session().FormatDataAccess(), FForm->Session().PreferedFormatManager(),
-                           FInteraction, FForm->Session().KnownLangCodes(), {}, FForm);
+        TSettingsForm form(manager, FForm->Session().FormatDataAccess(), FInteraction,
+                           FForm->Session().KnownLangCodes(), {}, FForm);
         form.show();
         EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label10"))->text(), c.Note);
     }

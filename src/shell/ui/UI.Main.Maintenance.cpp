@@ -224,8 +224,8 @@ void TMainForm::SettingsBtnClick()
     // A saved change reaches the session and the window through the store's signal; the skin shows
     // while it is being chosen.
     TSettingsForm form(
-        FSession.SettingsManager(), FSession.FormatDataAccess(), FSession.PreferedFormatManager(), FInteraction,
-        FSession.KnownLangCodes(), [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
+        FSession.SettingsManager(), FSession.FormatDataAccess(), FInteraction, FSession.KnownLangCodes(),
+        [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
     const TJsRuntime runtime = FSession.JsRuntime();
     form.SetJsRuntime(runtime.Description(), runtime.IsFound(), [this](bool& Found) { return InstallDeno(Found); });
     form.exec();
