@@ -2,6 +2,9 @@
 
 #include "model/Types.VideoInfo.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -20,4 +23,18 @@ inline std::unique_ptr<TVideoInfo> BenchVideo(int Number, const TInterfaceFormat
                          {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("vtt")},
                          {QStringLiteral("de"), QStringLiteral("German"), QStringLiteral("vtt")}};
     return info;
+}
+
+// A preview as the engine's thumbnails come: 84 pixels wide, JPEG, a few kilobytes.
+inline QByteArray PreviewPicture(int Number)
+{
+    QImage image(84, 47, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 3 + Number) % 256, (y * 5) % 256, (x * y + Number) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpeg");
+    return bytes;
 }

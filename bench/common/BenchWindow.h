@@ -1,17 +1,16 @@
 #pragma once
 
 #include "base/Utils.UserInteraction.h"
+#include "common/BenchVideo.h"
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
 #include "shell/ui/UI.Main.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QImage>
 #include <QTimer>
 
 #include <algorithm>
@@ -72,20 +71,6 @@ private:
     QString FOutput;
     std::unique_ptr<TStartedMainWindow> FWindow;
 };
-
-// A preview as the engine's thumbnails come: 84 pixels wide, JPEG, a few kilobytes.
-inline QByteArray PreviewPicture(int Number)
-{
-    QImage image(84, 47, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 3 + Number) % 256, (y * 5) % 256, (x * y + Number) % 256));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "jpeg");
-    return bytes;
-}
 
 // The processor time the main thread has used: a late tick with little of it between two ticks
 // waited for the processor, one with much of it was held up by the window's own work.

@@ -1,9 +1,15 @@
 // Start-up as a user meets it: from process start to the main window mapped on a real X server,
 // side by side with a bare Qt main window (menu bar and status bar), which is the limit. Runs of
 // the two alternate, so both see the same machine. Without a display, an Xvfb of its own is
-// started when there is one on the machine; else the offscreen platform is used.
+// started when there is one on the machine; else the offscreen platform is used. A returning user
+// starts with an empty list, or with 10,000 rows kept from the last run.
 //
 //   build-test/bench/bench_startup
+#include "common/BenchVideo.h"
+#include "maintenance/Exim.Worker.h"
+#include "maintenance/Types.EximData.h"
+#include "model/DataAccess.Formats.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -14,7 +20,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -106,42 +115,100 @@ qint64 TimeStart(const QString& Program, const QString& Root)
     return mapped;
 }
 
-// Each iteration starts the bare window, then the program; the iteration time is the program's,
-// the counters give the bare window's mean and the ratio of the two.
-void BM_ProgramAgainstBareWindow(benchmark::State& State, bool FreshUser)
+// The programs one iteration starts: the limit, then the program measured; each in a folder of
+// the sandbox, a fresh one per iteration when NewUser is set.
+struct TStartPair {
+    const char* Limit;
+    QString LimitProgram;
+    QString LimitFolder;
+    QString Folder;
+    bool NewUser = false;
+};
+
+// Each iteration starts the limit, then the program; the iteration time is the program's, the
+// counters give the limit's mean and the ratio of the two. A returning user's folders are made by
+// Prepare, when given, and by one start of each program before the timing.
+void BM_ProgramAgainst(benchmark::State& State, const TStartPair& Pair,
+                       const std::function<bool(const QString& Root)>& Prepare = {})
 {
     QTemporaryDir sandbox;
-    qint64 bare = 0;
-    qint64 program = 0;
+    const QString program = QStringLiteral(NORVAN_PROGRAM_PATH);
+    if (!Pair.NewUser && ((Prepare && !Prepare(sandbox.path() + Pair.Folder)) ||
+                          TimeStart(Pair.LimitProgram, sandbox.path() + Pair.LimitFolder) < 0 ||
+                          TimeStart(program, sandbox.path() + Pair.Folder) < 0)) {
+        State.SkipWithError("the user's folders could not be prepared");
+        return;
+    }
+    qint64 limit = 0;
+    qint64 measured = 0;
     int i = 0;
     for (auto _ : State) {
-        const QString run = FreshUser ? QStringLiteral("/run%1").arg(i++) : QStringLiteral("/same");
-        const qint64 bareTime =
-            TimeStart(QStringLiteral(NORVAN_BARE_WINDOW_PATH), sandbox.path() + QStringLiteral("/bare"));
-        const qint64 programTime = TimeStart(QStringLiteral(NORVAN_PROGRAM_PATH), sandbox.path() + run);
-        if (bareTime < 0 || programTime < 0) {
+        const QString run = Pair.NewUser ? Pair.Folder + QString::number(i++) : Pair.Folder;
+        const qint64 limitTime = TimeStart(Pair.LimitProgram, sandbox.path() + Pair.LimitFolder);
+        const qint64 programTime = TimeStart(program, sandbox.path() + run);
+        if (limitTime < 0 || programTime < 0) {
             State.SkipWithError("a program did not start and end cleanly");
             return;
         }
-        bare += bareTime;
-        program += programTime;
+        limit += limitTime;
+        measured += programTime;
         State.SetIterationTime(static_cast<double>(programTime) / 1e9);
     }
     const double iterations = static_cast<double>(State.iterations());
-    State.counters["bare_ms"] = static_cast<double>(bare) / iterations / 1e6;
-    State.counters["program_ms"] = static_cast<double>(program) / iterations / 1e6;
-    State.counters["ratio"] = bare > 0 ? static_cast<double>(program) / static_cast<double>(bare) : 0;
+    State.counters[std::string(Pair.Limit) + "_ms"] = static_cast<double>(limit) / iterations / 1e6;
+    State.counters["program_ms"] = static_cast<double>(measured) / iterations / 1e6;
+    State.counters["ratio"] = limit > 0 ? static_cast<double>(measured) / static_cast<double>(limit) : 0;
     State.SetLabel(Display().Name().isEmpty() ? "offscreen" : "X server " + Display().Name().toStdString());
+}
+
+TStartPair AgainstBareWindow(bool NewUser)
+{
+    return {"bare", QStringLiteral(NORVAN_BARE_WINDOW_PATH), QStringLiteral("/bare"),
+            NewUser ? QStringLiteral("/run") : QStringLiteral("/same"), NewUser};
 }
 
 void BM_NewUserAgainstBareWindow(benchmark::State& State)
 {
-    BM_ProgramAgainstBareWindow(State, true);
+    BM_ProgramAgainst(State, AgainstBareWindow(true));
 }
 
 void BM_ReturningUserAgainstBareWindow(benchmark::State& State)
 {
-    BM_ProgramAgainstBareWindow(State, false);
+    BM_ProgramAgainst(State, AgainstBareWindow(false));
+}
+
+// The list the last run kept: 10,000 videos of the shipped catalogue with a preview each, written
+// as the export file that every version of the program takes for its kept list.
+bool KeepTenThousandRows(const QString& Root)
+{
+    const QString folder = Root + QStringLiteral("/data/NorvanVideoDownloader");
+    TFormatDataAccess formats(QStringLiteral(NORVAN_OUTPUT_DIR "/Data/data.db"));
+    formats.LoadData();
+    if (!QDir().mkpath(folder) || formats.InterfaceFormats().empty())
+        return false;
+    std::vector<QByteArray> pictures;
+    for (int i = 0; i < 50; ++i)
+        pictures.push_back(PreviewPicture(i));
+    std::vector<std::unique_ptr<TVideoInfo>> videos;
+    std::vector<TEximData> records;
+    for (int i = 0; i < 10000; ++i) {
+        videos.push_back(BenchVideo(i, formats.InterfaceFormats()));
+        records.emplace_back(pictures[static_cast<size_t>(i % 50)], std::vector<const TEncodingTemplate*>(),
+                             *videos.back());
+    }
+    QString error;
+    TEximWorker::WriteToDisk(TEximWorker::kFormatVersion, records, folder + QStringLiteral("/list.nvf"), error);
+    return error.isEmpty();
+}
+
+// A returning user with 10,000 kept rows against one whose list is empty: the window should come
+// as quickly.
+void BM_TenThousandKeptRowsAgainstEmptyList(benchmark::State& State)
+{
+    BM_ProgramAgainst(
+        State,
+        {"empty_list", QStringLiteral(NORVAN_PROGRAM_PATH), QStringLiteral("/empty"), QStringLiteral("/kept"), false},
+        KeepTenThousandRows);
 }
 
 } // namespace
@@ -153,6 +220,12 @@ BENCHMARK(BM_NewUserAgainstBareWindow)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReturningUserAgainstBareWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TenThousandKeptRowsAgainstEmptyList)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
