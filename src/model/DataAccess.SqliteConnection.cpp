@@ -1,5 +1,7 @@
 #include "model/DataAccess.SqliteConnection.h"
 
+#include <QFile>
+
 #include <sqlite3.h>
 
 TSqliteConnection::~TSqliteConnection()
@@ -7,9 +9,18 @@ TSqliteConnection::~TSqliteConnection()
     Close();
 }
 
-void TSqliteConnection::Open(const QString& FilePath)
+void TSqliteConnection::Open(const QString& FilePath, TOpenMode Mode)
 {
     Close();
+    if (Mode == TOpenMode::CreatePrivate) {
+        // Made here with its rights: a file SQLite makes takes the usual ones until it is changed.
+        QFile file(FilePath);
+        if (!file.exists() &&
+            !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+            !file.exists())
+            throw ESqliteError(
+                QStringLiteral("Cannot create database \"%1\": %2").arg(FilePath, file.errorString()).toStdString());
+    }
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(FilePath.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
@@ -44,22 +55,45 @@ void TSqliteConnection::Fail(const QString& What) const
     throw ESqliteError((What + QStringLiteral(": ") + message).toStdString());
 }
 
-void TSqliteConnection::ExecBatch(const QString& Sql)
+void TSqliteConnection::Exec(const QString& Sql)
 {
     sqlite3* handle = Handle();
-    // All or nothing: a batch that fails half-way leaves the rows as they were.
-    if (sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-        Fail(QStringLiteral("Cannot begin transaction"));
     char* error = nullptr;
     if (sqlite3_exec(handle, Sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(handle));
         sqlite3_free(error);
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
         throw ESqliteError(message.toStdString());
     }
-    if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void TSqliteConnection::ExecBatch(const QString& Sql)
+{
+    // All or nothing: a batch that fails half-way leaves the rows as they were.
+    TTransaction transaction(*this);
+    Exec(Sql);
+    transaction.Commit();
+}
+
+TSqliteConnection::TTransaction::TTransaction(TSqliteConnection& Connection)
+    : FConnection(Connection)
+{
+    if (sqlite3_exec(FConnection.Handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        FConnection.Fail(QStringLiteral("Cannot begin transaction"));
+}
+
+TSqliteConnection::TTransaction::~TTransaction()
+{
+    if (FOpen)
+        sqlite3_exec(FConnection.FHandle, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void TSqliteConnection::TTransaction::Commit()
+{
+    if (sqlite3_exec(FConnection.Handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(FConnection.FHandle));
+        sqlite3_exec(FConnection.FHandle, "ROLLBACK", nullptr, nullptr, nullptr);
+        FOpen = false;
         throw ESqliteError(message.toStdString());
     }
+    FOpen = false;
 }

@@ -12,25 +12,51 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One connection to an existing SQLite file, closed at the latest with the object.
+// One connection to an SQLite file, closed at the latest with the object.
 class TSqliteConnection {
 public:
+    enum class TOpenMode {
+        // The file must exist: a missing database is a failure, never a new empty file.
+        Existing,
+        // A missing file is made, readable and writable by its owner alone from its creation on;
+        // the journals SQLite makes beside it take the same rights.
+        CreatePrivate,
+    };
+
     TSqliteConnection() = default;
     ~TSqliteConnection();
     TSqliteConnection(const TSqliteConnection&) = delete;
     TSqliteConnection& operator=(const TSqliteConnection&) = delete;
 
-    // The file must exist: a missing database is a failure, never a new empty file. Throws ESqliteError.
-    void Open(const QString& FilePath);
+    // Throws ESqliteError.
+    void Open(const QString& FilePath, TOpenMode Mode = TOpenMode::Existing);
     void Close() noexcept;
     bool Connected() const { return FHandle != nullptr; }
     sqlite3* Handle() const;
 
     // Runs a text of several statements, each ended by ";", in one transaction. Throws ESqliteError.
     void ExecBatch(const QString& Sql);
+    // Runs statements that return no rows as they are, in no transaction of their own. Throws
+    // ESqliteError.
+    void Exec(const QString& Sql);
 
     // Throws ESqliteError with the connection's last message, prefixed by What.
     [[noreturn]] void Fail(const QString& What) const;
+
+    // A transaction that holds the write lock from its start: rolled back unless committed.
+    class TTransaction {
+    public:
+        explicit TTransaction(TSqliteConnection& Connection);
+        ~TTransaction();
+        TTransaction(const TTransaction&) = delete;
+        TTransaction& operator=(const TTransaction&) = delete;
+        // Throws ESqliteError; the transaction is rolled back then.
+        void Commit();
+
+    private:
+        TSqliteConnection& FConnection;
+        bool FOpen = true;
+    };
 
 private:
     sqlite3* FHandle = nullptr;

@@ -19,6 +19,12 @@ TSqliteQuery::~TSqliteQuery()
 
 void TSqliteQuery::Open(const QString& Sql)
 {
+    Prepare(Sql);
+    Step();
+}
+
+void TSqliteQuery::Prepare(const QString& Sql)
+{
     Close();
     const QByteArray text = Sql.toUtf8();
     if (sqlite3_prepare_v2(FConnection.Handle(), text.constData(), static_cast<int>(text.size()), &FStatement,
@@ -31,6 +37,45 @@ void TSqliteQuery::Open(const QString& Sql)
     const int count = sqlite3_column_count(FStatement);
     for (int i = 0; i < count; ++i)
         FColumns.append(QString::fromUtf8(sqlite3_column_name(FStatement, i)));
+}
+
+sqlite3_stmt* TSqliteQuery::Ready() const
+{
+    if (!FStatement)
+        throw ESqliteError("No statement is prepared.");
+    // A statement that ran takes new values only once reset; the values bound before stay.
+    sqlite3_reset(FStatement);
+    return FStatement;
+}
+
+void TSqliteQuery::Bound(int Result) const
+{
+    if (Result != SQLITE_OK)
+        FConnection.Fail(QStringLiteral("Cannot bind a value"));
+}
+
+void TSqliteQuery::Bind(int Index, qint64 Value)
+{
+    Bound(sqlite3_bind_int64(Ready(), Index, Value));
+}
+
+void TSqliteQuery::Bind(int Index, const QString& Value)
+{
+    const QByteArray text = Value.toUtf8();
+    Bound(sqlite3_bind_text64(Ready(), Index, text.constData(), static_cast<sqlite3_uint64>(text.size()),
+                              SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void TSqliteQuery::Bind(int Index, const QByteArray& Value)
+{
+    // An empty array still names bytes: a blob of none, not NULL.
+    Bound(sqlite3_bind_blob64(Ready(), Index, Value.isNull() ? "" : Value.constData(),
+                              static_cast<sqlite3_uint64>(Value.size()), SQLITE_TRANSIENT));
+}
+
+void TSqliteQuery::Run()
+{
+    Ready();
     Step();
 }
 
@@ -112,4 +157,19 @@ QString TSqliteQuery::FieldAsString(const QString& Name) const
     const int column = Column(Name);
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStatement, column));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(FStatement, column)) : QString();
+}
+
+qint64 TSqliteQuery::FieldAsInt64(const QString& Name) const
+{
+    const int column = Column(Name);
+    if (sqlite3_column_type(FStatement, column) != SQLITE_INTEGER)
+        throw ESqliteError(QStringLiteral("Field \"%1\" is not an integer.").arg(Name).toStdString());
+    return sqlite3_column_int64(FStatement, column);
+}
+
+QByteArray TSqliteQuery::FieldAsBytes(const QString& Name) const
+{
+    const int column = Column(Name);
+    const void* bytes = sqlite3_column_blob(FStatement, column);
+    return bytes ? QByteArray(static_cast<const char*>(bytes), sqlite3_column_bytes(FStatement, column)) : QByteArray();
 }
