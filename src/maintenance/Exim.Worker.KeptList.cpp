@@ -47,18 +47,6 @@ bool AddBytes(zip_t* Archive, const QString& Name, const QByteArray& Bytes, QStr
 
 } // namespace
 
-TEximWorker::TPreparedEntries TEximWorker::Prepare(const TEximData& Data)
-{
-    TPreparedEntries entries;
-    for (const TEncodingTemplate* item : Data.Templates())
-        entries.Templates += TemplateJson(*item) + kLineEnd;
-    entries.Record = RecordJson(Data) + kLineEnd;
-    if (Data.RowState())
-        entries.State = RowStateJson(*Data.RowState()) + kLineEnd;
-    entries.Image = Data.ImageData();
-    return entries;
-}
-
 bool TEximWorker::ArchiveBytes(int Version, const std::vector<TPreparedEntries>& Videos, QByteArray& Archive,
                                QString& ErrorMsg)
 {

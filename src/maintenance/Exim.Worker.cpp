@@ -638,6 +638,59 @@ QByteArray TEximWorker::RowStateJson(const TKeptRowState& State)
     return JsonText(State, kRowStateFields);
 }
 
+TEximWorker::TPreparedEntries TEximWorker::Prepare(const TEximData& Data)
+{
+    TPreparedEntries entries;
+    for (const TEncodingTemplate* item : Data.Templates())
+        entries.Templates += TemplateJson(*item) + kLineEnd;
+    entries.Record = RecordJson(Data) + kLineEnd;
+    if (Data.RowState())
+        entries.State = RowStateJson(*Data.RowState()) + kLineEnd;
+    entries.Image = Data.ImageData();
+    return entries;
+}
+
+TEximWorker::TRecordReader::TRecordReader(const TLimits& Limits)
+    : FLimits(Limits)
+{
+}
+
+TEximWorker::TRecordReader::~TRecordReader() = default;
+
+bool TEximWorker::TRecordReader::ReadRecord(const QByteArray& Text, const QString& Video, TEximData& Record,
+                                            QString& ErrorMsg) const
+{
+    return ReadJson(Text, FLimits, Video, Record, kRecordFields, ErrorMsg);
+}
+
+bool TEximWorker::TRecordReader::ReadTemplates(const QByteArray& Text, const QString& Video, TEximData& Record,
+                                               QString& ErrorMsg)
+{
+    // A text read before, and found within the limits then, is not parsed again.
+    if (Text != FLastTemplatesText || !FLastTemplates) {
+        FLastTemplatesText.clear();
+        FLastTemplates = std::make_unique<TEximData>();
+        if (!::ReadTemplates(Text, FLimits, Video, *FLastTemplates, ErrorMsg)) {
+            FLastTemplates.reset();
+            return false;
+        }
+        FLastTemplatesText = Text;
+    }
+    for (const TEncodingTemplate* item : FLastTemplates->Templates())
+        Record.AddTemplate(std::make_unique<TEncodingTemplate>(*item));
+    return true;
+}
+
+bool TEximWorker::TRecordReader::ReadRowState(const QByteArray& Text, const QString& Video, TEximData& Record,
+                                              QString& ErrorMsg) const
+{
+    TKeptRowState state;
+    if (!ReadJson(Text, FLimits, Video, state, kRowStateFields, ErrorMsg))
+        return false;
+    Record.SetRowState(state);
+    return true;
+}
+
 void TEximWorker::WriteToDisk(int Version, const std::vector<TEximData>& Data, const QString& FilePath,
                               QString& ErrorMsg)
 {
@@ -700,8 +753,7 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TRead
         return;
     }
 
-    QByteArray lastTemplatesText;
-    TEximData lastTemplates;
+    TRecordReader reader(Limits);
     for (const QString& folder : folders) {
         if (aborted())
             return;
@@ -718,7 +770,7 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TRead
         if (!archive.ReadFile(folder, kRecordEntry, text, ErrorMsg))
             return;
         QString error;
-        if (!ReadJson(text, Limits, folder, record, kRecordFields, error)) {
+        if (!reader.ReadRecord(text, folder, record, error)) {
             ErrorMsg = error;
             continue;
         }
@@ -727,20 +779,9 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TRead
             return;
         record.SetImageData(image);
         if (archive.HasFile(folder, kTemplatesEntry)) {
-            if (!archive.ReadFile(folder, kTemplatesEntry, text, ErrorMsg))
+            if (!archive.ReadFile(folder, kTemplatesEntry, text, ErrorMsg) ||
+                !reader.ReadTemplates(text, folder, record, ErrorMsg))
                 return;
-            // The videos of a file mostly carry the same templates: a text read before, and found
-            // within the limits then, is not parsed again.
-            if (text != lastTemplatesText) {
-                lastTemplates = TEximData();
-                if (!ReadTemplates(text, Limits, folder, lastTemplates, ErrorMsg)) {
-                    lastTemplatesText.clear();
-                    return;
-                }
-                lastTemplatesText = text;
-            }
-            for (const TEncodingTemplate* item : lastTemplates.Templates())
-                record.AddTemplate(std::make_unique<TEncodingTemplate>(*item));
         } else {
             ErrorMsg = QStringLiteral("Corrupted file. No encoding params.");
         }
@@ -748,10 +789,7 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TRead
             QString stateError;
             if (!archive.ReadFile(folder, kStateEntry, text, ErrorMsg))
                 return;
-            TKeptRowState state;
-            if (ReadJson(text, Limits, folder, state, kRowStateFields, stateError))
-                record.SetRowState(state);
-            else
+            if (!reader.ReadRowState(text, folder, record, stateError))
                 ErrorMsg = stateError;
         }
         if (Reading.Take)

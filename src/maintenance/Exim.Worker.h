@@ -8,13 +8,14 @@
 #include <QStringList>
 
 #include <functional>
-
+#include <memory>
 #include <vector>
 
 // Writes and reads export files. An export file is a zip archive: the entry "version" at the top
 // and, for video i in list order, the folder "i" with "ss.jpg" (the preview picture), "et" (the
 // row's conversion templates, one JSON object per line) and "vi" (the JSON text of the record).
-// Entries go to and come from the archive in memory, one video at a time.
+// Entries go to and come from the archive in memory, one video at a time. The records and their
+// reader serve the kept list as well, whose videos have a row state ("st") besides.
 class TEximWorker {
 public:
     static constexpr int kFormatVersion = 2;
@@ -63,17 +64,42 @@ public:
     // A row's state as the line of "st", the entry only the kept list has (without line end).
     static QByteArray RowStateJson(const TKeptRowState& State);
 
-    // The entries of one video, made ready on the main thread so that a worker can pack them.
+    // The entries of one video as the writer makes them, so that they can be written elsewhere
+    // (the kept list): the lines of "et", "vi" and "st" and the picture's bytes, or the file that
+    // holds them when the record has none.
     struct TPreparedEntries {
         QByteArray Templates;
         QByteArray Record;
         QByteArray State;
-        // The picture's bytes, or the file that holds them, read when the archive is made.
         QByteArray Image;
         QString ImageFile;
     };
-    // The entries of Data at the index of the list (the main thread's part of a kept-list save).
     static TPreparedEntries Prepare(const TEximData& Data);
+
+    // Reads the entries of videos into records, as export files and the kept list hold them; Video
+    // names the video in the messages. The videos of a list mostly carry the same templates: a
+    // text read before, and found within the limits then, is not parsed again.
+    class TRecordReader {
+    public:
+        explicit TRecordReader(const TLimits& Limits = TLimits());
+        ~TRecordReader();
+        TRecordReader(const TRecordReader&) = delete;
+        TRecordReader& operator=(const TRecordReader&) = delete;
+
+        // The line of "vi" into Record; false with ErrorMsg when it is no record.
+        bool ReadRecord(const QByteArray& Text, const QString& Video, TEximData& Record, QString& ErrorMsg) const;
+        // The lines of "et" appended to Record's templates; false with ErrorMsg at a line that is no
+        // template, or at too many of them.
+        bool ReadTemplates(const QByteArray& Text, const QString& Video, TEximData& Record, QString& ErrorMsg);
+        // The line of "st" as Record's row state; false with ErrorMsg when it is none.
+        bool ReadRowState(const QByteArray& Text, const QString& Video, TEximData& Record, QString& ErrorMsg) const;
+
+    private:
+        TLimits FLimits;
+        QByteArray FLastTemplatesText;
+        std::unique_ptr<TEximData> FLastTemplates;
+    };
+
     // The whole export file of the prepared videos, in memory, packed quickly (Deflate at its
     // fastest level). A picture file that cannot be read gives an empty picture and a log line.
     static bool ArchiveBytes(int Version, const std::vector<TPreparedEntries>& Videos, QByteArray& Archive,
