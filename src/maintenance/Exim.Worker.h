@@ -99,9 +99,4 @@ public:
         QByteArray FLastTemplatesText;
         std::unique_ptr<TEximData> FLastTemplates;
     };
-
-    // The whole export file of the prepared videos, in memory, packed quickly (Deflate at its
-    // fastest level). A picture file that cannot be read gives an empty picture and a log line.
-    static bool ArchiveBytes(int Version, const std::vector<TPreparedEntries>& Videos, QByteArray& Archive,
-                             QString& ErrorMsg);
 };

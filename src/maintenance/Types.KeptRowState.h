@@ -19,6 +19,9 @@ struct TKeptRowState {
 
     bool operator==(const TKeptRowState&) const = default;
 
+    // The stub of an interrupted download, when it has the generator's form; empty otherwise.
+    QString ResumeStub() const;
+
     // Whether Stub has the form the command line generator gives the names of temporary files; a
     // kept list is read from disk, and the stub becomes part of file names and arguments.
     static bool IsValidStub(const QString& Stub);

@@ -31,7 +31,7 @@ public:
     // The engine and version ("yt-dlp 2023.03.04") for which the user declined the update of an
     // old engine at start; that engine is not named again.
     QString DeclinedEngineUpdate;
-    // The list is written to list.nvf after each change and read again at start.
+    // The list is kept in list.db, each change written soon after, and shown again at start.
     bool KeepList = false;
 
     bool operator==(const TSettings&) const = default;

@@ -1,23 +1,31 @@
 #pragma once
 
-#include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
+#include "shell/DataAccess.KeptList.h"
+#include "shell/Threads.KeptListRestore.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TKeptListSaveThread;
 
-// The list kept between starts: list.nvf in the per-user folder, an export file whose videos also
-// carry their row's state. After a change it is written again, at most once a second: the rows are
-// turned into entries on the main thread in slices of a few milliseconds, and a worker packs them
-// and replaces the file. The owner tells it when the list changed and reads the file at start.
+// The list kept between starts: list.db in the per-user folder (see TKeptListDatabase), one row of
+// a table per row of the list, written by a worker in one transaction per save. A save comes at
+// most once a second and writes only what changed since the last: rows that went, new rows with
+// their pictures, rows whose choices or state changed, places that moved. The rows of the list
+// are known by their serial numbers, the kept ones by their ids.
+//
+// At start Open reads only the order of the kept rows and the temporary files of their interrupted
+// downloads; Restore then hands the rows out a page at a time, read and parsed by a worker, while
+// the window already shows. The owner tells the store of every change of the list.
 class TKeptList : public QObject {
     Q_OBJECT
 public:
@@ -28,38 +36,58 @@ public:
         QString ImageFile;
     };
     using TCount = std::function<int()>;
+    using TSerialAt = std::function<quint64(int Index)>;
     using TRowAt = std::function<TRow(int Index)>;
+    // Appends a kept video to the list as its next row; the row's serial number, or 0 when the
+    // video was left out.
+    using TTake = std::function<quint64(TEximData&& Record)>;
 
     static constexpr int kMinInterval = 1000;
     static constexpr int kSliceMs = 4;
+    // Threads that read the kept rows at start, at most.
+    static constexpr int kReaders = 2;
 
-    TKeptList(const QString& FilePath, TCount Count, TRowAt RowAt, QObject* Parent = nullptr);
-    // A change not yet written is written now, on this thread.
+    // Folder: the per-user folder, with a separator at its end.
+    TKeptList(const QString& Folder, TCount Count, TSerialAt SerialAt, TRowAt RowAt, QObject* Parent = nullptr);
+    // Stops a restore (the rows not shown yet stay kept) and writes a change not yet written, on
+    // this thread.
     ~TKeptList() override;
     TKeptList(const TKeptList&) = delete;
     TKeptList& operator=(const TKeptList&) = delete;
 
-    static QString FileName() { return QStringLiteral("list.nvf"); }
     const QString& FilePath() const { return FFilePath; }
 
-    // Reads the kept list. A file that cannot be read (wholly or in part) is renamed aside to
-    // "list.nvf.broken-<time>", and Notice says so for the user; the records read before the fault
-    // are kept. No file is an empty list.
-    bool Load(std::vector<TEximData>& Records, QString& Notice);
+    // Opens the kept list and reads the order of its rows; a list.nvf of an earlier version moves
+    // into it first. A database that cannot be opened or read is set aside as
+    // "list.db.broken-<time>" and the list starts empty; Notice then says so for the user, and the
+    // result is false.
+    bool Open(QString& Notice);
+    // The kept rows not handed out yet, and the names the temporary files of their interrupted
+    // downloads start with.
+    int PendingCount() const { return static_cast<int>(FPending.size() - FPendingNext); }
+    QStringList PendingStubs() const;
+    // Hands the kept rows to Take, in order, a page at a time, as a worker reads them; events are
+    // served between the pages. At the end RestoreEnded says what could not be read: the database
+    // is then set aside and what the list shows is kept anew.
+    void Restore(TTake Take);
+    bool Restoring() const { return !FReaders.empty(); }
 
-    // Off: nothing is written and the kept file is deleted. On: the list is written soon.
+    // Off: nothing is written and the kept files are deleted. On: the list is written soon.
     void SetEnabled(bool Value);
     bool Enabled() const { return FEnabled; }
 
-    // The list changed in what it keeps: rows added, deleted, moved or cleared (Structural), or a
-    // row's choices or state.
-    void Changed(bool Structural);
+    // Row Index changed in what is kept of it: a choice, or its state.
+    void RowChanged(int Index);
+    // Rows were added to the list or removed from it.
+    void ListChanged();
+    // The list was emptied: the kept rows not handed out yet go as well.
+    void Cleared();
     // Writes a pending change now, on this thread (shutdown).
     void Flush();
 
     // Whether a change waits, is being prepared or is being written.
     bool Busy() const;
-    // Saves finished since the start, and the message of the last one that failed.
+    // Saves written since the start, and the message of the last one that failed.
     int SaveCount() const { return FSaveCount; }
     const QString& LastError() const { return FLastError; }
     // The longest time one slice held the main thread, in nanoseconds (benchmark).
@@ -70,28 +98,91 @@ signals:
     void Saved(const QString& Error);
     // A save failed for a reason not told before (a full disk fails every save alike).
     void SaveFailed(const QString& Error);
+    // The restore ended; Notice tells the user what could not be read, and is empty when all could.
+    void RestoreEnded(const QString& Notice);
 
 private:
+    // A row whose entries a save needs: a new one, or one that changed.
+    struct TWork {
+        quint64 Serial = 0;
+        int Index = 0;
+        qint64 Id = 0;
+        qint64 Position = 0;
+        bool New = false;
+    };
+    // What the database holds once the batch in flight is committed.
+    struct TInFlight {
+        bool Cleared = false;
+        std::vector<qint64> Deleted;
+        std::vector<std::pair<qint64, qint64>> Placed;
+        std::vector<std::pair<quint64, int>> Changed;
+    };
+
     void Schedule();
+    void BeginSave();
+    // The order of the list against what the database holds: rows that went, new rows, places.
+    void Compare(std::vector<TWork>& Work);
     void PrepareSlice();
+    bool PrepareWork(const TWork& Work);
     void StartWriting();
     void Written();
-    // Ends the save in flight on this thread and takes its result.
+    // Waits for the batch in flight and takes its result.
     void FinishWriting();
     void ReportError(const QString& Error);
-    TEximWorker::TPreparedEntries PrepareRow(int Index) const;
+    // The index of the row with Serial, looked up at Hint first; -1 when it is gone.
+    int IndexOf(quint64 Serial, int Hint) const;
+    void TakePage();
+    // Error: why the database could not be read to its end; empty when it could.
+    void EndRestore(QString Error);
+    // Stops a restore; the rows not handed out stay kept.
+    void StopRestore();
+    // Drops the save being prepared and waits for the one being written.
+    void CancelSave();
+    // Puts a database that could not be read aside; what the list shows is written anew.
+    QString SetAside(const QString& Error);
+    void Forget();
 
+    QString FFolder;
     QString FFilePath;
     TCount FCount;
+    TSerialAt FSerialAt;
     TRowAt FRowAt;
     bool FEnabled = true;
-    // A change that the file does not hold yet.
-    bool FDirty = false;
-    // Rows being prepared: the next row and what is ready.
+
+    // What the database holds: the place of each row by its id.
+    std::unordered_map<qint64, qint64> FPositions;
+    // The id of each row of the list that has one, by serial number.
+    std::unordered_map<quint64, qint64> FIds;
+    qint64 FLastId = 0;
+    // The kept rows in their order; those from FPendingNext on are not handed out yet.
+    std::vector<TKeptListDatabase::TIndexEntry> FPending;
+    size_t FPendingNext = 0;
+
+    // Changes not written yet: rows by serial number (with their index then), and the order.
+    std::unordered_map<quint64, int> FChanged;
+    bool FListChanged = false;
+    // A save failed: the changes wait for the next one (a full disk fails every save alike).
+    bool FHeld = false;
+
+    // The save being prepared.
     bool FPreparing = false;
-    int FNext = 0;
-    std::vector<TEximWorker::TPreparedEntries> FPrepared;
+    std::vector<TWork> FWork;
+    size_t FWorkNext = 0;
+    TKeptListBatch FBatch;
+    TInFlight FPrepared;
+    TInFlight FInFlight;
     std::unique_ptr<TKeptListSaveThread> FWriter;
+    bool FWriting = false;
+
+    // The threads that read the kept rows, and the next of their pages to hand out.
+    std::vector<std::unique_ptr<TKeptListRestoreThread>> FReaders;
+    int FNextPage = 0;
+    int FPageCount = 0;
+    TTake FTake;
+    bool FTaking = false;
+    int FUnreadable = 0;
+    QString FUnreadableError;
+
     QTimer FDelay;
     QTimer FSlice;
     QElapsedTimer FSinceStart;

@@ -1,25 +1,34 @@
 #pragma once
 
 #include "base/Utils.WorkerThread.h"
-#include "maintenance/Exim.Worker.h"
+#include "shell/DataAccess.KeptList.h"
 
 #include <QString>
 
-#include <vector>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
 
-// Packs the prepared videos of the kept list and replaces the kept file with them, off the main
-// thread. The file is replaced whole or not at all: a crash at any moment leaves the old list or
-// the new one.
+// Writes the kept list's changes off the main thread, with a connection of its own that lives as
+// long as the thread: each batch handed over in one transaction, so that a crash at any moment
+// leaves the last batch committed. The database is made when it is missing.
 class TKeptListSaveThread : public TWorkerThread {
 public:
-    TKeptListSaveThread(const QString& FilePath, std::vector<TEximWorker::TPreparedEntries> Videos);
+    // Written is called on the worker's thread after each batch.
+    TKeptListSaveThread(const QString& FilePath, std::function<void()> Written);
+    // Ends after the batch at hand, which is written whole, and closes the database.
     ~TKeptListSaveThread() override;
 
-    // Why the save failed; empty on success. Read only after IsRunning became false.
-    const QString& ErrorMsg() const { return FErrorMsg; }
-    // Packs and writes the file on the calling thread.
-    static bool Save(const QString& FilePath, const std::vector<TEximWorker::TPreparedEntries>& Videos,
-                     QString& ErrorMsg);
+    // Hands Batch over to be written; the result of the last one must have been taken.
+    void Write(TKeptListBatch Batch);
+    // A batch was handed over and its result is not taken yet.
+    bool Busy() const;
+    // Waits until the batch handed over is written; at once when there is none.
+    void WaitWritten();
+    // Whether the batch handed over is written; if so, Error is why it failed (empty on success)
+    // and the thread takes the next.
+    bool TakeResult(QString& Error);
 
 protected:
     void Work() override;
@@ -27,6 +36,12 @@ protected:
 
 private:
     QString FFilePath;
-    std::vector<TEximWorker::TPreparedEntries> FVideos;
-    QString FErrorMsg;
+    std::function<void()> FWritten;
+    mutable std::mutex FLock;
+    std::condition_variable FWake;
+    std::optional<TKeptListBatch> FBatch;
+    bool FBusy = false;
+    bool FDone = false;
+    bool FQuit = false;
+    QString FError;
 };

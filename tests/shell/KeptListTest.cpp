@@ -1,8 +1,14 @@
+#include "base/Utils.ZipWriter.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
+#include "model/DataAccess.SqliteConnection.h"
+#include "shell/DataAccess.KeptList.h"
 #include "shell/Main.Startup.h"
 #include "shell/Manager.KeptList.h"
 
+#include "common/FileSizeLimit.h"
+#include "common/ForbiddenRights.h"
+#include "common/KeptListContent.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
 
@@ -10,10 +16,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,40 +31,96 @@ namespace {
 
 const QString kStub = QStringLiteral("{0A1B2C3D-4E5F-4061-8293-A4B5C6D7E8F9}");
 
-// A list as the window holds it: videos with the state of their rows.
+TKeptRowState Done(const QString& OutputFile)
+{
+    return {TKeptRowState::TKind::Done, QStringLiteral("Done"), OutputFile, 0, {}};
+}
+
+TKeptRowState Interrupted(const QString& Stub)
+{
+    return {TKeptRowState::TKind::Interrupted, QStringLiteral("Interrupted"), {}, 0, Stub};
+}
+
+// A list as the window holds it: videos with the state of their rows, known by serial numbers.
 struct TRows {
     std::vector<std::unique_ptr<TVideoInfo>> Videos;
     std::vector<TKeptRowState> States;
     std::vector<QByteArray> Pictures;
+    std::vector<quint64> Serials;
+    quint64 LastSerial = 0;
 
+    int Count() const { return static_cast<int>(Videos.size()); }
     void Add(const QString& Title, const TKeptRowState& State = {}, const QByteArray& Picture = {})
     {
         Videos.push_back(std::make_unique<TVideoInfo>());
         Videos.back()->SetTitle(Title);
-        Videos.back()->SetUrl(QStringLiteral("http://127.0.0.1/watch?v=") + QString::number(Videos.size()));
+        Videos.back()->SetUrl(QStringLiteral("http://127.0.0.1/watch?v=") + QString::number(LastSerial + 1));
         States.push_back(State);
         Pictures.push_back(Picture);
+        Serials.push_back(++LastSerial);
+    }
+    // A kept row handed out by the store, as the window makes its row.
+    quint64 Take(TEximData&& Record)
+    {
+        Videos.push_back(Record.TakeVideoInfo());
+        States.push_back(Record.RowState().value_or(TKeptRowState()));
+        Pictures.push_back(Record.ImageData());
+        Serials.push_back(++LastSerial);
+        return LastSerial;
+    }
+    void Remove(int Index)
+    {
+        const auto at = static_cast<size_t>(Index);
+        Videos.erase(Videos.begin() + static_cast<qsizetype>(at));
+        States.erase(States.begin() + static_cast<qsizetype>(at));
+        Pictures.erase(Pictures.begin() + static_cast<qsizetype>(at));
+        Serials.erase(Serials.begin() + static_cast<qsizetype>(at));
     }
     void Clear()
     {
         Videos.clear();
         States.clear();
         Pictures.clear();
+        Serials.clear();
+    }
+    QStringList Titles() const
+    {
+        QStringList titles;
+        for (const auto& video : Videos)
+            titles.append(video->Title());
+        return titles;
     }
 };
+
+QStringList TitlesOf(const std::vector<TEximData>& Records)
+{
+    QStringList titles;
+    for (const TEximData& record : Records)
+        titles.append(record.VideoInfo()->Title());
+    return titles;
+}
+
+// Runs statements on a database file with the library alone.
+void ExecSql(const QString& Path, const QString& Sql)
+{
+    TSqliteConnection connection;
+    connection.Open(Path);
+    connection.Exec(Sql);
+}
 
 class KeptList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FFolder = TTestEnvironment::NewFolder(QStringLiteral("kept"));
-        FPath = FFolder + QStringLiteral("/list.nvf");
+        FFolder = TTestEnvironment::NewFolder(QStringLiteral("kept")) + QLatin1Char('/');
+        FPath = FFolder + QStringLiteral("list.db");
     }
 
     std::unique_ptr<TKeptList> NewStore()
     {
         return std::make_unique<TKeptList>(
-            FPath, [this] { return static_cast<int>(FRows.Videos.size()); },
+            FFolder, [this] { return FRows.Count(); },
+            [this](int Index) { return FRows.Serials[static_cast<size_t>(Index)]; },
             [this](int Index) {
                 const auto i = static_cast<size_t>(Index);
                 TKeptList::TRow row{TEximData(FRows.Pictures[i], {}, *FRows.Videos[i]), QString()};
@@ -65,31 +129,55 @@ protected:
             });
     }
 
-    // Tells the store of a change and waits until the file holds it.
-    void SaveAndWait(TKeptList& Store, bool Structural = true)
+    // Count rows "video 0", "video 1" … in the list, kept by a store that ended since.
+    void Keep(int Count)
+    {
+        for (int i = 0; i < Count; ++i)
+            FRows.Add(QStringLiteral("video %1").arg(i));
+        auto store = NewStore();
+        SaveAndWait(*store);
+    }
+
+    // Tells the store of a change and waits until the database holds it.
+    void SaveAndWait(TKeptList& Store, int ChangedRow = -1)
     {
         const int before = Store.SaveCount();
-        Store.Changed(Structural);
+        if (ChangedRow < 0)
+            Store.ListChanged();
+        else
+            Store.RowChanged(ChangedRow);
         ASSERT_TRUE(WaitFor([&] { return !Store.Busy() && Store.SaveCount() > before; }, 20000));
         ASSERT_EQ(Store.LastError(), QString());
     }
 
-    std::vector<TEximData> Load(QString* Notice = nullptr, bool* Whole = nullptr)
+    // Opens the kept list as the program starts and takes its rows into FRows (cleared first);
+    // what the user would be told.
+    QString Restore(TKeptList& Store, const std::function<void()>& AfterFirstPage = {})
     {
-        std::vector<TEximData> records;
+        FRows.Clear();
         QString notice;
-        const bool whole = NewStore()->Load(records, notice);
-        if (Notice)
-            *Notice = notice;
-        if (Whole)
-            *Whole = whole;
-        return records;
+        Store.Open(notice);
+        bool ended = false;
+        QObject::connect(&Store, &TKeptList::RestoreEnded, [&](const QString& Notice) {
+            ended = true;
+            notice += Notice;
+        });
+        bool posted = false;
+        Store.Restore([&](TEximData&& Record) {
+            // Once the first page is in, between it and the next.
+            if (AfterFirstPage && !posted) {
+                posted = true;
+                QTimer::singleShot(0, AfterFirstPage);
+            }
+            return FRows.Take(std::move(Record));
+        });
+        EXPECT_TRUE(WaitFor([&] { return ended; }, 60000));
+        return notice;
     }
 
-    QStringList BrokenFiles() const
-    {
-        return QDir(FFolder).entryList({QStringLiteral("list.nvf.broken-*")}, QDir::Files);
-    }
+    TKeptListContent Content() const { return TKeptListContent::Read(FFolder); }
+
+    QStringList AsideFiles() const { return QDir(FFolder).entryList({QStringLiteral("list.*.broken-*")}, QDir::Files); }
 
     QString FFolder;
     QString FPath;
@@ -98,11 +186,12 @@ protected:
 
 TEST_F(KeptList, RowsComeBackWithTheirStatesChoicesAndPictures)
 {
-    TKeptRowState done{TKeptRowState::TKind::Done, QStringLiteral("Done"), QStringLiteral("/out/ä video.mp4"), 2, {}};
     TKeptRowState failed{TKeptRowState::TKind::Failed, QStringLiteral("HTTP Error 403: Forbidden"), {}, 0, {}};
-    TKeptRowState interrupted{TKeptRowState::TKind::Interrupted, QStringLiteral("Interrupted"), {}, 1, kStub};
+    TKeptRowState interrupted = Interrupted(kStub);
+    interrupted.SelectedEncodingIndex = 1;
     FRows.Add(QStringLiteral("idle"));
-    FRows.Add(QStringLiteral("done ü"), done, QByteArray("\xFF\xD8\xFF picture", 12));
+    FRows.Add(QStringLiteral("done ü"), Done(QStringLiteral("/out/ä video.mp4")),
+              QByteArray("\xFF\xD8\xFF picture", 12));
     FRows.Add(QStringLiteral("failed"), failed);
     FRows.Add(QStringLiteral("interrupted"), interrupted);
     FRows.Videos[0]->SetSelectedFormatIndex(3);
@@ -112,135 +201,346 @@ TEST_F(KeptList, RowsComeBackWithTheirStatesChoicesAndPictures)
     {
         auto store = NewStore();
         SaveAndWait(*store);
+        // The owner's alone, the database and the logs SQLite keeps beside it.
+        for (const QString& file : TKeptListDatabase::Files(FPath)) {
+            ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+            EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0)
+                << file.toStdString();
+        }
     }
-    bool whole = false;
-    const std::vector<TEximData> records = Load(nullptr, &whole);
-    EXPECT_TRUE(whole);
-    ASSERT_EQ(records.size(), 4u);
-    for (size_t i = 0; i < records.size(); ++i) {
-        EXPECT_EQ(records[i].VideoInfo()->Title(), FRows.Videos[i]->Title());
-        ASSERT_TRUE(records[i].RowState().has_value());
-        EXPECT_EQ(*records[i].RowState(), FRows.States[i]) << i;
-        EXPECT_EQ(records[i].ImageData(), FRows.Pictures[i]);
+    auto store = NewStore();
+    QString notice;
+    ASSERT_TRUE(store->Open(notice));
+    EXPECT_EQ(notice, QString());
+    // Known before a single row is read: the clean-up at start leaves these files.
+    EXPECT_EQ(store->PendingCount(), 4);
+    EXPECT_EQ(store->PendingStubs(), QStringList({kStub}));
+    store.reset();
+
+    const TKeptListContent content = Content();
+    EXPECT_TRUE(content.Whole);
+    ASSERT_EQ(content.Records.size(), 4u);
+    for (size_t i = 0; i < content.Records.size(); ++i) {
+        EXPECT_EQ(content.Records[i].VideoInfo()->Title(), FRows.Videos[i]->Title());
+        ASSERT_TRUE(content.Records[i].RowState().has_value());
+        EXPECT_EQ(*content.Records[i].RowState(), FRows.States[i]) << i;
+        EXPECT_EQ(content.Records[i].ImageData(), FRows.Pictures[i]);
     }
-    EXPECT_EQ(records[0].VideoInfo()->SelectedFormatIndex(), 3);
-    EXPECT_EQ(records[0].VideoInfo()->SelectedSubtitleIndex(), 1);
-    EXPECT_EQ(records[0].VideoInfo()->Subtitles().size(), 2);
-    // Owner-only, as every file of the user's own.
-    EXPECT_EQ(QFileInfo(FPath).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    EXPECT_EQ(content.Records[0].VideoInfo()->SelectedFormatIndex(), 3);
+    EXPECT_EQ(content.Records[0].VideoInfo()->SelectedSubtitleIndex(), 1);
+    EXPECT_EQ(content.Records[0].VideoInfo()->Subtitles().size(), 2);
 }
 
-TEST_F(KeptList, AStubThatIsNoGuidIsNotTakenFromTheFile)
+// Made with their rights: a file made open and narrowed afterwards would fail here.
+TEST_F(KeptList, TheFilesAreTheOwnersAloneFromTheirCreationOn)
 {
-    for (const QString& stub :
-         {QStringLiteral("../../home/x"), QStringLiteral("{GUID} -o /etc/x"), kStub + QStringLiteral("/../a")}) {
-        FRows.Clear();
-        FRows.Add(QStringLiteral("video"),
-                  {TKeptRowState::TKind::Interrupted, QStringLiteral("Interrupted"), {}, 0, stub});
+    FRows.Add(QStringLiteral("video"));
+    QStringList rights;
+    const bool forbidden = RunWithoutChangingRights([&] {
+        TKeptListDatabase database(FPath);
+        TKeptListBatch batch;
+        batch.Inserted.push_back({1, 1, TEximWorker::Prepare(TEximData({}, {}, *FRows.Videos[0])), QString()});
+        try {
+            database.Open();
+            database.Write(batch);
+        } catch (const ESqliteError& E) {
+            rights.append(QString::fromUtf8(E.what()));
+            return;
+        }
+        for (const QString& file : TKeptListDatabase::Files(FPath))
+            rights.append(QStringLiteral("%1 %2")
+                              .arg(QFileInfo(file).fileName())
+                              .arg(static_cast<int>(QFileInfo(file).permissions() & 0x0fff), 0, 16));
+    });
+    if (!forbidden)
+        GTEST_SKIP() << "rights cannot be forbidden here";
+    EXPECT_EQ(rights, QStringList({"list.db 600", "list.db-wal 600", "list.db-shm 600"}));
+}
+
+TEST_F(KeptList, AStubThatIsNoGuidIsNotTakenFromTheDatabase)
+{
+    FRows.Add(QStringLiteral("video"), Interrupted(kStub));
+    {
         auto store = NewStore();
         SaveAndWait(*store);
-        const std::vector<TEximData> records = Load();
-        ASSERT_EQ(records.size(), 1u);
-        EXPECT_EQ(records[0].RowState()->PartialStub, QString()) << stub.toStdString();
+    }
+    for (const QString& stub :
+         {QStringLiteral("../../home/x"), QStringLiteral("{GUID} -o /etc/x"), kStub + QStringLiteral("/../a")}) {
+        // The database is the user's file: what it says is read, never trusted.
+        const QString state = QString::fromUtf8(TEximWorker::RowStateJson(Interrupted(stub)));
+        TSqliteConnection connection;
+        connection.Open(FPath);
+        TSqliteQuery update(connection);
+        update.Prepare(QStringLiteral("UPDATE Rows SET Stub = ?1, State = ?2"));
+        update.Bind(1, stub);
+        update.Bind(2, state.toUtf8());
+        update.Run();
+        connection.Close();
+
+        auto store = NewStore();
+        QString notice;
+        ASSERT_TRUE(store->Open(notice)) << notice.toStdString();
+        EXPECT_EQ(store->PendingStubs(), QStringList()) << stub.toStdString();
+        store.reset();
+        const TKeptListContent content = Content();
+        ASSERT_EQ(content.Records.size(), 1u);
+        EXPECT_EQ(content.Records[0].RowState()->PartialStub, QString()) << stub.toStdString();
     }
 }
 
-TEST_F(KeptList, AFileThatCannotBeReadIsSetAsideAndTheListStartsEmpty)
+TEST_F(KeptList, ADatabaseThatCannotBeOpenedIsSetAsideAndTheListStartsEmpty)
 {
+    const QString other = FFolder + QStringLiteral("other.db");
+    {
+        TSqliteConnection connection;
+        connection.Open(other, TSqliteConnection::TOpenMode::CreatePrivate);
+        connection.Exec(QStringLiteral("CREATE TABLE Settings (Name TEXT); INSERT INTO Settings VALUES ('x');"));
+    }
+    const QByteArray otherDatabase = ReadFile(other);
+    FRows.Add(QStringLiteral("video"));
+    {
+        auto store = NewStore();
+        SaveAndWait(*store);
+    }
+    ExecSql(FPath, QStringLiteral("PRAGMA user_version = 99"));
+    const QByteArray newer = ReadFile(FPath);
     struct TCase {
         const char* Name;
         QByteArray Content;
     };
     const TCase cases[] = {
-        {"not an archive", QByteArray("this is no zip file at all")},
-        {"empty file", QByteArray()},
-        {"cut short", QByteArray("PK\x03\x04\x14\x00\x00\x00", 8)},
+        {"not a database", QByteArray("this is no database at all, but a text of some length to be sure")},
+        {"another program's database", otherDatabase},
+        {"a newer version's list", newer},
     };
     for (const TCase& c : cases) {
-        QDir(FFolder).removeRecursively();
-        QDir().mkpath(FFolder);
+        for (const QString& name : QDir(FFolder).entryList(QDir::Files))
+            QFile::remove(FFolder + name);
         WriteFile(FPath, c.Content);
-        QString notice;
-        bool whole = true;
-        const std::vector<TEximData> records = Load(&notice, &whole);
-        EXPECT_FALSE(whole) << c.Name;
-        EXPECT_TRUE(records.empty()) << c.Name;
-        EXPECT_FALSE(QFileInfo::exists(FPath)) << c.Name;
-        const QStringList broken = BrokenFiles();
-        ASSERT_EQ(broken.size(), 1) << c.Name;
-        EXPECT_EQ(ReadFile(FFolder + QLatin1Char('/') + broken.first()), c.Content) << c.Name;
-        EXPECT_TRUE(notice.contains(broken.first())) << c.Name << ": " << notice.toStdString();
+        const TKeptListContent content = Content();
+        EXPECT_FALSE(content.Whole) << c.Name;
+        EXPECT_TRUE(content.Records.empty()) << c.Name;
+        const QStringList aside = AsideFiles();
+        ASSERT_EQ(aside.size(), 1) << c.Name;
+        EXPECT_EQ(ReadFile(FFolder + aside.first()), c.Content) << c.Name;
+        EXPECT_TRUE(content.Notice.contains(aside.first())) << c.Name << ": " << content.Notice.toStdString();
         // The next start finds nothing to complain of.
-        EXPECT_TRUE(Load(&notice, &whole).empty());
-        EXPECT_TRUE(whole) << c.Name;
-        EXPECT_EQ(notice, QString()) << c.Name;
+        const TKeptListContent next = Content();
+        EXPECT_TRUE(next.Whole) << c.Name << ": " << next.Notice.toStdString();
+        EXPECT_TRUE(next.Records.empty()) << c.Name;
     }
+    // An empty file is a list that holds nothing yet.
+    for (const QString& name : QDir(FFolder).entryList(QDir::Files))
+        QFile::remove(FFolder + name);
+    WriteFile(FPath, QByteArray());
+    const TKeptListContent empty = Content();
+    EXPECT_TRUE(empty.Whole) << empty.Notice.toStdString();
+    EXPECT_TRUE(AsideFiles().isEmpty());
 }
 
-TEST_F(KeptList, AFileWithOneBrokenVideoKeepsTheOthersAndIsSetAside)
+// Cut short, the database is read as far as it goes; what was read is kept anew, the rest lies aside.
+TEST_F(KeptList, ADatabaseCutShortKeepsWhatCouldBeReadAndIsSetAside)
 {
-    FRows.Add(QStringLiteral("first"));
-    FRows.Add(QStringLiteral("second"));
+    for (int i = 0; i < 300; ++i)
+        FRows.Add(QStringLiteral("video %1").arg(i), {}, QByteArray(2000, static_cast<char>('a' + i % 26)));
     {
         auto store = NewStore();
         SaveAndWait(*store);
     }
-    // The second video's text is made unreadable inside an otherwise sound archive.
-    std::vector<TEximData> records;
-    QString error;
-    TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FPath, records, error);
-    ASSERT_EQ(records.size(), 2u);
-    std::vector<TEximWorker::TPreparedEntries> entries;
-    for (const TEximData& record : records)
-        entries.push_back(TEximWorker::Prepare(record));
-    entries[1].Record = "{\"videoInfo\":";
-    QByteArray archive;
-    ASSERT_TRUE(TEximWorker::ArchiveBytes(TEximWorker::kFormatVersion, entries, archive, error)) << error.toStdString();
-    WriteFile(FPath, archive);
-    QString notice;
-    bool whole = true;
-    const std::vector<TEximData> loaded = Load(&notice, &whole);
-    EXPECT_FALSE(whole);
-    ASSERT_EQ(loaded.size(), 1u);
-    EXPECT_EQ(loaded[0].VideoInfo()->Title(), QStringLiteral("first"));
-    EXPECT_EQ(BrokenFiles().size(), 1);
-    EXPECT_FALSE(notice.isEmpty());
+    const QByteArray whole = ReadFile(FPath);
+    ASSERT_GT(whole.size(), 300 * 2000);
+    WriteFile(FPath, whole.left(whole.size() / 2));
+    const TKeptListContent content = Content();
+    EXPECT_FALSE(content.Whole);
+    EXPECT_LT(content.Records.size(), 300u);
+    const QStringList aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(content.Notice.contains(aside.first())) << content.Notice.toStdString();
+    const TKeptListContent next = Content();
+    EXPECT_TRUE(next.Whole) << next.Notice.toStdString();
+    EXPECT_EQ(TitlesOf(next.Records), TitlesOf(content.Records));
 }
 
-TEST_F(KeptList, OffWritesNothingAndDeletesTheFile)
+TEST_F(KeptList, ARowThatCannotBeReadIsLeftOutAndTheDatabaseSetAside)
+{
+    FRows.Add(QStringLiteral("first"));
+    FRows.Add(QStringLiteral("second"));
+    FRows.Add(QStringLiteral("third"));
+    {
+        auto store = NewStore();
+        SaveAndWait(*store);
+    }
+    ExecSql(FPath, QStringLiteral("UPDATE Rows SET Record = CAST('{\"videoInfo\":' AS BLOB) WHERE Position = 2"));
+    const QByteArray broken = ReadFile(FPath);
+
+    auto store = NewStore();
+    const QString notice = Restore(*store);
+    EXPECT_EQ(FRows.Titles(), QStringList({"first", "third"}));
+    const QStringList aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(notice.contains(aside.first())) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("The 2 videos that could be read are in the list.")))
+        << notice.toStdString();
+    // The rows shown are kept in a database of their own, at once.
+    ASSERT_TRUE(WaitFor([&] { return !store->Busy(); }, 20000));
+    store.reset();
+    const TKeptListContent next = Content();
+    EXPECT_TRUE(next.Whole) << next.Notice.toStdString();
+    EXPECT_EQ(TitlesOf(next.Records), QStringList({"first", "third"}));
+    // Nothing of the broken one is lost: it lies aside as it was.
+    EXPECT_EQ(ReadFile(FFolder + aside.first()).size(), broken.size());
+}
+
+TEST_F(KeptList, TheListOfTheEarlierVersionMovesIntoTheDatabaseOnce)
+{
+    const QString oldList = FFolder + QStringLiteral("list.nvf");
+    FRows.Add(QStringLiteral("done"), Done(QStringLiteral("/out/done.mp4")), QByteArray("\xFF\xD8\xFF old", 8));
+    FRows.Add(QStringLiteral("interrupted"), Interrupted(kStub));
+    FRows.Add(QStringLiteral("idle"));
+    std::vector<TEximWorker::TPreparedEntries> videos;
+    for (int i = 0; i < FRows.Count(); ++i) {
+        TEximData record(FRows.Pictures[static_cast<size_t>(i)], {}, *FRows.Videos[static_cast<size_t>(i)]);
+        record.SetRowState(FRows.States[static_cast<size_t>(i)]);
+        videos.push_back(TEximWorker::Prepare(record));
+    }
+    WriteOldKeptList(oldList, videos);
+    const TRows written = std::move(FRows);
+    FRows = TRows();
+
+    auto store = NewStore();
+    QString notice;
+    ASSERT_TRUE(store->Open(notice)) << notice.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(oldList));
+    EXPECT_EQ(store->PendingCount(), 3);
+    EXPECT_EQ(store->PendingStubs(), QStringList({kStub}));
+    store.reset();
+    for (int start = 0; start < 2; ++start) {
+        const TKeptListContent content = Content();
+        EXPECT_TRUE(content.Whole) << content.Notice.toStdString();
+        ASSERT_EQ(content.Records.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(content.Records[i].VideoInfo()->Title(), written.Videos[i]->Title());
+            EXPECT_EQ(content.Records[i].RowState().value_or(TKeptRowState()), written.States[i]);
+            EXPECT_EQ(content.Records[i].ImageData(), written.Pictures[i]);
+        }
+    }
+}
+
+// The old list goes only once the database holds its rows: a full disk keeps it for the next start.
+TEST_F(KeptList, TheEarlierListStaysWhileTheDatabaseCannotTakeIt)
+{
+    const QString oldList = FFolder + QStringLiteral("list.nvf");
+    std::vector<std::unique_ptr<TVideoInfo>> videos;
+    std::vector<TEximWorker::TPreparedEntries> entries;
+    for (int i = 0; i < 40; ++i) {
+        videos.push_back(std::make_unique<TVideoInfo>());
+        videos.back()->SetTitle(QStringLiteral("video %1").arg(i));
+        entries.push_back(TEximWorker::Prepare(TEximData(QByteArray(8000, static_cast<char>(i)), {}, *videos.back())));
+    }
+    WriteOldKeptList(oldList, entries);
+    const QByteArray old = ReadFile(oldList);
+    {
+        const TFileSizeLimit full(64 * 1024);
+        auto store = NewStore();
+        QString notice;
+        store->Open(notice);
+        EXPECT_EQ(store->PendingCount(), 0);
+    }
+    EXPECT_EQ(ReadFile(oldList), old);
+    const TKeptListContent content = Content();
+    EXPECT_TRUE(content.Whole) << content.Notice.toStdString();
+    ASSERT_EQ(content.Records.size(), 40u);
+    EXPECT_EQ(content.Records[39].VideoInfo()->Title(), QStringLiteral("video 39"));
+    EXPECT_FALSE(QFileInfo::exists(oldList));
+}
+
+TEST_F(KeptList, ABrokenListOfTheEarlierVersionIsSetAsideAndWhatCouldBeReadMovesIn)
+{
+    const QString oldList = FFolder + QStringLiteral("list.nvf");
+    std::vector<std::unique_ptr<TVideoInfo>> videos;
+    std::vector<TEximWorker::TPreparedEntries> entries;
+    for (const char* title : {"first", "second", "third"}) {
+        videos.push_back(std::make_unique<TVideoInfo>());
+        videos.back()->SetTitle(QString::fromLatin1(title));
+        entries.push_back(TEximWorker::Prepare(TEximData({}, {}, *videos.back())));
+    }
+    // The second video's text is unreadable inside an otherwise sound archive.
+    entries[1].Record = "{\"videoInfo\":";
+    WriteOldKeptList(oldList, entries);
+    const QByteArray oneBroken = ReadFile(oldList);
+    struct TCase {
+        const char* Name;
+        QByteArray Content;
+        QStringList Kept;
+    };
+    const TCase cases[] = {
+        {"not an archive", QByteArray("this is no zip file at all"), {}},
+        {"empty file", QByteArray(), {}},
+        {"cut short", QByteArray("PK\x03\x04\x14\x00\x00\x00", 8), {}},
+        {"one video broken", oneBroken, {"first", "third"}},
+    };
+    for (const TCase& c : cases) {
+        for (const QString& name : QDir(FFolder).entryList(QDir::Files))
+            QFile::remove(FFolder + name);
+        WriteFile(oldList, c.Content);
+        const TKeptListContent content = Content();
+        EXPECT_FALSE(content.Whole) << c.Name;
+        EXPECT_EQ(TitlesOf(content.Records), c.Kept) << c.Name;
+        EXPECT_FALSE(QFileInfo::exists(oldList)) << c.Name;
+        const QStringList aside = AsideFiles();
+        ASSERT_EQ(aside.size(), 1) << c.Name;
+        EXPECT_TRUE(aside.first().startsWith(QStringLiteral("list.nvf.broken-"))) << c.Name;
+        EXPECT_EQ(ReadFile(FFolder + aside.first()), c.Content) << c.Name;
+        EXPECT_TRUE(content.Notice.contains(aside.first())) << c.Name << ": " << content.Notice.toStdString();
+        const TKeptListContent next = Content();
+        EXPECT_TRUE(next.Whole) << c.Name;
+        EXPECT_EQ(TitlesOf(next.Records), c.Kept) << c.Name;
+    }
+}
+
+TEST_F(KeptList, OffWritesNothingAndDeletesTheFiles)
 {
     FRows.Add(QStringLiteral("video"));
     auto store = NewStore();
     SaveAndWait(*store);
+    WriteFile(FFolder + QStringLiteral("list.nvf"), "an old list not moved yet");
     ASSERT_TRUE(QFileInfo::exists(FPath));
     store->SetEnabled(false);
-    EXPECT_FALSE(QFileInfo::exists(FPath));
+    EXPECT_EQ(QDir(FFolder).entryList(QDir::Files), QStringList());
     const int saves = store->SaveCount();
     FRows.Add(QStringLiteral("another"));
-    store->Changed(true);
+    store->ListChanged();
+    store->RowChanged(0);
     store->Flush();
     EXPECT_FALSE(store->Busy());
     EXPECT_EQ(store->SaveCount(), saves);
-    EXPECT_FALSE(QFileInfo::exists(FPath));
-    // On again: the list is written at once.
+    EXPECT_EQ(QDir(FFolder).entryList(QDir::Files), QStringList());
+    // On again: the whole list is written at once.
     store->SetEnabled(true);
     ASSERT_TRUE(WaitFor([&] { return !store->Busy() && QFileInfo::exists(FPath); }, 20000));
-    EXPECT_EQ(Load().size(), 2u);
+    store.reset();
+    EXPECT_EQ(TitlesOf(Content().Records), QStringList({"video", "another"}));
 }
 
-TEST_F(KeptList, AnEmptiedListLeavesNoFile)
+TEST_F(KeptList, AnEmptiedListEmptiesTheDatabase)
 {
-    FRows.Add(QStringLiteral("one"));
-    FRows.Add(QStringLiteral("two"));
+    for (int i = 0; i < 100; ++i)
+        FRows.Add(QStringLiteral("video %1").arg(i), {}, QByteArray(20000, 'p'));
     auto store = NewStore();
     SaveAndWait(*store);
-    ASSERT_TRUE(QFileInfo::exists(FPath));
+    store.reset();
+    const qint64 full = QFileInfo(FPath).size();
+    store = NewStore();
+    ASSERT_EQ(Restore(*store), QString());
     FRows.Clear();
-    SaveAndWait(*store);
-    EXPECT_FALSE(QFileInfo::exists(FPath));
-    QString notice;
-    EXPECT_TRUE(Load(&notice).empty());
-    EXPECT_EQ(notice, QString());
+    store->Cleared();
+    ASSERT_TRUE(WaitFor([&] { return !store->Busy(); }, 20000));
+    store.reset();
+    const TKeptListContent content = Content();
+    EXPECT_TRUE(content.Records.empty());
+    EXPECT_EQ(content.Notice, QString());
+    // The pictures' room goes back to the disk.
+    EXPECT_LT(QFileInfo(FPath).size(), full / 10);
 }
 
 TEST_F(KeptList, AChangeNotYetWrittenIsWrittenWhenTheStoreEnds)
@@ -250,11 +550,13 @@ TEST_F(KeptList, AChangeNotYetWrittenIsWrittenWhenTheStoreEnds)
         auto store = NewStore();
         SaveAndWait(*store);
         FRows.Add(QStringLiteral("two"));
-        store->Changed(true);
+        store->ListChanged();
+        FRows.Videos[0]->SetTitle(QStringLiteral("one, renamed"));
+        store->RowChanged(0);
         // Within the second after the last save: nothing is written yet.
         EXPECT_TRUE(store->Busy());
     }
-    EXPECT_EQ(Load().size(), 2u);
+    EXPECT_EQ(TitlesOf(Content().Records), QStringList({"one, renamed", "two"}));
 }
 
 TEST_F(KeptList, ManyChangesInAShortTimeAreFewSaves)
@@ -266,36 +568,172 @@ TEST_F(KeptList, ManyChangesInAShortTimeAreFewSaves)
     // Fifty changes as fast as they come: the store writes once more, not fifty times.
     for (int i = 0; i < 50; ++i) {
         FRows.Add(QStringLiteral("video %1").arg(i));
-        store->Changed(i % 2 == 0);
+        if (i % 2 == 0)
+            store->ListChanged();
+        else
+            store->RowChanged(0);
     }
     ASSERT_TRUE(WaitFor([&] { return !store->Busy(); }, 20000));
     EXPECT_EQ(store->SaveCount(), saves + 1);
-    EXPECT_EQ(Load().size(), 51u);
+    store.reset();
+    EXPECT_EQ(Content().Records.size(), 51u);
 }
 
-TEST_F(KeptList, TenThousandRowsAreKeptAndReadBack)
+// Each save writes what changed since the last; read back at any point, the database holds the
+// list as it was then, in its order.
+TEST_F(KeptList, EachSaveKeepsTheListAsItIsInItsOrder)
+{
+    struct TStep {
+        const char* Name;
+        std::function<void(TKeptList& Store)> Change;
+    };
+    const auto add = [this](TKeptList& Store, const QString& Title) {
+        FRows.Add(Title);
+        Store.ListChanged();
+    };
+    const TStep steps[] = {
+        {"five rows",
+         [&](TKeptList& Store) {
+             for (const char* title : {"a", "b", "c", "d", "e"})
+                 add(Store, QString::fromLatin1(title));
+         }},
+        {"a row's choice and another's state",
+         [&](TKeptList& Store) {
+             FRows.Videos[1]->SetSelectedFormatIndex(4);
+             Store.RowChanged(1);
+             FRows.States[3] = Done(QStringLiteral("/out/d.mp4"));
+             Store.RowChanged(3);
+         }},
+        {"the first and a middle row deleted",
+         [&](TKeptList& Store) {
+             FRows.Remove(2);
+             FRows.Remove(0);
+             Store.ListChanged();
+         }},
+        {"rows added after a delete, one changed",
+         [&](TKeptList& Store) {
+             FRows.Remove(1);
+             add(Store, QStringLiteral("f"));
+             add(Store, QStringLiteral("g"));
+             FRows.Videos[0]->SetTitle(QStringLiteral("b, renamed"));
+             Store.RowChanged(0);
+         }},
+        {"all deleted, then one added",
+         [&](TKeptList& Store) {
+             FRows.Clear();
+             Store.Cleared();
+             add(Store, QStringLiteral("h"));
+         }},
+    };
+    auto store = NewStore();
+    for (const TStep& step : steps) {
+        step.Change(*store);
+        const int before = store->SaveCount();
+        ASSERT_TRUE(WaitFor([&] { return !store->Busy() && store->SaveCount() > before; }, 20000)) << step.Name;
+        const TKeptListContent content = Content();
+        EXPECT_TRUE(content.Whole) << step.Name;
+        EXPECT_EQ(TitlesOf(content.Records), FRows.Titles()) << step.Name;
+        for (size_t i = 0; i < content.Records.size() && i < FRows.Videos.size(); ++i) {
+            EXPECT_EQ(content.Records[i].VideoInfo()->SelectedFormatIndex(), FRows.Videos[i]->SelectedFormatIndex())
+                << step.Name << " " << i;
+            EXPECT_EQ(content.Records[i].RowState().value_or(TKeptRowState()), FRows.States[i])
+                << step.Name << " " << i;
+        }
+    }
+}
+
+TEST_F(KeptList, TenThousandRowsAreKeptAndReadBackInPages)
 {
     for (int i = 0; i < 10000; ++i)
-        FRows.Add(QStringLiteral("video %1").arg(i), i % 3 == 0 ? TKeptRowState{TKeptRowState::TKind::Done,
-                                                                                QStringLiteral("Done"),
-                                                                                QStringLiteral("/out/%1.mp4").arg(i),
-                                                                                0,
-                                                                                {}}
-                                                                : TKeptRowState{});
+        FRows.Add(QStringLiteral("video %1").arg(i),
+                  i % 3 == 0 ? Done(QStringLiteral("/out/%1.mp4").arg(i)) : TKeptRowState());
     {
         auto store = NewStore();
         SaveAndWait(*store);
     }
-    const std::vector<TEximData> records = Load();
-    ASSERT_EQ(records.size(), 10000u);
-    // In list order, also past folder "9999" against "10" by name.
-    EXPECT_EQ(records[10].VideoInfo()->Title(), QStringLiteral("video 10"));
-    EXPECT_EQ(records[9999].VideoInfo()->Title(), QStringLiteral("video 9999"));
-    EXPECT_EQ(records[9999].RowState()->OutputFile, QStringLiteral("/out/9999.mp4"));
+    auto store = NewStore();
+    // The rows come in pages, between which the owner's events are served.
+    int pages = 0;
+    QTimer watch;
+    int seen = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (FRows.Count() != seen) {
+            seen = FRows.Count();
+            ++pages;
+        }
+    });
+    watch.start(0);
+    ASSERT_EQ(Restore(*store), QString());
+    watch.stop();
+    ASSERT_EQ(FRows.Count(), 10000);
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(FRows.Videos[10]->Title(), QStringLiteral("video 10"));
+    EXPECT_EQ(FRows.Videos[9999]->Title(), QStringLiteral("video 9999"));
+    EXPECT_EQ(FRows.States[9999].OutputFile, QStringLiteral("/out/9999.mp4"));
+    // Shown as kept, the rows give nothing to write.
+    EXPECT_FALSE(store->Busy());
+}
+
+// The program may end while the kept rows still come: those not shown yet stay kept, behind the
+// ones shown, with the changes made meanwhile.
+TEST_F(KeptList, RowsNotShownYetStayKeptWhenTheProgramEndsEarly)
+{
+    Keep(3000);
+    const QStringList titles = FRows.Titles();
+    auto store = NewStore();
+    QString notice;
+    store->Open(notice);
+    FRows.Clear();
+    store->Restore([&](TEximData&& Record) { return FRows.Take(std::move(Record)); });
+    ASSERT_TRUE(WaitFor([&] { return FRows.Count() > 0; }, 20000));
+    ASSERT_LT(FRows.Count(), 3000);
+    FRows.Videos[0]->SetTitle(QStringLiteral("video 0, renamed"));
+    store->RowChanged(0);
+    store.reset();
+    QStringList expected = titles;
+    expected[0] = QStringLiteral("video 0, renamed");
+    EXPECT_EQ(TitlesOf(Content().Records), expected);
+}
+
+// A row added while the kept rows come stays where it was shown, and so does every kept row.
+TEST_F(KeptList, ARowAddedWhileTheKeptRowsComeKeepsItsPlace)
+{
+    Keep(5000);
+    auto store = NewStore();
+    int addedAt = -1;
+    Restore(*store, [&] {
+        addedAt = FRows.Count();
+        FRows.Add(QStringLiteral("added"));
+        store->ListChanged();
+    });
+    ASSERT_EQ(FRows.Count(), 5001);
+    ASSERT_GT(addedAt, 0);
+    ASSERT_LT(addedAt, 5000) << "the rows came before the row could be added";
+    EXPECT_EQ(FRows.Titles().at(addedAt), QStringLiteral("added"));
+    ASSERT_TRUE(WaitFor([&] { return !store->Busy(); }, 20000));
+    const QStringList shown = FRows.Titles();
+    store.reset();
+    EXPECT_EQ(TitlesOf(Content().Records), shown);
+}
+
+TEST_F(KeptList, ClearingWhileTheKeptRowsComeEmptiesTheListForGood)
+{
+    Keep(3000);
+    auto store = NewStore();
+    Restore(*store, [&] {
+        FRows.Clear();
+        store->Cleared();
+    });
+    EXPECT_EQ(FRows.Count(), 0) << "rows came after the list was cleared";
+    ASSERT_TRUE(WaitFor([&] { return !store->Busy(); }, 20000));
+    store.reset();
+    const TKeptListContent content = Content();
+    EXPECT_TRUE(content.Whole);
+    EXPECT_TRUE(content.Records.empty());
 }
 
 // A real program writes the list again and again and is killed in the middle of a save, as a
-// crash would end it: the file then holds one whole round, the last or the one before.
+// crash would end it: the database then holds one whole round, the last or the one before.
 TEST_F(KeptList, AKillDuringTheSaveLeavesTheOldListOrTheNew)
 {
     constexpr int kRows = 1500;
@@ -320,25 +758,20 @@ TEST_F(KeptList, AKillDuringTheSaveLeavesTheOldListOrTheNew)
         ::kill(static_cast<pid_t>(saver.processId()), SIGKILL);
         ASSERT_TRUE(saver.waitForFinished(WaitLimit(10000)));
         out += saver.readAllStandardOutput();
-        // Begun and not ended: the kill came in the middle of the save. A write that did not end
-        // may leave its new file beside the list, never in its place.
+        // Begun and not ended: the kill came in the middle of the save.
         const bool finished = out.contains("saved " + QByteArray::number(saving));
         if (!finished)
             ++killedMidSave;
-        for (const QString& name : QDir(FFolder).entryList(QDir::Files | QDir::Hidden))
-            if (name != QFileInfo(FPath).fileName())
-                QFile::remove(FFolder + QLatin1Char('/') + name);
 
-        QString error;
-        std::vector<TEximData> records;
-        TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FPath, records, error);
-        ASSERT_EQ(error, QString());
-        ASSERT_EQ(records.size(), static_cast<size_t>(kRows));
+        const TKeptListContent content = Content();
+        ASSERT_TRUE(content.Whole) << content.Notice.toStdString();
+        ASSERT_EQ(content.Records.size(), static_cast<size_t>(kRows));
         const int round = finished ? saving : saving - 1;
         for (const int i : {0, kRows / 2, kRows - 1})
-            EXPECT_EQ(records[static_cast<size_t>(i)].VideoInfo()->Title(),
+            EXPECT_EQ(content.Records[static_cast<size_t>(i)].VideoInfo()->Title(),
                       QStringLiteral("round %1 video %2").arg(round).arg(i));
-        QFile::remove(FPath);
+        for (const QString& file : TKeptListDatabase::Files(FPath))
+            QFile::remove(file);
     }
     EXPECT_GT(killedMidSave, 0) << "no kill came in the middle of a save";
 }

@@ -14,7 +14,7 @@ namespace {
 
 QString KeptFile(const QString& Root)
 {
-    return Root + QStringLiteral("/data/NorvanVideoDownloader/list.nvf");
+    return Root + QStringLiteral("/data/NorvanVideoDownloader/list.db");
 }
 
 // Where the part of the file asked for begins ("Range: bytes=N-"); 0 for the whole file.

@@ -14,12 +14,13 @@
 PROGRAM and PROGRAM_PID name the running program. Every start after the first is ended here.
 """
 import atexit
+import contextlib
 import json
 import os
 import signal
+import sqlite3
 import subprocess
 import sys
-import zipfile
 
 import pyatspi
 
@@ -71,20 +72,18 @@ def paste(app, link, title, count):
 
 
 def kept_videos(path):
-    """The videos of the kept file, in order, as {url, format, state}; None while
-    it is missing or not whole."""
+    """The videos of the kept list, in order, as {url, format, state}; None while
+    it is missing or cannot be read. Read only, beside the program that writes it."""
     try:
-        with zipfile.ZipFile(path) as kept:
-            folders = sorted({name.split("/")[0] for name in kept.namelist() if name.endswith("/vi")}, key=int)
-            videos = []
-            for folder in folders:
-                record = json.loads(kept.read(folder + "/vi"))
-                info = record["videoInfo"]
-                state = json.loads(kept.read(folder + "/st")).get("state") \
-                    if folder + "/st" in kept.namelist() else None
-                videos.append({"url": info["url"], "format": info["selectedFormatIndex"], "state": state})
-            return videos
-    except (OSError, KeyError, ValueError, zipfile.BadZipFile):
+        with contextlib.closing(sqlite3.connect("file:%s?mode=ro" % path, uri=True, timeout=5)) as kept:
+            rows = kept.execute("SELECT Record, State FROM Rows ORDER BY Position").fetchall()
+        videos = []
+        for record, state in rows:
+            info = json.loads(bytes(record))["videoInfo"]
+            videos.append({"url": info["url"], "format": info["selectedFormatIndex"],
+                           "state": json.loads(bytes(state)).get("state") if state else None})
+        return videos
+    except (sqlite3.Error, KeyError, ValueError):
         return None
 
 

@@ -11,13 +11,15 @@
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
+#include <QStatusBar>
+
 #include <optional>
-#include <vector>
 
 QStringList TMainForm::RestoreKeptList()
 {
     FKeptList = std::make_unique<TKeptList>(
-        FSession.AppDataFolder() + TKeptList::FileName(), [this] { return FVideoListModel->Count(); },
+        FSession.AppDataFolder(), [this] { return FVideoListModel->Count(); },
+        [this](int Index) { return FVideoListModel->Item(Index).Serial(); },
         [this](int Index) {
             const TVideoUIItem& item = FVideoListModel->Item(Index);
             // A picture kept in a file is read by the store's worker, not here.
@@ -29,46 +31,59 @@ QStringList TMainForm::RestoreKeptList()
     connect(FKeptList.get(), &TKeptList::SaveFailed, this, [this](const QString& Error) {
         AddToLog(QStringLiteral("The list could not be kept. ") + Error, ltError);
     });
+    connect(FKeptList.get(), &TKeptList::RestoreEnded, this, [this](const QString& Notice) {
+        statusBar()->clearMessage();
+        Log(QStringLiteral("TMainForm.RestoreKeptList %1 videos in the list").arg(FVideoListModel->Count()), kLogInfo);
+        if (!Notice.isEmpty())
+            FInteraction.MessageBox(Notice, QStringLiteral("Error"), IUserInteraction::TIcon::Warning,
+                                    IUserInteraction::TButtons::Ok);
+    });
     if (!FSession.SettingsManager().Settings().KeepList) {
         FKeptList->SetEnabled(false);
     } else {
-        std::vector<TEximData> records;
         QString notice;
-        const bool whole = FKeptList->Load(records, notice);
-        for (TEximData& record : records) {
-            const std::optional<TKeptRowState> state = record.RowState();
-            std::unique_ptr<TVideoInfo> info = FSession.KeptVideo(record);
-            if (!info)
-                continue;
-            FVideoListModel->Append(CreateImportedVideoUIItem(std::move(info), record.ImageData()));
-            if (state)
-                FVideoListModel->Item(FVideoListModel->Count() - 1).RestoreKeptState(*state);
-        }
-        Log(QStringLiteral("TMainForm.RestoreKeptList %1 videos").arg(FVideoListModel->Count()), kLogInfo);
+        FKeptList->Open(notice);
+        Log(QStringLiteral("TMainForm.RestoreKeptList %1 videos kept").arg(FKeptList->PendingCount()), kLogInfo);
         if (!notice.isEmpty())
             FInteraction.MessageBox(notice, QStringLiteral("Error"), IUserInteraction::TIcon::Warning,
                                     IUserInteraction::TButtons::Ok);
-        // What could be read is kept anew; the broken file lies aside.
-        if (!whole && FVideoListModel->Count() > 0)
-            FKeptList->Changed(true);
     }
-    const auto structural = [this] { FKeptList->Changed(true); };
-    connect(FVideoListModel.get(), &QAbstractItemModel::rowsInserted, FKeptList.get(), structural);
-    connect(FVideoListModel.get(), &QAbstractItemModel::rowsRemoved, FKeptList.get(), structural);
-    connect(FVideoListModel.get(), &QAbstractItemModel::rowsMoved, FKeptList.get(), structural);
-    connect(FVideoListModel.get(), &QAbstractItemModel::modelReset, FKeptList.get(), structural);
-    return ResumableStubs();
+    const auto changed = [this] { FKeptList->ListChanged(); };
+    connect(FVideoListModel.get(), &QAbstractItemModel::rowsInserted, FKeptList.get(), changed);
+    connect(FVideoListModel.get(), &QAbstractItemModel::rowsRemoved, FKeptList.get(), changed);
+    connect(FVideoListModel.get(), &QAbstractItemModel::rowsMoved, FKeptList.get(), changed);
+    connect(FVideoListModel.get(), &QAbstractItemModel::modelReset, FKeptList.get(), [this] { FKeptList->Cleared(); });
+    return FKeptList->PendingStubs();
 }
 
-void TMainForm::KeptStateChanged()
+void TMainForm::RestoreKeptRows()
+{
+    if (!FKeptList || FKeptList->PendingCount() == 0)
+        return;
+    statusBar()->showMessage(QStringLiteral("Restoring %1 videos…").arg(FKeptList->PendingCount()));
+    FKeptList->Restore([this](TEximData&& Record) -> quint64 {
+        const std::optional<TKeptRowState> state = Record.RowState();
+        std::unique_ptr<TVideoInfo> info = FSession.KeptVideo(Record);
+        if (!info)
+            return 0;
+        std::unique_ptr<TVideoUIItem> row = CreateImportedVideoUIItem(std::move(info), Record.ImageData());
+        if (state)
+            row->RestoreKeptState(*state);
+        const quint64 serial = row->Serial();
+        FVideoListModel->Append(std::move(row));
+        return serial;
+    });
+}
+
+void TMainForm::KeptStateChanged(int ItemIndex)
 {
     if (FKeptList)
-        FKeptList->Changed(false);
+        FKeptList->RowChanged(ItemIndex);
 }
 
 QStringList TMainForm::ResumableStubs() const
 {
-    QStringList stubs;
+    QStringList stubs = FKeptList ? FKeptList->PendingStubs() : QStringList();
     for (int i = 0; i < FVideoListModel->Count(); ++i)
         if (!FVideoListModel->Item(i).ResumeStub().isEmpty())
             stubs.append(FVideoListModel->Item(i).ResumeStub());

@@ -21,6 +21,7 @@
 #include "model/Types.Settings.h"
 #include "process/Process.JsRuntime.h"
 #include "shell/Main.Session.h"
+#include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.Main.Hosts.h"
 #include "shell/ui/UI.Skin.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -374,8 +375,9 @@ void TMainForm::ImportParamProjectFile()
 {
     if (FSession.ParamProjectFilePath().isEmpty())
         return;
-    // Never inside another long operation: its progress dialog would be closed under it.
-    if (Progress().IsProgressVisible()) {
+    // Never inside another long operation: its progress dialog would be closed under it. The kept
+    // rows come first.
+    if (Progress().IsProgressVisible() || (FKeptList && (FKeptList->Restoring() || FKeptList->PendingCount() > 0))) {
         QTimer::singleShot(100, this, &TMainForm::ImportParamProjectFile);
         return;
     }

@@ -178,6 +178,7 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 void TMainForm::FormShow()
 {
     FSession.ClearOldFiles(ResumableStubs());
+    RestoreKeptRows();
     FStatusPanels[0]->setText(VersionStatusText());
     FitStatusPanel(*FStatusPanels[0], 200, FStatusPanels[0]->text());
     FSession.ProbeEngine(true);

@@ -175,11 +175,11 @@ public:
     // ---------------------------------------------------------------------------------------------
     // The list kept between starts (UI.Main.KeptList.cpp)
 
-    // Shows the kept list's rows (before any other row comes) and from then on tells the store of
-    // every change of the list; the names the temporary files of their interrupted downloads start
-    // with, which the clean-up leaves.
+    // Opens the kept list and from then on tells the store of every change of the list; the names
+    // the temporary files of the kept rows' interrupted downloads start with, which the clean-up
+    // leaves. The rows come once the window shows (RestoreKeptRows).
     QStringList RestoreKeptList();
-    void KeptStateChanged() override;
+    void KeptStateChanged(int ItemIndex) override;
     TKeptList* KeptList() const { return FKeptList.get(); }
 
 protected:
@@ -190,8 +190,12 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    // The names the temporary files of interrupted downloads start with, which rows may continue.
+    // The names the temporary files of interrupted downloads start with, which rows (shown or still
+    // to come from the kept list) may continue.
     QStringList ResumableStubs() const;
+    // Brings the kept rows into the list a page at a time, before any other row comes; the status
+    // bar says so meanwhile.
+    void RestoreKeptRows();
     // Takes the look and the kept list's setting from the settings.
     void FollowSettings();
 

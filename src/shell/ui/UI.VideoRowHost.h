@@ -43,6 +43,6 @@ public:
 
     // Row ItemIndex shows something new: its look, icon, texts, bar or choices.
     virtual void RowChanged(int ItemIndex) = 0;
-    // What the kept list holds of a row changed: a choice, or a download began or ended.
-    virtual void KeptStateChanged() {}
+    // What the kept list holds of row ItemIndex changed: a choice, or a download began or ended.
+    virtual void KeptStateChanged(int /*ItemIndex*/) {}
 };

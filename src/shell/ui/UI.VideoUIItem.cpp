@@ -375,7 +375,7 @@ void TVideoUIItem::HandleFormatSelected(int Index)
     FSubtitleEnabled = FVideo->DoesSelectedFormatSupportSubtitles();
     OfferEncodingTemplates();
     Changed();
-    FHost.KeptStateChanged();
+    FHost.KeptStateChanged(FItemIndex);
 }
 
 void TVideoUIItem::HandleSubtitleSelected(int Index)
@@ -383,14 +383,14 @@ void TVideoUIItem::HandleSubtitleSelected(int Index)
     FVideo->SetSelectedSubtitleIndex(Index);
     FResumeStub.clear();
     ShowSelectedSubtitle();
-    FHost.KeptStateChanged();
+    FHost.KeptStateChanged(FItemIndex);
 }
 
 void TVideoUIItem::HandleEncodingSelected(int Index)
 {
     FSelectedEncodingIndex = Index;
     ShowSelectedEncoding();
-    FHost.KeptStateChanged();
+    FHost.KeptStateChanged(FItemIndex);
 }
 
 void TVideoUIItem::HandleDownloadProgress(const TProgressData& ProgressData, const QString& StateMsg)
@@ -437,7 +437,7 @@ void TVideoUIItem::HandleDownloadDone(TDownloadEnd How, const QString& Msg)
         QueuedState();
     else
         NormalState();
-    FHost.KeptStateChanged();
+    FHost.KeptStateChanged(FItemIndex);
     // Last: the host may start the next download of a batch at once.
     FHost.DownloadEnded(FItemIndex, How);
 }
@@ -449,7 +449,7 @@ void TVideoUIItem::HandleDownloadUpdateUIState(TVideoUIState UIState)
     case usDownloading:
         FStateImg = siDownloading;
         DownloadingState();
-        FHost.KeptStateChanged();
+        FHost.KeptStateChanged(FItemIndex);
         break;
     case usQueued: QueuedState(); break;
     }

@@ -4,6 +4,7 @@
 #include "commandline/Types.CommandLine.h"
 #include "common/FakeEngine.h"
 #include "common/HeldMoves.h"
+#include "common/KeptListContent.h"
 #include "common/ProgressWatch.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
@@ -371,12 +372,9 @@ TEST_F(DownloadQueueTest, TheEndOfTheProgramWaitsForAMoveBehindFinishingDownload
     EXPECT_FALSE(thereWhenShown) << "the move was held until then";
     EXPECT_EQ(QFileInfo(file).size(), 300000);
 
-    std::vector<TEximData> records;
-    QString notice;
-    TKeptList kept(
-        FRoot + QStringLiteral("/data/NorvanVideoDownloader/") + TKeptList::FileName(), [] { return 0; },
-        [](int) { return TKeptList::TRow(); });
-    ASSERT_TRUE(kept.Load(records, notice)) << notice.toStdString();
+    const TKeptListContent kept = TKeptListContent::Read(FRoot + QStringLiteral("/data/NorvanVideoDownloader/"));
+    ASSERT_TRUE(kept.Whole) << kept.Notice.toStdString();
+    const std::vector<TEximData>& records = kept.Records;
     ASSERT_EQ(records.size(), 1u);
     ASSERT_TRUE(records[0].RowState());
     EXPECT_EQ(records[0].RowState()->Kind, TKeptRowState::TKind::Done);

@@ -1,15 +1,20 @@
 // The kept list as the user meets it: rows added through the fake engine come back after the
-// window ended, with their choices and states; the setting and Clear List decide what is kept.
+// window ended, with their choices and states, once the window shows; the setting and Clear List
+// decide what is kept.
 #include "base/Utils.Logger.h"
 #include "base/Utils.WaitLoop.h"
 #include "commandline/Types.CommandLine.h"
 #include "common/FakeEngine.h"
+#include "common/KeptListContent.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
+#include "maintenance/Exim.Worker.h"
 #include "maintenance/Manager.LogList.h"
+#include "maintenance/Types.EximData.h"
 #include "model/Types.EncodingTemplates.h"
+#include "shell/DataAccess.KeptList.h"
 #include "shell/Main.Startup.h"
 #include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.Main.h"
@@ -17,7 +22,10 @@
 #include "shell/ui/UI.VideoUIItem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +41,7 @@ protected:
         FOutput = FRoot + QStringLiteral("/output");
         FDumps = FRoot + QStringLiteral("/dumps");
         FInstall = FRoot + QStringLiteral("/install");
-        FKept = FRoot + QStringLiteral("/data/NorvanVideoDownloader/list.nvf");
+        FKept = FRoot + QStringLiteral("/data/NorvanVideoDownloader/list.db");
         QDir().mkpath(FDumps);
         TStartedMainWindow::PrepareInstallFolder(FInstall, TFakeEngine::Path());
         for (int i = 1; i <= 3; ++i)
@@ -47,7 +55,13 @@ protected:
         Start();
     }
 
-    void Start() { FWindow = std::make_unique<TStartedMainWindow>(FInteraction, FInstall, FRoot, FOutput); }
+    // Starts the program and waits for the kept rows, which come once the window shows.
+    void Start()
+    {
+        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, FInstall, FRoot, FOutput);
+        ASSERT_TRUE(
+            WaitFor([&] { return Form().KeptList()->PendingCount() == 0 && !Form().KeptList()->Restoring(); }, 30000));
+    }
     TMainForm& Form() const { return FWindow->Form(); }
     TVideoListModel& List() const { return Form().VideoList(); }
     void AddThreeVideos()
@@ -114,16 +128,78 @@ TEST_F(KeptListWindowTest, RowsComeBackWithTheirChoicesAndStatesAfterTheWindowEn
     EXPECT_TRUE(FInteraction.Messages.isEmpty());
 }
 
+// The window does not wait for a long kept list: it shows at once, says what it restores, and the
+// rows come in pages, in their order, with an interrupted download's files kept meanwhile.
+TEST_F(KeptListWindowTest, TheWindowShowsFirstAndTheKeptRowsComeInPages)
+{
+    FWindow.reset();
+    constexpr int kRows = 1800;
+    const QString stub = QStringLiteral("{0A1B2C3D-4E5F-4061-8293-A4B5C6D7E8F9}");
+    {
+        TKeptListBatch batch;
+        batch.Cleared = true;
+        for (int i = 0; i < kRows; ++i) {
+            TVideoInfo video;
+            video.SetUrl(QStringLiteral("https://www.example.com/watch?v=kept%1").arg(i));
+            video.SetTitle(QStringLiteral("Kept %1").arg(i));
+            TEximData record(QByteArray(), {}, video);
+            record.SetRowState(
+                i == kRows - 1
+                    ? TKeptRowState{TKeptRowState::TKind::Interrupted, TVideoUIItem::kInterrupted, {}, 0, stub}
+                    : TKeptRowState());
+            batch.Inserted.push_back({i + 1, i + 1, TEximWorker::Prepare(record), i == kRows - 1 ? stub : QString()});
+        }
+        TKeptListDatabase database(FKept);
+        database.Open();
+        database.Write(batch);
+    }
+    const QString temp = FRoot + QStringLiteral("/tmp/NorvanVideoDownloader/");
+    TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
+    QDir().mkpath(temp);
+    WriteFile(temp + stub + QStringLiteral(".m4a.part"), "half a download");
+    {
+        const TStartedProgram program(FInteraction, FInstall);
+        TMainForm& form = program.Form();
+        EXPECT_EQ(form.VideoList().Count(), 0);
+        QStringList messages;
+        QObject::connect(form.statusBar(), &QStatusBar::messageChanged,
+                         [&](const QString& Message) { messages.append(Message); });
+        form.show();
+        EXPECT_EQ(form.VideoList().Count(), 0) << "the window waited for the kept rows";
+        QList<int> counts;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (counts.isEmpty() || counts.last() != form.VideoList().Count())
+                counts.append(form.VideoList().Count());
+        });
+        watch.start(0);
+        ASSERT_TRUE(
+            WaitFor([&] { return form.KeptList()->PendingCount() == 0 && !form.KeptList()->Restoring(); }, 30000));
+        watch.stop();
+        ASSERT_EQ(form.VideoList().Count(), kRows);
+        EXPECT_GT(counts.size(), 2) << "the rows came at once";
+        EXPECT_EQ(form.VideoList().Info(0).Title(), QStringLiteral("Kept 0"));
+        EXPECT_EQ(form.VideoList().Info(kRows - 1).Title(), QStringLiteral("Kept 1799"));
+        EXPECT_EQ(form.VideoList().Item(kRows - 1).ResumeStub(), stub);
+        EXPECT_EQ(messages, QStringList({QStringLiteral("Restoring 1800 videos…"), QString()}));
+        EXPECT_TRUE(FInteraction.Messages.isEmpty());
+    }
+    // The clean-up at the first show knew the kept download before its row came.
+    EXPECT_EQ(ReadFile(temp + stub + QStringLiteral(".m4a.part")), "half a download");
+    TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+}
+
 TEST_F(KeptListWindowTest, ABrokenKeptListIsSetAsideToldOnceAndTheListStartsEmpty)
 {
     FWindow.reset();
-    WriteFile(FKept, "not a list");
+    for (const QString& file : QDir(QFileInfo(FKept).path()).entryList({QStringLiteral("list.db*")}))
+        QFile::remove(QFileInfo(FKept).path() + QLatin1Char('/') + file);
+    WriteFile(FKept, "not a list, and long enough to be read as a file that is no database");
     Start();
     EXPECT_EQ(List().Count(), 0);
     ASSERT_EQ(FInteraction.Messages.size(), 1);
-    EXPECT_TRUE(FInteraction.Messages.first().Text.contains(QStringLiteral("list.nvf.broken-")));
-    EXPECT_FALSE(QFileInfo::exists(FKept));
-    EXPECT_EQ(QDir(QFileInfo(FKept).path()).entryList({QStringLiteral("list.nvf.broken-*")}).size(), 1);
+    EXPECT_TRUE(FInteraction.Messages.first().Text.contains(QStringLiteral("list.db.broken-")));
+    EXPECT_EQ(QDir(QFileInfo(FKept).path()).entryList({QStringLiteral("list.db.broken-*")}).size(), 1);
     // Told once: the next start finds nothing to tell.
     FWindow.reset();
     Start();
@@ -143,6 +219,7 @@ TEST_F(KeptListWindowTest, WithTheSettingOffNothingIsKeptAndTheFileIsDeleted)
         form.show();
         EXPECT_EQ(form.VideoList().Count(), 0);
         EXPECT_FALSE(QFileInfo::exists(FKept));
+        EXPECT_FALSE(form.KeptList()->Restoring());
         FInteraction.InputReplies = {QStringLiteral("https://www.example.com/watch?v=clip1")};
         form.A2Click();
         ASSERT_EQ(form.VideoList().Count(), 1);
@@ -161,8 +238,8 @@ TEST_F(KeptListWindowTest, ClearListEmptiesTheKeptList)
     Form().C1Click();
     ASSERT_EQ(List().Count(), 0);
     ASSERT_TRUE(WaitFor([&] { return Kept(); }, 20000));
-    EXPECT_FALSE(QFileInfo::exists(FKept));
     FWindow.reset();
+    EXPECT_TRUE(TKeptListContent::Read(QFileInfo(FKept).path() + QLatin1Char('/')).Records.empty());
     Start();
     EXPECT_EQ(List().Count(), 0);
 }
@@ -188,8 +265,8 @@ TEST_F(KeptListWindowTest, KeptRowsComeBeforeTheRowsOfAnExportFileNamedAtStart)
     {
         const TStartedProgram program(FInteraction, FInstall, {file});
         TMainForm& form = program.Form();
-        // The kept row is there before the window shows; the file's rows follow once it does.
-        ASSERT_EQ(form.VideoList().Count(), 1);
+        // The window comes first, then the kept row, then the file's rows.
+        EXPECT_EQ(form.VideoList().Count(), 0);
         form.show();
         ASSERT_TRUE(WaitFor([&] { return form.VideoList().Count() == 4; }, 20000));
         QStringList titles;

@@ -1,0 +1,201 @@
+#include "shell/DataAccess.KeptList.h"
+
+#include "base/Utils.Logger.h"
+
+#include <QFile>
+
+TKeptListDatabase::TKeptListDatabase(const QString& FilePath)
+    : FFilePath(FilePath)
+{
+}
+
+TKeptListDatabase::~TKeptListDatabase()
+{
+    Close();
+}
+
+QStringList TKeptListDatabase::Files(const QString& FilePath)
+{
+    return {FilePath, FilePath + QStringLiteral("-wal"), FilePath + QStringLiteral("-shm")};
+}
+
+void TKeptListDatabase::Open()
+{
+    Close();
+    FConnection.Open(FFilePath, TSqliteConnection::TOpenMode::CreatePrivate);
+    try {
+        TSqliteQuery version(FConnection);
+        version.Open(QStringLiteral("PRAGMA user_version"));
+        const qint64 current = version.FieldAsInt64(QStringLiteral("user_version"));
+        version.Close();
+        if (current > kVersion)
+            throw ESqliteError("The list was kept by a newer version of the program.");
+        if (current == 0)
+            CreateTables();
+        // A commit survives a crash of the program and of the system; a save comes at most once a
+        // second.
+        TSqliteQuery mode(FConnection);
+        mode.Open(QStringLiteral("PRAGMA journal_mode = WAL"));
+        if (mode.FieldAsString(QStringLiteral("journal_mode")).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            throw ESqliteError("The list cannot be kept with a write-ahead log here.");
+        mode.Close();
+        FConnection.Exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void TKeptListDatabase::CreateTables()
+{
+    // Another program's database is left as it is.
+    TSqliteQuery check(FConnection);
+    check.Open(QStringLiteral("SELECT count(*) AS Objects FROM sqlite_master"));
+    const qint64 objects = check.FieldAsInt64(QStringLiteral("Objects"));
+    check.Close();
+    if (objects != 0)
+        throw ESqliteError("The file is no list kept by the program.");
+    // Before the first table: pages freed by Clear List go back to the file system.
+    FConnection.Exec(QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL"));
+    TSqliteConnection::TTransaction transaction(FConnection);
+    TSqliteQuery version(FConnection);
+    version.Open(QStringLiteral("PRAGMA user_version"));
+    // Made meanwhile by another connection.
+    if (version.FieldAsInt64(QStringLiteral("user_version")) != 0)
+        return;
+    version.Close();
+    FConnection.Exec(
+        QStringLiteral("CREATE TABLE Rows (Id INTEGER PRIMARY KEY, Position INTEGER NOT NULL, Stub TEXT NOT NULL, "
+                       "State BLOB NOT NULL, Record BLOB NOT NULL, Templates BLOB NOT NULL);"
+                       // The order and the stubs are read at start without the records.
+                       "CREATE INDEX RowsInOrder ON Rows (Position, Stub);"
+                       "CREATE TABLE Pictures (Id INTEGER PRIMARY KEY, Picture BLOB NOT NULL);"
+                       "PRAGMA user_version = %1;")
+            .arg(kVersion));
+    transaction.Commit();
+}
+
+void TKeptListDatabase::Close() noexcept
+{
+    FReadRow.reset();
+    FInsertRow.reset();
+    FInsertPicture.reset();
+    FUpdateRow.reset();
+    FMoveRow.reset();
+    FDeleteRow.reset();
+    FDeletePicture.reset();
+    FConnection.Close();
+}
+
+TSqliteQuery& TKeptListDatabase::Statement(std::unique_ptr<TSqliteQuery>& Query, const char* Sql)
+{
+    if (!Query) {
+        auto query = std::make_unique<TSqliteQuery>(FConnection);
+        query->Prepare(QString::fromLatin1(Sql));
+        Query = std::move(query);
+    }
+    return *Query;
+}
+
+std::vector<TKeptListDatabase::TIndexEntry> TKeptListDatabase::ReadIndex()
+{
+    std::vector<TIndexEntry> index;
+    TSqliteQuery query(FConnection);
+    query.Open(QStringLiteral("SELECT Id, Position, Stub FROM Rows ORDER BY Position"));
+    for (; !query.Eof(); query.Next())
+        index.push_back({query.FieldAsInt64(QStringLiteral("Id")), query.FieldAsInt64(QStringLiteral("Position")),
+                         query.FieldAsString(QStringLiteral("Stub"))});
+    return index;
+}
+
+bool TKeptListDatabase::ReadRow(qint64 Id, TStoredRow& Row)
+{
+    TSqliteQuery& query = Statement(
+        FReadRow, "SELECT State, Record, Templates, (SELECT Picture FROM Pictures WHERE Pictures.Id = Rows.Id) "
+                  "AS Picture FROM Rows WHERE Id = ?1");
+    query.Bind(1, Id);
+    query.Run();
+    if (query.Eof())
+        return false;
+    Row.State = query.FieldAsBytes(QStringLiteral("State"));
+    Row.Record = query.FieldAsBytes(QStringLiteral("Record"));
+    Row.Templates = query.FieldAsBytes(QStringLiteral("Templates"));
+    Row.Picture = query.FieldAsBytes(QStringLiteral("Picture"));
+    // Run to its end, the statement holds no read of the file open.
+    query.Next();
+    return true;
+}
+
+namespace {
+
+// The picture of a new row: its bytes, or the file that holds them (read here, off the main
+// thread). A file that cannot be read gives no picture and a log line.
+QByteArray Picture(const TEximWorker::TPreparedEntries& Entries)
+{
+    if (!Entries.Image.isEmpty() || Entries.ImageFile.isEmpty())
+        return Entries.Image;
+    QFile file(Entries.ImageFile);
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    LogException(QStringLiteral("TKeptListDatabase.Write"),
+                 QStringLiteral("Cannot read the preview \"%1\". %2").arg(Entries.ImageFile, file.errorString()));
+    return QByteArray();
+}
+
+// Runs Statement with the values of Row: ?1 its id, then its place, stub, state, record and
+// templates.
+void WriteRow(TSqliteQuery& Statement, const TKeptListBatch::TRow& Row)
+{
+    Statement.Bind(1, Row.Id);
+    Statement.Bind(2, Row.Position);
+    Statement.Bind(3, Row.Stub);
+    Statement.Bind(4, Row.Entries.State);
+    Statement.Bind(5, Row.Entries.Record);
+    Statement.Bind(6, Row.Entries.Templates);
+    Statement.Run();
+}
+
+} // namespace
+
+void TKeptListDatabase::Write(const TKeptListBatch& Batch)
+{
+    if (Batch.Empty())
+        return;
+    {
+        TSqliteConnection::TTransaction transaction(FConnection);
+        if (Batch.Cleared)
+            FConnection.Exec(QStringLiteral("DELETE FROM Rows; DELETE FROM Pictures;"));
+        for (const qint64 id : Batch.Deleted) {
+            TSqliteQuery& row = Statement(FDeleteRow, "DELETE FROM Rows WHERE Id = ?1");
+            row.Bind(1, id);
+            row.Run();
+            TSqliteQuery& picture = Statement(FDeletePicture, "DELETE FROM Pictures WHERE Id = ?1");
+            picture.Bind(1, id);
+            picture.Run();
+        }
+        for (const TKeptListBatch::TRow& item : Batch.Inserted) {
+            WriteRow(Statement(FInsertRow, "INSERT OR REPLACE INTO Rows (Id, Position, Stub, State, Record, "
+                                           "Templates) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+                     item);
+            TSqliteQuery& picture =
+                Statement(FInsertPicture, "INSERT OR REPLACE INTO Pictures (Id, Picture) VALUES (?1, ?2)");
+            picture.Bind(1, item.Id);
+            picture.Bind(2, Picture(item.Entries));
+            picture.Run();
+        }
+        for (const TKeptListBatch::TRow& item : Batch.Updated)
+            WriteRow(Statement(FUpdateRow, "UPDATE Rows SET Position = ?2, Stub = ?3, State = ?4, Record = ?5, "
+                                           "Templates = ?6 WHERE Id = ?1"),
+                     item);
+        for (const auto& [id, position] : Batch.Moved) {
+            TSqliteQuery& row = Statement(FMoveRow, "UPDATE Rows SET Position = ?2 WHERE Id = ?1");
+            row.Bind(1, id);
+            row.Bind(2, position);
+            row.Run();
+        }
+        transaction.Commit();
+    }
+    // Many pages freed at once (Clear List): the file gives them back.
+    if (Batch.Cleared || Batch.Deleted.size() > 64)
+        FConnection.Exec(QStringLiteral("PRAGMA incremental_vacuum"));
+}

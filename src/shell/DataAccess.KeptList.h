@@ -1,0 +1,98 @@
+#pragma once
+
+#include "maintenance/Exim.Worker.h"
+#include "model/DataAccess.SqliteConnection.h"
+#include "model/DataAccess.SqliteQuery.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+// What one save of the kept list changes, written in one transaction: rows that went, new rows
+// with their pictures, rows whose choices or state changed, and rows that only moved.
+struct TKeptListBatch {
+    struct TRow {
+        qint64 Id = 0;
+        qint64 Position = 0;
+        TEximWorker::TPreparedEntries Entries;
+        // The name the temporary files of the row's interrupted download start with; empty when
+        // there are none.
+        QString Stub;
+    };
+
+    // Every row goes first.
+    bool Cleared = false;
+    std::vector<qint64> Deleted;
+    std::vector<TRow> Inserted;
+    // Written without their pictures, which do not change.
+    std::vector<TRow> Updated;
+    // Id and new position.
+    std::vector<std::pair<qint64, qint64>> Moved;
+
+    bool Empty() const { return !Cleared && Deleted.empty() && Inserted.empty() && Updated.empty() && Moved.empty(); }
+};
+
+// The kept list's file, list.db: an SQLite database in WAL mode, readable by its owner alone, with
+// one row per video of the list (its place, the entries an export file has for it and its row's
+// state) and its picture apart, written once. Each thread that uses it opens it on its own.
+// Every failure throws ESqliteError.
+class TKeptListDatabase {
+public:
+    static constexpr int kVersion = 1;
+
+    explicit TKeptListDatabase(const QString& FilePath);
+    ~TKeptListDatabase();
+    TKeptListDatabase(const TKeptListDatabase&) = delete;
+    TKeptListDatabase& operator=(const TKeptListDatabase&) = delete;
+
+    static QString FileName() { return QStringLiteral("list.db"); }
+    const QString& FilePath() const { return FFilePath; }
+
+    // Opens the file, making it and its tables when it is missing or empty. A database that is no
+    // kept list, or one of a newer version, is refused.
+    void Open();
+    void Close() noexcept;
+    bool Connected() const { return FConnection.Connected(); }
+
+    // The rows in list order, without their entries: cheap enough to read before the window shows.
+    struct TIndexEntry {
+        qint64 Id = 0;
+        qint64 Position = 0;
+        QString Stub;
+    };
+    std::vector<TIndexEntry> ReadIndex();
+
+    // The entries of row Id; false when there is no such row.
+    struct TStoredRow {
+        QByteArray Record;
+        QByteArray Templates;
+        QByteArray State;
+        QByteArray Picture;
+    };
+    bool ReadRow(qint64 Id, TStoredRow& Row);
+
+    // Writes Batch in one transaction: all of it, or nothing. Pictures named by a file are read here.
+    void Write(const TKeptListBatch& Batch);
+
+    // The files that make up the database at FilePath: the file, then its write-ahead log and the
+    // log's index.
+    static QStringList Files(const QString& FilePath);
+
+private:
+    // A statement prepared once for the life of the connection.
+    TSqliteQuery& Statement(std::unique_ptr<TSqliteQuery>& Query, const char* Sql);
+    void CreateTables();
+
+    QString FFilePath;
+    TSqliteConnection FConnection;
+    std::unique_ptr<TSqliteQuery> FReadRow;
+    std::unique_ptr<TSqliteQuery> FInsertRow;
+    std::unique_ptr<TSqliteQuery> FInsertPicture;
+    std::unique_ptr<TSqliteQuery> FUpdateRow;
+    std::unique_ptr<TSqliteQuery> FMoveRow;
+    std::unique_ptr<TSqliteQuery> FDeleteRow;
+    std::unique_ptr<TSqliteQuery> FDeletePicture;
+};

@@ -1,0 +1,37 @@
+#include "shell/Utils.KeptListAside.h"
+
+#include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
+
+#include <QFile>
+
+bool TKeptListAside::Move(const QStringList& Files, QString& Aside)
+{
+    Aside.clear();
+    if (Files.isEmpty())
+        return false;
+    const QString& first = Files.first();
+    Aside = first + QStringLiteral(".broken-") + GetTimeStamp();
+    // A second fault within the same second gets a name of its own.
+    for (int n = 2; QFile::exists(Aside); ++n)
+        Aside = first + QStringLiteral(".broken-") + GetTimeStamp() + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(first, Aside))
+        return false;
+    // A log left behind would be taken for the log of the next file of that name.
+    for (qsizetype i = 1; i < Files.size(); ++i)
+        if (QFile::exists(Files[i]) && Files[i].startsWith(first) &&
+            !QFile::rename(Files[i], Aside + Files[i].mid(first.size())))
+            QFile::remove(Files[i]);
+    return true;
+}
+
+QString TKeptListAside::Notice(const QString& Error, const QString& Aside, bool Moved, int Kept)
+{
+    QString notice = QStringLiteral("The list kept from the last run could not be read: %1 ").arg(Error);
+    notice += Moved ? QStringLiteral("It was set aside as \"%1\". ").arg(Aside)
+                    : QStringLiteral("It could not be set aside as \"%1\". ").arg(Aside);
+    notice += Kept == 0 ? QStringLiteral("The list starts empty.")
+                        : QStringLiteral("The %1 videos that could be read are in the list.").arg(Kept);
+    Log(QStringLiteral("TKeptList ") + notice, kLogError);
+    return notice;
+}
