@@ -10,10 +10,20 @@
 #include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoUIItem.h"
+#include "shell/ui/UI.WhenExposed.h"
 
 #include <QStatusBar>
+#include <QTimer>
+#include <QWindow>
 
 #include <optional>
+
+namespace {
+
+// The latest the kept rows come after the window's showing, when it is not seen before.
+constexpr int kKeptRowsLatestMs = 500;
+
+} // namespace
 
 QStringList TMainForm::RestoreKeptList()
 {
@@ -56,8 +66,22 @@ QStringList TMainForm::RestoreKeptList()
     return FKeptList->PendingStubs();
 }
 
+void TMainForm::RestoreKeptRowsOnceSeen()
+{
+    // The window comes as quickly as with an empty list; the rows follow while it is seen. A window
+    // that is not on the screen (minimised, on another desktop) gets them a little later.
+    FKeptRowsWatch =
+        std::make_unique<TWhenExposed>([this] { QTimer::singleShot(0, this, &TMainForm::RestoreKeptRows); });
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(FKeptRowsWatch.get());
+    QTimer::singleShot(kKeptRowsLatestMs, this, &TMainForm::RestoreKeptRows);
+}
+
 void TMainForm::RestoreKeptRows()
 {
+    if (FKeptRowsAsked)
+        return;
+    FKeptRowsAsked = true;
     if (!FKeptList || FKeptList->PendingCount() == 0)
         return;
     statusBar()->showMessage(QStringLiteral("Restoring %1 videos…").arg(FKeptList->PendingCount()));

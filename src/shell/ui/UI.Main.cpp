@@ -21,6 +21,7 @@
 #include "shell/ui/UI.VideoItemDelegate.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
+#include "shell/ui/UI.WhenExposed.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
 #include "windows/UI.SubtitleSelection.h"
@@ -178,7 +179,7 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 void TMainForm::FormShow()
 {
     FSession.ClearOldFiles(ResumableStubs());
-    RestoreKeptRows();
+    RestoreKeptRowsOnceSeen();
     FStatusPanels[0]->setText(VersionStatusText());
     FitStatusPanel(*FStatusPanels[0], 200, FStatusPanels[0]->text());
     FSession.ProbeEngine(true);

@@ -33,6 +33,7 @@ class TVideoItemDelegate;
 class TVideoListModel;
 class TVideoListView;
 class TVideoUIItem;
+class TWhenExposed;
 class QAction;
 class QLabel;
 class QMenu;
@@ -194,7 +195,9 @@ private:
     // to come from the kept list) may continue.
     QStringList ResumableStubs() const;
     // Brings the kept rows into the list a page at a time, before any other row comes; the status
-    // bar says so meanwhile.
+    // bar says so meanwhile. Once: when the window is first on the screen, or a while after its
+    // showing in any case.
+    void RestoreKeptRowsOnceSeen();
     void RestoreKeptRows();
     // Takes the look and the kept list's setting from the settings.
     void FollowSettings();
@@ -343,4 +346,6 @@ private:
     TFeedbackForm* FFeedbackForm = nullptr;
 
     std::unique_ptr<TKeptList> FKeptList;
+    std::unique_ptr<TWhenExposed> FKeptRowsWatch;
+    bool FKeptRowsAsked = false;
 };
