@@ -39,7 +39,9 @@ void TKeptListDatabase::Open()
         if (mode.FieldAsString(QStringLiteral("journal_mode")).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             throw ESqliteError("The list cannot be kept with a write-ahead log here.");
         mode.Close();
-        FConnection.Exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        // After a large save (an import of thousands of rows) the log shrinks back at the next
+        // checkpoint instead of keeping its size until the program ends.
+        FConnection.Exec(QStringLiteral("PRAGMA synchronous = FULL; PRAGMA journal_size_limit = 4194304"));
     } catch (...) {
         Close();
         throw;
