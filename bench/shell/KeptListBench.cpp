@@ -164,6 +164,8 @@ void BM_KeptListChange(benchmark::State& State)
         return;
     }
     const qint64 size = QFileInfo(path).size();
+    // The first change after making the list shrinks the log the making left, once: not timed.
+    list.Change({0});
     const TUsage before = TUsage::Now();
     int round = 0;
     for (auto _ : State) {
