@@ -1,8 +1,12 @@
 #include "shell/DataAccess.KeptList.h"
 
 #include "base/Utils.Logger.h"
+#include "base/Utils.ZipReader.h"
 
 #include <QFile>
+#include <QtEndian>
+
+#include <zlib.h>
 
 TKeptListDatabase::TKeptListDatabase(const QString& FilePath)
     : FFilePath(FilePath)
@@ -110,6 +114,40 @@ std::vector<TKeptListDatabase::TIndexEntry> TKeptListDatabase::ReadIndex()
     return index;
 }
 
+namespace {
+
+QByteArray Packed(const QByteArray& Text)
+{
+    // The fastest level: most of what is to be gained, at a fraction of the time.
+    return qCompress(Text, 1);
+}
+
+// The text of Packed, when it is a packed text of at most the size an export file allows for one
+// entry; the size it states is all that is made room for.
+bool Unpacked(const QByteArray& Packed, QByteArray& Text)
+{
+    Text.clear();
+    if (Packed.size() < 4)
+        return false;
+    const quint32 size = qFromBigEndian<quint32>(Packed.constData());
+    if (size > static_cast<quint64>(TZipLimits().MaxEntryBytes))
+        return false;
+    if (size == 0)
+        return true;
+    Text.resize(static_cast<qsizetype>(size));
+    uLongf length = size;
+    if (uncompress(reinterpret_cast<Bytef*>(Text.data()), &length,
+                   reinterpret_cast<const Bytef*>(Packed.constData()) + 4,
+                   static_cast<uLong>(Packed.size() - 4)) != Z_OK ||
+        length != size) {
+        Text.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool TKeptListDatabase::ReadRow(qint64 Id, TStoredRow& Row)
 {
     TSqliteQuery& query = Statement(
@@ -120,9 +158,20 @@ bool TKeptListDatabase::ReadRow(qint64 Id, TStoredRow& Row)
     if (query.Eof())
         return false;
     Row.State = query.FieldAsBytes(QStringLiteral("State"));
-    Row.Record = query.FieldAsBytes(QStringLiteral("Record"));
-    Row.Templates = query.FieldAsBytes(QStringLiteral("Templates"));
     Row.Picture = query.FieldAsBytes(QStringLiteral("Picture"));
+    Row.Error.clear();
+    // The rows of a list mostly carry the same templates: the same packed bytes are unpacked once.
+    const QByteArray templates = query.FieldAsBytes(QStringLiteral("Templates"));
+    bool unpacked = Unpacked(query.FieldAsBytes(QStringLiteral("Record")), Row.Record);
+    if (unpacked && templates != FLastPackedTemplates) {
+        FLastPackedTemplates.clear();
+        unpacked = Unpacked(templates, FLastTemplates);
+        if (unpacked)
+            FLastPackedTemplates = templates;
+    }
+    Row.Templates = unpacked ? FLastTemplates : QByteArray();
+    if (!unpacked)
+        Row.Error = QStringLiteral("Its entries cannot be unpacked.");
     // Run to its end, the statement holds no read of the file open.
     query.Next();
     return true;
@@ -152,8 +201,8 @@ void WriteRow(TSqliteQuery& Statement, const TKeptListBatch::TRow& Row)
     Statement.Bind(2, Row.Position);
     Statement.Bind(3, Row.Stub);
     Statement.Bind(4, Row.Entries.State);
-    Statement.Bind(5, Row.Entries.Record);
-    Statement.Bind(6, Row.Entries.Templates);
+    Statement.Bind(5, Packed(Row.Entries.Record));
+    Statement.Bind(6, Packed(Row.Entries.Templates));
     Statement.Run();
 }
 

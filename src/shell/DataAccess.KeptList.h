@@ -37,8 +37,10 @@ struct TKeptListBatch {
 
 // The kept list's file, list.db: an SQLite database in WAL mode, readable by its owner alone, with
 // one row per video of the list (its place, the entries an export file has for it and its row's
-// state) and its picture apart, written once. Each thread that uses it opens it on its own.
-// Every failure throws ESqliteError.
+// state) and its picture apart, written once. The record and the templates, JSON of some
+// kilobytes, are kept packed (zlib, behind their length as 4 bytes big-endian): a third of the
+// room, on disk and in every save. Each thread that uses it opens it on its own. Every failure
+// throws ESqliteError.
 class TKeptListDatabase {
 public:
     static constexpr int kVersion = 1;
@@ -65,12 +67,14 @@ public:
     };
     std::vector<TIndexEntry> ReadIndex();
 
-    // The entries of row Id; false when there is no such row.
+    // The entries of row Id; false when there is no such row. Entries that cannot be unpacked
+    // leave Error saying so.
     struct TStoredRow {
         QByteArray Record;
         QByteArray Templates;
         QByteArray State;
         QByteArray Picture;
+        QString Error;
     };
     bool ReadRow(qint64 Id, TStoredRow& Row);
 
@@ -95,4 +99,7 @@ private:
     std::unique_ptr<TSqliteQuery> FMoveRow;
     std::unique_ptr<TSqliteQuery> FDeleteRow;
     std::unique_ptr<TSqliteQuery> FDeletePicture;
+    // The templates ReadRow unpacked last, and their packed bytes.
+    QByteArray FLastPackedTemplates;
+    QByteArray FLastTemplates;
 };

@@ -67,6 +67,8 @@ void TKeptListRestoreThread::Work()
             const QString video = QString::number(i + 1);
             if (!database.ReadRow(item.Id, row))
                 item.Error = QStringLiteral("Video %1 is missing.").arg(video);
+            else if (!row.Error.isEmpty())
+                item.Error = QStringLiteral("Video %1: %2").arg(video, row.Error);
             else if (reader.ReadRecord(row.Record, video, item.Record, item.Error) &&
                      reader.ReadTemplates(row.Templates, video, item.Record, item.Error) &&
                      (row.State.isEmpty() || reader.ReadRowState(row.State, video, item.Record, item.Error)))

@@ -2,6 +2,7 @@
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
 #include "model/DataAccess.SqliteConnection.h"
+#include "model/DataAccess.SqliteQuery.h"
 #include "shell/DataAccess.KeptList.h"
 #include "shell/Main.Startup.h"
 #include "shell/Manager.KeptList.h"
@@ -363,32 +364,56 @@ TEST_F(KeptList, ADatabaseCutShortKeepsWhatCouldBeReadAndIsSetAside)
 
 TEST_F(KeptList, ARowThatCannotBeReadIsLeftOutAndTheDatabaseSetAside)
 {
-    FRows.Add(QStringLiteral("first"));
-    FRows.Add(QStringLiteral("second"));
-    FRows.Add(QStringLiteral("third"));
-    {
-        auto store = NewStore();
-        SaveAndWait(*store);
-    }
-    ExecSql(FPath, QStringLiteral("UPDATE Rows SET Record = CAST('{\"videoInfo\":' AS BLOB) WHERE Position = 2"));
-    const QByteArray broken = ReadFile(FPath);
+    struct TCase {
+        const char* Name;
+        QByteArray Record;
+    };
+    const TCase cases[] = {
+        {"not packed", QByteArray("{\"videoInfo\":")},
+        {"packed, no record", qCompress(QByteArray("{\"videoInfo\":"))},
+        {"packed to a size it does not have",
+         QByteArray("\x00\x00\x10\x00", 4) + qCompress(QByteArray(100, 'x')).mid(4)},
+        {"stating more than an entry may hold",
+         QByteArray("\x7f\xff\xff\xff", 4) + qCompress(QByteArray(100, 'x')).mid(4)},
+    };
+    for (const TCase& c : cases) {
+        for (const QString& name : QDir(FFolder).entryList(QDir::Files))
+            QFile::remove(FFolder + name);
+        FRows.Clear();
+        FRows.Add(QStringLiteral("first"));
+        FRows.Add(QStringLiteral("second"));
+        FRows.Add(QStringLiteral("third"));
+        {
+            auto store = NewStore();
+            SaveAndWait(*store);
+        }
+        {
+            TSqliteConnection connection;
+            connection.Open(FPath);
+            TSqliteQuery update(connection);
+            update.Prepare(QStringLiteral("UPDATE Rows SET Record = ?1 WHERE Position = 2"));
+            update.Bind(1, c.Record);
+            update.Run();
+        }
+        const QByteArray broken = ReadFile(FPath);
 
-    auto store = NewStore();
-    const QString notice = Restore(*store);
-    EXPECT_EQ(FRows.Titles(), QStringList({"first", "third"}));
-    const QStringList aside = AsideFiles();
-    ASSERT_EQ(aside.size(), 1);
-    EXPECT_TRUE(notice.contains(aside.first())) << notice.toStdString();
-    EXPECT_TRUE(notice.contains(QStringLiteral("The 2 videos that could be read are in the list.")))
-        << notice.toStdString();
-    // The rows shown are kept in a database of their own, at once.
-    ASSERT_TRUE(WaitFor([&] { return !store->Busy(); }, 20000));
-    store.reset();
-    const TKeptListContent next = Content();
-    EXPECT_TRUE(next.Whole) << next.Notice.toStdString();
-    EXPECT_EQ(TitlesOf(next.Records), QStringList({"first", "third"}));
-    // Nothing of the broken one is lost: it lies aside as it was.
-    EXPECT_EQ(ReadFile(FFolder + aside.first()).size(), broken.size());
+        auto store = NewStore();
+        const QString notice = Restore(*store);
+        EXPECT_EQ(FRows.Titles(), QStringList({"first", "third"})) << c.Name;
+        const QStringList aside = AsideFiles();
+        ASSERT_EQ(aside.size(), 1) << c.Name;
+        EXPECT_TRUE(notice.contains(aside.first())) << c.Name << ": " << notice.toStdString();
+        EXPECT_TRUE(notice.contains(QStringLiteral("The 2 videos that could be read are in the list.")))
+            << c.Name << ": " << notice.toStdString();
+        // The rows shown are kept in a database of their own, at once.
+        ASSERT_TRUE(WaitFor([&] { return !store->Busy(); }, 20000)) << c.Name;
+        store.reset();
+        const TKeptListContent next = Content();
+        EXPECT_TRUE(next.Whole) << c.Name << ": " << next.Notice.toStdString();
+        EXPECT_EQ(TitlesOf(next.Records), QStringList({"first", "third"})) << c.Name;
+        // Nothing of the broken one is lost: it lies aside as it was.
+        EXPECT_EQ(ReadFile(FFolder + aside.first()), broken) << c.Name;
+    }
 }
 
 TEST_F(KeptList, TheListOfTheEarlierVersionMovesIntoTheDatabaseOnce)

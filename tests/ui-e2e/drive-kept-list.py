@@ -21,6 +21,7 @@ import signal
 import sqlite3
 import subprocess
 import sys
+import zlib
 
 import pyatspi
 
@@ -79,11 +80,12 @@ def kept_videos(path):
             rows = kept.execute("SELECT Record, State FROM Rows ORDER BY Position").fetchall()
         videos = []
         for record, state in rows:
-            info = json.loads(bytes(record))["videoInfo"]
+            # Packed: its length in 4 bytes, then its zlib stream.
+            info = json.loads(zlib.decompress(bytes(record)[4:]))["videoInfo"]
             videos.append({"url": info["url"], "format": info["selectedFormatIndex"],
                            "state": json.loads(bytes(state)).get("state") if state else None})
         return videos
-    except (sqlite3.Error, KeyError, ValueError):
+    except (sqlite3.Error, zlib.error, KeyError, ValueError):
         return None
 
 
