@@ -420,7 +420,6 @@ void TKeptList::PrepareSlice()
     slice.start();
     while (FWorkNext < FWork.size() && slice.elapsed() < kSliceMs)
         PrepareWork(FWork[FWorkNext++]);
-    FLongestSliceNs = std::max(FLongestSliceNs, slice.nsecsElapsed());
     if (FWorkNext < FWork.size()) {
         FSlice.start(0);
         return;

@@ -24,7 +24,7 @@ class TKeptListSaveThread;
 // are known by their serial numbers, the kept ones by their ids.
 //
 // At start Open reads only the order of the kept rows and the temporary files of their interrupted
-// downloads; Restore then hands the rows out a page at a time, read and parsed by a worker, while
+// downloads; Restore then hands the rows out a page at a time, read and parsed by workers, while
 // the window already shows. The owner tells the store of every change of the list.
 class TKeptList : public QObject {
     Q_OBJECT
@@ -90,8 +90,6 @@ public:
     // Saves written since the start, and the message of the last one that failed.
     int SaveCount() const { return FSaveCount; }
     const QString& LastError() const { return FLastError; }
-    // The longest time one slice held the main thread, in nanoseconds (benchmark).
-    qint64 LongestSliceNs() const { return FLongestSliceNs; }
 
 signals:
     // A save ended; Error is empty on success.
@@ -190,5 +188,4 @@ private:
     int FSaveCount = 0;
     QString FLastError;
     QString FReportedError;
-    qint64 FLongestSliceNs = 0;
 };
