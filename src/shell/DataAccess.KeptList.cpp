@@ -103,6 +103,23 @@ TSqliteQuery& TKeptListDatabase::Statement(std::unique_ptr<TSqliteQuery>& Query,
     return *Query;
 }
 
+qint64 TKeptListDatabase::CountRows()
+{
+    TSqliteQuery query(FConnection);
+    query.Open(QStringLiteral("SELECT count(*) AS Count FROM Rows"));
+    return query.FieldAsInt64(QStringLiteral("Count"));
+}
+
+QStringList TKeptListDatabase::ReadStubs()
+{
+    QStringList stubs;
+    TSqliteQuery query(FConnection);
+    query.Open(QStringLiteral("SELECT Stub FROM Rows WHERE Stub <> '' ORDER BY Position"));
+    for (; !query.Eof(); query.Next())
+        stubs.append(query.FieldAsString(QStringLiteral("Stub")));
+    return stubs;
+}
+
 std::vector<TKeptListDatabase::TIndexEntry> TKeptListDatabase::ReadIndex()
 {
     std::vector<TIndexEntry> index;

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <utility>
@@ -59,7 +60,11 @@ public:
     void Close() noexcept;
     bool Connected() const { return FConnection.Connected(); }
 
-    // The rows in list order, without their entries: cheap enough to read before the window shows.
+    // How many rows there are, and the stubs of their interrupted downloads: all that is read before
+    // the window shows.
+    qint64 CountRows();
+    QStringList ReadStubs();
+    // The rows in list order, without their entries.
     struct TIndexEntry {
         qint64 Id = 0;
         qint64 Position = 0;

@@ -40,6 +40,9 @@ TKeptList::~TKeptList()
 bool TKeptList::Open(QString& Notice)
 {
     Notice.clear();
+    FIndexed = true;
+    FKeptCount = 0;
+    FKeptStubs.clear();
     if (!FEnabled)
         return true;
     bool whole = true;
@@ -48,17 +51,21 @@ bool TKeptList::Open(QString& Notice)
     if (!QFileInfo::exists(FFilePath) && !QFileInfo::exists(oldList))
         return true;
     TKeptListDatabase database(FFilePath);
-    std::vector<TKeptListDatabase::TIndexEntry> index;
+    const auto read = [&] {
+        FKeptCount = database.CountRows();
+        FKeptStubs = database.ReadStubs();
+    };
     try {
         database.Open();
-        index = database.ReadIndex();
+        read();
     } catch (const std::exception& E) {
         database.Close();
+        FKeptCount = 0;
+        FKeptStubs.clear();
         QString aside;
         const bool moved = TKeptListAside::Move(TKeptListDatabase::Files(FFilePath), aside);
         Notice = TKeptListAside::Notice(QString::fromUtf8(E.what()), aside, moved, 0);
         whole = false;
-        index.clear();
     }
     // The list of an earlier version, once; it replaces what the database holds.
     if (QFileInfo::exists(oldList)) {
@@ -71,28 +78,57 @@ bool TKeptList::Open(QString& Notice)
                 Notice = Notice.isEmpty() ? notice : Notice + QLatin1Char('\n') + notice;
                 whole = false;
             }
-            index = database.ReadIndex();
+            read();
         } catch (const std::exception& E) {
             LogException(QStringLiteral("TKeptList.Open"), E);
         }
     }
     database.Close();
+    // The stub names files that the clean-up leaves: only the generator's own form.
+    FKeptStubs.removeIf([](const QString& Stub) { return !TKeptRowState::IsValidStub(Stub); });
+    // The order is read when the rows are first needed, once the window shows.
+    FIndexed = FKeptCount == 0;
+    return whole;
+}
+
+bool TKeptList::ReadOrder()
+{
+    if (FIndexed)
+        return true;
+    FIndexed = true;
+    std::vector<TKeptListDatabase::TIndexEntry> index;
+    try {
+        TKeptListDatabase database(FFilePath);
+        database.Open();
+        index = database.ReadIndex();
+    } catch (const std::exception& E) {
+        FKeptCount = 0;
+        FKeptStubs.clear();
+        emit RestoreEnded(SetAside(QString::fromUtf8(E.what())));
+        return false;
+    }
     FPositions.clear();
     FPositions.reserve(index.size());
     for (TKeptListDatabase::TIndexEntry& entry : index) {
         FPositions[entry.Id] = entry.Position;
         FLastId = std::max(FLastId, entry.Id);
-        // The stub names files that the clean-up leaves: only the generator's own form.
         if (!entry.Stub.isEmpty() && !TKeptRowState::IsValidStub(entry.Stub))
             entry.Stub.clear();
     }
     FPending = std::move(index);
     FPendingNext = 0;
-    return whole;
+    return true;
+}
+
+int TKeptList::PendingCount() const
+{
+    return FIndexed ? static_cast<int>(FPending.size() - FPendingNext) : static_cast<int>(FKeptCount);
 }
 
 QStringList TKeptList::PendingStubs() const
 {
+    if (!FIndexed)
+        return FKeptStubs;
     QStringList stubs;
     for (size_t i = FPendingNext; i < FPending.size(); ++i)
         if (!FPending[i].Stub.isEmpty())
@@ -106,7 +142,9 @@ QStringList TKeptList::PendingStubs() const
 void TKeptList::Restore(TTake Take)
 {
     StopRestore();
-    if (!FEnabled || PendingCount() == 0) {
+    if (!FEnabled || !ReadOrder())
+        return;
+    if (PendingCount() == 0) {
         emit RestoreEnded(QString());
         return;
     }
@@ -253,6 +291,9 @@ void TKeptList::SetEnabled(bool Value)
     StopRestore();
     FPending.clear();
     FPendingNext = 0;
+    FIndexed = true;
+    FKeptCount = 0;
+    FKeptStubs.clear();
     CancelSave();
     FWriter.reset();
     Forget();
@@ -285,6 +326,9 @@ void TKeptList::ListChanged()
 void TKeptList::Cleared()
 {
     StopRestore();
+    // The kept rows not read yet go as well: they must be known to go.
+    if (FEnabled)
+        ReadOrder();
     FPending.clear();
     FPendingNext = 0;
     ListChanged();
@@ -372,7 +416,8 @@ void TKeptList::Compare(std::vector<TWork>& Work)
 
 void TKeptList::BeginSave()
 {
-    if (!FEnabled || FPreparing || FWriting)
+    // The kept rows not shown yet keep their places: their order is read first.
+    if (!FEnabled || FPreparing || FWriting || !ReadOrder())
         return;
     FBatch = TKeptListBatch();
     FPrepared = TInFlight();

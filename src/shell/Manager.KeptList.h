@@ -57,14 +57,15 @@ public:
 
     const QString& FilePath() const { return FFilePath; }
 
-    // Opens the kept list and reads the order of its rows; a list.nvf of an earlier version moves
-    // into it first. A database that cannot be opened or read is set aside as
-    // "list.db.broken-<time>" and the list starts empty; Notice then says so for the user, and the
-    // result is false.
+    // Opens the kept list and reads how many rows it holds and the stubs of their interrupted
+    // downloads, not more: the order of the rows is read when they are first needed. A list.nvf of
+    // an earlier version moves into it first. A database that cannot be opened or read is set aside
+    // as "list.db.broken-<time>" and the list starts empty; Notice then says so for the user, and
+    // the result is false.
     bool Open(QString& Notice);
     // The kept rows not handed out yet, and the names the temporary files of their interrupted
     // downloads start with.
-    int PendingCount() const { return static_cast<int>(FPending.size() - FPendingNext); }
+    int PendingCount() const;
     QStringList PendingStubs() const;
     // Hands the kept rows to Take, in order, a page at a time, as a worker reads them; events are
     // served between the pages. At the end RestoreEnded says what could not be read: the database
@@ -136,6 +137,9 @@ private:
     void StopRestore();
     // Drops the save being prepared and waits for the one being written.
     void CancelSave();
+    // Reads the order of the kept rows, unless it is known. A database that cannot be read is set
+    // aside and RestoreEnded says so; false then.
+    bool ReadOrder();
     // Puts a database that could not be read aside; what the list shows is written anew.
     QString SetAside(const QString& Error);
     void Forget();
@@ -152,6 +156,10 @@ private:
     // The id of each row of the list that has one, by serial number.
     std::unordered_map<quint64, qint64> FIds;
     qint64 FLastId = 0;
+    // Until the order is read: how many rows are kept and the stubs of their downloads.
+    bool FIndexed = true;
+    qint64 FKeptCount = 0;
+    QStringList FKeptStubs;
     // The kept rows in their order; those from FPendingNext on are not handed out yet.
     std::vector<TKeptListDatabase::TIndexEntry> FPending;
     size_t FPendingNext = 0;

@@ -36,7 +36,7 @@ void TKeptListMigration::Run(const QString& FilePath, TKeptListDatabase& Databas
     if (!error.isEmpty()) {
         QString aside;
         const bool moved = TKeptListAside::Move({FilePath}, aside);
-        const size_t kept = records.empty() ? Database.ReadIndex().size() : records.size();
+        const size_t kept = records.empty() ? static_cast<size_t>(Database.CountRows()) : records.size();
         Notice = TKeptListAside::Notice(error, aside, moved, static_cast<int>(kept));
         return;
     }

@@ -741,6 +741,22 @@ TEST_F(KeptList, ARowAddedWhileTheKeptRowsComeKeepsItsPlace)
     EXPECT_EQ(TitlesOf(Content().Records), shown);
 }
 
+// Before the kept rows come (the window shows first), a row added and saved does not take the
+// place of a kept one: they follow it, as they will in the list.
+TEST_F(KeptList, ARowSavedBeforeTheKeptRowsComeKeepsThemAll)
+{
+    Keep(3);
+    auto store = NewStore();
+    QString notice;
+    ASSERT_TRUE(store->Open(notice));
+    FRows.Clear();
+    FRows.Add(QStringLiteral("added first"));
+    SaveAndWait(*store);
+    EXPECT_EQ(store->PendingCount(), 3);
+    store.reset();
+    EXPECT_EQ(TitlesOf(Content().Records), QStringList({"added first", "video 0", "video 1", "video 2"}));
+}
+
 TEST_F(KeptList, ClearingWhileTheKeptRowsComeEmptiesTheListForGood)
 {
     Keep(3000);
