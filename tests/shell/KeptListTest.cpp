@@ -178,6 +178,13 @@ protected:
 
     TKeptListContent Content() const { return TKeptListContent::Read(FFolder); }
 
+    // Every file of the per-user folder gone, for the next case of a table.
+    void EmptyFolder() const
+    {
+        for (const QString& name : QDir(FFolder).entryList(QDir::Files))
+            QFile::remove(FFolder + name);
+    }
+
     QStringList AsideFiles() const { return QDir(FFolder).entryList({QStringLiteral("list.*.broken-*")}, QDir::Files); }
 
     QString FFolder;
@@ -315,8 +322,7 @@ TEST_F(KeptList, ADatabaseThatCannotBeOpenedIsSetAsideAndTheListStartsEmpty)
         {"a newer version's list", newer},
     };
     for (const TCase& c : cases) {
-        for (const QString& name : QDir(FFolder).entryList(QDir::Files))
-            QFile::remove(FFolder + name);
+        EmptyFolder();
         WriteFile(FPath, c.Content);
         const TKeptListContent content = Content();
         EXPECT_FALSE(content.Whole) << c.Name;
@@ -331,8 +337,7 @@ TEST_F(KeptList, ADatabaseThatCannotBeOpenedIsSetAsideAndTheListStartsEmpty)
         EXPECT_TRUE(next.Records.empty()) << c.Name;
     }
     // An empty file is a list that holds nothing yet.
-    for (const QString& name : QDir(FFolder).entryList(QDir::Files))
-        QFile::remove(FFolder + name);
+    EmptyFolder();
     WriteFile(FPath, QByteArray());
     const TKeptListContent empty = Content();
     EXPECT_TRUE(empty.Whole) << empty.Notice.toStdString();
@@ -377,8 +382,7 @@ TEST_F(KeptList, ARowThatCannotBeReadIsLeftOutAndTheDatabaseSetAside)
          QByteArray("\x7f\xff\xff\xff", 4) + qCompress(QByteArray(100, 'x')).mid(4)},
     };
     for (const TCase& c : cases) {
-        for (const QString& name : QDir(FFolder).entryList(QDir::Files))
-            QFile::remove(FFolder + name);
+        EmptyFolder();
         FRows.Clear();
         FRows.Add(QStringLiteral("first"));
         FRows.Add(QStringLiteral("second"));
@@ -505,8 +509,7 @@ TEST_F(KeptList, ABrokenListOfTheEarlierVersionIsSetAsideAndWhatCouldBeReadMoves
         {"one video broken", oneBroken, {"first", "third"}},
     };
     for (const TCase& c : cases) {
-        for (const QString& name : QDir(FFolder).entryList(QDir::Files))
-            QFile::remove(FFolder + name);
+        EmptyFolder();
         WriteFile(oldList, c.Content);
         const TKeptListContent content = Content();
         EXPECT_FALSE(content.Whole) << c.Name;
