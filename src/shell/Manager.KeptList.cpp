@@ -246,9 +246,11 @@ QString TKeptList::SetAside(const QString& Error)
     QString aside;
     const bool moved = TKeptListAside::Move(TKeptListDatabase::Files(FFilePath), aside);
     const QString notice = TKeptListAside::Notice(Error, aside, moved, FCount());
-    // A database of its own for what the list shows, written at once.
+    // A database of its own for what the list shows, written at once; where the broken one could
+    // not be moved, what it holds goes first.
     Forget();
     FListChanged = true;
+    FClearFirst = true;
     Schedule();
     return notice;
 }
@@ -382,9 +384,10 @@ void TKeptList::Compare(std::vector<TWork>& Work)
 
     // Every id of the order is distinct: when the kept ones in it are as many as the database
     // holds, none went.
-    if (order.empty() && !FPositions.empty()) {
+    if (FClearFirst || (order.empty() && !FPositions.empty())) {
         FBatch.Cleared = true;
         FPrepared.Cleared = true;
+        FClearFirst = false;
     } else if (order.size() - fresh.size() != FPositions.size()) {
         const std::unordered_set<qint64> present(order.begin(), order.end());
         for (const auto& [id, position] : FPositions)
@@ -501,6 +504,9 @@ void TKeptList::Written()
     FWriting = false;
     ++FSaveCount;
     if (error.isEmpty()) {
+        // A failure after this one is news again.
+        FLastError.clear();
+        FReportedError.clear();
         if (FInFlight.Cleared)
             FPositions.clear();
         for (const qint64 id : FInFlight.Deleted)
@@ -511,6 +517,7 @@ void TKeptList::Written()
         // Written again with the save after the next change: the new rows are still missing, the
         // changed ones changed again.
         FListChanged = true;
+        FClearFirst = FClearFirst || FInFlight.Cleared;
         for (const auto& [serial, index] : FInFlight.Changed)
             FChanged.emplace(serial, index);
         FHeld = true;

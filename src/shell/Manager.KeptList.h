@@ -88,14 +88,15 @@ public:
 
     // Whether a change waits, is being prepared or is being written.
     bool Busy() const;
-    // Saves written since the start, and the message of the last one that failed.
+    // Saves written since the start, and why the last one failed (empty when it succeeded).
     int SaveCount() const { return FSaveCount; }
     const QString& LastError() const { return FLastError; }
 
 signals:
     // A save ended; Error is empty on success.
     void Saved(const QString& Error);
-    // A save failed for a reason not told before (a full disk fails every save alike).
+    // A save failed for a reason not told since the last save that succeeded (a full disk fails
+    // every save alike).
     void SaveFailed(const QString& Error);
     // The restore ended; Notice tells the user what could not be read, and is empty when all could.
     void RestoreEnded(const QString& Notice);
@@ -169,6 +170,8 @@ private:
     bool FListChanged = false;
     // A save failed: the changes wait for the next one (a full disk fails every save alike).
     bool FHeld = false;
+    // The next save empties the database first.
+    bool FClearFirst = false;
 
     // The save being prepared.
     bool FPreparing = false;

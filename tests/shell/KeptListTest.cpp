@@ -526,6 +526,38 @@ TEST_F(KeptList, ABrokenListOfTheEarlierVersionIsSetAsideAndWhatCouldBeReadMoves
     }
 }
 
+// A full disk fails the save and is told once; nothing is lost of what was kept, and the changes
+// meanwhile are written with the first change once there is room.
+TEST_F(KeptList, AFullDiskIsToldOnceAndTheChangesComeWithTheNextSaveThatHasRoom)
+{
+    Keep(3);
+    auto store = NewStore();
+    ASSERT_EQ(Restore(*store), QString());
+    QStringList told;
+    QObject::connect(store.get(), &TKeptList::SaveFailed, [&](const QString& Error) { told.append(Error); });
+    {
+        const TFileSizeLimit full(QFileInfo(FPath).size() + 64 * 1024);
+        for (int i = 0; i < 20; ++i)
+            FRows.Add(QStringLiteral("big %1").arg(i), {}, QByteArray(100000, static_cast<char>(i)));
+        store->ListChanged();
+        ASSERT_TRUE(WaitFor([&] { return !store->Busy(); }, 20000));
+        FRows.Videos[0]->SetTitle(QStringLiteral("video 0, renamed"));
+        store->RowChanged(0);
+        ASSERT_TRUE(WaitFor([&] { return !store->Busy(); }, 20000));
+        EXPECT_FALSE(store->LastError().isEmpty());
+        EXPECT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    }
+    // What the database held before is whole.
+    EXPECT_EQ(TitlesOf(Content().Records), QStringList({"video 0", "video 1", "video 2"}));
+    FRows.Videos[1]->SetTitle(QStringLiteral("video 1, renamed"));
+    SaveAndWait(*store, 1);
+    store.reset();
+    QStringList expected = FRows.Titles();
+    EXPECT_EQ(TitlesOf(Content().Records), expected);
+    EXPECT_EQ(expected.size(), 23);
+    EXPECT_EQ(expected.first(), QStringLiteral("video 0, renamed"));
+}
+
 TEST_F(KeptList, OffWritesNothingAndDeletesTheFiles)
 {
     FRows.Add(QStringLiteral("video"));
