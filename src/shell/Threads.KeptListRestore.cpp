@@ -23,6 +23,18 @@ TKeptListRestoreThread::~TKeptListRestoreThread()
     wait();
 }
 
+int TKeptListRestoreThread::PageCount(size_t Count)
+{
+    if (Count <= static_cast<size_t>(kFirstPageSize))
+        return Count > 0 ? 1 : 0;
+    return 1 + static_cast<int>((Count - kFirstPageSize + kPageSize - 1) / kPageSize);
+}
+
+size_t TKeptListRestoreThread::PageStart(int Page)
+{
+    return Page == 0 ? 0 : static_cast<size_t>(kFirstPageSize) + static_cast<size_t>(Page - 1) * kPageSize;
+}
+
 bool TKeptListRestoreThread::TakePage(int Page, std::vector<TItem>& Items, QString& Error)
 {
     const std::lock_guard lock(FLock);
@@ -58,8 +70,8 @@ void TKeptListRestoreThread::Work()
     TEximWorker::TRecordReader reader;
     const int pages = PageCount(FIds.size());
     for (FPage = FFirst; FPage < pages && !StopRequested(); FPage += FStep) {
-        const size_t end = std::min(FIds.size(), static_cast<size_t>(FPage + 1) * kPageSize);
-        for (size_t i = static_cast<size_t>(FPage) * kPageSize; i < end && !StopRequested(); ++i) {
+        const size_t end = std::min(FIds.size(), PageStart(FPage + 1));
+        for (size_t i = PageStart(FPage); i < end && !StopRequested(); ++i) {
             TItem item;
             item.Id = FIds[i];
             TKeptListDatabase::TStoredRow row;

@@ -18,6 +18,9 @@
 // thread stops it and waits.
 class TKeptListRestoreThread : public TWorkerThread {
 public:
+    // The first page fills a window; the others are larger, since each costs a turn of the event
+    // loop.
+    static constexpr int kFirstPageSize = 50;
     static constexpr int kPageSize = 250;
 
     // One row: its record, or why there is none.
@@ -32,8 +35,9 @@ public:
                            std::function<void()> PageReady);
     ~TKeptListRestoreThread() override;
 
-    // The number of pages of Count rows.
-    static int PageCount(size_t Count) { return static_cast<int>((Count + kPageSize - 1) / kPageSize); }
+    // The number of pages of Count rows, and the first row of page Page.
+    static int PageCount(size_t Count);
+    static size_t PageStart(int Page);
 
     // Hands page Page over once it is read (true), or nothing while it is not (false). Error: why
     // the database could not be read on; no page follows then, and Items holds the rows of the
