@@ -46,9 +46,20 @@ bool TKeptList::Load(std::vector<TEximData>& Records, QString& Notice)
     if (!QFileInfo::exists(FFilePath))
         return true;
     QString error;
-    TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FFilePath, Records, error);
-    if (error.isEmpty())
+    const TEximWorker::TReadEnd end = TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FFilePath, Records, error);
+    if (end == TEximWorker::TReadEnd::Read)
         return true;
+    if (end == TEximWorker::TReadEnd::OutOfMemory) {
+        // Nothing says the file is damaged: it stays as it is, this run writes nothing over it, and
+        // the next start reads it again.
+        FHeld = true;
+        Records.clear();
+        Notice = QStringLiteral("The list kept from the last run could not be read: %1 It was left as it is and is "
+                                "read again at the next start; until then the list is not kept.")
+                     .arg(error);
+        Log(QStringLiteral("TKeptList.Load ") + Notice, kLogError);
+        return false;
+    }
     // Set aside, never overwritten by the next save: the user may still want what it holds.
     const QString aside = FFilePath + QStringLiteral(".broken-") + GetTimeStamp();
     const bool renamed = QFile::rename(FFilePath, aside);
@@ -64,7 +75,7 @@ bool TKeptList::Load(std::vector<TEximData>& Records, QString& Notice)
 
 void TKeptList::SetEnabled(bool Value)
 {
-    if (Value == FEnabled)
+    if (Value == FEnabled || FHeld)
         return;
     FEnabled = Value;
     if (FEnabled) {
@@ -84,7 +95,7 @@ void TKeptList::SetEnabled(bool Value)
 
 void TKeptList::Changed(bool Structural)
 {
-    if (!FEnabled)
+    if (!FEnabled || FHeld)
         return;
     FDirty = true;
     if (FPreparing && Structural) {

@@ -44,8 +44,12 @@ public:
 
     // Reads the kept list. A file that cannot be read (wholly or in part) is renamed aside to
     // "list.nvf.broken-<time>", and Notice says so for the user; the records read before the fault
-    // are kept. No file is an empty list.
+    // are kept. No file is an empty list. A file that found no room in memory is no broken one: it
+    // is left as it is, no record is taken, and the store holds it (writes and deletes nothing)
+    // for the rest of the run.
     bool Load(std::vector<TEximData>& Records, QString& Notice);
+    // The file could not be read for want of memory and is left alone until the next start.
+    bool Held() const { return FHeld; }
 
     // Off: nothing is written and the kept file is deleted. On: the list is written soon.
     void SetEnabled(bool Value);
@@ -85,6 +89,7 @@ private:
     TCount FCount;
     TRowAt FRowAt;
     bool FEnabled = true;
+    bool FHeld = false;
     // A change that the file does not hold yet.
     bool FDirty = false;
     // Rows being prepared: the next row and what is ready.
