@@ -44,5 +44,6 @@ std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const 
     auto commandLine = std::make_unique<TCommandLine>();
     if (!generator.GenerateCommandLine(params, *commandLine, ErrorMsg))
         return nullptr;
+    commandLine->SetKeptFilesFolder(Context.KeptFilesFolder);
     return commandLine;
 }

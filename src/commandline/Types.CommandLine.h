@@ -34,6 +34,9 @@ public:
     // The list ends with a conversion step.
     bool DoEncoding() const { return FDoEncoding; }
     void SetDoEncoding(bool Value) { FDoEncoding = Value; }
+    // Where a finished file goes that cannot be moved to its final path; empty: it stays where it is.
+    const QString& KeptFilesFolder() const { return FKeptFilesFolder; }
+    void SetKeptFilesFolder(const QString& Value) { FKeptFilesFolder = Value; }
 
     // Deletes every file of TempFilesToDelete, or the ".part" file the engine left in its place.
     // A failure does not stop the clean-up; it is logged under FailureLocation when one is given.
@@ -51,4 +54,5 @@ private:
     QString FFinalTempFilePath;
     bool FDoEncoding = false;
     QString FFileNameStub;
+    QString FKeptFilesFolder;
 };

@@ -21,4 +21,7 @@ struct TDownloadContext {
     // The engine's --js-runtimes value when a download is prepared ("deno:/path"); none when unset
     // or empty. The runtime is found after start, so it is asked for each time.
     std::function<QString()> JsRuntime = {};
+    // Where finished files that cannot reach the output folder are kept: a folder of the user's
+    // own that no clean-up and no reboot empties.
+    QString KeptFilesFolder = {};
 };

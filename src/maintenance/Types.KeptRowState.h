@@ -11,7 +11,7 @@ struct TKeptRowState {
     TKind Kind = TKind::Idle;
     // The state text the row showed (done, failed).
     QString Message;
-    // Done: where the finished file went.
+    // Done: where the finished file went; failed: where it was kept when it could not be moved.
     QString OutputFile;
     int SelectedEncodingIndex = 0;
     // Interrupted: the name every temporary file of the download starts with (a GUID in braces).

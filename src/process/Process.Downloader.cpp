@@ -3,6 +3,7 @@
 #include "base/Utils.AtomicFile.h"
 #include "base/Utils.Logger.h"
 #include "base/Utils.Methods.h"
+#include "base/Utils.Platform.h"
 #include "commandline/Commandline.Arguments.h"
 #include "process/Process.EngineErrors.h"
 #include "process/Process.FileMoves.h"
@@ -81,7 +82,6 @@ const QString TDownloadProcess::kStoppedByUser = QStringLiteral("Stopped by user
 const QString TDownloadProcess::kCopyingTempFile = QStringLiteral("Copying temp file, please wait...");
 const QString TDownloadProcess::kMoveFailed =
     QStringLiteral("Download failed. The file could not be moved to the output folder.");
-const QString TDownloadProcess::kKeptFolder = QStringLiteral("Kept");
 
 TDownloadProcess::TDownloadProcess(IDownloadHost& Host, qint64 Duration)
     : FHost(Host)
@@ -119,6 +119,7 @@ void TDownloadProcess::Start(TOverwrite Overwrite)
 {
     Log(QStringLiteral("TDownloadProcess.Start invoked."), kLogInfo);
     FOverwrite = Overwrite;
+    FKeptFile.clear();
     if (FOverwrite == owSkip && QFileInfo::exists(FCommandLine->FinalOutputFilePath())) {
         DownloadFinished(true);
         return;
@@ -310,6 +311,7 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
     job.Target = FCommandLine->FinalOutputFilePath();
     job.Overwrite = FOverwrite;
     job.IntermediateFiles = FCommandLine->TempFilesToDelete();
+    job.KeptFilesFolder = FCommandLine->KeptFilesFolder();
     if (Skipped || !IsFile(job.TempFile)) {
         FilesPlaced(Skipped, PlaceFiles(job));
         return;
@@ -330,6 +332,7 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
 void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
 {
     FCommandLine->SetFinalOutputFilePath(Placed.Target);
+    FKeptFile = Placed.KeptAt;
     // Settled before the end is told: whoever hears it may start the next download at once.
     if (Skipped || Placed.Moved == TMoveResult::Kept) {
         FState = tdsSkipped;
@@ -381,22 +384,27 @@ void TDownloadProcess::DiscardTempFiles(const QStringList& TempFiles, const QStr
     }
 }
 
-QString TDownloadProcess::KeepFinishedFile(const QString& TempFile, const QString& Target)
+QString TDownloadProcess::KeepFinishedFile(const QString& TempFile, const QString& Target, const QString& Folder)
 {
-    // Under its final name in a folder of the temporary folder that the start-up clean-up leaves
-    // alone; where even that fails, as it is.
-    const QString& temp = TempFile;
-    const QString folder = IncludeTrailingPathDelimiter(QFileInfo(temp).path()) + kKeptFolder + QLatin1Char('/');
+    // Under its final name in a folder of the user's own: the temporary folder is emptied by the
+    // next start and, on many systems, by every reboot. Where even that fails, as it is.
+    if (Folder.isEmpty())
+        return TempFile;
+    const QString folder = IncludeTrailingPathDelimiter(Folder);
+    QString error;
+    if (!ForceOwnerOnlyFolder(folder, error)) {
+        LogException(QStringLiteral("TDownloadProcess.KeepFinishedFile"), error);
+        return TempFile;
+    }
     const QFileInfo target(Target);
     const QString ext = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
     QString kept = folder + FitFileName(folder, target.completeBaseName(), QString(), ext);
     for (int n = 1; QFileInfo::exists(kept); ++n)
         kept = folder + FitFileName(folder, target.completeBaseName(), QStringLiteral("_%1").arg(n), ext);
-    QString error;
-    if (QDir().mkpath(folder) && MoveFile(temp, kept, error))
+    if (MoveFile(TempFile, kept, error))
         return kept;
     LogException(QStringLiteral("TDownloadProcess.KeepFinishedFile"), error);
-    return temp;
+    return TempFile;
 }
 
 TDownloadProcess::TMoveResult TDownloadProcess::CopyTempFileToFinalFilePath(const QString& TempFile, QString& Target,
@@ -440,7 +448,7 @@ TDownloadProcess::TPlacedFiles TDownloadProcess::PlaceFiles(const TFileJob& Job)
     // A finished file that could not be moved is the whole download: it stays, and the user is
     // told where.
     if (placed.Moved == TMoveResult::Failed)
-        placed.KeptAt = KeepFinishedFile(Job.TempFile, placed.Target);
+        placed.KeptAt = KeepFinishedFile(Job.TempFile, placed.Target, Job.KeptFilesFolder);
     DiscardTempFiles(Job.IntermediateFiles + QStringList{Job.TempFile}, placed.KeptAt);
     return placed;
 }

@@ -42,8 +42,6 @@ public:
     static const QString kCopyingTempFile;
     // Followed by " It was kept as "<path>"." naming where the finished file is.
     static const QString kMoveFailed;
-    // The folder of the temporary folder that keeps finished files which could not be moved.
-    static const QString kKeptFolder;
 
     // Duration: the video's length in seconds, the total of the ffmpeg steps' progress.
     TDownloadProcess(IDownloadHost& Host, qint64 Duration);
@@ -77,6 +75,9 @@ public:
     const QString& EngineError() const { return FEngineError; }
     // Bytes per second of the running engine step; 0 during other steps.
     qint64 DownloadSpeed() const { return FDownloadSpeed; }
+    // Where the finished file of the last download was kept when it could not be moved; empty
+    // otherwise.
+    const QString& KeptFile() const { return FKeptFile; }
 
 private:
     // How the final file came to its place.
@@ -96,6 +97,8 @@ private:
         TOverwrite Overwrite = owOverwrite;
         // The steps' own temporary files, deleted first; TempFile is the finished one.
         QStringList IntermediateFiles;
+        // Where TempFile goes when it cannot reach Target.
+        QString KeptFilesFolder;
     };
     struct TPlacedFiles {
         TMoveResult Moved = TMoveResult::Failed;
@@ -115,8 +118,9 @@ private:
     static void DiscardTempFiles(const QStringList& TempFiles, const QString& Keep = QString());
     // Moves TempFile to Target under the overwrite option; Target gets its index under owAddIndex.
     static TMoveResult CopyTempFileToFinalFilePath(const QString& TempFile, QString& Target, TOverwrite Overwrite);
-    // Puts the finished file where the next clean-up of the temporary folder leaves it; its path.
-    static QString KeepFinishedFile(const QString& TempFile, const QString& Target);
+    // Puts the finished file into Folder, made for its owner alone, where no clean-up and no reboot
+    // takes it; its path, or TempFile's where that fails.
+    static QString KeepFinishedFile(const QString& TempFile, const QString& Target, const QString& Folder);
     // Moves, keeps and clears as the end of a download needs; safe on any thread.
     static TPlacedFiles PlaceFiles(const TFileJob& Job);
 
@@ -128,6 +132,7 @@ private:
     TEngineConfigFile FConfigFile;
     TConsoleRunner FProcess;
     bool FStoppedByUser = false;
+    QString FKeptFile;
     QString FEngineError;
     QString FEngineErrorExplained;
     TYoutubedlOutputParser FYoutubedlOutputParser;

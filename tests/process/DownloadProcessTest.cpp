@@ -63,6 +63,10 @@ protected:
         FSettings.OutputFolderPath = FOutput;
     }
 
+    // The folder a finished file that cannot be moved goes to, as the per-user folder holds it;
+    // made by the process when it needs it.
+    const QString FKeptFiles = TTestEnvironment::NewFolder(QStringLiteral("data")) + QStringLiteral("/Kept files/");
+
     std::unique_ptr<TCommandLine> Generate(const QString& Code, const QString& Subtitle,
                                            const TEncodingTemplate* Template = nullptr)
     {
@@ -73,6 +77,7 @@ protected:
         EXPECT_TRUE(generator.GenerateCommandLine({FUrl, FindCatalogueFormat(FCatalogue, Code), Subtitle, FTitle},
                                                   *commandLine, error))
             << error.toStdString();
+        commandLine->SetKeptFilesFolder(FKeptFiles);
         return commandLine;
     }
 
@@ -603,8 +608,9 @@ TEST_F(DownloadProcessTest, AccountAndProxyReachTheEngineInAPrivateFileThatLives
     }
 }
 
-// The finished file is the whole download: when it cannot reach the output folder it is kept,
-// out of reach of the next start's clean-up of the temporary folder, and the message says where.
+// The finished file is the whole download: when it cannot reach the output folder it is kept in
+// a folder of the user's own, out of reach of the clean-up of the temporary folder (and of a
+// reboot that empties it), and the message says where.
 TEST_F(DownloadProcessTest, AFileThatCannotBeMovedIsKeptAndTheMessageNamesIt)
 {
     struct TCase {
@@ -614,13 +620,13 @@ TEST_F(DownloadProcessTest, AFileThatCannotBeMovedIsKeptAndTheMessageNamesIt)
     };
     const QString missing = FOutput + QStringLiteral("/missing/deeper");
     const QList<TCase> cases = {
-        {"output folder missing", [&]() { FSettings.OutputFolderPath = missing; }, QStringLiteral("/Kept/clip.mp4")},
+        {"output folder missing", [&]() { FSettings.OutputFolderPath = missing; }, QStringLiteral("clip.mp4")},
         {"target is a folder that cannot be deleted",
          [&]() {
              FSettings.OutputFolderPath = FOutput;
              QDir().mkpath(FOutput + QStringLiteral("/clip.mp4/inside"));
          },
-         QStringLiteral("/Kept/clip_1.mp4")},
+         QStringLiteral("clip_1.mp4")},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -628,12 +634,16 @@ TEST_F(DownloadProcessTest, AFileThatCannotBeMovedIsKeptAndTheMessageNamesIt)
         c.Prepare();
         auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
         Run(*process);
-        const QString kept = FTemp + c.Kept;
+        const QString kept = FKeptFiles + c.Kept;
         EXPECT_EQ(FEvents.Of(QStringLiteral("done")),
                   QStringList({QStringLiteral("failed:") + TDownloadProcess::kMoveFailed +
                                QStringLiteral(" It was kept as \"%1\".").arg(kept)}));
         EXPECT_TRUE(FEvents.All.last().startsWith(QLatin1String("done:"))) << "the end is the last event";
         EXPECT_GT(QFileInfo(kept).size(), 0) << "the downloaded file is where the message says";
+        EXPECT_EQ(process->KeptFile(), kept);
+        EXPECT_EQ(QFileInfo(FKeptFiles).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+                  QFile::Permissions())
+            << "the folder is its owner's alone";
         EXPECT_EQ(Files(FTemp), QStringList()) << "the other temporary files are gone";
         EXPECT_FALSE(QFileInfo(missing).exists());
     }
@@ -690,8 +700,14 @@ TEST_F(DownloadProcessTest, AFullDiskDuringTheMoveLeavesNoPartialFileAndKeepsThe
     QTemporaryDir temp(shm + QStringLiteral("/norvan-XXXXXX"));
     ASSERT_TRUE(temp.isValid());
     FTemp = temp.path();
+    // Kept by a rename on the same volume: the file size limit still holds then.
+    QTemporaryDir keptParent(shm + QStringLiteral("/norvan-kept-XXXXXX"));
+    ASSERT_TRUE(keptParent.isValid());
+    const QString keptFiles = keptParent.path() + QStringLiteral("/Kept files/");
     FEngine.SetControl(QStringLiteral("[*]\nsize=200000\n"));
-    auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+    auto commandLine = Generate(QStringLiteral("18"), QString());
+    commandLine->SetKeptFilesFolder(keptFiles);
+    auto process = MakeProcess(std::move(commandLine));
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -704,7 +720,7 @@ TEST_F(DownloadProcessTest, AFullDiskDuringTheMoveLeavesNoPartialFileAndKeepsThe
     Run(*process);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
-    const QString kept = FTemp + QStringLiteral("/Kept/clip.mp4");
+    const QString kept = keptFiles + QStringLiteral("clip.mp4");
     EXPECT_EQ(FEvents.Of(QStringLiteral("done")),
               QStringList({QStringLiteral("failed:") + TDownloadProcess::kMoveFailed +
                            QStringLiteral(" It was kept as \"%1\".").arg(kept)}));

@@ -145,6 +145,7 @@ TKeptRowState TVideoUIItem::KeptState() const
     } else if (FStateImg == siFailed) {
         state.Kind = TKeptRowState::TKind::Failed;
         state.Message = FStateText;
+        state.OutputFile = FKeptFile;
     } else if (!FResumeStub.isEmpty()) {
         state.Kind = TKeptRowState::TKind::Interrupted;
         state.Message = kInterrupted;
@@ -158,9 +159,14 @@ QString TVideoUIItem::FinishedFile() const
     return FStateImg == siSuccess && FDownloadProcess ? CommandLine().FinalOutputFilePath() : QString();
 }
 
+QString TVideoUIItem::FileShown() const
+{
+    return FStateImg == siFailed ? FKeptFile : FinishedFile();
+}
+
 bool TVideoUIItem::OpenFolderEnabled() const
 {
-    const QString file = FinishedFile();
+    const QString file = FileShown();
     return !file.isEmpty() && QFileInfo(file).absoluteDir().exists();
 }
 
@@ -168,7 +174,7 @@ void TVideoUIItem::OpenFolderClick()
 {
     if (!OpenFolderEnabled())
         return;
-    const QString file = FinishedFile();
+    const QString file = FileShown();
     if (QFileInfo::exists(file))
         FHost.Interaction().ShowFile(file);
     else
@@ -197,6 +203,7 @@ void TVideoUIItem::RestoreKeptState(const TKeptRowState& State)
     case TKeptRowState::TKind::Failed:
         FStateImg = siFailed;
         FStateText = State.Message;
+        FKeptFile = State.OutputFile;
         break;
     case TKeptRowState::TKind::Interrupted:
         FStateImg = siIdle;
@@ -410,6 +417,7 @@ void TVideoUIItem::HandleDownloadDone(TDownloadEnd How, const QString& Msg)
 {
     // The temporary files are gone with the end of the download.
     FResumeStub.clear();
+    FKeptFile = FDownloadProcess->KeptFile();
     switch (How) {
     case deDone:
         FStateImg = siSuccess;

@@ -109,6 +109,8 @@ public:
     bool EncodingBtnEnabled() const { return FormatBtnEnabled(); }
     // Where the row's finished file went; empty unless the row is done.
     QString FinishedFile() const;
+    // The file Open Folder shows: the finished one, or the one kept when it could not be moved.
+    QString FileShown() const;
     bool OpenFolderEnabled() const;
 
     // The preview picture: a file, or the bytes of one (from an export file); either may be empty.
@@ -181,6 +183,8 @@ private:
     QByteArray FPreviewData;
     quint64 FSerial;
     QString FResumeStub;
+    // The finished file of a failed download that was kept because it could not be moved.
+    QString FKeptFile;
     // Ended by the destructor; callbacks held by the choosers look at it.
     TLifetime FLifetime;
 };

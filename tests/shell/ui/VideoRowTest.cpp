@@ -12,6 +12,7 @@
 #include "shell/ui/UI.VideoUIItem.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -374,6 +375,30 @@ TEST_F(VideoRowTest, InABatchAFileThatCouldNotBeMovedIsShownAsAFailure)
     EXPECT_EQ(row->StateImg(), siFailed);
     EXPECT_EQ(row->Look(), usQueued);
     EXPECT_EQ(FHost.Ended, QStringList({"4:failed"}));
+}
+
+// A finished file that cannot reach the output folder (here: removed before the move) is kept in
+// the per-user folder; Open Folder shows it there, also once the row came back from the kept list.
+TEST_F(VideoRowTest, OpenFolderShowsAFileKeptBecauseItCouldNotBeMoved)
+{
+    UseFakeEngine();
+    const auto row = MakeRow(1);
+    ASSERT_TRUE(QDir(FContext.Settings().Settings().OutputFolderPath).removeRecursively());
+    DownloadToTheEnd(*row);
+    const QString kept = FContext.Context().KeptFilesFolder + QStringLiteral("Row Clip.m4a");
+    EXPECT_EQ(row->StateText(), TDownloadProcess::kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(kept));
+    EXPECT_TRUE(QFileInfo(kept).isFile());
+    ASSERT_TRUE(row->OpenFolderEnabled());
+    row->OpenFolderClick();
+    EXPECT_EQ(FHost.User.ShownFiles, QStringList({kept}));
+
+    const TKeptRowState state = row->KeptState();
+    EXPECT_EQ(state.OutputFile, kept);
+    const auto restored = MakeRow(1);
+    restored->RestoreKeptState(state);
+    ASSERT_TRUE(restored->OpenFolderEnabled());
+    restored->OpenFolderClick();
+    EXPECT_EQ(FHost.User.ShownFiles, QStringList({kept, kept}));
 }
 
 } // namespace
