@@ -5,6 +5,9 @@
 #include "commandline/Types.DownloadContext.h"
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"
+#include "model/Types.Settings.h"
+
+#include <algorithm>
 
 const TFormat* FindCatalogueFormat(const TInterfaceFormatList& Catalogue, const QString& FormatCode)
 {
@@ -44,6 +47,7 @@ std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const 
     auto commandLine = std::make_unique<TCommandLine>();
     if (!generator.GenerateCommandLine(params, *commandLine, ErrorMsg))
         return nullptr;
+    commandLine->SetStallSeconds(qint64(std::max(0, Context.Settings.Settings().StallMinutes)) * 60);
     commandLine->SetKeptFilesFolder(Context.KeptFilesFolder);
     return commandLine;
 }

@@ -34,6 +34,10 @@ public:
     // The list ends with a conversion step.
     bool DoEncoding() const { return FDoEncoding; }
     void SetDoEncoding(bool Value) { FDoEncoding = Value; }
+    // A step that shows no progress (no output, no growth of its files) for this many seconds is
+    // ended; 0 = never.
+    qint64 StallSeconds() const { return FStallSeconds; }
+    void SetStallSeconds(qint64 Value) { FStallSeconds = Value; }
     // Where a finished file goes that cannot be moved to its final path; empty: it stays where it is.
     const QString& KeptFilesFolder() const { return FKeptFilesFolder; }
     void SetKeptFilesFolder(const QString& Value) { FKeptFilesFolder = Value; }
@@ -54,5 +58,6 @@ private:
     QString FFinalTempFilePath;
     bool FDoEncoding = false;
     QString FFileNameStub;
+    qint64 FStallSeconds = 0;
     QString FKeptFilesFolder;
 };

@@ -14,7 +14,8 @@ struct TKeptRowState {
     // Done: where the finished file went; failed: where it was kept when it could not be moved.
     QString OutputFile;
     int SelectedEncodingIndex = 0;
-    // Interrupted: the name every temporary file of the download starts with (a GUID in braces).
+    // Interrupted, or failed for want of progress: the name every temporary file of the download
+    // starts with (a GUID in braces).
     QString PartialStub;
 
     bool operator==(const TKeptRowState&) const = default;

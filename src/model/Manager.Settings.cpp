@@ -47,6 +47,7 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("CookiesFile"), &TSettings::CookiesFile},
     {kGeneral, QStringLiteral("DeclinedEngineUpdate"), &TSettings::DeclinedEngineUpdate},
     {kGeneral, QStringLiteral("KeepList"), &TSettings::KeepList},
+    {kGeneral, QStringLiteral("StallMinutes"), &TSettings::StallMinutes},
 };
 
 struct TReadKey {
@@ -116,6 +117,7 @@ std::unique_ptr<TSettings> TSettingsManager::CreateDefaultSettings()
     defaults->UseYoutubeDl = false;
     defaults->SkinIndex = 0;
     defaults->KeepList = true;
+    defaults->StallMinutes = 10;
     return defaults;
 }
 

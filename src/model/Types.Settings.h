@@ -33,6 +33,8 @@ public:
     QString DeclinedEngineUpdate;
     // The list is written to list.nvf after each change and read again at start.
     bool KeepList = false;
+    // A step of a download that shows no progress for this many minutes is ended; 0 = never.
+    int StallMinutes = 0;
 
     bool operator==(const TSettings&) const = default;
 };

@@ -83,6 +83,17 @@ const QString TDownloadProcess::kCopyingTempFile = QStringLiteral("Copying temp 
 const QString TDownloadProcess::kMoveFailed =
     QStringLiteral("Download failed. The file could not be moved to the output folder.");
 
+QString TDownloadProcess::StallMessage(qint64 Seconds)
+{
+    // The settings give whole minutes; shorter limits are the tests'.
+    const bool minutes = Seconds % 60 == 0;
+    const qint64 count = minutes ? Seconds / 60 : Seconds;
+    const QString unit = minutes ? QStringLiteral("minute") : QStringLiteral("second");
+    return QStringLiteral("No progress for %1 %2%3.")
+        .arg(count)
+        .arg(unit, count == 1 ? QString() : QStringLiteral("s"));
+}
+
 TDownloadProcess::TDownloadProcess(IDownloadHost& Host, qint64 Duration)
     : FHost(Host)
     , FCommandLine(std::make_unique<TCommandLine>())
@@ -92,6 +103,7 @@ TDownloadProcess::TDownloadProcess(IDownloadHost& Host, qint64 Duration)
     // a console shows.
     FProcess.OnRead = [this](const QString&, bool) { ProcessRead(FProcess.LastUpdate()); };
     FProcess.OnTerminate = [this](int ExitCode) { ProcessTerminate(ExitCode); };
+    FStallWatch.Stalled = [this] { StepStalled(); };
 }
 
 TDownloadProcess::~TDownloadProcess()
@@ -119,6 +131,8 @@ void TDownloadProcess::Start(TOverwrite Overwrite)
 {
     Log(QStringLiteral("TDownloadProcess.Start invoked."), kLogInfo);
     FOverwrite = Overwrite;
+    FStalled = false;
+    FResumeStub.clear();
     FKeptFile.clear();
     if (FOverwrite == owSkip && QFileInfo::exists(FCommandLine->FinalOutputFilePath())) {
         DownloadFinished(true);
@@ -175,11 +189,28 @@ void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
         FConfigFile.Remove();
         LogException(QStringLiteral("TDownloadProcess.StartCommand"), E);
         DownloadFailed(deFailed, kDownloadFailed);
+        return;
     }
+    // The step's files lie beside the finished one and share its stub.
+    const QString finalTemp = FCommandLine->FinalTempFilePath();
+    FStallWatch.Start(FCommandLine->StallSeconds(), finalTemp.isEmpty() ? QString() : QFileInfo(finalTemp).path(),
+                      FCommandLine->FileNameStub());
+}
+
+void TDownloadProcess::StepStalled()
+{
+    if (!FProcess.IsRunning())
+        return;
+    FStalled = true;
+    Log(QStringLiteral("TDownloadProcess.StepStalled %1 %2")
+            .arg(FProcess.ApplicationName(), StallMessage(FCommandLine->StallSeconds())),
+        kLogWarning);
+    FProcess.Terminate();
 }
 
 void TDownloadProcess::ProcessRead(const QString& S)
 {
+    FStallWatch.Alive();
     const int index = FCommandLine->CommandLineItemIndex();
     if (index < 0 || index >= FCommandLine->CommandLineItems().size())
         return;
@@ -217,6 +248,7 @@ void TDownloadProcess::ProcessRead(const QString& S)
 
 void TDownloadProcess::ProcessTerminate(int ExitCode)
 {
+    FStallWatch.Stop();
     FConfigFile.Remove();
     FYoutubedlOutputParser.Reset();
     FFFmpegOutputParser.Reset();
@@ -227,6 +259,13 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
     SaveBackendOutput(item);
     if (FStoppedByUser) {
         DownloadFailed(deStopped, kStoppedByUser);
+        return;
+    }
+    if (FStalled) {
+        // Ended like a stop, but what was downloaded stays: Download continues it.
+        FResumeStub = FCommandLine->FileNameStub();
+        FState = tdsFinished;
+        Raise(DownloadDone, deFailed, StallMessage(FCommandLine->StallSeconds()));
         return;
     }
     Log(QStringLiteral("Process %1 exit code %2").arg(FProcess.ApplicationName()).arg(ExitCode), kLogInfo);

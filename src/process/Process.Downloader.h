@@ -9,6 +9,7 @@
 #include "process/Process.ConsoleRunner.h"
 #include "process/Process.DownloadHost.h"
 #include "process/Process.EngineConfigFile.h"
+#include "process/Process.StallWatch.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,10 +24,10 @@
 //
 // All events arrive on the main thread; every one is optional. A handler may destroy the process;
 // nothing is reported after that. The end of a download is reported once, by DownloadDone, when
-// everything is settled: after a failure the temporary files are gone, after success the finished
-// file is in place (moved by the host's TFileMoves). A process destroyed while its file is moved
-// goes at once and leaves the move to end there, unreported. The process knows nothing of its row
-// or of a batch.
+// everything is settled: after a failure the temporary files are gone (but after a stall, whose
+// files the next try continues), after success the finished file is in place (moved by the host's
+// TFileMoves). A process destroyed while its file is moved goes at once and leaves the move to end
+// there, unreported. The process knows nothing of its row or of a batch.
 class TDownloadProcess {
 public:
     using TDownloadProgressEvent = std::function<void(const TProgressData& ProgressData, const QString& StateMsg)>;
@@ -42,6 +43,9 @@ public:
     static const QString kCopyingTempFile;
     // Followed by " It was kept as "<path>"." naming where the finished file is.
     static const QString kMoveFailed;
+    // "No progress for N minutes.": the failure of a step that was ended after Seconds without a
+    // sign of life.
+    static QString StallMessage(qint64 Seconds);
 
     // Duration: the video's length in seconds, the total of the ffmpeg steps' progress.
     TDownloadProcess(IDownloadHost& Host, qint64 Duration);
@@ -55,7 +59,10 @@ public:
     // Overwrite is owSkip.
     void Start(TOverwrite Overwrite);
     // Only while a step runs: ends it with every process it started. DownloadDone(deStopped,
-    // "Stopped by user") follows.
+    // "Stopped by user") follows. A step that shows no progress for the command line's StallSeconds
+    // (no output, no growth of the download's temporary files) is ended the same way; then
+    // DownloadDone(deFailed, StallMessage) follows, and the temporary files stay for the next try
+    // (ResumeStub).
     void Stop();
 
     // The steps to run; the process owns them. Assign a freshly generated list before each start.
@@ -75,6 +82,9 @@ public:
     const QString& EngineError() const { return FEngineError; }
     // Bytes per second of the running engine step; 0 during other steps.
     qint64 DownloadSpeed() const { return FDownloadSpeed; }
+    // The name the temporary files of a stalled download start with, which it left for the next
+    // try to continue; empty after any other end.
+    const QString& ResumeStub() const { return FResumeStub; }
     // Where the finished file of the last download was kept when it could not be moved; empty
     // otherwise.
     const QString& KeptFile() const { return FKeptFile; }
@@ -87,6 +97,8 @@ private:
     void StartCommand(const TCommandLineItem& Item);
     void ProcessRead(const QString& S);
     void ProcessTerminate(int ExitCode);
+    // The running step showed no progress for the limit: it is ended like Stop.
+    void StepStalled();
     void SaveBackendOutput(const TCommandLineItem& Item);
     // Turns the subtitle a step downloaded into the file the next steps read.
     bool MakeSubtitleFile(const TCommandLineItem& Item);
@@ -132,6 +144,10 @@ private:
     TEngineConfigFile FConfigFile;
     TConsoleRunner FProcess;
     bool FStoppedByUser = false;
+    TStallWatch FStallWatch;
+    // The running step was ended for want of progress.
+    bool FStalled = false;
+    QString FResumeStub;
     QString FKeptFile;
     QString FEngineError;
     QString FEngineErrorExplained;

@@ -146,6 +146,11 @@ void TSettingsForm::FormCreate()
     speed->addWidget(FSpeedLimitEdit, 1);
     speed->addWidget(Named(new QLabel(QStringLiteral("(KB per second, 0 = no limit)"), downloads),
                            QStringLiteral("SpeedLimitNote")));
+    FStallMinutesEdit = Named(new QSpinBox(downloads), QStringLiteral("StallMinutesEdit"));
+    auto* stall = new QHBoxLayout();
+    stall->addWidget(FStallMinutesEdit, 1);
+    stall->addWidget(Named(new QLabel(QStringLiteral("(minutes without progress, 0 = never)"), downloads),
+                           QStringLiteral("StallMinutesNote")));
     FProxyEdit = Named(new QLineEdit(downloads), QStringLiteral("ProxyEdit"));
     FProxyEdit->setPlaceholderText(kProxyForm);
     FProxyEdit->setToolTip(kProxyForm);
@@ -156,6 +161,8 @@ void TSettingsForm::FormCreate()
     downloadsLayout->addRow(AddLabel(QStringLiteral("Output Folder:"), FOutputFolderEdit, downloads), folder);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Overwrite option:"), FOverwriteList, downloads), FOverwriteList);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Download Speed Limit:"), FSpeedLimitEdit, downloads), speed);
+    downloadsLayout->addRow(AddLabel(QStringLiteral("End a stalled download after:"), FStallMinutesEdit, downloads),
+                            stall);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Proxy:"), FProxyEdit, downloads), FProxyEdit);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Download engine:"), FDownloadEngineList, downloads),
                             FDownloadEngineList);
@@ -233,9 +240,11 @@ void TSettingsForm::FormCreate()
     layout->addLayout(buttons);
     resize(615, 417);
 
-    // The limits of the two number fields and the known languages.
+    // The limits of the number fields and the known languages.
     FCpuEdit->setRange(1, 4 * std::max(1, QThread::idealThreadCount()));
     FSpeedLimitEdit->setRange(0, std::numeric_limits<qint32>::max());
+    // A day: a download that shows nothing for longer is stuck whatever it is.
+    FStallMinutesEdit->setRange(0, 24 * 60);
     for (const TLangCode& language : FKnownLangCodes)
         FPreferedLangList->addItem(language.Name);
     // Nothing is chosen until a stored language is found.
@@ -292,6 +301,7 @@ void TSettingsForm::FillControls()
     FOverwriteList->setCurrentIndex(static_cast<int>(settings.Overwrite));
     FShowImageBtn->setChecked(settings.ShowImage);
     FSpeedLimitEdit->setValue(settings.SpeedLimit);
+    FStallMinutesEdit->setValue(settings.StallMinutes);
     FUserPassBtn->setChecked(settings.UseUserName);
     FUserEdit->setText(settings.UserName);
     FPasswordEdit->setText(settings.Password);
@@ -367,6 +377,7 @@ void TSettingsForm::SaveBtnClick()
     settings.Overwrite = static_cast<TOverwrite>(std::clamp(FOverwriteList->currentIndex(), 0, 2));
     settings.ShowImage = FShowImageBtn->isChecked();
     settings.SpeedLimit = FSpeedLimitEdit->value();
+    settings.StallMinutes = FStallMinutesEdit->value();
     settings.UseUserName = FUserPassBtn->isChecked();
     settings.UserName = FUserEdit->text();
     settings.Password = FPasswordEdit->text();

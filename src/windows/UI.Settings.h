@@ -92,6 +92,7 @@ private:
     QPushButton* FOutputFolderBtn = nullptr;
     QComboBox* FOverwriteList = nullptr;
     QSpinBox* FSpeedLimitEdit = nullptr;
+    QSpinBox* FStallMinutesEdit = nullptr;
     QLineEdit* FProxyEdit = nullptr;
     QComboBox* FDownloadEngineList = nullptr;
     QCheckBox* FUserPassBtn = nullptr;

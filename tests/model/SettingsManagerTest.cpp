@@ -79,6 +79,7 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "CookiesFile=\n"
                                  "DeclinedEngineUpdate=\n"
                                  "KeepList=1\n"
+                                 "StallMinutes=10\n"
                                  "[User]\n"
                                  "UseUserName=0\n"
                                  "UserName=\n"
@@ -134,6 +135,7 @@ TEST(SettingsDefaults, AreTheFirstStartValues)
     EXPECT_FALSE(defaults->UseYoutubeDl);
     EXPECT_EQ(defaults->SkinIndex, 0);
     EXPECT_TRUE(defaults->KeepList);
+    EXPECT_EQ(defaults->StallMinutes, 10);
 }
 
 TEST_F(SettingsStore, NoFileGivesTheDefaultsAndCreatesNothing)
@@ -420,6 +422,7 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "CookiesFile=\n"
                                 "DeclinedEngineUpdate=\n"
                                 "KeepList=1\n"
+                                "StallMinutes=10\n"
                                 "\n"
                                 "[User]\n"
                                 "UserName=me\n"

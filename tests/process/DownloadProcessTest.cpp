@@ -78,6 +78,7 @@ protected:
                                                   *commandLine, error))
             << error.toStdString();
         commandLine->SetKeptFilesFolder(FKeptFiles);
+        commandLine->SetStallSeconds(FStallSeconds);
         return commandLine;
     }
 
@@ -147,6 +148,8 @@ protected:
     QString FTitle = QStringLiteral("clip");
     QString FUrl = kUrl;
     QString FStub;
+    // Steps end after this many seconds without progress; 0: never.
+    qint64 FStallSeconds = 0;
     TEvents FEvents;
     std::function<void(TDownloadProcess&, const TProgressData&)> OnProgress;
     std::function<void(const QString&)> OnState;
@@ -863,6 +866,88 @@ TEST_F(DownloadProcessTest, TheEngineReceivesEveryOutsideValueAsExactlyOneArgume
         EXPECT_EQ(configs.last().Options,
                   ExpectedConfigOptions(FSettings.UserName, FSettings.Password, FSettings.Proxy));
     }
+}
+
+// A step that shows no sign of life for the limit (no line, no growth of its files) is ended like
+// Stop: its process is gone, the download fails with the time, and what it downloaded stays under
+// its names for the next try.
+TEST_F(DownloadProcessTest, AStepWithoutProgressIsEndedAfterTheLimitAndItsFilesStay)
+{
+    struct TCase {
+        const char* Name;
+        QString Code;
+        QString Control;
+        QString StalledStep;
+        QStringList Left; // the temporary files left, after the stub
+    };
+    const QString pidFile = FEngine.Folder() + QStringLiteral("/pid");
+    const QList<TCase> cases = {
+        {"the engine falls silent in the middle of the download",
+         QStringLiteral("18"),
+         QStringLiteral("[*]\nsize=10000\nprogress=10\nstall_after=4\npidfile=") + pidFile,
+         QStringLiteral("Downloading [1/1]"),
+         {QStringLiteral(".mp4.part")}},
+        {"ffmpeg hangs while muxing",
+         QStringLiteral("137"),
+         QStringLiteral("[*]\nsize=3000\n[_muxed]\nstall_after=2\npidfile=") + pidFile,
+         QStringLiteral("Muxing [3/3]"),
+         {QStringLiteral(".m4a"), QStringLiteral(".mp4")}},
+    };
+    FStallSeconds = 1;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FEvents = TEvents();
+        QFile::remove(pidFile);
+        FEngine.SetControl(c.Control + QLatin1Char('\n'));
+        auto process = MakeProcess(Generate(c.Code, QString()));
+        Run(*process);
+        EXPECT_EQ(Steps().mid(Steps().size() - 2),
+                  QStringList({QStringLiteral("state:") + c.StalledStep,
+                               QStringLiteral("done:failed:No progress for 1 second.")}));
+        EXPECT_EQ(process->State(), tdsFinished);
+        const qint64 pid = QString::fromLatin1(ReadFile(pidFile)).trimmed().toLongLong();
+        ASSERT_GT(pid, 0);
+        EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0) << "the hanging program is gone";
+        EXPECT_EQ(process->ResumeStub(), FStub);
+        QStringList left;
+        for (const QString& suffix : c.Left)
+            left.append(FStub + suffix);
+        EXPECT_EQ(Files(FTemp), left);
+        if (c.Left.first().endsWith(QLatin1String(".part"))) {
+            EXPECT_EQ(QFileInfo(FTemp + QLatin1Char('/') + left.first()).size(), 4000) << "what came before the stall";
+        }
+        EXPECT_EQ(Files(FOutput), QStringList());
+        QDir(FTemp).removeRecursively();
+        QDir().mkpath(FTemp);
+    }
+}
+
+// Life is any line of output or any change of the step's files: a download that prints its
+// progress now and then, or one that prints nothing while its file grows, goes on past the limit.
+TEST_F(DownloadProcessTest, ASlowStepThatShowsLifeGoesOnPastTheLimit)
+{
+    FStallSeconds = kWaitScale;
+    // Eight updates a third of the limit apart: the step runs for more than twice the limit.
+    const QString slow = QStringLiteral("[*]\nsize=8000\nprogress=8\nprogress_delay=%1\n").arg(kWaitScale * 1000 / 3);
+    for (const QString& control : {slow, slow + QStringLiteral("quiet_progress=1\n")}) {
+        SCOPED_TRACE(control.toStdString());
+        FEvents = TEvents();
+        FEngine.SetControl(control);
+        auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+        Run(*process);
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
+        EXPECT_EQ(process->ResumeStub(), QString());
+        EXPECT_EQ(QFileInfo(FOutput + QStringLiteral("/clip.mp4")).size(), 8000);
+        QFile::remove(FOutput + QStringLiteral("/clip.mp4"));
+    }
+}
+
+TEST(DownloadStallMessage, NamesTheLimitInWholeMinutes)
+{
+    EXPECT_EQ(TDownloadProcess::StallMessage(600), QStringLiteral("No progress for 10 minutes."));
+    EXPECT_EQ(TDownloadProcess::StallMessage(60), QStringLiteral("No progress for 1 minute."));
+    EXPECT_EQ(TDownloadProcess::StallMessage(5), QStringLiteral("No progress for 5 seconds."));
+    EXPECT_EQ(TDownloadProcess::StallMessage(1), QStringLiteral("No progress for 1 second."));
 }
 
 } // namespace

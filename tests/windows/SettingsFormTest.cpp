@@ -176,6 +176,10 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         Control<QComboBox>(Form, "OverwriteList")->setCurrentText(QStringLiteral("Skip download"));
         Control<QCheckBox>(Form, "ShowImageBtn")->setChecked(false);
         Control<QSpinBox>(Form, "SpeedLimitEdit")->setValue(500);
+        auto* stall = Control<QSpinBox>(Form, "StallMinutesEdit");
+        EXPECT_EQ(stall->value(), 10) << "the default";
+        EXPECT_EQ(stall->minimum(), 0) << "0 is never";
+        stall->setValue(3);
         Control<QCheckBox>(Form, "UserPassBtn")->setChecked(true);
         Control<QLineEdit>(Form, "UserEdit")->setText(QStringLiteral("me"));
         Control<QLineEdit>(Form, "PasswordEdit")->setText(QStringLiteral("p=ss word"));
@@ -208,6 +212,7 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         {"General/CookiesFile", cookies},
         {"General/DeclinedEngineUpdate", TStartedMainWindow::kDeclinedEngine},
         {"General/KeepList", "0"},
+        {"General/StallMinutes", "3"},
         {"User/UseUserName", "1"},
         {"User/UserName", "me"},
         // No credential store runs here: the file keeps it, readable by its owner only.
@@ -221,6 +226,7 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
     OpenSettings([&](TSettingsForm& Form) {
         EXPECT_EQ(Control<QComboBox>(Form, "PreferedLangList")->currentText(), QStringLiteral("German"));
         EXPECT_EQ(Control<QComboBox>(Form, "OverwriteList")->currentIndex(), 2);
+        EXPECT_EQ(Control<QSpinBox>(Form, "StallMinutesEdit")->value(), 3);
         EXPECT_EQ(Control<QComboBox>(Form, "SkinList")->currentIndex(), 1);
         auto* engine = Control<QComboBox>(Form, "DownloadEngineList");
         EXPECT_EQ(engine->currentIndex(), 0);

@@ -146,6 +146,7 @@ TKeptRowState TVideoUIItem::KeptState() const
         state.Kind = TKeptRowState::TKind::Failed;
         state.Message = FStateText;
         state.OutputFile = FKeptFile;
+        state.PartialStub = FResumeStub;
     } else if (!FResumeStub.isEmpty()) {
         state.Kind = TKeptRowState::TKind::Interrupted;
         state.Message = kInterrupted;
@@ -204,6 +205,7 @@ void TVideoUIItem::RestoreKeptState(const TKeptRowState& State)
         FStateImg = siFailed;
         FStateText = State.Message;
         FKeptFile = State.OutputFile;
+        FResumeStub = TKeptRowState::IsValidStub(State.PartialStub) ? State.PartialStub : QString();
         break;
     case TKeptRowState::TKind::Interrupted:
         FStateImg = siIdle;
@@ -415,8 +417,8 @@ void TVideoUIItem::HandleDownloadState(const QString& StateMsg)
 
 void TVideoUIItem::HandleDownloadDone(TDownloadEnd How, const QString& Msg)
 {
-    // The temporary files are gone with the end of the download.
-    FResumeStub.clear();
+    // The temporary files are gone with the end of the download, but for a stalled one's.
+    FResumeStub = FDownloadProcess->ResumeStub();
     FKeptFile = FDownloadProcess->KeptFile();
     switch (How) {
     case deDone:

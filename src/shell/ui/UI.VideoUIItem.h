@@ -122,8 +122,8 @@ public:
     // What the kept list holds of the row's state, and the row shown again from it.
     TKeptRowState KeptState() const;
     void RestoreKeptState(const TKeptRowState& State);
-    // The temporary files an interrupted download of the row left; its next download continues
-    // them. Empty when there are none, or the choices changed since.
+    // The temporary files an interrupted or stalled download of the row left; its next download
+    // continues them. Empty when there are none, or the choices changed since.
     const QString& ResumeStub() const { return FResumeStub; }
     void SetResumeStub(const QString& Value) { FResumeStub = Value; }
 

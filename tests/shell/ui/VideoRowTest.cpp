@@ -377,6 +377,48 @@ TEST_F(VideoRowTest, InABatchAFileThatCouldNotBeMovedIsShownAsAFailure)
     EXPECT_EQ(FHost.Ended, QStringList({"4:failed"}));
 }
 
+// A download whose engine hangs without a sign of life fails with the time it waited and shows
+// Download again, which continues the files the stalled try left: the engine gets the same names.
+// The row keeps them between starts as well.
+TEST_F(VideoRowTest, AStalledDownloadFailsAndDownloadAgainContinuesItsFiles)
+{
+    UseFakeEngine();
+    FContext.Settings().Settings().StallMinutes = 1;
+    FContext.Settings().Save();
+    FEngine.SetControl(QStringLiteral("[*]\nsize=10000\nprogress=10\nstall_after=3\n"));
+    const auto row = MakeRow(1);
+    QString error;
+    ASSERT_TRUE(row->PrepareCommandline(error)) << error.toStdString();
+    EXPECT_EQ(row->CommandLine().StallSeconds(), 60) << "the minute of the settings";
+    // A minute is long for a test: the same end after a second.
+    row->CommandLine().SetStallSeconds(1);
+    const QString stub = row->CommandLine().FileNameStub();
+    row->Download();
+    ASSERT_TRUE(WaitFor([&] { return row->State() == tdsFinished; }));
+    EXPECT_EQ(row->StateText(), QStringLiteral("No progress for 1 second."));
+    EXPECT_EQ(row->StateImg(), siFailed);
+    EXPECT_TRUE(row->DownloadBtnVisible());
+    EXPECT_EQ(FHost.Ended, QStringList({"4:failed"}));
+    EXPECT_EQ(row->ResumeStub(), stub);
+    EXPECT_TRUE(
+        QFileInfo::exists(FContext.Context().TempFolder + QLatin1Char('/') + stub + QStringLiteral(".m4a.part")));
+
+    // The kept list brings the row back with its files.
+    const TKeptRowState kept = row->KeptState();
+    EXPECT_EQ(kept.Kind, TKeptRowState::TKind::Failed);
+    EXPECT_EQ(kept.PartialStub, stub);
+    const auto restored = MakeRow(1);
+    restored->RestoreKeptState(kept);
+    EXPECT_EQ(restored->ResumeStub(), stub);
+
+    FEngine.SetControl(QStringLiteral("[*]\nsize=10000\n"));
+    DownloadToTheEnd(*row);
+    EXPECT_EQ(row->StateText(), QStringLiteral("Done"));
+    const QStringList call = FEngine.Calls().last();
+    EXPECT_EQ(call.value(call.indexOf(QStringLiteral("-o")) + 1), stub + QStringLiteral(".m4a"));
+    EXPECT_EQ(row->ResumeStub(), QString());
+}
+
 // A finished file that cannot reach the output folder (here: removed before the move) is kept in
 // the per-user folder; Open Folder shows it there, also once the row came back from the kept list.
 TEST_F(VideoRowTest, OpenFolderShowsAFileKeptBecauseItCouldNotBeMoved)
