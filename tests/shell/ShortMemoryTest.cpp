@@ -78,11 +78,13 @@ TOutput RunReader(qint64 Headroom, const QString& Mode, const QString& File, qin
 {
     QProcess reader;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (AllocationLimit > 0)
-        environment.insert(
-            QStringLiteral("ASAN_OPTIONS"),
-            environment.value(QStringLiteral("ASAN_OPTIONS")) +
-                QStringLiteral(":allocator_may_return_null=1:max_allocation_size_mb=%1").arg(AllocationLimit));
+    if (AllocationLimit > 0) {
+        QStringList options = {QStringLiteral("allocator_may_return_null=1"),
+                               QStringLiteral("max_allocation_size_mb=%1").arg(AllocationLimit)};
+        if (!environment.value(QStringLiteral("ASAN_OPTIONS")).isEmpty())
+            options.prepend(environment.value(QStringLiteral("ASAN_OPTIONS")));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), options.join(QLatin1Char(':')));
+    }
     reader.setProcessEnvironment(environment);
     QStringList args = {QString::number(Headroom), Mode, File};
     if (ReadWholeMb > 0)
