@@ -205,7 +205,8 @@ bool TEngineUpdater::CheckEngine(TEngine Engine, bool AbortAllowed)
     const QString body = FDownload.FetchText(LatestVersionUrl(Engine), aborted, &tag);
     if (aborted)
         return false;
-    const QString remote = Engine == TEngine::YoutubeDl ? body : tag;
+    // youtube-dl's site publishes the version as a text file, with a line end after it.
+    const QString remote = Engine == TEngine::YoutubeDl ? TrimBlanks(body).toString() : tag;
     FHost.AddToLog(QStringLiteral("Remote %1 version: ").arg(name) + remote, ltInfo);
 
     // The published text becomes part of links only when it looks like a version.

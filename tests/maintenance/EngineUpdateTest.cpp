@@ -3,6 +3,7 @@
 #include "UpdateTestHost.h"
 #include "base/Utils.Downloader.h"
 #include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Constants.Remote.h"
@@ -462,8 +463,8 @@ TEST_F(EngineUpdateTest, WithoutAVersionOnBothSidesNothingIsDownloaded)
          }},
         {"a version text with a path", TEngine::YoutubeDl, EngineScript(QStringLiteral("2021.12.17")),
          [this] { FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer("2022.01.01/../../evil")); }},
-        {"a version text with a line break", TEngine::YoutubeDl, EngineScript(QStringLiteral("2021.12.17")),
-         [this] { FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer("2022.01.01\n")); }},
+        {"a version text with a line break inside", TEngine::YoutubeDl, EngineScript(QStringLiteral("2021.12.17")),
+         [this] { FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer("2022.01.01\nevil\n")); }},
         {"nothing received", TEngine::YoutubeDl, EngineScript(QStringLiteral("2021.12.17")),
          [this] {
              TResponse drop;
@@ -493,6 +494,37 @@ TEST_F(EngineUpdateTest, WithoutAVersionOnBothSidesNothingIsDownloaded)
         for (qsizetype i = requestsBefore; i < FServer.Requests().size(); ++i)
             EXPECT_EQ(FServer.Requests()[i].Target, source);
         EXPECT_TRUE(FHost.Installed.isEmpty());
+    }
+}
+
+// youtube-dl's site publishes its version as a text file: blanks and the line end around it are no
+// part of the version.
+TEST_F(EngineUpdateTest, ThePublishedYoutubeDlVersionIsReadWithoutTheBlanksAndLineEndsAroundIt)
+{
+    const struct {
+        const char* Published;
+        const char* Local;
+        bool Updated;
+    } cases[] = {
+        {"2021.12.17\n", "2021.12.17", false},
+        {"  2021.12.17\r\n\r\n", "2021.12.17", false},
+        {"\t2022.01.01 \n", "2021.12.17", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Published);
+        FreshCase();
+        const QString local = FSystem + QStringLiteral("youtube-dl");
+        WriteExecutable(local, EngineScript(QLatin1String(c.Local)));
+        FHost.Paths[Index(TEngine::YoutubeDl)] = local;
+        const QString version = TrimBlanks(QString::fromLatin1(c.Published)).toString();
+        Publish(TEngine::YoutubeDl, version, EngineScript(version));
+        FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer(c.Published));
+
+        EXPECT_TRUE(Check(TEngine::YoutubeDl));
+
+        EXPECT_TRUE(FHost.Errors().isEmpty()) << FHost.Errors().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(FHost.Messages().value(1), QStringLiteral("Remote youtube-dl version: ") + version);
+        EXPECT_EQ(VersionOf(FHost.EnginePath(TEngine::YoutubeDl)), c.Updated ? version : QLatin1String(c.Local));
     }
 }
 
