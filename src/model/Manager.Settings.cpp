@@ -47,6 +47,7 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("CookiesFile"), &TSettings::CookiesFile},
     {kGeneral, QStringLiteral("DeclinedEngineUpdate"), &TSettings::DeclinedEngineUpdate},
     {kGeneral, QStringLiteral("KeepList"), &TSettings::KeepList},
+    {kGeneral, QStringLiteral("DeclinedDenoInstall"), &TSettings::DeclinedDenoInstall},
 };
 
 struct TReadKey {

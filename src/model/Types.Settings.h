@@ -33,6 +33,9 @@ public:
     QString DeclinedEngineUpdate;
     // The list is written to list.nvf after each change and read again at start.
     bool KeepList = false;
+    // The engine and version ("yt-dlp 2026.06.09") for which the user declined to install deno at
+    // start; that engine is not asked about again.
+    QString DeclinedDenoInstall;
 
     bool operator==(const TSettings&) const = default;
 };

@@ -79,6 +79,7 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "CookiesFile=\n"
                                  "DeclinedEngineUpdate=\n"
                                  "KeepList=1\n"
+                                 "DeclinedDenoInstall=\n"
                                  "[User]\n"
                                  "UseUserName=0\n"
                                  "UserName=\n"
@@ -277,6 +278,7 @@ TEST_F(SettingsStore, EverySettingSurvivesASaveAndALoad)
     s.CookiesBrowserProfile = QStringLiteral("work profile");
     s.CookiesFile = QStringLiteral("/home/jörg/cookies #1.txt");
     s.DeclinedEngineUpdate = QStringLiteral("yt-dlp 2023.03.04");
+    s.DeclinedDenoInstall = QStringLiteral("yt-dlp 2026.06.09");
     manager->Save();
 
     auto reader = Manager();
@@ -420,6 +422,7 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "CookiesFile=\n"
                                 "DeclinedEngineUpdate=\n"
                                 "KeepList=1\n"
+                                "DeclinedDenoInstall=\n"
                                 "\n"
                                 "[User]\n"
                                 "UserName=me\n"

@@ -208,6 +208,7 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         {"General/CookiesFile", cookies},
         {"General/DeclinedEngineUpdate", TStartedMainWindow::kDeclinedEngine},
         {"General/KeepList", "0"},
+        {"General/DeclinedDenoInstall", ""},
         {"User/UseUserName", "1"},
         {"User/UserName", "me"},
         // No credential store runs here: the file keeps it, readable by its owner only.

@@ -91,14 +91,29 @@ QString TMainForm::InstallDeno(bool& Found)
         const TProgressScope progress(Progress());
         TDenoInstaller installer(*FUpdateHost, FSession.Endpoints(), FSession.AppDataFolder(),
                                  FSession.NetworkOptions());
+        // No deno older than the engine in use takes.
+        const QString engine = FSession.EngineVersion();
+        installer.SetOldestVersion(FSession.JsRuntimeRules().Oldest(engine, QStringLiteral("deno")),
+                                   FSession.JsRuntimeRules().EngineName(engine));
         installer.Install(true);
     }
     // The per-user folder is the first place searched.
     FSession.ProbeEngine(false);
     FSession.WaitForEngineProbe();
-    const TJsRuntime runtime = FSession.JsRuntime();
-    Found = runtime.IsFound();
+    const TJsRuntimeFinding runtime = FSession.JsRuntimeFinding();
+    Found = runtime.Runtime.IsFound();
     return runtime.Description();
+}
+
+void TMainForm::InstallDenoAtStart()
+{
+    // Not over another long operation: its progress dialog would be closed under it.
+    if (Progress().IsProgressVisible()) {
+        QTimer::singleShot(100, this, &TMainForm::InstallDenoAtStart);
+        return;
+    }
+    bool found = false;
+    InstallDeno(found);
 }
 
 void TMainForm::UpdateProgramCheckDelayTimerTimer()
@@ -226,9 +241,14 @@ void TMainForm::SettingsBtnClick()
     TSettingsForm form(
         FSession.SettingsManager(), FSession.FormatDataAccess(), FInteraction, FSession.KnownLangCodes(),
         [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
-    const TJsRuntime runtime = FSession.JsRuntime();
-    form.SetJsRuntime(runtime.Description(), runtime.IsFound(), [this](bool& Found) { return InstallDeno(Found); });
+    const TJsRuntimeFinding runtime = FSession.JsRuntimeFinding();
+    form.SetJsRuntime(runtime.Description(), runtime.Runtime.IsFound(),
+                      [this](bool& Found) { return InstallDeno(Found); });
     form.exec();
+    // A runtime may have come or gone meanwhile: what the engine is given is decided anew (unless
+    // a probe for another engine runs already).
+    if (!FSession.EngineProbeRunning())
+        FSession.ProbeEngine(false);
 }
 
 void TMainForm::E3Click()
