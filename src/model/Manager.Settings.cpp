@@ -48,6 +48,7 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("DeclinedEngineUpdate"), &TSettings::DeclinedEngineUpdate},
     {kGeneral, QStringLiteral("KeepList"), &TSettings::KeepList},
     {kGeneral, QStringLiteral("DeclinedDenoInstall"), &TSettings::DeclinedDenoInstall},
+    {kGeneral, QStringLiteral("EngineChannel"), &TSettings::EngineChannel},
 };
 
 struct TReadKey {
@@ -117,6 +118,7 @@ std::unique_ptr<TSettings> TSettingsManager::CreateDefaultSettings()
     defaults->UseYoutubeDl = false;
     defaults->SkinIndex = 0;
     defaults->KeepList = true;
+    defaults->EngineChannel = TSettings::kStableChannel;
     return defaults;
 }
 

@@ -92,9 +92,12 @@ void TSettingsForm::FormCreate()
     FAsscBtn->setAutoDefault(false);
     FSkinList = Named(new QComboBox(general), QStringLiteral("SkinList"));
     FSkinList->addItems({QStringLiteral("Light"), QStringLiteral("Dark")});
+    FEngineChannelList = Named(new QComboBox(general), QStringLiteral("EngineChannelList"));
+    FEngineChannelList->addItems({QStringLiteral("Stable"), QStringLiteral("Nightly")});
     auto* generalLayout = new QFormLayout(general);
     generalLayout->addRow(FCheckUpdateBtn);
     generalLayout->addRow(FCheckBackendBtn);
+    generalLayout->addRow(AddLabel(QStringLiteral("Engine updates:"), FEngineChannelList, general), FEngineChannelList);
     generalLayout->addRow(FKeepListBtn);
     generalLayout->addRow(FAsscBtn);
     generalLayout->addRow(AddLabel(QStringLiteral("Skin:"), FSkinList, general), FSkinList);
@@ -281,6 +284,7 @@ void TSettingsForm::FillControls()
     FOutputFolderEdit->setText(settings.OutputFolderPath);
     FCheckUpdateBtn->setChecked(settings.CheckUpdateAtStart);
     FCheckBackendBtn->setChecked(settings.CheckBackendAtStart);
+    FEngineChannelList->setCurrentIndex(settings.NightlyEngine() ? 1 : 0);
     FKeepListBtn->setChecked(settings.KeepList);
     for (qsizetype i = 0; i < FKnownLangCodes.size(); ++i) {
         if (FKnownLangCodes[i].Code == settings.PreferedSubLang) {
@@ -358,6 +362,8 @@ void TSettingsForm::SaveBtnClick()
     settings.OutputFolderPath = FOutputFolderEdit->text();
     settings.CheckUpdateAtStart = FCheckUpdateBtn->isChecked();
     settings.CheckBackendAtStart = FCheckBackendBtn->isChecked();
+    settings.EngineChannel =
+        FEngineChannelList->currentIndex() == 1 ? TSettings::kNightlyChannel : TSettings::kStableChannel;
     settings.KeepList = FKeepListBtn->isChecked();
     // Without a chosen language the stored one stays.
     const int language = FPreferedLangList->currentIndex();

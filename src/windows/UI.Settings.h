@@ -79,6 +79,7 @@ private:
     QTabWidget* FPages = nullptr;
     QCheckBox* FCheckUpdateBtn = nullptr;
     QCheckBox* FCheckBackendBtn = nullptr;
+    QComboBox* FEngineChannelList = nullptr;
     QCheckBox* FKeepListBtn = nullptr;
     QPushButton* FAsscBtn = nullptr;
     QComboBox* FSkinList = nullptr;

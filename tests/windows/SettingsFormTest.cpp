@@ -187,6 +187,9 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         Control<QLineEdit>(Form, "CookiesFileEdit")->setText(cookies);
         EXPECT_EQ(Control<QCheckBox>(Form, "KeepListBtn")->text(), QStringLiteral("Keep the list between starts"));
         Control<QCheckBox>(Form, "KeepListBtn")->setChecked(false);
+        auto* channel = Control<QComboBox>(Form, "EngineChannelList");
+        EXPECT_EQ(channel->currentText(), QStringLiteral("Stable"));
+        EXPECT_EQ(channel->accessibleName(), QStringLiteral("Engine updates"));
         Click(Form, "SaveBtn");
     });
     QMap<QString, QString> keys = StoredKeys();
@@ -209,6 +212,7 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         {"General/DeclinedEngineUpdate", TStartedMainWindow::kDeclinedEngine},
         {"General/KeepList", "0"},
         {"General/DeclinedDenoInstall", ""},
+        {"General/EngineChannel", "stable"},
         {"User/UseUserName", "1"},
         {"User/UserName", "me"},
         // No credential store runs here: the file keeps it, readable by its owner only.

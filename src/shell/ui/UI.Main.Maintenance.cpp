@@ -44,6 +44,17 @@ TNetworkOptions TMainForm::TUpdateHost::NetworkOptions() const
     return FForm.FSession.NetworkOptions();
 }
 
+bool TMainForm::TUpdateHost::AskYesNo(const QString& Question)
+{
+    return FForm.FInteraction.MessageBox(Question, QStringLiteral("Question"), IUserInteraction::TIcon::Question,
+                                         IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes;
+}
+
+bool TMainForm::TUpdateHost::NightlyEngine() const
+{
+    return FForm.FSession.SettingsManager().Settings().NightlyEngine();
+}
+
 void TMainForm::TUpdateHost::ShowNewVersion(const TUpdateData& Info)
 {
     FForm.UpdateForm().ShowNewVersion(Info);
@@ -238,6 +249,8 @@ void TMainForm::SettingsBtnClick()
 {
     // A saved change reaches the session and the window through the store's signal; the skin shows
     // while it is being chosen.
+    FSession.SettingsManager().Load();
+    const bool nightly = FSession.SettingsManager().Settings().NightlyEngine();
     TSettingsForm form(
         FSession.SettingsManager(), FSession.FormatDataAccess(), FInteraction, FSession.KnownLangCodes(),
         [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
@@ -249,6 +262,10 @@ void TMainForm::SettingsBtnClick()
     // a probe for another engine runs already).
     if (!FSession.EngineProbeRunning())
         FSession.ProbeEngine(false);
+    // Another channel of yt-dlp's updates is taken at once; back on the stable one, its latest
+    // release is offered even over a newer nightly build.
+    if (FSession.SettingsManager().Settings().NightlyEngine() != nightly)
+        QTimer::singleShot(0, this, [this, nightly] { FUpdateChecks->CheckYtDlpUpdate(true, nightly); });
 }
 
 void TMainForm::E3Click()
