@@ -49,6 +49,7 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("KeepList"), &TSettings::KeepList},
     {kGeneral, QStringLiteral("DeclinedDenoInstall"), &TSettings::DeclinedDenoInstall},
     {kGeneral, QStringLiteral("EngineChannel"), &TSettings::EngineChannel},
+    {kGeneral, QStringLiteral("PauseBetweenRequests"), &TSettings::PauseBetweenRequests},
 };
 
 struct TReadKey {
@@ -119,6 +120,7 @@ std::unique_ptr<TSettings> TSettingsManager::CreateDefaultSettings()
     defaults->SkinIndex = 0;
     defaults->KeepList = true;
     defaults->EngineChannel = TSettings::kStableChannel;
+    defaults->PauseBetweenRequests = false;
     return defaults;
 }
 

@@ -38,6 +38,8 @@ public:
     QString DeclinedDenoInstall;
     // Where yt-dlp's updates come from: kStableChannel or kNightlyChannel.
     QString EngineChannel;
+    // Every engine run waits between its requests, for sites that limit how many come at once.
+    bool PauseBetweenRequests = false;
 
     bool operator==(const TSettings&) const = default;
 

@@ -154,6 +154,8 @@ void TSettingsForm::FormCreate()
     FProxyEdit->setToolTip(kProxyForm);
     FDownloadEngineList = Named(new QComboBox(downloads), QStringLiteral("DownloadEngineList"));
     FDownloadEngineList->addItems({QStringLiteral("youtube-dl (Default)"), QStringLiteral("yt-dlp")});
+    FPauseBtn = Named(new QCheckBox(QStringLiteral("Pause between requests (for sites that limit you)"), downloads),
+                      QStringLiteral("PauseBtn"));
     auto* downloadsLayout = new QFormLayout(downloads);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Parallel Download Count:"), FCpuEdit, downloads), FCpuEdit);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Output Folder:"), FOutputFolderEdit, downloads), folder);
@@ -162,6 +164,7 @@ void TSettingsForm::FormCreate()
     downloadsLayout->addRow(AddLabel(QStringLiteral("Proxy:"), FProxyEdit, downloads), FProxyEdit);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Download engine:"), FDownloadEngineList, downloads),
                             FDownloadEngineList);
+    downloadsLayout->addRow(FPauseBtn);
     FJsRuntimeLabel = Named(new QLabel(downloads), QStringLiteral("JsRuntimeLabel"));
     FJsRuntimeLabel->setTextFormat(Qt::PlainText);
     FJsRuntimeLabel->setWordWrap(true);
@@ -301,6 +304,7 @@ void TSettingsForm::FillControls()
     FPasswordEdit->setText(settings.Password);
     FProxyEdit->setText(settings.Proxy);
     FDownloadEngineList->setCurrentIndex(settings.UseYoutubeDl ? 0 : 1);
+    FPauseBtn->setChecked(settings.PauseBetweenRequests);
     // A browser the list does not offer shows as None.
     FCookiesBrowserList->setCurrentIndex(settings.CookiesFromBrowser.isEmpty()
                                              ? 0
@@ -378,6 +382,7 @@ void TSettingsForm::SaveBtnClick()
     settings.Password = FPasswordEdit->text();
     settings.Proxy = FProxyEdit->text();
     settings.UseYoutubeDl = FDownloadEngineList->currentIndex() == 0;
+    settings.PauseBetweenRequests = FPauseBtn->isChecked();
     settings.SkinIndex = FSkinList->currentIndex();
     settings.CookiesFromBrowser =
         FCookiesBrowserList->currentIndex() > 0 ? FCookiesBrowserList->currentText() : QString();

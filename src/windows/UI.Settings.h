@@ -95,6 +95,7 @@ private:
     QSpinBox* FSpeedLimitEdit = nullptr;
     QLineEdit* FProxyEdit = nullptr;
     QComboBox* FDownloadEngineList = nullptr;
+    QCheckBox* FPauseBtn = nullptr;
     QCheckBox* FUserPassBtn = nullptr;
     QLineEdit* FUserEdit = nullptr;
     QLineEdit* FPasswordEdit = nullptr;

@@ -81,6 +81,7 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "KeepList=1\n"
                                  "DeclinedDenoInstall=\n"
                                  "EngineChannel=stable\n"
+                                 "PauseBetweenRequests=0\n"
                                  "[User]\n"
                                  "UseUserName=0\n"
                                  "UserName=\n"
@@ -138,6 +139,7 @@ TEST(SettingsDefaults, AreTheFirstStartValues)
     EXPECT_TRUE(defaults->KeepList);
     EXPECT_EQ(defaults->EngineChannel, QStringLiteral("stable"));
     EXPECT_FALSE(defaults->NightlyEngine());
+    EXPECT_FALSE(defaults->PauseBetweenRequests);
 }
 
 TEST_F(SettingsStore, NoFileGivesTheDefaultsAndCreatesNothing)
@@ -283,6 +285,7 @@ TEST_F(SettingsStore, EverySettingSurvivesASaveAndALoad)
     s.DeclinedEngineUpdate = QStringLiteral("yt-dlp 2023.03.04");
     s.DeclinedDenoInstall = QStringLiteral("yt-dlp 2026.06.09");
     s.EngineChannel = QStringLiteral("nightly");
+    s.PauseBetweenRequests = true;
     manager->Save();
 
     auto reader = Manager();
@@ -448,6 +451,7 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "KeepList=1\n"
                                 "DeclinedDenoInstall=\n"
                                 "EngineChannel=stable\n"
+                                "PauseBetweenRequests=0\n"
                                 "\n"
                                 "[User]\n"
                                 "UserName=me\n"

@@ -187,6 +187,10 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         Control<QLineEdit>(Form, "CookiesFileEdit")->setText(cookies);
         EXPECT_EQ(Control<QCheckBox>(Form, "KeepListBtn")->text(), QStringLiteral("Keep the list between starts"));
         Control<QCheckBox>(Form, "KeepListBtn")->setChecked(false);
+        auto* pause = Control<QCheckBox>(Form, "PauseBtn");
+        EXPECT_EQ(pause->text(), QStringLiteral("Pause between requests (for sites that limit you)"));
+        EXPECT_FALSE(pause->isChecked());
+        pause->setChecked(true);
         auto* channel = Control<QComboBox>(Form, "EngineChannelList");
         EXPECT_EQ(channel->currentText(), QStringLiteral("Stable"));
         EXPECT_EQ(channel->accessibleName(), QStringLiteral("Engine updates"));
@@ -213,6 +217,7 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         {"General/KeepList", "0"},
         {"General/DeclinedDenoInstall", ""},
         {"General/EngineChannel", "stable"},
+        {"General/PauseBetweenRequests", "1"},
         {"User/UseUserName", "1"},
         {"User/UserName", "me"},
         // No credential store runs here: the file keeps it, readable by its owner only.
@@ -227,6 +232,7 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         EXPECT_EQ(Control<QComboBox>(Form, "PreferedLangList")->currentText(), QStringLiteral("German"));
         EXPECT_EQ(Control<QComboBox>(Form, "OverwriteList")->currentIndex(), 2);
         EXPECT_EQ(Control<QComboBox>(Form, "SkinList")->currentIndex(), 1);
+        EXPECT_TRUE(Control<QCheckBox>(Form, "PauseBtn")->isChecked());
         auto* engine = Control<QComboBox>(Form, "DownloadEngineList");
         EXPECT_EQ(engine->currentIndex(), 0);
         engine->setCurrentText(QStringLiteral("yt-dlp"));

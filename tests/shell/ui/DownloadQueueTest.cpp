@@ -215,6 +215,44 @@ TEST_F(DownloadQueueTest, AFailedAndASkippedRowAreCountedAndTheNextRowsStillRun)
     EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(2, 1, 1));
 }
 
+// With the pause for sites that limit the user on, every engine run pauses between its requests:
+// the runs that read videos, the playlist listing and the download.
+TEST_F(DownloadQueueTest, ThePauseBetweenRequestsReachesEveryEngineRun)
+{
+    // Two runs at once: the playlist's four videos are read by two runs of two.
+    SetSettings(QStringLiteral("PauseBetweenRequests=1\nProcessCount=2\n"));
+    const qsizetype callsBefore = FEngine.Calls().size();
+    const qsizetype readsBefore = FEngine.ConfigReads().size();
+    AddRows({"p1"});
+    const QString ids = FRoot + QStringLiteral("/pause-ids.txt");
+    WriteFile(ids, "p2\np3\np4\np5\n");
+    for (const char* id : {"p2", "p3", "p4", "p5"})
+        AddDump(QLatin1String(id));
+    SetEngine(QStringLiteral("[--get-id]\nids_file=%1\n").arg(ids));
+    FInteraction.InputReplies = {QStringLiteral("https://www.example.com/playlist?list=PAUSE")};
+    FForm->N1Click();
+    ASSERT_EQ(List().Count(), 5) << LogLines().join('\n').toStdString();
+    Action("DownloadAllBtn")->trigger();
+    ASSERT_TRUE(WaitForBatchEnd());
+
+    const QList<QStringList> calls = FEngine.Calls().mid(callsBefore);
+    const QList<TFakeEngine::TConfigRead> reads = FEngine.ConfigReads().mid(readsBefore);
+    QStringList kinds;
+    for (const QStringList& call : calls)
+        kinds.append(call.contains(QStringLiteral("--get-id")) ? QStringLiteral("listing")
+                     : call.contains(QStringLiteral("-a"))     ? QStringLiteral("chunk")
+                     : call.contains(QStringLiteral("-j"))     ? QStringLiteral("information")
+                                                               : QStringLiteral("download"));
+    for (const char* kind : {"listing", "chunk", "information", "download"})
+        EXPECT_TRUE(kinds.contains(QLatin1String(kind))) << kind << ": " << kinds.join(' ').toStdString();
+    ASSERT_EQ(reads.size(), calls.size()) << "each run reads its config file";
+    for (const TFakeEngine::TConfigRead& read : reads)
+        EXPECT_EQ(read.Options.mid(read.Options.indexOf(QStringLiteral("--sleep-requests")), 8),
+                  (QStringList{"--sleep-requests", "1", "--sleep-interval", "5", "--max-sleep-interval", "10",
+                               "--sleep-subtitles", "5"}))
+            << read.Options.join(' ').toStdString();
+}
+
 TEST_F(DownloadQueueTest, StopAllEndsTheRunningDownloadsStartsNoMoreAndLogsTheTotalsSoFar)
 {
     AddRows({"clip1", "clip2", "clip3", "clip4"});
