@@ -238,7 +238,7 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
                 TEngineErrors::Explain(FEngineError, item.ConfigOptions.contains(QStringLiteral("--js-runtimes")));
         }
         if (ExitCode != 0) {
-            DownloadFailed(deFailed, FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
+            DownloadFailed(EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
             return;
         }
     }
@@ -340,7 +340,7 @@ void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
     if (Placed.Moved == TMoveResult::Moved)
         Raise(DownloadDone, deDone, kDone);
     else if (Placed.Moved == TMoveResult::Missing)
-        Raise(DownloadDone, deFailed, FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
+        Raise(DownloadDone, EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
     else
         Raise(DownloadDone, deFailed, kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(Placed.KeptAt));
 }
@@ -351,6 +351,11 @@ void TDownloadProcess::DownloadFailed(TDownloadEnd How, const QString& Msg)
     DiscardTempFiles(FCommandLine->TempFilesToDelete() + QStringList{FCommandLine->FinalTempFilePath()});
     FState = tdsFinished;
     Raise(DownloadDone, How, Msg);
+}
+
+TDownloadEnd TDownloadProcess::EngineFailure() const
+{
+    return FEngineErrorExplained == TEngineErrors::kRateLimited ? deLimited : deFailed;
 }
 
 void TDownloadProcess::ClearTempFiles()

@@ -14,7 +14,8 @@ public:
     static const QString kUnavailable;
     static const QString kCountry;
     static const QString kUnsupportedUrl;
-    static const QString kTooManyRequests;
+    // The site limits how many requests it takes from the user.
+    static const QString kRateLimited;
     static const QString kEngineOutdated;
 
     // The engine's own error text in its output: the last line that begins with "ERROR:" (or the

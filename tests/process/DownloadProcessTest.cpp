@@ -12,6 +12,7 @@
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.Settings.h"
 #include "process/Process.Downloader.h"
+#include "process/Process.EngineErrors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -97,7 +98,7 @@ protected:
         };
         // The end is told once: "done:<how>:<message>", or "skipped:" for a skipped file.
         process->DownloadDone = [this](TDownloadEnd How, const QString& Msg) {
-            static const char* const kHow[] = {"ok", "failed", "stopped", "skipped"};
+            static const char* const kHow[] = {"ok", "failed", "stopped", "skipped", "limited"};
             FEvents.All.append(How == deSkipped ? QStringLiteral("skipped:") + Msg
                                                 : QStringLiteral("done:%1:%2").arg(QLatin1String(kHow[How]), Msg));
             FEvents.Ended = true;
@@ -319,6 +320,7 @@ TEST_F(DownloadProcessTest, AFailedEngineStepReportsTheEnginesReason)
 {
     const QString gaveUp = QStringLiteral(
         "[download] Got error: Remote end closed connection without response. Giving up after 2 retries");
+    const QString limited = QStringLiteral("ERROR: [youtube] abc: This content isn't available, try again later.");
     struct TCase {
         QString Output;
         QString Done;
@@ -326,10 +328,15 @@ TEST_F(DownloadProcessTest, AFailedEngineStepReportsTheEnginesReason)
     };
     const QList<TCase> cases = {
         {QStringLiteral("ERROR: [youtube] abc: Private video\\n  File \"x.py\", line 1\\n"),
-         QStringLiteral("This video is private."), QStringLiteral("ERROR: [youtube] abc: Private video")},
+         QStringLiteral("failed:This video is private."), QStringLiteral("ERROR: [youtube] abc: Private video")},
         // The engine writes a carriage return after the prefix of a download's final error.
-        {QStringLiteral("ERROR: \\r") + gaveUp + QStringLiteral("\\n"), TDownloadProcess::kDownloadFailed,
-         QStringLiteral("ERROR: ") + gaveUp},
+        {QStringLiteral("ERROR: \\r") + gaveUp + QStringLiteral("\\n"),
+         QStringLiteral("failed:") + TDownloadProcess::kDownloadFailed, QStringLiteral("ERROR: ") + gaveUp},
+        // A site that limits the user ends the download as such, for whoever counts the ends.
+        {limited + QStringLiteral("\\n"), QStringLiteral("limited:") + TEngineErrors::kRateLimited, limited},
+        {QStringLiteral("ERROR: unable to download video data: HTTP Error 429: Too Many Requests\\n"),
+         QStringLiteral("limited:") + TEngineErrors::kRateLimited,
+         QStringLiteral("ERROR: unable to download video data: HTTP Error 429: Too Many Requests")},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.EngineError.toStdString());
@@ -337,7 +344,7 @@ TEST_F(DownloadProcessTest, AFailedEngineStepReportsTheEnginesReason)
         FEngine.SetControl(QStringLiteral("[*]\nexit=1\nstderr_after=") + c.Output + QLatin1Char('\n'));
         auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
         Run(*process);
-        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:") + c.Done}));
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({c.Done}));
         EXPECT_EQ(process->EngineError(), c.EngineError);
     }
 }

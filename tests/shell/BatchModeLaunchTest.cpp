@@ -13,7 +13,8 @@
 namespace {
 
 // How a row behaves: '.' downloads until the test ends it, 'D' is already downloading on its own,
-// 'X' fails its preparation, 'S' is skipped at once (its file exists), 'F' fails at once.
+// 'X' fails its preparation, 'S' is skipped at once (its file exists), 'F' fails at once, 'L' fails
+// at once because the site limits the user.
 class TListHost : public IBatchModeHost {
 public:
     explicit TListHost(const char* Rows)
@@ -40,9 +41,10 @@ public:
     {
         Events << QStringLiteral("E%1").arg(I);
         FStates[static_cast<size_t>(I)] = Outcome == 'k' ? tdsSkipped : tdsFinished;
-        // 's' done, 'f' failed, 'x' stopped by the user, 'k' skipped.
+        // 's' done, 'f' failed, 'l' failed limited by the site, 'x' stopped by the user, 'k' skipped.
         Manager->DownloadEnded(Outcome == 's'   ? deDone
                                : Outcome == 'f' ? deFailed
+                               : Outcome == 'l' ? deLimited
                                : Outcome == 'x' ? deStopped
                                                 : deSkipped);
     }
@@ -67,6 +69,8 @@ public:
             End(I, 'k');
         else if (FRows[static_cast<size_t>(I)] == 'F')
             End(I, 'f');
+        else if (FRows[static_cast<size_t>(I)] == 'L')
+            End(I, 'l');
     }
     void StopItem(int I) override
     {
@@ -266,6 +270,68 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
                                    QStringLiteral("0:  Skipped downloads %1.").arg(c.Skipped)}));
         } else {
             EXPECT_TRUE(host.Normal.isEmpty());
+        }
+    }
+}
+
+// A site that limits the user refuses every row after the first few: once three downloads in a row
+// ended so, the batch starts no more rows, says so once, and ends when the running rows have ended.
+// Another answer of the site (a download, another failure) ends the run of refusals; a skipped row
+// asked the site nothing.
+TEST(BatchModeLaunchManager, ThreeRowsInARowLimitedBySiteStopTheBatchFromStartingMore)
+{
+    const QString stop =
+        QStringLiteral("2:The site is limiting you: 3 downloads in a row were refused, so the batch "
+                       "starts no more. Wait a while, turn on the pause under Settings, or use cookies.");
+    const struct {
+        const char* Name;
+        const char* Rows;
+        int ProcessCount;
+        std::vector<TEnd> Ends;
+        QString Events;
+        int Failed;
+        bool Stopped;
+    } cases[] = {
+        {"refused at once, one at a time", "LLLLLL", 1, {}, "L0 E0 L1 E1 L2 E2 done", 3, true},
+        {"the rows that run end; no other starts",
+         "......",
+         2,
+         {{0, 'l'}, {1, 'l'}, {2, 'l'}, {3, 's'}},
+         "L0 L1 E0 L2 E1 L3 E2 E3 done",
+         3,
+         true},
+        {"a download in between starts the count anew",
+         "......",
+         1,
+         {{0, 'l'}, {1, 'l'}, {2, 's'}, {3, 'l'}, {4, 'l'}, {5, 's'}},
+         "L0 E0 L1 E1 L2 E2 L3 E3 L4 E4 L5 E5 done",
+         4,
+         false},
+        {"so does another failure",
+         ".....",
+         1,
+         {{0, 'l'}, {1, 'l'}, {2, 'f'}, {3, 'l'}, {4, 'l'}},
+         "L0 E0 L1 E1 L2 E2 L3 E3 L4 E4 done",
+         5,
+         false},
+        {"a skipped row does not", "LLSL..", 1, {}, "L0 E0 L1 E1 L2 E2 L3 E3 done", 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TListHost host(c.Rows);
+        TBatchModeLaunchManager manager(host);
+        host.Manager = &manager;
+        ASSERT_TRUE(manager.QueueAndLaunch(c.ProcessCount));
+        for (const TEnd& end : c.Ends)
+            host.End(end.Row, end.Outcome);
+        EXPECT_EQ(host.Events.join(' '), c.Events);
+        EXPECT_EQ(manager.ErrorCount(), c.Failed);
+        EXPECT_TRUE(manager.IsFinished());
+        EXPECT_FALSE(host.UIDisabled);
+        EXPECT_EQ(host.Logs.count(stop), c.Stopped ? 1 : 0) << host.Logs.join('\n').toStdString();
+        if (c.Stopped) {
+            EXPECT_LT(host.Logs.indexOf(stop),
+                      host.Logs.indexOf(QStringLiteral("0:Batch mode downloads are finished.")));
         }
     }
 }

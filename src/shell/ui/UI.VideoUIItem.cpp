@@ -424,13 +424,14 @@ void TVideoUIItem::HandleDownloadDone(TDownloadEnd How, const QString& Msg)
         FProgressPosition = 0;
         break;
     case deFailed:
+    case deLimited:
     case deStopped:
         FStateImg = siFailed;
         FProgressPosition = 0;
         break;
     }
     FStateText = How == deSkipped ? kSkipped : Msg;
-    FStateHint = How == deFailed || How == deStopped ? FDownloadProcess->EngineError() : QString();
+    FStateHint = How == deFailed || How == deLimited || How == deStopped ? FDownloadProcess->EngineError() : QString();
     // The download no longer runs: Download tries again from the first step, and the choices can
     // change first. In a batch the row waits in the queued look for the batch's end.
     if (FHost.IsBatchDownloadMode())

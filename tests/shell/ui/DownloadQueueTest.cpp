@@ -13,6 +13,7 @@
 #include "model/Manager.Settings.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
+#include "process/Process.EngineErrors.h"
 #include "process/Process.FileMoves.h"
 #include "shell/Main.Session.h"
 #include "shell/Manager.BatchModeLaunch.h"
@@ -213,6 +214,36 @@ TEST_F(DownloadQueueTest, AFailedAndASkippedRowAreCountedAndTheNextRowsStillRun)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Row(i).Look(), usNormal) << i;
     EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(2, 1, 1));
+}
+
+// A site that limits the user refuses one download after the other: after three rows in a row the
+// batch starts no more rows and says so once, instead of burning through the list; the rows it did
+// not start wait in their normal look for another try.
+TEST_F(DownloadQueueTest, ABatchStopsStartingRowsOnceTheSiteRefusedThreeInARow)
+{
+    AddRows({"r1", "r2", "r3", "r4", "r5", "r6"});
+    SetSettings(QStringLiteral("ProcessCount=1\n"));
+    SetEngine(QStringLiteral("exit=1\nerror=ERROR: [youtube] r: This content isn't available, try again later. The "
+                             "current session has been rate-limited by YouTube for up to an hour.\n"));
+    FForm->Session().Logs().Clear();
+    const qsizetype callsBefore = FEngine.Calls().size();
+    Action("DownloadAllBtn")->trigger();
+    ASSERT_TRUE(WaitForBatchEnd());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Row(i).StateText(), TEngineErrors::kRateLimited) << i;
+        EXPECT_EQ(Row(i).StateImg(), siFailed) << i;
+    }
+    for (int i = 3; i < 6; ++i) {
+        EXPECT_EQ(Row(i).StateText(), TVideoUIItem::kIdle) << i;
+        EXPECT_EQ(Row(i).State(), tdsIdle) << i;
+    }
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Row(i).Look(), usNormal) << i;
+    EXPECT_EQ(FEngine.Calls().size() - callsBefore, 3) << "three downloads, no more";
+    const QString stop = QStringLiteral("2:") + TBatchModeLaunchManager::kLimitedStop.arg(3);
+    EXPECT_EQ(LogLines().count(stop), 1) << LogLines().join('\n').toStdString();
+    EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(0, 3, 0));
+    EXPECT_TRUE(Action("DownloadAllBtn")->isVisible());
 }
 
 // With the pause for sites that limit the user on, every engine run pauses between its requests:

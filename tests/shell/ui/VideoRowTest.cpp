@@ -39,7 +39,7 @@ public:
     bool IsBatchDownloadMode() const override { return BatchMode; }
     void DownloadEnded(int ItemIndex, TDownloadEnd How) override
     {
-        static const char* const kHow[] = {"done", "failed", "stopped", "skipped"};
+        static const char* const kHow[] = {"done", "failed", "stopped", "skipped", "limited"};
         Ended.append(QStringLiteral("%1:%2").arg(ItemIndex).arg(QLatin1String(kHow[How])));
     }
     void AddToLog(const QString& Msg, TLogType LogType) override
