@@ -5,6 +5,7 @@
 #include "base/Utils.Methods.h"
 #include "commandline/Commandline.Arguments.h"
 #include "process/Process.EngineErrors.h"
+#include "process/Process.EngineWarnings.h"
 #include "process/Process.FileMoves.h"
 #include "process/Utils.VttToStr.h"
 
@@ -183,9 +184,13 @@ void TDownloadProcess::ProcessRead(const QString& S)
     if (index < 0 || index >= FCommandLine->CommandLineItems().size())
         return;
     const TCommandLineItem& item = FCommandLine->CommandLineItems()[index];
-    const QString line = TrimBlanks(S).toString();
+    QString line = TrimBlanks(S).toString();
     switch (item.Backend) {
     case bkyoutubedl: {
+        // A warning is logged once its line is whole; the row shows the progress without it.
+        if (FProcess.LineEnded())
+            TEngineWarnings::LogWarningIn(line);
+        line = TEngineWarnings::WithoutWarning(line).toString();
         FYoutubedlOutputParser.Parse(line);
         const TProgressData& data = FYoutubedlOutputParser.ProgressData();
         if (data.Progress == FPreviousProgress)

@@ -1,6 +1,7 @@
 #include "process/Process.EngineErrors.h"
 
 #include "base/Utils.Methods.h"
+#include "process/Process.EngineWarnings.h"
 
 #include <QRegularExpression>
 
@@ -61,7 +62,7 @@ QString TEngineErrors::EngineErrorText(const QStringList& Lines)
     static const QRegularExpression retrying(QStringLiteral("Retrying \\(\\d+/\\d+\\)\\.\\.\\.$"));
     QString last;
     for (auto line = Lines.crbegin(); line != Lines.crend(); ++line) {
-        const QStringView trimmed = TrimBlanks(*line);
+        const QStringView trimmed = TEngineWarnings::WithoutWarning(*line);
         if (trimmed.startsWith(QLatin1String("ERROR:")))
             return trimmed.toString();
         if (trimmed.startsWith(QLatin1String("[download] Got error:")) && !retrying.match(trimmed).hasMatch())

@@ -82,6 +82,20 @@ TEST(EngineErrors, TheEnginesTextIsItsLastErrorLineElseItsLastLine)
     EXPECT_TRUE(TEngineErrors::EngineErrorText({}).isEmpty());
 }
 
+// The engine's warnings go on; they are never its error, wherever they stand.
+TEST(EngineErrors, AWarningIsNeverTheEnginesText)
+{
+    EXPECT_EQ(TEngineErrors::EngineErrorText({QStringLiteral("KeyError: 'x'"), QStringLiteral("WARNING: late"),
+                                              QStringLiteral("Deprecated Feature: --foo is deprecated"),
+                                              QStringLiteral("  ")}),
+              QStringLiteral("KeyError: 'x'"));
+    EXPECT_EQ(TEngineErrors::EngineErrorText({QStringLiteral("\r[download]  45.0% of 1.00KiB ETA 00:06WARNING: slow")}),
+              QStringLiteral("[download]  45.0% of 1.00KiB ETA 00:06"));
+    EXPECT_TRUE(
+        TEngineErrors::EngineErrorText({QStringLiteral("WARNING: only"), QStringLiteral("Deprecated Feature: x")})
+            .isEmpty());
+}
+
 // A download that gives up writes "ERROR: \r[download] Got error: ...", which reads on the console
 // without its prefix; with -v a traceback follows it.
 TEST(EngineErrors, ADownloadThatGaveUpIsTheErrorAndNotTheTracebackAfterIt)

@@ -10,6 +10,7 @@
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
+#include "process/Process.EngineWarnings.h"
 #include "shell/ui/UI.VideoRowHost.h"
 
 #include <QDir>
@@ -57,7 +58,8 @@ TVideoUIItem::TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context,
     FEncodingTemplates = FContext.Templates.OfferedTemplates(FormatType());
     TakeEncodingCaption();
     FStateImg = siIdle;
-    FStateText = kIdle;
+    // Without a runtime the engine may have left formats out: the row says where to look.
+    FStateText = TEngineWarnings::FormatsMayBeMissing(*FVideo) ? TEngineWarnings::kFormatsMayBeMissing : kIdle;
 }
 
 TVideoUIItem::~TVideoUIItem()

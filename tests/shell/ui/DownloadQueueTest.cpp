@@ -704,7 +704,9 @@ TEST_F(DownloadQueueTest, AnEngineThatPrintsOnlyWarningsAndErrorsAddsNothingAndS
     FInteraction.InputReplies = {QStringLiteral("https://www.example.com/nothing")};
     FForm->N1Click();
     EXPECT_EQ(List().Count(), 0);
-    EXPECT_EQ(LogLines().size(), 2) << LogLines().join('\n').toStdString();
+    // The warning is no video to add; the error line still is tried as one, and fails.
+    EXPECT_EQ(LogLines().size(), 1) << LogLines().join('\n').toStdString();
+    EXPECT_FALSE(LogLines().join('\n').contains(QLatin1String("Falling back")));
     EXPECT_TRUE(LogWindowShown());
     EXPECT_TRUE(FForm->isEnabled());
 
