@@ -65,6 +65,16 @@ protected:
                                                           FCatalogue.InterfaceFormats(), FCatalogue.KnownLangCodes());
     }
 
+    // An extraction run to its end against Engine answering by Rules, logging into a fresh folder.
+    std::unique_ptr<TVideoInfoExtractProcess> RunAgainst(TFakeEngine& Engine, const QString& Rules)
+    {
+        Engine.SetControl(Rules);
+        LogInto(TTestEnvironment::NewFolder(QStringLiteral("log")));
+        auto extraction = NewExtraction();
+        Run(*extraction);
+        return extraction;
+    }
+
     // The main window's calling order: start, then poll while serving events.
     static void Run(TVideoInfoExtractProcess& Extraction)
     {
@@ -350,10 +360,7 @@ TEST_F(VideoInfoExtractorTest, WarningsNeverFailTheRunAndAMissingRuntimeIsKeptWi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Rules.toStdString());
         TFakeEngine engine;
-        engine.SetControl(c.Rules);
-        LogInto(TTestEnvironment::NewFolder(QStringLiteral("log")));
-        const auto extraction = NewExtraction();
-        Run(*extraction);
+        const auto extraction = RunAgainst(engine, c.Rules);
         EXPECT_EQ(extraction->ErrorMsg(), c.ErrorMsg);
         EXPECT_EQ(extraction->VideoInfo()->Title(), c.ErrorMsg.isEmpty() ? QStringLiteral("A Clip") : QString());
         EXPECT_EQ(extraction->VideoInfo()->JsRuntimeMissing(), c.RuntimeMissing);
@@ -399,10 +406,7 @@ TEST_F(VideoInfoExtractorTest, AFailedRunIsRepeatedOnceAndTheSecondResultIsFinal
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Rules.toStdString());
         TFakeEngine engine;
-        engine.SetControl(c.Rules);
-        LogInto(TTestEnvironment::NewFolder(QStringLiteral("log")));
-        const auto extraction = NewExtraction();
-        Run(*extraction);
+        const auto extraction = RunAgainst(engine, c.Rules);
         EXPECT_EQ(extraction->ErrorMsg(), c.ErrorMsg);
         EXPECT_EQ(extraction->VideoInfo()->Title(), c.Title);
         if (!c.Title.isEmpty()) {

@@ -98,7 +98,7 @@ private:
 
 struct TEnd {
     int Row;
-    char Outcome; // 's' success, 'f' failure
+    char Outcome; // 's' success, 'f' failure, 'l' failure limited by the site
 };
 
 TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCount)
@@ -113,6 +113,8 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
         bool Finished;
         // Rows still downloading on their own when the batch ends: their look stays.
         QList<int> LeftAlone = {};
+        // The site refused kLimitedInARow downloads in a row, and the batch started no more rows.
+        bool HeldBySite = false;
     };
     const TCase cases[] = {
         {"five rows, two at once: each end starts the next",
@@ -235,7 +237,44 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
          0,
          true,
          {0}},
+        // A site that limits the user refuses every row after the first few: three in a row, and
+        // the batch starts no more rows and ends once the running ones have ended. A download or
+        // another failure in between starts the count anew; a skipped row asked the site nothing.
+        {"refused at once, one at a time", "LLLLLL", 1, {}, "L0 E0 L1 E1 L2 E2 done", 0, 3, 0, true, {}, true},
+        {"the rows that run end; no other starts",
+         "......",
+         2,
+         {{0, 'l'}, {1, 'l'}, {2, 'l'}, {3, 's'}},
+         "L0 L1 E0 L2 E1 L3 E2 E3 done",
+         1,
+         3,
+         0,
+         true,
+         {},
+         true},
+        {"a download in between starts the count anew",
+         "......",
+         1,
+         {{0, 'l'}, {1, 'l'}, {2, 's'}, {3, 'l'}, {4, 'l'}, {5, 's'}},
+         "L0 E0 L1 E1 L2 E2 L3 E3 L4 E4 L5 E5 done",
+         2,
+         4,
+         0,
+         true},
+        {"so does another failure",
+         ".....",
+         1,
+         {{0, 'l'}, {1, 'l'}, {2, 'f'}, {3, 'l'}, {4, 'l'}},
+         "L0 E0 L1 E1 L2 E2 L3 E3 L4 E4 done",
+         0,
+         5,
+         0,
+         true},
+        {"a skipped row does not", "LLSL..", 1, {}, "L0 E0 L1 E1 L2 E2 L3 E3 done", 0, 3, 1, true, {}, true},
     };
+    const QString heldBySite =
+        QStringLiteral("2:The site is limiting you: 3 downloads in a row were refused, so the batch starts no more. "
+                       "Wait a while, turn on the pause under Settings, or use cookies.");
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TListHost host(c.Rows);
@@ -257,6 +296,11 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
                 EXPECT_EQ(host.Events.count(event), 1) << event.toStdString();
             }
         }
+        EXPECT_EQ(host.Logs.count(heldBySite), c.HeldBySite ? 1 : 0) << "said once, before the totals";
+        if (c.HeldBySite) {
+            EXPECT_LT(host.Logs.indexOf(heldBySite),
+                      host.Logs.indexOf(QStringLiteral("0:Batch mode downloads are finished.")));
+        }
         if (c.Finished) {
             QList<int> normal;
             for (int i = 0; i < host.ItemCount(); ++i)
@@ -270,68 +314,6 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
                                    QStringLiteral("0:  Skipped downloads %1.").arg(c.Skipped)}));
         } else {
             EXPECT_TRUE(host.Normal.isEmpty());
-        }
-    }
-}
-
-// A site that limits the user refuses every row after the first few: once three downloads in a row
-// ended so, the batch starts no more rows, says so once, and ends when the running rows have ended.
-// Another answer of the site (a download, another failure) ends the run of refusals; a skipped row
-// asked the site nothing.
-TEST(BatchModeLaunchManager, ThreeRowsInARowLimitedBySiteStopTheBatchFromStartingMore)
-{
-    const QString stop =
-        QStringLiteral("2:The site is limiting you: 3 downloads in a row were refused, so the batch "
-                       "starts no more. Wait a while, turn on the pause under Settings, or use cookies.");
-    const struct {
-        const char* Name;
-        const char* Rows;
-        int ProcessCount;
-        std::vector<TEnd> Ends;
-        QString Events;
-        int Failed;
-        bool Stopped;
-    } cases[] = {
-        {"refused at once, one at a time", "LLLLLL", 1, {}, "L0 E0 L1 E1 L2 E2 done", 3, true},
-        {"the rows that run end; no other starts",
-         "......",
-         2,
-         {{0, 'l'}, {1, 'l'}, {2, 'l'}, {3, 's'}},
-         "L0 L1 E0 L2 E1 L3 E2 E3 done",
-         3,
-         true},
-        {"a download in between starts the count anew",
-         "......",
-         1,
-         {{0, 'l'}, {1, 'l'}, {2, 's'}, {3, 'l'}, {4, 'l'}, {5, 's'}},
-         "L0 E0 L1 E1 L2 E2 L3 E3 L4 E4 L5 E5 done",
-         4,
-         false},
-        {"so does another failure",
-         ".....",
-         1,
-         {{0, 'l'}, {1, 'l'}, {2, 'f'}, {3, 'l'}, {4, 'l'}},
-         "L0 E0 L1 E1 L2 E2 L3 E3 L4 E4 done",
-         5,
-         false},
-        {"a skipped row does not", "LLSL..", 1, {}, "L0 E0 L1 E1 L2 E2 L3 E3 done", 3, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TListHost host(c.Rows);
-        TBatchModeLaunchManager manager(host);
-        host.Manager = &manager;
-        ASSERT_TRUE(manager.QueueAndLaunch(c.ProcessCount));
-        for (const TEnd& end : c.Ends)
-            host.End(end.Row, end.Outcome);
-        EXPECT_EQ(host.Events.join(' '), c.Events);
-        EXPECT_EQ(manager.ErrorCount(), c.Failed);
-        EXPECT_TRUE(manager.IsFinished());
-        EXPECT_FALSE(host.UIDisabled);
-        EXPECT_EQ(host.Logs.count(stop), c.Stopped ? 1 : 0) << host.Logs.join('\n').toStdString();
-        if (c.Stopped) {
-            EXPECT_LT(host.Logs.indexOf(stop),
-                      host.Logs.indexOf(QStringLiteral("0:Batch mode downloads are finished.")));
         }
     }
 }
