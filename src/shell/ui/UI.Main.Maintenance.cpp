@@ -118,8 +118,10 @@ QString TMainForm::InstallDeno(bool& Found)
 
 void TMainForm::InstallDenoAtStart()
 {
-    // Not over another long operation: its progress dialog would be closed under it.
-    if (Progress().IsProgressVisible()) {
+    // Not over another long operation, nor before the update checks of the start: a progress
+    // dialog would be closed under the other.
+    if (Progress().IsProgressVisible() || FUpdateProgramCheckDelayTimer.isActive() ||
+        FUpdateBackendCheckDelayTimer.isActive()) {
         QTimer::singleShot(100, this, &TMainForm::InstallDenoAtStart);
         return;
     }

@@ -3,6 +3,7 @@
 // release sources served on 127.0.0.1.
 #include "base/Utils.Logger.h"
 #include "base/Utils.Progress.h"
+#include "common/DenoRelease.h"
 #include "common/EnvironmentValue.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/ProgressWatch.h"
@@ -547,6 +548,32 @@ TEST_F(UpdateCommandsTest, AnotherEngineChannelChosenInSettingsIsTakenAtOnce)
                                                             "yt-dlp 2023.03.05.233102 is a nightly build, newer than "
                                                             "the latest stable release."));
     EXPECT_EQ(FInteraction.Messages[0].Caption, QStringLiteral("Question"));
+}
+
+// A Yes to deno at start waits for the update checks of the start, so the two never share the
+// progress dialog: deno is downloaded once the engines were checked.
+TEST_F(UpdateCommandsTest, DenoWantedAtStartIsInstalledAfterTheStartUpChecks)
+{
+    WriteExecutable(FInstall + QStringLiteral("/Tools/yt-dlp"), EngineScript(QStringLiteral("2026.12.01")));
+    PublishYtDlp(QStringLiteral("2026.12.01"));
+    TDenoRelease::Publish(FServer, TTestEnvironment::NewFolder(QStringLiteral("served")), QStringLiteral("v2.3.1"));
+    // No runtime anywhere.
+    const TEnvironmentValue path("PATH", QFile::encodeName(TTestEnvironment::NewFolder(QStringLiteral("nopath"))));
+    FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
+    TMainForm& form = Start(true, true, {}, {}, QStringLiteral("yt-dlp 2026.12.01"));
+    const QString deno = form.Session().AppDataFolder() + QStringLiteral("deno");
+    ASSERT_TRUE(WaitFor([&] {
+        return form.Session().JsRuntime().Path == deno && !form.Progress().IsProgressVisible();
+    })) << Messages().join('\n').toStdString();
+    ASSERT_EQ(FInteraction.Messages.size(), 1);
+    EXPECT_EQ(FInteraction.Messages[0].Text,
+              QStringLiteral("yt-dlp 2026.12.01 needs a JavaScript runtime for some sites. Install deno now?"));
+    const QString logFile = TLogger::Instance().FilePath();
+    const QString log = QString::fromUtf8(ReadFile(logFile).mid(logFile == FLogMark.first ? FLogMark.second : 0));
+    const qsizetype checked = log.indexOf(QStringLiteral("|yt-dlp is up to date"));
+    const qsizetype downloaded = log.indexOf(QStringLiteral("|Downloading deno v2.3.1"));
+    ASSERT_GE(checked, 0) << log.toStdString();
+    EXPECT_GT(downloaded, checked) << log.toStdString();
 }
 
 TEST_F(UpdateCommandsTest, AnOldEngineIsNamedOnceAtStartAndANoIsRememberedForItsVersion)
