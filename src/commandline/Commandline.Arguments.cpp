@@ -163,15 +163,26 @@ QString JsRuntimeArguments(const QString& JsRuntime)
     return QStringLiteral(" --js-runtimes ") + QuoteArgument(JsRuntime) + QLatin1Char(' ');
 }
 
+QString PauseArguments(const TSettings& Settings)
+{
+    if (!Settings.PauseBetweenRequests)
+        return QString();
+    // youtube-dl refuses the options it does not know, and knows only the pause before a download.
+    if (Settings.UseYoutubeDl)
+        return QStringLiteral(" --sleep-interval 5 --max-sleep-interval 10 ");
+    return QStringLiteral(" --sleep-requests 1 --sleep-interval 5 --max-sleep-interval 10 --sleep-subtitles 5 ");
+}
+
 QStringList EngineConfigOptions(const TSettings& Settings, const QString& JsRuntime)
 {
     return SplitArguments(AccountArguments(Settings) + ProxyArguments(Settings) + CookieArguments(Settings) +
-                          JsRuntimeArguments(JsRuntime));
+                          PauseArguments(Settings) + JsRuntimeArguments(JsRuntime));
 }
 
 QStringList EngineListingConfigOptions(const TSettings& Settings, const QString& JsRuntime)
 {
-    return SplitArguments(AccountArguments(Settings) + CookieArguments(Settings) + JsRuntimeArguments(JsRuntime));
+    return SplitArguments(AccountArguments(Settings) + CookieArguments(Settings) + PauseArguments(Settings) +
+                          JsRuntimeArguments(JsRuntime));
 }
 
 namespace {

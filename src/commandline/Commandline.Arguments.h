@@ -54,12 +54,16 @@ QString CookieArguments(const TSettings& Settings);
 // The engine's JavaScript runtime part: " --js-runtimes VALUE " for a value such as "deno:/path";
 // empty for an empty value.
 QString JsRuntimeArguments(const QString& JsRuntime);
+// The engine's pauses for sites that limit the requests they take, when the settings ask for them:
+// " --sleep-requests 1 --sleep-interval 5 --max-sleep-interval 10 --sleep-subtitles 5 " for yt-dlp,
+// the two pauses before each download youtube-dl knows for it; else empty.
+QString PauseArguments(const TSettings& Settings);
 
 // The engine reads the account, the proxy and the cookies from a config file readable by the user
 // only, as they must not stand on a command line that every local user can read.
-// The options of that file: the account, proxy, cookies and JavaScript runtime parts as arguments
-// ("-u", the user name, "-p", the password, "--proxy", the proxy, ...), with exactly the values
-// those parts give; empty when there is none of them.
+// The options of that file: the account, proxy, cookies, pause and JavaScript runtime parts as
+// arguments ("-u", the user name, "-p", the password, "--proxy", the proxy, ...), with exactly the
+// values those parts give; empty when there is none of them.
 QStringList EngineConfigOptions(const TSettings& Settings, const QString& JsRuntime = QString());
 // The same without the proxy, for a playlist listing, which goes without it.
 QStringList EngineListingConfigOptions(const TSettings& Settings, const QString& JsRuntime = QString());

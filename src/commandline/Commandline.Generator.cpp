@@ -278,14 +278,14 @@ TCommandLineGenerator::TStepCmd TCommandLineGenerator::CreateDownloadCmd(const Q
                    QStringLiteral(" -i --no-playlist --playlist-start 1 --playlist-end 1 -f ") + Argument(FormatCode);
     head += FSettings.SpeedLimit > 0 ? QStringLiteral(" -r %1k ").arg(FSettings.SpeedLimit) : QStringLiteral(" ");
     const QString tail = QStringLiteral(" -v -c -w ") + Extra + QLatin1Char(' ') + LinkArgument(Link);
-    // The account, the proxy, the cookies and the runtime go into the config file; the command
-    // names the file in their place.
+    // The account, the proxy, the cookies, the pauses and the runtime go into the config file; the
+    // command names the file in their place.
     const QString secrets = AccountArguments(FSettings) + ProxyArguments(FSettings);
     const QString config = EngineConfigOptions(FSettings, FJsRuntime).isEmpty()
                                ? QString()
                                : EngineConfigArguments(FSettings.UseYoutubeDl, ConfigFileName());
-    return {head + config + tail,
-            MaskSecrets(head + secrets + CookieArguments(FSettings) + JsRuntimeArguments(FJsRuntime) + tail)};
+    return {head + config + tail, MaskSecrets(head + secrets + CookieArguments(FSettings) + PauseArguments(FSettings) +
+                                              JsRuntimeArguments(FJsRuntime) + tail)};
 }
 
 QString TCommandLineGenerator::CreateMuxCmd(const QString& VideoExt, const QString& AudioExt, const QString& Container,

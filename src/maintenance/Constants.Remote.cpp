@@ -19,6 +19,9 @@ const TKey kKeys[] = {
     {"YoutubeDlSiteBase", &TRemoteEndpoints::YoutubeDlSiteBase, "https://youtube-dl.org"},
     {"CodeHostingApiBase", &TRemoteEndpoints::CodeHostingApiBase, "https://api.github.com"},
     {"CodeHostingWebBase", &TRemoteEndpoints::CodeHostingWebBase, "https://github.com"},
+    {"YtDlpNightlyApiBase", &TRemoteEndpoints::YtDlpNightlyApiBase,
+     "https://api.github.com/repos/yt-dlp/yt-dlp-nightly-builds"},
+    {"YtDlpNightlyWebBase", &TRemoteEndpoints::YtDlpNightlyWebBase, "https://github.com/yt-dlp/yt-dlp-nightly-builds"},
     {"FeedbackClientId", &TRemoteEndpoints::FeedbackClientId, NORVAN_FEEDBACK_CLIENT_ID, false},
     {"FeedbackClientSecret", &TRemoteEndpoints::FeedbackClientSecret, NORVAN_FEEDBACK_CLIENT_SECRET, false},
 };

@@ -17,6 +17,10 @@ public:
     QString YoutubeDlSiteBase;
     QString CodeHostingApiBase;
     QString CodeHostingWebBase;
+    // yt-dlp's nightly builds, a release source of their own: the API and the web address of the
+    // repository that publishes them.
+    QString YtDlpNightlyApiBase;
+    QString YtDlpNightlyWebBase;
     // What the feedback service knows this program by.
     QString FeedbackClientId;
     QString FeedbackClientSecret;

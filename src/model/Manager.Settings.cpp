@@ -48,6 +48,9 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("DeclinedEngineUpdate"), &TSettings::DeclinedEngineUpdate},
     {kGeneral, QStringLiteral("KeepList"), &TSettings::KeepList},
     {kGeneral, QStringLiteral("StallMinutes"), &TSettings::StallMinutes},
+    {kGeneral, QStringLiteral("DeclinedDenoInstall"), &TSettings::DeclinedDenoInstall},
+    {kGeneral, QStringLiteral("EngineChannel"), &TSettings::EngineChannel},
+    {kGeneral, QStringLiteral("PauseBetweenRequests"), &TSettings::PauseBetweenRequests},
 };
 
 struct TReadKey {
@@ -118,6 +121,8 @@ std::unique_ptr<TSettings> TSettingsManager::CreateDefaultSettings()
     defaults->SkinIndex = 0;
     defaults->KeepList = true;
     defaults->StallMinutes = 10;
+    defaults->EngineChannel = TSettings::kStableChannel;
+    defaults->PauseBetweenRequests = false;
     return defaults;
 }
 

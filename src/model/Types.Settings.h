@@ -35,6 +35,18 @@ public:
     bool KeepList = false;
     // A step of a download that shows no progress for this many minutes is ended; 0 = never.
     int StallMinutes = 0;
+    // The engine and version ("yt-dlp 2026.06.09") for which the user declined to install deno at
+    // start; that engine is not asked about again.
+    QString DeclinedDenoInstall;
+    // Where yt-dlp's updates come from: kStableChannel or kNightlyChannel.
+    QString EngineChannel;
+    // Every engine run waits between its requests, for sites that limit how many come at once.
+    bool PauseBetweenRequests = false;
 
     bool operator==(const TSettings&) const = default;
+
+    static inline const QString kStableChannel = QStringLiteral("stable");
+    static inline const QString kNightlyChannel = QStringLiteral("nightly");
+    // Whether yt-dlp's nightly builds are asked for; anything but "nightly" is the stable channel.
+    bool NightlyEngine() const { return EngineChannel.compare(kNightlyChannel, Qt::CaseInsensitive) == 0; }
 };

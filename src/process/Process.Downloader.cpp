@@ -6,6 +6,7 @@
 #include "base/Utils.Platform.h"
 #include "commandline/Commandline.Arguments.h"
 #include "process/Process.EngineErrors.h"
+#include "process/Process.EngineWarnings.h"
 #include "process/Process.FileMoves.h"
 #include "process/Utils.VttToStr.h"
 
@@ -215,9 +216,13 @@ void TDownloadProcess::ProcessRead(const QString& S)
     if (index < 0 || index >= FCommandLine->CommandLineItems().size())
         return;
     const TCommandLineItem& item = FCommandLine->CommandLineItems()[index];
-    const QString line = TrimBlanks(S).toString();
+    QString line = TrimBlanks(S).toString();
     switch (item.Backend) {
     case bkyoutubedl: {
+        // A warning is logged once its line is whole; the row shows the progress without it.
+        if (FProcess.LineEnded())
+            TEngineWarnings::LogWarningIn(line);
+        line = TEngineWarnings::WithoutWarning(line).toString();
         FYoutubedlOutputParser.Parse(line);
         const TProgressData& data = FYoutubedlOutputParser.ProgressData();
         if (data.Progress == FPreviousProgress)
@@ -278,7 +283,7 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
                 TEngineErrors::Explain(FEngineError, item.ConfigOptions.contains(QStringLiteral("--js-runtimes")));
         }
         if (ExitCode != 0) {
-            DownloadFailed(deFailed, FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
+            DownloadFailed(EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
             return;
         }
     }
@@ -382,7 +387,7 @@ void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
     if (Placed.Moved == TMoveResult::Moved)
         Raise(DownloadDone, deDone, kDone);
     else if (Placed.Moved == TMoveResult::Missing)
-        Raise(DownloadDone, deFailed, FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
+        Raise(DownloadDone, EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
     else
         Raise(DownloadDone, deFailed, kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(Placed.KeptAt));
 }
@@ -393,6 +398,11 @@ void TDownloadProcess::DownloadFailed(TDownloadEnd How, const QString& Msg)
     DiscardTempFiles(FCommandLine->TempFilesToDelete() + QStringList{FCommandLine->FinalTempFilePath()});
     FState = tdsFinished;
     Raise(DownloadDone, How, Msg);
+}
+
+TDownloadEnd TDownloadProcess::EngineFailure() const
+{
+    return FEngineErrorExplained == TEngineErrors::kRateLimited ? deLimited : deFailed;
 }
 
 void TDownloadProcess::ClearTempFiles()

@@ -125,6 +125,8 @@ private:
     void FilesPlaced(bool Skipped, const TPlacedFiles& Placed);
     // Ends the download as failed or stopped (after a failed, unstartable or stopped step).
     void DownloadFailed(TDownloadEnd How, const QString& Msg);
+    // How a failure of the engine ends: deLimited when the site limits the user, else deFailed.
+    TDownloadEnd EngineFailure() const;
     void ClearTempFiles();
     // Deletes whatever is left of the download's TempFiles in the temporary folder, but for Keep.
     static void DiscardTempFiles(const QStringList& TempFiles, const QString& Keep = QString());

@@ -92,9 +92,12 @@ void TSettingsForm::FormCreate()
     FAsscBtn->setAutoDefault(false);
     FSkinList = Named(new QComboBox(general), QStringLiteral("SkinList"));
     FSkinList->addItems({QStringLiteral("Light"), QStringLiteral("Dark")});
+    FEngineChannelList = Named(new QComboBox(general), QStringLiteral("EngineChannelList"));
+    FEngineChannelList->addItems({QStringLiteral("Stable"), QStringLiteral("Nightly")});
     auto* generalLayout = new QFormLayout(general);
     generalLayout->addRow(FCheckUpdateBtn);
     generalLayout->addRow(FCheckBackendBtn);
+    generalLayout->addRow(AddLabel(QStringLiteral("Engine updates:"), FEngineChannelList, general), FEngineChannelList);
     generalLayout->addRow(FKeepListBtn);
     generalLayout->addRow(FAsscBtn);
     generalLayout->addRow(AddLabel(QStringLiteral("Skin:"), FSkinList, general), FSkinList);
@@ -156,6 +159,8 @@ void TSettingsForm::FormCreate()
     FProxyEdit->setToolTip(kProxyForm);
     FDownloadEngineList = Named(new QComboBox(downloads), QStringLiteral("DownloadEngineList"));
     FDownloadEngineList->addItems({QStringLiteral("youtube-dl (Default)"), QStringLiteral("yt-dlp")});
+    FPauseBtn = Named(new QCheckBox(QStringLiteral("Pause between requests (for sites that limit you)"), downloads),
+                      QStringLiteral("PauseBtn"));
     auto* downloadsLayout = new QFormLayout(downloads);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Parallel Download Count:"), FCpuEdit, downloads), FCpuEdit);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Output Folder:"), FOutputFolderEdit, downloads), folder);
@@ -166,6 +171,7 @@ void TSettingsForm::FormCreate()
     downloadsLayout->addRow(AddLabel(QStringLiteral("Proxy:"), FProxyEdit, downloads), FProxyEdit);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Download engine:"), FDownloadEngineList, downloads),
                             FDownloadEngineList);
+    downloadsLayout->addRow(FPauseBtn);
     FJsRuntimeLabel = Named(new QLabel(downloads), QStringLiteral("JsRuntimeLabel"));
     FJsRuntimeLabel->setTextFormat(Qt::PlainText);
     FJsRuntimeLabel->setWordWrap(true);
@@ -290,6 +296,7 @@ void TSettingsForm::FillControls()
     FOutputFolderEdit->setText(settings.OutputFolderPath);
     FCheckUpdateBtn->setChecked(settings.CheckUpdateAtStart);
     FCheckBackendBtn->setChecked(settings.CheckBackendAtStart);
+    FEngineChannelList->setCurrentIndex(settings.NightlyEngine() ? 1 : 0);
     FKeepListBtn->setChecked(settings.KeepList);
     for (qsizetype i = 0; i < FKnownLangCodes.size(); ++i) {
         if (FKnownLangCodes[i].Code == settings.PreferedSubLang) {
@@ -307,6 +314,7 @@ void TSettingsForm::FillControls()
     FPasswordEdit->setText(settings.Password);
     FProxyEdit->setText(settings.Proxy);
     FDownloadEngineList->setCurrentIndex(settings.UseYoutubeDl ? 0 : 1);
+    FPauseBtn->setChecked(settings.PauseBetweenRequests);
     // A browser the list does not offer shows as None.
     FCookiesBrowserList->setCurrentIndex(settings.CookiesFromBrowser.isEmpty()
                                              ? 0
@@ -368,6 +376,8 @@ void TSettingsForm::SaveBtnClick()
     settings.OutputFolderPath = FOutputFolderEdit->text();
     settings.CheckUpdateAtStart = FCheckUpdateBtn->isChecked();
     settings.CheckBackendAtStart = FCheckBackendBtn->isChecked();
+    settings.EngineChannel =
+        FEngineChannelList->currentIndex() == 1 ? TSettings::kNightlyChannel : TSettings::kStableChannel;
     settings.KeepList = FKeepListBtn->isChecked();
     // Without a chosen language the stored one stays.
     const int language = FPreferedLangList->currentIndex();
@@ -383,6 +393,7 @@ void TSettingsForm::SaveBtnClick()
     settings.Password = FPasswordEdit->text();
     settings.Proxy = FProxyEdit->text();
     settings.UseYoutubeDl = FDownloadEngineList->currentIndex() == 0;
+    settings.PauseBetweenRequests = FPauseBtn->isChecked();
     settings.SkinIndex = FSkinList->currentIndex();
     settings.CookiesFromBrowser =
         FCookiesBrowserList->currentIndex() > 0 ? FCookiesBrowserList->currentText() : QString();

@@ -79,6 +79,7 @@ private:
     QTabWidget* FPages = nullptr;
     QCheckBox* FCheckUpdateBtn = nullptr;
     QCheckBox* FCheckBackendBtn = nullptr;
+    QComboBox* FEngineChannelList = nullptr;
     QCheckBox* FKeepListBtn = nullptr;
     QPushButton* FAsscBtn = nullptr;
     QComboBox* FSkinList = nullptr;
@@ -95,6 +96,7 @@ private:
     QSpinBox* FStallMinutesEdit = nullptr;
     QLineEdit* FProxyEdit = nullptr;
     QComboBox* FDownloadEngineList = nullptr;
+    QCheckBox* FPauseBtn = nullptr;
     QCheckBox* FUserPassBtn = nullptr;
     QLineEdit* FUserEdit = nullptr;
     QLineEdit* FPasswordEdit = nullptr;

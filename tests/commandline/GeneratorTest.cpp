@@ -388,6 +388,43 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
     }
 }
 
+// For sites that limit the user, every engine step pauses between its requests, through the step's
+// private config file; youtube-dl, which refuses options it does not know, gets the pause before
+// a download alone.
+TEST(CommandLineGenerator, ThePauseBetweenRequestsGoesIntoTheConfigFile)
+{
+    const QStringList ytDlp = {"--sleep-requests",     "1",  "--sleep-interval",  "5",
+                               "--max-sleep-interval", "10", "--sleep-subtitles", "5"};
+    const struct {
+        bool Pause;
+        bool UseYoutubeDl;
+        QString Proxy;
+        QStringList Config;
+    } cases[] = {
+        {false, false, {}, {}},
+        {true, false, {}, ytDlp},
+        {true, true, {}, {"--sleep-interval", "5", "--max-sleep-interval", "10"}},
+        {true, false, QStringLiteral("http://127.0.0.1:3128"), QStringList{"--proxy", "http://127.0.0.1:3128"} + ytDlp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Config.join(' ').toStdString());
+        TSettings settings = PlainSettings();
+        settings.PauseBetweenRequests = c.Pause;
+        settings.UseYoutubeDl = c.UseYoutubeDl;
+        settings.Proxy = c.Proxy;
+        const auto generated = Generate(QStringLiteral("137"), QString(), settings);
+        ASSERT_TRUE(generated->Ok);
+        for (const TCommandLineItem& item : generated->CommandLine.CommandLineItems()) {
+            if (item.Backend != bkyoutubedl)
+                continue;
+            EXPECT_EQ(item.ConfigOptions, c.Config);
+            EXPECT_FALSE(item.Cmd.contains(QLatin1String("--sleep"))) << "only in the config file";
+            EXPECT_EQ(item.ShownCmd.contains(QLatin1String("--sleep-interval 5 --max-sleep-interval 10")), c.Pause)
+                << "the logged command shows what the engine was given";
+        }
+    }
+}
+
 TEST(CommandLineGenerator, NoOutsideValueAddsOrChangesAnArgument)
 {
     const auto mp3 = Mp3Template();

@@ -80,6 +80,9 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "DeclinedEngineUpdate=\n"
                                  "KeepList=1\n"
                                  "StallMinutes=10\n"
+                                 "DeclinedDenoInstall=\n"
+                                 "EngineChannel=stable\n"
+                                 "PauseBetweenRequests=0\n"
                                  "[User]\n"
                                  "UseUserName=0\n"
                                  "UserName=\n"
@@ -136,6 +139,9 @@ TEST(SettingsDefaults, AreTheFirstStartValues)
     EXPECT_EQ(defaults->SkinIndex, 0);
     EXPECT_TRUE(defaults->KeepList);
     EXPECT_EQ(defaults->StallMinutes, 10);
+    EXPECT_EQ(defaults->EngineChannel, QStringLiteral("stable"));
+    EXPECT_FALSE(defaults->NightlyEngine());
+    EXPECT_FALSE(defaults->PauseBetweenRequests);
 }
 
 TEST_F(SettingsStore, NoFileGivesTheDefaultsAndCreatesNothing)
@@ -279,6 +285,9 @@ TEST_F(SettingsStore, EverySettingSurvivesASaveAndALoad)
     s.CookiesBrowserProfile = QStringLiteral("work profile");
     s.CookiesFile = QStringLiteral("/home/jörg/cookies #1.txt");
     s.DeclinedEngineUpdate = QStringLiteral("yt-dlp 2023.03.04");
+    s.DeclinedDenoInstall = QStringLiteral("yt-dlp 2026.06.09");
+    s.EngineChannel = QStringLiteral("nightly");
+    s.PauseBetweenRequests = true;
     manager->Save();
 
     auto reader = Manager();
@@ -295,6 +304,26 @@ TEST_F(SettingsStore, PathsWithAnyCharactersKeepTheirFolderAndFile)
     auto reader = Manager();
     reader->Load();
     EXPECT_EQ(reader->Settings().OutputFolderPath, QStringLiteral("C:\\Users\\Ōno\\Видео"));
+}
+
+// Only "nightly" asks for the engine's nightly builds; whatever else the file holds is the stable channel.
+TEST_F(SettingsStore, TheEngineChannelIsNightlyOnlyWhenTheFileSaysSo)
+{
+    const struct {
+        const char* Line;
+        bool Nightly;
+    } cases[] = {
+        {"", false},
+        {"EngineChannel=stable\n", false},
+        {"EngineChannel=nightly\n", true},
+        {"EngineChannel=Nightly\n", true},
+        {"EngineChannel=beta\n", false},
+        {"EngineChannel=\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        EXPECT_EQ(LoadFrom(QByteArray("[General]\n") + c.Line).NightlyEngine(), c.Nightly);
+    }
 }
 
 TEST_F(SettingsStore, BooleansReadAnyNonZeroIntegerAsTrueAndOtherTextsAsTheDefault)
@@ -423,6 +452,9 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "DeclinedEngineUpdate=\n"
                                 "KeepList=1\n"
                                 "StallMinutes=10\n"
+                                "DeclinedDenoInstall=\n"
+                                "EngineChannel=stable\n"
+                                "PauseBetweenRequests=0\n"
                                 "\n"
                                 "[User]\n"
                                 "UserName=me\n"

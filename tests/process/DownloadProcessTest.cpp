@@ -12,6 +12,7 @@
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.Settings.h"
 #include "process/Process.Downloader.h"
+#include "process/Process.EngineErrors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,7 +104,7 @@ protected:
         };
         // The end is told once: "done:<how>:<message>", or "skipped:" for a skipped file.
         process->DownloadDone = [this](TDownloadEnd How, const QString& Msg) {
-            static const char* const kHow[] = {"ok", "failed", "stopped", "skipped"};
+            static const char* const kHow[] = {"ok", "failed", "stopped", "skipped", "limited"};
             FEvents.All.append(How == deSkipped ? QStringLiteral("skipped:") + Msg
                                                 : QStringLiteral("done:%1:%2").arg(QLatin1String(kHow[How]), Msg));
             FEvents.Ended = true;
@@ -327,6 +328,7 @@ TEST_F(DownloadProcessTest, AFailedEngineStepReportsTheEnginesReason)
 {
     const QString gaveUp = QStringLiteral(
         "[download] Got error: Remote end closed connection without response. Giving up after 2 retries");
+    const QString limited = QStringLiteral("ERROR: [youtube] abc: This content isn't available, try again later.");
     struct TCase {
         QString Output;
         QString Done;
@@ -334,10 +336,18 @@ TEST_F(DownloadProcessTest, AFailedEngineStepReportsTheEnginesReason)
     };
     const QList<TCase> cases = {
         {QStringLiteral("ERROR: [youtube] abc: Private video\\n  File \"x.py\", line 1\\n"),
-         QStringLiteral("This video is private."), QStringLiteral("ERROR: [youtube] abc: Private video")},
+         QStringLiteral("failed:This video is private."), QStringLiteral("ERROR: [youtube] abc: Private video")},
         // The engine writes a carriage return after the prefix of a download's final error.
-        {QStringLiteral("ERROR: \\r") + gaveUp + QStringLiteral("\\n"), TDownloadProcess::kDownloadFailed,
-         QStringLiteral("ERROR: ") + gaveUp},
+        {QStringLiteral("ERROR: \\r") + gaveUp + QStringLiteral("\\n"),
+         QStringLiteral("failed:") + TDownloadProcess::kDownloadFailed, QStringLiteral("ERROR: ") + gaveUp},
+        // A warning after the error is not the reason.
+        {QStringLiteral("ERROR: [youtube] abc: Private video\\nWARNING: [youtube] cleanup failed\\n"),
+         QStringLiteral("failed:This video is private."), QStringLiteral("ERROR: [youtube] abc: Private video")},
+        // A site that limits the user ends the download as such, for whoever counts the ends.
+        {limited + QStringLiteral("\\n"), QStringLiteral("limited:") + TEngineErrors::kRateLimited, limited},
+        {QStringLiteral("ERROR: unable to download video data: HTTP Error 429: Too Many Requests\\n"),
+         QStringLiteral("limited:") + TEngineErrors::kRateLimited,
+         QStringLiteral("ERROR: unable to download video data: HTTP Error 429: Too Many Requests")},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.EngineError.toStdString());
@@ -345,9 +355,49 @@ TEST_F(DownloadProcessTest, AFailedEngineStepReportsTheEnginesReason)
         FEngine.SetControl(QStringLiteral("[*]\nexit=1\nstderr_after=") + c.Output + QLatin1Char('\n'));
         auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
         Run(*process);
-        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:") + c.Done}));
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({c.Done}));
         EXPECT_EQ(process->EngineError(), c.EngineError);
     }
+}
+
+// The engine's warnings, before its work or between its progress updates (right after one, which
+// has no line end), never fail a download and never show in the row: they go to the log as warnings.
+// When the engine fails, they are not its reason either.
+TEST_F(DownloadProcessTest, WarningsNeverFailADownloadAndGoToTheLogAsWarnings)
+{
+    const QString folder = TTestEnvironment::NewFolder(QStringLiteral("download-log"));
+    TLogger::Instance().Configure(QStringLiteral("NorvanVideoDownloader"), folder, QStringLiteral("log"), 0);
+    const QString deprecated =
+        QStringLiteral("Deprecated Feature: Support for Python version 3.9 has been deprecated. Please update");
+    const QString runtime = QStringLiteral("WARNING: [youtube] abc: No supported JavaScript runtime could be found. "
+                                           "YouTube extraction without a JS runtime has been deprecated");
+    FEngine.SetControl(
+        QStringLiteral("[*]\nprogress=6\nstdout_before=%1\\n\nprogress_warning=%2\n").arg(deprecated, runtime));
+    auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+    Run(*process);
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
+    EXPECT_TRUE(process->EngineError().isEmpty());
+    EXPECT_TRUE(FEvents.ProgressTexts.contains(
+        QStringLiteral("Downloading [1/1] 50.0% of    1.00KiB at    1.25MiB/s ETA 00:06")))
+        << "the update the warning followed, without it: " << FEvents.ProgressTexts.join('\n').toStdString();
+    for (const QString& text : FEvents.ProgressTexts + FEvents.Of(QStringLiteral("state")))
+        EXPECT_FALSE(text.contains(QLatin1String("WARNING")) || text.contains(QLatin1String("Deprecated")))
+            << text.toStdString();
+    QStringList warnings;
+    for (const QString& line :
+         QString::fromUtf8(ReadFile(TLogger::Instance().FilePath())).split(QStringLiteral("\r\n")))
+        if (line.section(QLatin1Char('|'), 2, 2) == QLatin1String("warn"))
+            warnings.append(line.section(QLatin1Char('|'), 3, 3));
+    EXPECT_EQ(warnings, (QStringList{QStringLiteral("Engine: ") + deprecated, QStringLiteral("Engine: ") + runtime}));
+
+    // A failing engine that printed warnings only: the failure is the program's own message.
+    FEvents = TEvents();
+    FEngine.SetControl(QStringLiteral("[*]\nexit=1\nerror=\nstderr_after=%1\\n\n").arg(deprecated));
+    auto failing = MakeProcess(Generate(QStringLiteral("18"), QString()));
+    Run(*failing);
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:Download failed.")}));
+    EXPECT_FALSE(failing->EngineError().contains(QLatin1String("Deprecated"))) << failing->EngineError().toStdString();
+    TLogger::Instance().Configure(QString(), QString(), QString(), 0);
 }
 
 TEST_F(DownloadProcessTest, AStopInAnyStepEndsWithStoppedByUserAndLeavesNothing)

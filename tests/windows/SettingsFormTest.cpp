@@ -191,6 +191,13 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         Control<QLineEdit>(Form, "CookiesFileEdit")->setText(cookies);
         EXPECT_EQ(Control<QCheckBox>(Form, "KeepListBtn")->text(), QStringLiteral("Keep the list between starts"));
         Control<QCheckBox>(Form, "KeepListBtn")->setChecked(false);
+        auto* pause = Control<QCheckBox>(Form, "PauseBtn");
+        EXPECT_EQ(pause->text(), QStringLiteral("Pause between requests (for sites that limit you)"));
+        EXPECT_FALSE(pause->isChecked());
+        pause->setChecked(true);
+        auto* channel = Control<QComboBox>(Form, "EngineChannelList");
+        EXPECT_EQ(channel->currentText(), QStringLiteral("Stable"));
+        EXPECT_EQ(channel->accessibleName(), QStringLiteral("Engine updates"));
         Click(Form, "SaveBtn");
     });
     QMap<QString, QString> keys = StoredKeys();
@@ -213,6 +220,9 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         {"General/DeclinedEngineUpdate", TStartedMainWindow::kDeclinedEngine},
         {"General/KeepList", "0"},
         {"General/StallMinutes", "3"},
+        {"General/DeclinedDenoInstall", ""},
+        {"General/EngineChannel", "stable"},
+        {"General/PauseBetweenRequests", "1"},
         {"User/UseUserName", "1"},
         {"User/UserName", "me"},
         // No credential store runs here: the file keeps it, readable by its owner only.
@@ -228,6 +238,7 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         EXPECT_EQ(Control<QComboBox>(Form, "OverwriteList")->currentIndex(), 2);
         EXPECT_EQ(Control<QSpinBox>(Form, "StallMinutesEdit")->value(), 3);
         EXPECT_EQ(Control<QComboBox>(Form, "SkinList")->currentIndex(), 1);
+        EXPECT_TRUE(Control<QCheckBox>(Form, "PauseBtn")->isChecked());
         auto* engine = Control<QComboBox>(Form, "DownloadEngineList");
         EXPECT_EQ(engine->currentIndex(), 0);
         engine->setCurrentText(QStringLiteral("yt-dlp"));

@@ -79,6 +79,8 @@ TMainForm::TMainForm(TSession& Session, IUserInteraction& Interaction, QWidget* 
     RestorePlacement();
     connect(&FSession, &TSession::SettingsChanged, this, &TMainForm::FollowSettings);
     connect(&FSession, &TSession::EngineUpdateWanted, this, &TMainForm::U1Click);
+    // After the probe that asked has ended.
+    connect(&FSession, &TSession::DenoInstallWanted, this, &TMainForm::InstallDenoAtStart, Qt::QueuedConnection);
 }
 
 TMainForm::~TMainForm()

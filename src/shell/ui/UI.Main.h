@@ -289,6 +289,8 @@ private:
     // Installs deno into the per-user folder and searches the runtime again; the runtime found
     // then, as the Settings line names it, with Found telling whether there is one.
     QString InstallDeno(bool& Found);
+    // The same when the user said Yes to it at start, once no other long operation shows.
+    void InstallDenoAtStart();
     // Imports the export file named on the command line once, then forgets it.
     void ImportRememberedExportFile();
     // Scrolls the video list by the wheel's amount, unless the progress dialog shows; true when

@@ -10,6 +10,7 @@
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
+#include "process/Process.EngineWarnings.h"
 #include "shell/ui/UI.VideoRowHost.h"
 
 #include <QDir>
@@ -57,7 +58,8 @@ TVideoUIItem::TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context,
     FEncodingTemplates = FContext.Templates.OfferedTemplates(FormatType());
     TakeEncodingCaption();
     FStateImg = siIdle;
-    FStateText = kIdle;
+    // Without a runtime the engine may have left formats out: the row says where to look.
+    FStateText = TEngineWarnings::FormatsMayBeMissing(*FVideo) ? TEngineWarnings::kFormatsMayBeMissing : kIdle;
 }
 
 TVideoUIItem::~TVideoUIItem()
@@ -434,13 +436,14 @@ void TVideoUIItem::HandleDownloadDone(TDownloadEnd How, const QString& Msg)
         FProgressPosition = 0;
         break;
     case deFailed:
+    case deLimited:
     case deStopped:
         FStateImg = siFailed;
         FProgressPosition = 0;
         break;
     }
     FStateText = How == deSkipped ? kSkipped : Msg;
-    FStateHint = How == deFailed || How == deStopped ? FDownloadProcess->EngineError() : QString();
+    FStateHint = How == deFailed || How == deLimited || How == deStopped ? FDownloadProcess->EngineError() : QString();
     // The download no longer runs: Download tries again from the first step, and the choices can
     // change first. In a batch the row waits in the queued look for the batch's end.
     if (FHost.IsBatchDownloadMode())

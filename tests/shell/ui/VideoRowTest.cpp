@@ -40,7 +40,7 @@ public:
     bool IsBatchDownloadMode() const override { return BatchMode; }
     void DownloadEnded(int ItemIndex, TDownloadEnd How) override
     {
-        static const char* const kHow[] = {"done", "failed", "stopped", "skipped"};
+        static const char* const kHow[] = {"done", "failed", "stopped", "skipped", "limited"};
         Ended.append(QStringLiteral("%1:%2").arg(ItemIndex).arg(QLatin1String(kHow[How])));
     }
     void AddToLog(const QString& Msg, TLogType LogType) override
@@ -147,6 +147,35 @@ TEST_F(VideoRowTest, ANewRowShowsItsVideosTitleChoicesAndTheTemplatesOfItsFormat
     EXPECT_EQ(Titles(row->EncodingTemplates()), OfferedTitles(iftAudio));
     EXPECT_EQ(row->EncodingCaption(), OfferedTitles(iftAudio).first());
     EXPECT_EQ(row->StateText(), TVideoUIItem::kIdle);
+}
+
+// The engine had no JavaScript runtime while it read the video, and the video came without a video
+// stream of its own (the best ones are such), as without a runtime: the row says formats may be
+// missing and where to look. With such a stream, or without the engine's word, the row is idle.
+TEST_F(VideoRowTest, ARowOfAVideoReadWithoutRuntimeAndWithoutAVideoStreamNotesMissingFormats)
+{
+    const struct {
+        QStringList Formats;
+        bool RuntimeMissing;
+        QString State;
+    } cases[] = {
+        {{QStringLiteral("720p MP4 (single file)"), QStringLiteral("Audio M4A 128 kbps")},
+         true,
+         QStringLiteral("formats may be missing: see Settings → JavaScript runtime")},
+        {{QStringLiteral("Audio M4A 128 kbps")},
+         true,
+         QStringLiteral("formats may be missing: see Settings → JavaScript runtime")},
+        {{QStringLiteral("720p MP4 (single file)"), QStringLiteral("1080p MP4")}, true, TVideoUIItem::kIdle},
+        {{QStringLiteral("720p MP4 (single file)"), QStringLiteral("Audio M4A 128 kbps")}, false, TVideoUIItem::kIdle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Formats.join(QStringLiteral(", ")).toStdString() + (c.RuntimeMissing ? " without runtime" : ""));
+        auto video = FContext.Video(c.Formats);
+        video->SetJsRuntimeMissing(c.RuntimeMissing);
+        const TVideoUIItem row(FHost, FContext.Context(), std::move(video));
+        EXPECT_EQ(row.StateText(), c.State);
+        EXPECT_EQ(row.StateImg(), siIdle);
+    }
 }
 
 TEST_F(VideoRowTest, AChoiceOutOfRangeFallsBackToTheFirstEntryWhichTheDownloadUses)
