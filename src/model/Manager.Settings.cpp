@@ -47,6 +47,13 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("CookiesFile"), &TSettings::CookiesFile},
     {kGeneral, QStringLiteral("DeclinedEngineUpdate"), &TSettings::DeclinedEngineUpdate},
     {kGeneral, QStringLiteral("KeepList"), &TSettings::KeepList},
+    {kGeneral, QStringLiteral("EmbedChapters"), &TSettings::EmbedChapters},
+    {kGeneral, QStringLiteral("SplitChapters"), &TSettings::SplitChapters},
+    {kGeneral, QStringLiteral("EmbedMetadata"), &TSettings::EmbedMetadata},
+    {kGeneral, QStringLiteral("EmbedThumbnail"), &TSettings::EmbedThumbnail},
+    {kGeneral, QStringLiteral("SponsorBlockRemove"), &TSettings::SponsorBlockRemove},
+    {kGeneral, QStringLiteral("SponsorBlockMark"), &TSettings::SponsorBlockMark},
+    {kGeneral, QStringLiteral("ExtraEngineOptions"), &TSettings::ExtraEngineOptions},
 };
 
 struct TReadKey {

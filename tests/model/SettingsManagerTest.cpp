@@ -79,6 +79,13 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "CookiesFile=\n"
                                  "DeclinedEngineUpdate=\n"
                                  "KeepList=1\n"
+                                 "EmbedChapters=0\n"
+                                 "SplitChapters=0\n"
+                                 "EmbedMetadata=0\n"
+                                 "EmbedThumbnail=0\n"
+                                 "SponsorBlockRemove=\n"
+                                 "SponsorBlockMark=\n"
+                                 "ExtraEngineOptions=\n"
                                  "[User]\n"
                                  "UseUserName=0\n"
                                  "UserName=\n"
@@ -277,6 +284,14 @@ TEST_F(SettingsStore, EverySettingSurvivesASaveAndALoad)
     s.CookiesBrowserProfile = QStringLiteral("work profile");
     s.CookiesFile = QStringLiteral("/home/jörg/cookies #1.txt");
     s.DeclinedEngineUpdate = QStringLiteral("yt-dlp 2023.03.04");
+    s.EmbedChapters = true;
+    s.SplitChapters = true;
+    s.EmbedMetadata = true;
+    s.EmbedThumbnail = true;
+    s.SponsorBlockRemove = QStringLiteral("sponsor,intro");
+    s.SponsorBlockMark = QStringLiteral("outro");
+    s.ExtraEngineOptions =
+        QStringLiteral("--limit-rate 2M --sponsorblock-chapter-title \"[SB] %(category_names)l\" #x");
     manager->Save();
 
     auto reader = Manager();
@@ -420,6 +435,13 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "CookiesFile=\n"
                                 "DeclinedEngineUpdate=\n"
                                 "KeepList=1\n"
+                                "EmbedChapters=0\n"
+                                "SplitChapters=0\n"
+                                "EmbedMetadata=0\n"
+                                "EmbedThumbnail=0\n"
+                                "SponsorBlockRemove=\n"
+                                "SponsorBlockMark=\n"
+                                "ExtraEngineOptions=\n"
                                 "\n"
                                 "[User]\n"
                                 "UserName=me\n"
