@@ -21,4 +21,7 @@ struct TDownloadContext {
     // The engine's --js-runtimes value when a download is prepared ("deno:/path"); none when unset
     // or empty. The runtime is found after start, so it is asked for each time.
     std::function<QString()> JsRuntime = {};
+    // The SponsorBlock service the engine asks (endpoints.ini's SponsorBlockApi); none for the
+    // engine's default.
+    std::function<QString()> SponsorBlockApi = {};
 };
