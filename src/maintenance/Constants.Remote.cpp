@@ -1,6 +1,7 @@
 #include "maintenance/Constants.Remote.h"
 
 #include "base/Utils.IniFile.h"
+#include "commandline/Commandline.SponsorBlock.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ const TKey kKeys[] = {
     {"YoutubeDlSiteBase", &TRemoteEndpoints::YoutubeDlSiteBase, "https://youtube-dl.org"},
     {"CodeHostingApiBase", &TRemoteEndpoints::CodeHostingApiBase, "https://api.github.com"},
     {"CodeHostingWebBase", &TRemoteEndpoints::CodeHostingWebBase, "https://github.com"},
+    {"SponsorBlockApi", &TRemoteEndpoints::SponsorBlockApi, TSponsorBlock::kEngineDefaultApi},
     {"FeedbackClientId", &TRemoteEndpoints::FeedbackClientId, NORVAN_FEEDBACK_CLIENT_ID, false},
     {"FeedbackClientSecret", &TRemoteEndpoints::FeedbackClientSecret, NORVAN_FEEDBACK_CLIENT_SECRET, false},
 };

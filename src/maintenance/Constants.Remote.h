@@ -17,6 +17,8 @@ public:
     QString YoutubeDlSiteBase;
     QString CodeHostingApiBase;
     QString CodeHostingWebBase;
+    // The SponsorBlock service the engine asks for the segments of a video.
+    QString SponsorBlockApi;
     // What the feedback service knows this program by.
     QString FeedbackClientId;
     QString FeedbackClientSecret;

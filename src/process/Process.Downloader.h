@@ -42,6 +42,10 @@ public:
     static const QString kCopyingTempFile;
     // Followed by " It was kept as "<path>"." naming where the finished file is.
     static const QString kMoveFailed;
+    // After "Done" when SponsorBlock was asked for but not applied.
+    static const QString kSponsorBlockNotApplied;
+    // What the row's tooltip says when the SponsorBlock service could not be reached.
+    static const QString kSponsorBlockUnreachable;
     // The folder of the temporary folder that keeps finished files which could not be moved.
     static const QString kKeptFolder;
 
@@ -77,6 +81,11 @@ public:
     const QString& EngineError() const { return FEngineError; }
     // Bytes per second of the running engine step; 0 during other steps.
     qint64 DownloadSpeed() const { return FDownloadSpeed; }
+    // What the last download could not do as asked, one line each (SponsorBlock left out, no
+    // picture, no chapters), in the engine's words where it said so; empty when all went as asked.
+    const QStringList& Notes() const { return FNotes; }
+    // The files cut out of the finished one, one per chapter, where they went; empty without.
+    const QStringList& ChapterFiles() const { return FChapterFiles; }
 
 private:
     // How the final file came to its place.
@@ -86,6 +95,10 @@ private:
     void StartCommand(const TCommandLineItem& Item);
     void ProcessRead(const QString& S);
     void ProcessTerminate(int ExitCode);
+    // Runs the engine step that just failed at the SponsorBlock service again without it, and the
+    // engine steps after it as well; false when the failure was another one.
+    bool RetryWithoutSponsorBlock(const QString& EngineText);
+    void AddNote(const QString& Note);
     void SaveBackendOutput(const TCommandLineItem& Item);
     // Turns the subtitle a step downloaded into the file the next steps read.
     bool MakeSubtitleFile(const TCommandLineItem& Item);
@@ -96,6 +109,8 @@ private:
         TOverwrite Overwrite = owOverwrite;
         // The steps' own temporary files, deleted first; TempFile is the finished one.
         QStringList IntermediateFiles;
+        // The files cut out of it, moved beside it.
+        QList<TCommandLine::TOutputFile> ChapterFiles;
     };
     struct TPlacedFiles {
         TMoveResult Moved = TMoveResult::Failed;
@@ -103,6 +118,8 @@ private:
         QString Target;
         // Where a file that could not be moved was kept.
         QString KeptAt;
+        // Where the chapters' files went.
+        QStringList ChapterFiles;
     };
 
     void DownloadFinished(bool Skipped);
@@ -130,6 +147,9 @@ private:
     bool FStoppedByUser = false;
     QString FEngineError;
     QString FEngineErrorExplained;
+    QStringList FNotes;
+    bool FSponsorBlockLeftOut = false;
+    QStringList FChapterFiles;
     TYoutubedlOutputParser FYoutubedlOutputParser;
     TFFmpegOutputParser FFFmpegOutputParser;
     qint32 FPreviousProgress = -1;

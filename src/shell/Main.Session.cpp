@@ -155,6 +155,7 @@ void TSession::LoadStores()
     FDownloadContext = std::make_unique<TDownloadContext>(*FSettingsManager, FFolders.TempFolder, FToolPaths.FFMpegPath,
                                                           *FFormatDataAccess, *FEncodingTemplateDataAccess);
     FDownloadContext->JsRuntime = [this] { return JsRuntimeValue(); };
+    FDownloadContext->SponsorBlockApi = [this] { return Endpoints().SponsorBlockApi; };
 }
 
 void TSession::FollowSettings()
