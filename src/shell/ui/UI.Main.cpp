@@ -24,6 +24,7 @@
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
 #include "windows/UI.SubtitleSelection.h"
+#include "windows/UI.VideoPart.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -100,6 +101,7 @@ TMainForm::~TMainForm()
     delete FFormatSelectionForm;
     delete FSubtitleSelectionForm;
     delete FEncodingSelectionForm;
+    delete FVideoPartForm;
     delete FProgressForm;
     delete FVideoList;
     // A change not yet kept is written, before the list empties below.
@@ -429,6 +431,13 @@ TSubtitleSelectionForm& TMainForm::SubtitleSelectionForm()
     if (!FSubtitleSelectionForm)
         FSubtitleSelectionForm = new TSubtitleSelectionForm(this);
     return *FSubtitleSelectionForm;
+}
+
+TVideoPartForm& TMainForm::VideoPartForm()
+{
+    if (!FVideoPartForm)
+        FVideoPartForm = new TVideoPartForm(this);
+    return *FVideoPartForm;
 }
 
 TEncodingSelectionForm& TMainForm::EncodingSelectionForm()

@@ -68,7 +68,18 @@ public:
             ChooserEntries.append(entry->Title());
         Opened(Index, std::move(Selected));
     }
+    void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) override
+    {
+        PartDuration = Duration;
+        PartShown = Part;
+        PickPart = std::move(Selected);
+    }
     void RowChanged(int ItemIndex) override { Changed.append(ItemIndex); }
+
+    // "Part of the video" as the row opened it last.
+    qint64 PartDuration = -1;
+    TTimeRange PartShown;
+    TPartSelected PickPart;
 
 private:
     void Opened(int Index, TSelected Selected)
