@@ -109,17 +109,20 @@ bool TFinishingSteps::AddNext(TCommandLine& Line, QStringList& Notes)
 
 void TFinishingSteps::AddCover(TCommandLine& Line)
 {
+    // Data streams stay out, as in the engine's own steps: MP4 keeps its chapters' text in one, which
+    // its muxer makes anew and does not take as it is.
     const TFinishing& finishing = Line.Finishing();
     const QString input = Line.FinalTempFilePath();
     const QString output = TempFile(Line, QStringLiteral("_cover") + Extension(input));
     QString cmd = QStringLiteral(" -y -i ") + QuoteArgument(input);
     if (finishing.CoverAsAttachment)
-        cmd +=
-            QStringLiteral(" -attach ") + QuoteArgument(finishing.CoverFile) +
-            QStringLiteral(" -map 0 -c copy -metadata:s:t:0 mimetype=image/jpeg -metadata:s:t:0 filename=cover.jpg ");
+        cmd += QStringLiteral(" -attach ") + QuoteArgument(finishing.CoverFile) +
+               QStringLiteral(" -map 0 -dn -ignore_unknown -c copy -metadata:s:t:0 mimetype=image/jpeg "
+                              "-metadata:s:t:0 filename=cover.jpg ");
     else
         cmd += QStringLiteral(" -i ") + QuoteArgument(finishing.CoverFile) +
-               QStringLiteral(" -map 0 -map 1 -c copy -disposition:v:%1 attached_pic ").arg(finishing.CoverVideoIndex);
+               QStringLiteral(" -map 0 -map 1 -dn -ignore_unknown -c copy -disposition:v:%1 attached_pic ")
+                   .arg(finishing.CoverVideoIndex);
     cmd += QuoteArgument(output);
     Log(QStringLiteral("TFinishingSteps.AddCover cmd: ") + cmd, kLogInfo);
     Line.AddCommandLineItem(FFmpegStep(cmd, QStringLiteral("Putting the preview picture into the file")));

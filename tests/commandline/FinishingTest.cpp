@@ -99,11 +99,12 @@ TEST(FinishingSteps, ThePictureGoesInAsAStreamOrAsAnAttachment)
         const QString input = temp + QStringLiteral("/{99999999-2222-3333-4444-555555555555}") + ext;
         const QString output = temp + QLatin1Char('/') + stub + QStringLiteral("_cover") + ext;
         const QStringList expected =
-            attachment ? QStringList({"-y", "-i", input, "-attach", line.Finishing().CoverFile, "-map", "0", "-c",
-                                      "copy", "-metadata:s:t:0", "mimetype=image/jpeg", "-metadata:s:t:0",
-                                      "filename=cover.jpg", output})
-                       : QStringList({"-y", "-i", input, "-i", line.Finishing().CoverFile, "-map", "0", "-map", "1",
-                                      "-c", "copy", "-disposition:v:0", "attached_pic", output});
+            attachment
+                ? QStringList({"-y", "-i", input, "-attach", line.Finishing().CoverFile, "-map", "0", "-dn",
+                               "-ignore_unknown", "-c", "copy", "-metadata:s:t:0", "mimetype=image/jpeg",
+                               "-metadata:s:t:0", "filename=cover.jpg", output})
+                : QStringList({"-y", "-i", input, "-i", line.Finishing().CoverFile, "-map", "0", "-map", "1", "-dn",
+                               "-ignore_unknown", "-c", "copy", "-disposition:v:0", "attached_pic", output});
         EXPECT_EQ(SplitArguments(line.CommandLineItems()[0].Cmd), expected);
         EXPECT_EQ(line.FinalTempFilePath(), output);
         EXPECT_TRUE(line.TempFilesToDelete().contains(input));

@@ -1030,8 +1030,8 @@ TEST_F(DownloadProcessTest, ThePictureIsPutInByTheLastStepOrNotedWhenNoneCame)
     // The fake ffmpeg joins its inputs: the converted file, then the picture.
     EXPECT_TRUE(ReadFile(FOutput + QStringLiteral("/clip.mp3")).endsWith("picture"));
     const QStringList cover = FEngine.Calls().last();
-    EXPECT_EQ(cover.mid(cover.size() - 9, 8),
-              QStringList({"-map", "0", "-map", "1", "-c", "copy", "-disposition:v:0", "attached_pic"}));
+    EXPECT_EQ(cover.mid(cover.size() - 11, 10), QStringList({"-map", "0", "-map", "1", "-dn", "-ignore_unknown", "-c",
+                                                             "copy", "-disposition:v:0", "attached_pic"}));
     EXPECT_EQ(Files(FTemp), QStringList());
 
     FEvents = TEvents();
