@@ -2,6 +2,7 @@
 // loopback site: a part of the video set with F5, one file per chapter, tags and the cover picture
 // (also through a conversion), SponsorBlock, and an engine option the program cannot work with
 // refused in the settings window. The files are checked with ffprobe.
+#include "common/EnvironmentValue.h"
 #include "common/MediaProbe.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -45,6 +47,10 @@ protected:
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) << "yt-dlp is missing";
         MakeFolders(QStringLiteral("features-journey"), QStringLiteral("Videos"));
         FSite.AddVideo(TVideoSite::Chaptered(QStringLiteral("chap30"), kTitle));
+        // A stand-in SponsorBlock service, which the endpoints name.
+        FService.Route("/api/skipSegments", TLoopbackHttpServer::Answer("[]", 200));
+        FServiceAddress =
+            std::make_unique<TEnvironmentValue>("NORVAN_SPONSORBLOCKAPI", FService.Url(QStringLiteral("/")).toUtf8());
         // The program's own folder as the install folder: the engines come from PATH.
         StartWindow(QStringLiteral(NORVAN_OUTPUT_DIR));
     }
@@ -116,6 +122,8 @@ protected:
     // The row names a video of a page with an author after both, and so do its files.
     const QString kName = QStringLiteral("Site Uploader - Chaptered Video");
     TVideoSite FSite;
+    TLoopbackHttpServer FService;
+    std::unique_ptr<TEnvironmentValue> FServiceAddress;
 };
 
 TEST_F(DownloadFeaturesJourney, APartChaptersTagsCoverAndSponsorBlockAsTheUserSetsThem)
@@ -200,7 +208,10 @@ TEST_F(DownloadFeaturesJourney, APartChaptersTagsCoverAndSponsorBlockAsTheUserSe
         EXPECT_EQ(Row(0).StateHint().split(QLatin1Char('\n')),
                   QStringList({"SponsorBlock cuts out: sponsor", "One file per chapter",
                                "SponsorBlock is not supported for Generic"}));
-        EXPECT_TRUE(Transcripts().contains(QStringLiteral("--sponsorblock-remove sponsor")));
+        EXPECT_TRUE(Transcripts().contains(
+            QStringLiteral("--sponsorblock-remove sponsor --sponsorblock-api http://127.0.0.1:%1")
+                .arg(FService.Port())))
+            << Transcripts().toStdString();
     }
     EXPECT_EQ(
         QDir(FOutput).entryList(QDir::Files, QDir::Name),
