@@ -567,14 +567,6 @@ TEST_F(SettingsFormTest, TheWindowFollowsSavedSettingsAndNothingAfterCancel)
     EXPECT_TRUE(FForm->KeptList()->Enabled());
     OpenSettings([&](TSettingsForm& Form) {
         Control<QCheckBox>(Form, "KeepListBtn")->setChecked(false);
-        Control<QCheckBox>(Form, "EmbedChaptersBtn")->setChecked(true);
-        Control<QCheckBox>(Form, "SplitChaptersBtn")->setChecked(true);
-        Control<QCheckBox>(Form, "EmbedMetadataBtn")->setChecked(true);
-        Control<QCheckBox>(Form, "EmbedThumbnailBtn")->setChecked(true);
-        Control<QComboBox>(Form, "SponsorBlock_sponsor")->setCurrentText(QStringLiteral("Remove"));
-        Control<QComboBox>(Form, "SponsorBlock_intro")->setCurrentText(QStringLiteral("Mark as chapter"));
-        Control<QComboBox>(Form, "SponsorBlock_music_offtopic")->setCurrentText(QStringLiteral("Remove"));
-        Control<QLineEdit>(Form, "ExtraEngineOptionsEdit")->setText(QStringLiteral(" --limit-rate 2M -N 4 "));
         Click(Form, "SaveBtn");
     });
     EXPECT_FALSE(FForm->KeptList()->Enabled());
