@@ -1,5 +1,6 @@
 #include "commandline/Commandline.SponsorBlock.h"
 
+#include "base/Utils.Methods.h"
 #include "commandline/Commandline.Arguments.h"
 #include "model/Types.Settings.h"
 
@@ -18,13 +19,6 @@ namespace {
 
 const QStringList kOptions = {QStringLiteral("--sponsorblock-remove"), QStringLiteral("--sponsorblock-mark"),
                               QStringLiteral("--sponsorblock-api")};
-
-QString WithoutTrailingSlash(QString Address)
-{
-    while (Address.endsWith(QLatin1Char('/')))
-        Address.chop(1);
-    return Address;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "maintenance/Constants.Remote.h"
 
 #include "base/Utils.IniFile.h"
+#include "base/Utils.Methods.h"
 #include "commandline/Commandline.SponsorBlock.h"
 
 namespace {
@@ -24,13 +25,6 @@ const TKey kKeys[] = {
     {"FeedbackClientId", &TRemoteEndpoints::FeedbackClientId, NORVAN_FEEDBACK_CLIENT_ID, false},
     {"FeedbackClientSecret", &TRemoteEndpoints::FeedbackClientSecret, NORVAN_FEEDBACK_CLIENT_SECRET, false},
 };
-
-QString WithoutTrailingSlash(QString Base)
-{
-    while (Base.endsWith(QLatin1Char('/')))
-        Base.chop(1);
-    return Base;
-}
 
 } // namespace
 

@@ -8,16 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename T> T* Named(T* Widget, const QString& Name)
-{
-    Widget->setObjectName(Name);
-    return Widget;
-}
-
-} // namespace
-
 TVideoPartForm::TVideoPartForm(QWidget* MainWindow)
     : TToolWindow(MainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -25,27 +15,36 @@ TVideoPartForm::TVideoPartForm(QWidget* MainWindow)
     setWindowTitle(QStringLiteral("Part of the video"));
     setModal(false);
 
-    FLengthLabel = Named(new QLabel(this), QStringLiteral("LengthLabel"));
+    FLengthLabel = new QLabel(this);
     FLengthLabel->setTextFormat(Qt::PlainText);
-    FFromEdit = Named(new QLineEdit(this), QStringLiteral("FromEdit"));
+    FFromEdit = new QLineEdit(this);
     FFromEdit->setPlaceholderText(QStringLiteral("0:00"));
     FFromEdit->setAccessibleName(QStringLiteral("From"));
-    FToEdit = Named(new QLineEdit(this), QStringLiteral("ToEdit"));
+    FToEdit = new QLineEdit(this);
     FToEdit->setPlaceholderText(QStringLiteral("end"));
     FToEdit->setAccessibleName(QStringLiteral("To"));
     for (QLineEdit* edit : {FFromEdit, FToEdit})
         edit->setToolTip(QStringLiteral("h:mm:ss or m:ss"));
-    FExactBtn = Named(new QCheckBox(QStringLiteral("Cut exactly"), this), QStringLiteral("CutExactlyBtn"));
+    FExactBtn = new QCheckBox(QStringLiteral("Cut exactly"), this);
     FExactBtn->setToolTip(QStringLiteral("Cut at exactly these times: the pictures around the cuts are encoded anew, "
                                          "which takes longer. Otherwise the part starts at the key frame before."));
-    FErrorLabel = Named(new QLabel(this), QStringLiteral("ErrorLabel"));
+    FErrorLabel = new QLabel(this);
     FErrorLabel->setTextFormat(Qt::PlainText);
     FErrorLabel->setWordWrap(true);
     FErrorLabel->setForegroundRole(QPalette::Link);
 
-    FWholeBtn = Named(new QPushButton(QStringLiteral("Whole video"), this), QStringLiteral("WholeBtn"));
-    FOkBtn = Named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OkBtn"));
-    FCancelBtn = Named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("CancelBtn"));
+    FWholeBtn = new QPushButton(QStringLiteral("Whole video"), this);
+    FOkBtn = new QPushButton(QStringLiteral("OK"), this);
+    FCancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    // The names the window's controls are found by.
+    FLengthLabel->setObjectName(QStringLiteral("LengthLabel"));
+    FFromEdit->setObjectName(QStringLiteral("FromEdit"));
+    FToEdit->setObjectName(QStringLiteral("ToEdit"));
+    FExactBtn->setObjectName(QStringLiteral("CutExactlyBtn"));
+    FErrorLabel->setObjectName(QStringLiteral("ErrorLabel"));
+    FWholeBtn->setObjectName(QStringLiteral("WholeBtn"));
+    FOkBtn->setObjectName(QStringLiteral("OkBtn"));
+    FCancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     FWholeBtn->setAutoDefault(false);
     FCancelBtn->setAutoDefault(false);
     FOkBtn->setDefault(true);

@@ -42,15 +42,23 @@ TSettings PlainSettings()
     return settings;
 }
 
+std::unique_ptr<TEncodingTemplate> MakeTemplate(int Id, const QString& Title, TInterfaceFormatType Type,
+                                                const QString& CommandLine, const QString& Ext)
+{
+    auto made = std::make_unique<TEncodingTemplate>();
+    made->SetId(Id);
+    made->SetTitle(Title);
+    made->SetInterfaceFormatType(Type);
+    made->SetCommandLine(CommandLine);
+    made->SetOutputExtension(Ext);
+    return made;
+}
+
 std::unique_ptr<TEncodingTemplate> Mp3Template()
 {
-    auto mp3 = std::make_unique<TEncodingTemplate>();
-    mp3->SetId(3);
-    mp3->SetTitle(QStringLiteral("MP3"));
-    mp3->SetInterfaceFormatType(iftAudio);
-    mp3->SetCommandLine(QStringLiteral(" -y -i %INPUT% -vn -c:a libmp3lame %SUBTITLE% %OUTPUT%"));
-    mp3->SetOutputExtension(QStringLiteral(".mp3"));
-    return mp3;
+    return MakeTemplate(3, QStringLiteral("MP3"), iftAudio,
+                        QStringLiteral(" -y -i %INPUT% -vn -c:a libmp3lame %SUBTITLE% %OUTPUT%"),
+                        QStringLiteral(".mp3"));
 }
 
 // Builds one command line; the texts of the expectations use {S} for the temporary path of the
@@ -557,12 +565,8 @@ TEST(CommandLineGenerator, ThePartTagsChaptersAndSponsorBlockReachEveryEngineSte
 TEST(CommandLineGenerator, ThePictureGoesInByTheEngineWhenItsFileIsTheLastElseByTheLastStep)
 {
     const auto mp3 = Mp3Template();
-    auto mkv = std::make_unique<TEncodingTemplate>();
-    mkv->SetId(11);
-    mkv->SetTitle(QStringLiteral("MKV"));
-    mkv->SetInterfaceFormatType(iftVideo);
-    mkv->SetCommandLine(QStringLiteral(" -y -i %INPUT% -map 0 -c copy %OUTPUT%"));
-    mkv->SetOutputExtension(QStringLiteral(".mkv"));
+    const auto mkv = MakeTemplate(11, QStringLiteral("MKV"), iftVideo,
+                                  QStringLiteral(" -y -i %INPUT% -map 0 -c copy %OUTPUT%"), QStringLiteral(".mkv"));
     struct TCase {
         QString Code;
         const TEncodingTemplate* Template;

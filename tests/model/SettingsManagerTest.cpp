@@ -61,6 +61,15 @@ private:
     }
 };
 
+// The keys of what the engine does with each file, off by default, as they follow KeepList.
+const QByteArray kFeatureKeys = "EmbedChapters=0\n"
+                                "SplitChapters=0\n"
+                                "EmbedMetadata=0\n"
+                                "EmbedThumbnail=0\n"
+                                "SponsorBlockRemove=\n"
+                                "SponsorBlockMark=\n"
+                                "ExtraEngineOptions=\n";
+
 const QByteArray kDefaultsFile = "[General]\n"
                                  "OutputFolderPath=/docs/NorvanVideoDownloader\n"
                                  "ProcessCount=8\n"
@@ -78,14 +87,8 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "CookiesBrowserProfile=\n"
                                  "CookiesFile=\n"
                                  "DeclinedEngineUpdate=\n"
-                                 "KeepList=1\n"
-                                 "EmbedChapters=0\n"
-                                 "SplitChapters=0\n"
-                                 "EmbedMetadata=0\n"
-                                 "EmbedThumbnail=0\n"
-                                 "SponsorBlockRemove=\n"
-                                 "SponsorBlockMark=\n"
-                                 "ExtraEngineOptions=\n"
+                                 "KeepList=1\n" +
+                                 kFeatureKeys +
                                  "[User]\n"
                                  "UseUserName=0\n"
                                  "UserName=\n"
@@ -434,14 +437,8 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "CookiesBrowserProfile=\n"
                                 "CookiesFile=\n"
                                 "DeclinedEngineUpdate=\n"
-                                "KeepList=1\n"
-                                "EmbedChapters=0\n"
-                                "SplitChapters=0\n"
-                                "EmbedMetadata=0\n"
-                                "EmbedThumbnail=0\n"
-                                "SponsorBlockRemove=\n"
-                                "SponsorBlockMark=\n"
-                                "ExtraEngineOptions=\n"
+                                "KeepList=1\n" +
+                                kFeatureKeys +
                                 "\n"
                                 "[User]\n"
                                 "UserName=me\n"

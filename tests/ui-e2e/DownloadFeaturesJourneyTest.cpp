@@ -55,43 +55,12 @@ protected:
         StartWindow(QStringLiteral(NORVAN_OUTPUT_DIR));
     }
 
-    QString Log() const
-    {
-        QStringList lines;
-        for (const TLogItem& item : FForm->Session().Logs().Items())
-            lines.append(item.Msg);
-        return lines.join('\n');
-    }
-    QString Transcripts() const
-    {
-        QString all;
-        const QDir folder(FForm->Session().BackendOutputFolder());
-        for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
-            all += QString::fromUtf8(ReadFile(folder.filePath(name)));
-        return all;
-    }
-    void Press(TPart Part)
-    {
-        ASSERT_TRUE(FForm->VideoListView().PressPart(0, Part)) << static_cast<int>(Part);
-        TWaitLoop::ServeFor(0);
-        TWaitLoop::ServeFor(0);
-    }
-    // Picks Text in the chooser the last press opened, then closes it.
-    static void Pick(QWidget& Chooser, const char* List, const QString& Text)
-    {
-        auto* combo = Chooser.findChild<QComboBox*>(QLatin1String(List));
-        ASSERT_NE(combo, nullptr);
-        const int index = combo->findText(Text);
-        ASSERT_GE(index, 0) << Text.toStdString();
-        combo->setCurrentIndex(index);
-        Chooser.close();
-    }
     // Downloads the row and waits for its end; its state text.
     QString Download()
     {
         QDir(FForm->Session().BackendOutputFolder()).removeRecursively();
         QDir().mkpath(FForm->Session().BackendOutputFolder());
-        Press(TPart::DownloadBtn);
+        Press(0, TPart::DownloadBtn);
         EXPECT_TRUE(WaitFor([&] { return Row(0).State() == tdsFinished; }, 180000)) << Row(0).StateText().toStdString();
         return Row(0).StateText();
     }
@@ -130,11 +99,11 @@ TEST_F(DownloadFeaturesJourney, APartChaptersTagsCoverAndSponsorBlockAsTheUserSe
 {
     FInteraction.InputReplies = {FSite.WatchUrl(QStringLiteral("chap30"))};
     FForm->A2Click();
-    ASSERT_EQ(List().Count(), 1) << Log().toStdString();
+    ASSERT_EQ(List().Count(), 1) << LogText().toStdString();
     EXPECT_EQ(Row(0).TitleText(), QStringLiteral("[00:00:30] ") + kName);
 
     // A 10-second part of the 30-second video, set with F5 on the row: H.264 and its sound.
-    Press(TPart::FormatBtn);
+    Press(0, TPart::FormatBtn);
     Pick(FForm->FormatSelectionForm(), "FormatsList", QStringLiteral("1080p MP4"));
     FForm->VideoListView().setFocus();
     FForm->VideoListView().setCurrentIndex(List().index(0));
@@ -180,16 +149,16 @@ TEST_F(DownloadFeaturesJourney, APartChaptersTagsCoverAndSponsorBlockAsTheUserSe
     });
 
     // The whole video again, as an M4A: the engine's file is the finished one.
-    Press(TPart::PartBtn);
+    Press(0, TPart::PartBtn);
     Control<QPushButton>(part, "WholeBtn")->click();
     EXPECT_EQ(Row(0).PartCaption(), QStringLiteral("Whole video"));
-    Press(TPart::FormatBtn);
+    Press(0, TPart::FormatBtn);
     Pick(FForm->FormatSelectionForm(), "FormatsList", QStringLiteral("Audio M4A 128 kbps"));
     const QStringList chapters = {kName + QStringLiteral(" - 01 Opening"), kName + QStringLiteral(" - 02 Middle Part"),
                                   kName + QStringLiteral(" - 03 Ending")};
     for (const QString& conversion : {QStringLiteral("Do not convert"), QStringLiteral("AAC (M4A) 192 kbps")}) {
         SCOPED_TRACE(conversion.toStdString());
-        Press(TPart::EncodingBtn);
+        Press(0, TPart::EncodingBtn);
         Pick(FForm->EncodingSelectionForm(), "EncodingTemplateList", conversion);
         const QString done = Download();
         EXPECT_EQ(done, QStringLiteral("Done: 3 chapter files in \"%1\". SponsorBlock was not applied.").arg(FOutput))
@@ -217,7 +186,7 @@ TEST_F(DownloadFeaturesJourney, APartChaptersTagsCoverAndSponsorBlockAsTheUserSe
         QDir(FOutput).entryList(QDir::Files, QDir::Name),
         QStringList({chapters[0] + ".m4a", chapters[1] + ".m4a", chapters[2] + ".m4a", kName + ".m4a", kName + ".mp4"}))
         << "the second download replaced the first one's files";
-    EXPECT_EQ(Log(), QString());
+    EXPECT_EQ(LogText(), QString());
 }
 
 } // namespace
