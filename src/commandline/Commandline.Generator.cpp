@@ -410,10 +410,9 @@ TCommandLineGenerator::TStepCmd TCommandLineGenerator::CreateDownloadCmd(const Q
     const QString secrets = AccountArguments(FSettings) + ProxyArguments(FSettings);
     const QString config =
         ConfigOptions().isEmpty() ? QString() : EngineConfigArguments(FSettings.UseYoutubeDl, ConfigFileName());
+    // What the config file holds beyond the account, proxy, cookies and runtime shows as it is.
     QString own;
-    if (FNeedsEngineFFmpeg && !FFFMpegPath.isEmpty())
-        own += QStringLiteral(" --ffmpeg-location ") + QuoteArgument(FFFMpegPath);
-    for (const QString& option : FExtraOptions)
+    for (const QString& option : ConfigOptions().mid(EngineConfigOptions(FSettings, FJsRuntime).size()))
         own += QLatin1Char(' ') + Argument(option);
     const QString shownConfig = secrets + CookieArguments(FSettings) + JsRuntimeArguments(FJsRuntime) +
                                 (own.isEmpty() ? QString() : own + QLatin1Char(' '));
