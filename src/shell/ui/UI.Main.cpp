@@ -120,6 +120,9 @@ void TMainForm::FollowSettings()
     }
     if (FKeptList)
         FKeptList->SetEnabled(settings.KeepList);
+    // The rows' Part choosers follow the engine, which may cut or not.
+    if (FVideoList)
+        FVideoList->viewport()->update();
 }
 
 void TMainForm::AddToLog(const QString& Msg, TLogType LogType)
