@@ -286,14 +286,13 @@ bool TVideoListView::viewportEvent(QEvent* Event)
         const auto* help = static_cast<QHelpEvent*>(Event);
         int row = -1;
         const TPart part = HitTest(help->pos(), row);
-        // The engine's text is outside text: escaped inside a paragraph, it shows exactly as written,
-        // line by line.
-        const QString engineText = part == TPart::StateLabel ? FModel.Item(row).StateHint() : QString();
-        const QString hint =
-            engineText.isEmpty()
-                ? (row >= 0 ? TVideoRowLayout::Hint(FModel.Item(row), part) : QString())
-                : QStringLiteral("<p>%1</p>")
-                      .arg(engineText.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+        // The state text's hint holds the engine's text, outside text: escaped inside a paragraph,
+        // it shows exactly as written, line by line.
+        const QString text = row >= 0 ? TVideoRowLayout::Hint(FModel.Item(row), part) : QString();
+        const QString hint = part == TPart::StateLabel && !text.isEmpty()
+                                 ? QStringLiteral("<p>%1</p>")
+                                       .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")))
+                                 : text;
         if (hint.isEmpty())
             QToolTip::hideText();
         else

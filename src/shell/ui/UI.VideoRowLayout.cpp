@@ -142,6 +142,8 @@ QString TVideoRowLayout::Hint(const TVideoUIItem& Item, TPart Part)
     case TPart::DownloadBtn: return TVideoUIItem::kDownloadHint;
     case TPart::StopBtn: return TVideoUIItem::kStopHint;
     case TPart::DeleteBtn: return TVideoUIItem::kDeleteHint;
+    // The engine's reason of a failure, or what a finished download did and could not do.
+    case TPart::StateLabel: return Item.StateHint();
     default: return QString();
     }
 }

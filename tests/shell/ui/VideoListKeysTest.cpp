@@ -412,6 +412,12 @@ TEST_F(VideoListKeysTest, F5SetsThePartOfTheVideoWhichTheRowShowsAndDownloads)
     ASSERT_TRUE(WaitUntilFinished(1));
     EXPECT_EQ(Row(1).StateText(), QStringLiteral("Done"));
     EXPECT_EQ(Row(1).StateHint(), QStringLiteral("Part of the video: 0:01 – 0:04"));
+    // A screen reader hears it as the state text's description.
+    QString description;
+    for (int i = 0; i < list->child(1)->childCount(); ++i)
+        if (list->child(1)->child(i)->text(QAccessible::Name) == QStringLiteral("Done"))
+            description = list->child(1)->child(i)->text(QAccessible::Description);
+    EXPECT_EQ(description, QStringLiteral("Part of the video: 0:01 – 0:04"));
     const QStringList call = FEngine.Calls().last();
     EXPECT_EQ(call.mid(call.indexOf(QStringLiteral("--download-sections")), 2),
               QStringList({"--download-sections", "*1-4"}));
