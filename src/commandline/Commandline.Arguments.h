@@ -75,8 +75,10 @@ QString EngineConfigText(const QStringList& Options);
 QString EngineConfigArguments(bool UseYoutubeDl, const QString& FileName);
 
 // The argument text as it may be logged or saved: the values after -u (or --username) and -p
-// (or --password) become "********", and so does the password inside a --proxy link. Everything
-// else stays as written.
+// (or --password) become "********", and so do the engine's other passwords and names
+// (--video-password, --ap-password, --ap-username, -2/--twofactor), added headers and the password
+// inside a --proxy link; also written as "--option=value" or as a start of the option's name that
+// the engine would take. Everything else stays as written.
 QString MaskSecrets(const QString& ArgumentText);
 // What MaskSecrets hides, for hiding it in what the child program prints.
 TSecretMask SecretMaskOf(const QString& ArgumentText);

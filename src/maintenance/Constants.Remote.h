@@ -21,6 +21,8 @@ public:
     // repository that publishes them.
     QString YtDlpNightlyApiBase;
     QString YtDlpNightlyWebBase;
+    // The SponsorBlock service the engine asks for the segments of a video.
+    QString SponsorBlockApi;
     // What the feedback service knows this program by.
     QString FeedbackClientId;
     QString FeedbackClientSecret;

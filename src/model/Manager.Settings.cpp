@@ -51,6 +51,13 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("DeclinedDenoInstall"), &TSettings::DeclinedDenoInstall},
     {kGeneral, QStringLiteral("EngineChannel"), &TSettings::EngineChannel},
     {kGeneral, QStringLiteral("PauseBetweenRequests"), &TSettings::PauseBetweenRequests},
+    {kGeneral, QStringLiteral("EmbedChapters"), &TSettings::EmbedChapters},
+    {kGeneral, QStringLiteral("SplitChapters"), &TSettings::SplitChapters},
+    {kGeneral, QStringLiteral("EmbedMetadata"), &TSettings::EmbedMetadata},
+    {kGeneral, QStringLiteral("EmbedThumbnail"), &TSettings::EmbedThumbnail},
+    {kGeneral, QStringLiteral("SponsorBlockRemove"), &TSettings::SponsorBlockRemove},
+    {kGeneral, QStringLiteral("SponsorBlockMark"), &TSettings::SponsorBlockMark},
+    {kGeneral, QStringLiteral("ExtraEngineOptions"), &TSettings::ExtraEngineOptions},
 };
 
 struct TReadKey {

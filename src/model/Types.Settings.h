@@ -42,6 +42,19 @@ public:
     QString EngineChannel;
     // Every engine run waits between its requests, for sites that limit how many come at once.
     bool PauseBetweenRequests = false;
+    // What the engine does with each file: chapter marks, one file per chapter, tags (title, artist,
+    // date, description) and the preview picture as cover.
+    bool EmbedChapters = false;
+    bool SplitChapters = false;
+    bool EmbedMetadata = false;
+    bool EmbedThumbnail = false;
+    // SponsorBlock categories, comma-separated ("sponsor,intro"), cut out of the file or marked as
+    // chapters; empty for none.
+    QString SponsorBlockRemove;
+    QString SponsorBlockMark;
+    // The user's own engine options, one line split as a shell would; they reach the engine's
+    // private config file after the program's own.
+    QString ExtraEngineOptions;
 
     bool operator==(const TSettings&) const = default;
 

@@ -5,6 +5,8 @@
 #include "base/Utils.Methods.h"
 #include "base/Utils.Platform.h"
 #include "commandline/Commandline.Arguments.h"
+#include "commandline/Commandline.Finishing.h"
+#include "commandline/Commandline.SponsorBlock.h"
 #include "process/Process.EngineErrors.h"
 #include "process/Process.EngineWarnings.h"
 #include "process/Process.FileMoves.h"
@@ -94,6 +96,9 @@ QString TDownloadProcess::StallMessage(qint64 Seconds)
         .arg(count)
         .arg(unit, count == 1 ? QString() : QStringLiteral("s"));
 }
+const QString TDownloadProcess::kSponsorBlockNotApplied = QStringLiteral("SponsorBlock was not applied.");
+const QString TDownloadProcess::kSponsorBlockUnreachable =
+    QStringLiteral("The SponsorBlock service could not be reached, so the video was downloaded without it.");
 
 TDownloadProcess::TDownloadProcess(IDownloadHost& Host, qint64 Duration)
     : FHost(Host)
@@ -143,6 +148,9 @@ void TDownloadProcess::Start(TOverwrite Overwrite)
     FStoppedByUser = false;
     FEngineError.clear();
     FEngineErrorExplained.clear();
+    FNotes.clear();
+    FSponsorBlockLeftOut = false;
+    FChapterFiles.clear();
     if (!Raise(DownloadUpdateUIState, usDownloading))
         return;
     RunNextCommand();
@@ -160,7 +168,8 @@ void TDownloadProcess::RunNextCommand()
 {
     FPreviousProgress = -1;
     const int next = FCommandLine->CommandLineItemIndex() + 1;
-    if (next >= FCommandLine->CommandLineItems().size()) {
+    // After the planned steps the ones that finish the file, as far as they can be done.
+    if (next >= FCommandLine->CommandLineItems().size() && !TFinishingSteps::AddNext(*FCommandLine, FNotes)) {
         DownloadFinished(false);
         return;
     }
@@ -261,6 +270,13 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
     // Read before the transcript is saved, which empties the runner's output.
     const QString text =
         item.Backend == bkyoutubedl ? TEngineErrors::EngineErrorText(FProcess.ConsoleOutput()) : QString();
+    if (item.Backend == bkyoutubedl) {
+        const QString leftOut = TEngineErrors::SponsorBlockLeftOut(FProcess.ConsoleOutput());
+        if (!leftOut.isEmpty()) {
+            FSponsorBlockLeftOut = true;
+            AddNote(leftOut);
+        }
+    }
     SaveBackendOutput(item);
     if (FStoppedByUser) {
         DownloadFailed(deStopped, kStoppedByUser);
@@ -282,6 +298,8 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
             FEngineErrorExplained =
                 TEngineErrors::Explain(FEngineError, item.ConfigOptions.contains(QStringLiteral("--js-runtimes")));
         }
+        if (ExitCode != 0 && RetryWithoutSponsorBlock(text))
+            return;
         if (ExitCode != 0) {
             DownloadFailed(EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
             return;
@@ -292,6 +310,38 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
         return;
     }
     RunNextCommand();
+}
+
+bool TDownloadProcess::RetryWithoutSponsorBlock(const QString& EngineText)
+{
+    const int index = FCommandLine->CommandLineItemIndex();
+    if (!TEngineErrors::SponsorBlockUnreachable(EngineText) ||
+        !TSponsorBlock::IsUsedBy(FCommandLine->CommandLineItems().value(index).Cmd))
+        return false;
+    // The service is a nicety: the video comes without it, and the row says so.
+    Log(QStringLiteral("TDownloadProcess.ProcessTerminate SponsorBlock left out: ") + EngineText, kLogWarning);
+    FSponsorBlockLeftOut = true;
+    AddNote(kSponsorBlockUnreachable);
+    AddNote(EngineText);
+    for (int i = index; i < FCommandLine->CommandLineItems().size(); ++i) {
+        TCommandLineItem item = FCommandLine->CommandLineItems()[i];
+        if (item.Backend != bkyoutubedl || !TSponsorBlock::IsUsedBy(item.Cmd))
+            continue;
+        item.Cmd = TSponsorBlock::WithoutSponsorBlock(item.Cmd);
+        item.ShownCmd = TSponsorBlock::WithoutSponsorBlock(item.ShownCmd);
+        FCommandLine->SetCommandLineItem(i, item);
+    }
+    FEngineError.clear();
+    FEngineErrorExplained.clear();
+    FCommandLine->SetCommandLineItemIndex(index - 1);
+    RunNextCommand();
+    return true;
+}
+
+void TDownloadProcess::AddNote(const QString& Note)
+{
+    if (!Note.isEmpty() && !FNotes.contains(Note))
+        FNotes.append(Note);
 }
 
 void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
@@ -356,6 +406,7 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
     job.Overwrite = FOverwrite;
     job.IntermediateFiles = FCommandLine->TempFilesToDelete();
     job.KeptFilesFolder = FCommandLine->KeptFilesFolder();
+    job.ChapterFiles = FCommandLine->ChapterFiles();
     if (Skipped || !IsFile(job.TempFile)) {
         FilesPlaced(Skipped, PlaceFiles(job));
         return;
@@ -384,9 +435,17 @@ void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
         return;
     }
     FState = tdsFinished;
-    if (Placed.Moved == TMoveResult::Moved)
-        Raise(DownloadDone, deDone, kDone);
-    else if (Placed.Moved == TMoveResult::Missing)
+    FChapterFiles = Placed.ChapterFiles;
+    if (Placed.Moved == TMoveResult::Moved) {
+        QString done = kDone;
+        if (!FChapterFiles.isEmpty())
+            done += QStringLiteral(": %1 chapter files in \"%2\"")
+                        .arg(FChapterFiles.size())
+                        .arg(QDir::toNativeSeparators(QFileInfo(FChapterFiles.first()).path()));
+        if (FSponsorBlockLeftOut)
+            done += QStringLiteral(". ") + kSponsorBlockNotApplied;
+        Raise(DownloadDone, deDone, done);
+    } else if (Placed.Moved == TMoveResult::Missing)
         Raise(DownloadDone, EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
     else
         Raise(DownloadDone, deFailed, kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(Placed.KeptAt));
@@ -498,6 +557,15 @@ TDownloadProcess::TPlacedFiles TDownloadProcess::PlaceFiles(const TFileJob& Job)
     // told where.
     if (placed.Moved == TMoveResult::Failed)
         placed.KeptAt = KeepFinishedFile(Job.TempFile, placed.Target, Job.KeptFilesFolder);
+    // The chapters' files follow the finished file: moved beside it, or kept with it.
+    for (const TCommandLine::TOutputFile& chapter : Job.ChapterFiles) {
+        QString target = chapter.Target;
+        if (placed.Moved == TMoveResult::Moved &&
+            CopyTempFileToFinalFilePath(chapter.TempFile, target, Job.Overwrite) == TMoveResult::Moved)
+            placed.ChapterFiles.append(target);
+        else if (placed.Moved == TMoveResult::Failed && IsFile(chapter.TempFile))
+            KeepFinishedFile(chapter.TempFile, target, Job.KeptFilesFolder);
+    }
     DiscardTempFiles(Job.IntermediateFiles + QStringList{Job.TempFile}, placed.KeptAt);
     return placed;
 }

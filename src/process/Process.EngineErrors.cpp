@@ -84,3 +84,19 @@ QString TEngineErrors::Explain(const QString& EngineText, bool JsRuntimeFound)
     }
     return QString();
 }
+
+QString TEngineErrors::SponsorBlockLeftOut(const QStringList& Lines)
+{
+    static const QRegularExpression leftOut(QStringLiteral("SponsorBlock is not supported for .*$"));
+    for (const QString& line : Lines) {
+        const QRegularExpressionMatch match = leftOut.match(line);
+        if (match.hasMatch())
+            return TrimBlanks(match.captured(0)).toString();
+    }
+    return QString();
+}
+
+bool TEngineErrors::SponsorBlockUnreachable(const QString& EngineText)
+{
+    return EngineText.contains(QLatin1String("Unable to communicate with SponsorBlock API"));
+}

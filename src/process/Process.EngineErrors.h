@@ -26,4 +26,10 @@ public:
     // ones. JsRuntimeFound: whether a JavaScript runtime was found for the engine, without which
     // formats go missing.
     static QString Explain(const QString& EngineText, bool JsRuntimeFound);
+
+    // The engine's words when it left SponsorBlock out for a video ("SponsorBlock is not supported
+    // for Generic": the service knows only some sites); empty when it said none.
+    static QString SponsorBlockLeftOut(const QStringList& Lines);
+    // Whether the engine's error text says that the SponsorBlock service could not be reached.
+    static bool SponsorBlockUnreachable(const QString& EngineText);
 };

@@ -162,6 +162,7 @@ void TSession::LoadStores()
                                                           *FFormatDataAccess, *FEncodingTemplateDataAccess);
     FDownloadContext->JsRuntime = [this] { return JsRuntimeValue(); };
     FDownloadContext->KeptFilesFolder = FFolders.KeptFilesFolder;
+    FDownloadContext->SponsorBlockApi = [this] { return Endpoints().SponsorBlockApi; };
 }
 
 void TSession::FollowSettings()

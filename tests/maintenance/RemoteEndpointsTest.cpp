@@ -16,10 +16,11 @@ TEST(RemoteEndpoints, DefaultsGiveWayToTheFileAndTheFileToTheEnvironment)
     // The nightly builds have a release source of their own.
     EXPECT_TRUE(defaults.YtDlpNightlyApiBase.startsWith(QStringLiteral("https://")));
     EXPECT_NE(defaults.YtDlpNightlyApiBase, defaults.CodeHostingApiBase);
+    EXPECT_EQ(defaults.SponsorBlockApi, QStringLiteral("https://sponsor.ajay.app")) << "the engine's own";
 
     WriteFile(install + QStringLiteral("/endpoints.ini"),
               "[Endpoints]\nWatchPageBase=http://127.0.0.1:8080/\nFeedbackClientId=from-file\n"
-              "YtDlpNightlyWebBase=http://127.0.0.1:8080/nightly/\n");
+              "YtDlpNightlyWebBase=http://127.0.0.1:8080/nightly/\nSponsorBlockApi=http://127.0.0.1:9090/\n");
     qputenv("NORVAN_FEEDBACKCLIENTID", "from-environment");
     const TRemoteEndpoints moved = TRemoteEndpoints::Read(install);
     qunsetenv("NORVAN_FEEDBACKCLIENTID");
@@ -27,6 +28,7 @@ TEST(RemoteEndpoints, DefaultsGiveWayToTheFileAndTheFileToTheEnvironment)
     EXPECT_EQ(moved.FeedbackClientId, QStringLiteral("from-environment"));
     EXPECT_EQ(moved.MakerSiteBase, defaults.MakerSiteBase);
     EXPECT_EQ(moved.YtDlpNightlyWebBase, QStringLiteral("http://127.0.0.1:8080/nightly"));
+    EXPECT_EQ(moved.SponsorBlockApi, QStringLiteral("http://127.0.0.1:9090"));
 }
 
 } // namespace

@@ -61,6 +61,15 @@ private:
     }
 };
 
+// The keys of what the engine does with each file, off by default, as they follow KeepList.
+const QByteArray kFeatureKeys = "EmbedChapters=0\n"
+                                "SplitChapters=0\n"
+                                "EmbedMetadata=0\n"
+                                "EmbedThumbnail=0\n"
+                                "SponsorBlockRemove=\n"
+                                "SponsorBlockMark=\n"
+                                "ExtraEngineOptions=\n";
+
 const QByteArray kDefaultsFile = "[General]\n"
                                  "OutputFolderPath=/docs/NorvanVideoDownloader\n"
                                  "ProcessCount=8\n"
@@ -82,7 +91,8 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "StallMinutes=10\n"
                                  "DeclinedDenoInstall=\n"
                                  "EngineChannel=stable\n"
-                                 "PauseBetweenRequests=0\n"
+                                 "PauseBetweenRequests=0\n" +
+                                 kFeatureKeys +
                                  "[User]\n"
                                  "UseUserName=0\n"
                                  "UserName=\n"
@@ -288,6 +298,14 @@ TEST_F(SettingsStore, EverySettingSurvivesASaveAndALoad)
     s.DeclinedDenoInstall = QStringLiteral("yt-dlp 2026.06.09");
     s.EngineChannel = QStringLiteral("nightly");
     s.PauseBetweenRequests = true;
+    s.EmbedChapters = true;
+    s.SplitChapters = true;
+    s.EmbedMetadata = true;
+    s.EmbedThumbnail = true;
+    s.SponsorBlockRemove = QStringLiteral("sponsor,intro");
+    s.SponsorBlockMark = QStringLiteral("outro");
+    s.ExtraEngineOptions =
+        QStringLiteral("--limit-rate 2M --sponsorblock-chapter-title \"[SB] %(category_names)l\" #x");
     manager->Save();
 
     auto reader = Manager();
@@ -454,7 +472,8 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "StallMinutes=10\n"
                                 "DeclinedDenoInstall=\n"
                                 "EngineChannel=stable\n"
-                                "PauseBetweenRequests=0\n"
+                                "PauseBetweenRequests=0\n" +
+                                kFeatureKeys +
                                 "\n"
                                 "[User]\n"
                                 "UserName=me\n"

@@ -26,6 +26,7 @@ class TLogForm;
 class TProgressForm;
 class TSession;
 class TSubtitleSelectionForm;
+class TVideoPartForm;
 class TUpdateChecks;
 class TUpdateForm;
 class TVideoInfo;
@@ -108,6 +109,7 @@ public:
     void OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected) override;
     void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
                                TSelected Selected) override;
+    void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) override;
     void RowChanged(int ItemIndex) override;
 
     // The windows, made when first needed.
@@ -116,6 +118,7 @@ public:
     TFormatSelectionForm& FormatSelectionForm();
     TSubtitleSelectionForm& SubtitleSelectionForm();
     TEncodingSelectionForm& EncodingSelectionForm();
+    TVideoPartForm& VideoPartForm();
 
     // ---------------------------------------------------------------------------------------------
     // Download All, the queue, Clear List, the status bar; playlists (UI.Main.Queue.cpp)
@@ -320,6 +323,7 @@ private:
     TFormatSelectionForm* FFormatSelectionForm = nullptr;
     TSubtitleSelectionForm* FSubtitleSelectionForm = nullptr;
     TEncodingSelectionForm* FEncodingSelectionForm = nullptr;
+    TVideoPartForm* FVideoPartForm = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QMenu* FAddLinkMenu = nullptr;
     QMenu* FDropMenu = nullptr;

@@ -34,6 +34,9 @@ const QString TVideoUIItem::kInterrupted = QStringLiteral("Interrupted");
 const QString TVideoUIItem::kFormatHint = QStringLiteral("Select video or audio format to download");
 const QString TVideoUIItem::kSubtitleHint = QStringLiteral("Select subtitle language to download and mux");
 const QString TVideoUIItem::kEncodingHint = QStringLiteral("Select the format to encode downloaded video or audio");
+const QString TVideoUIItem::kPartHint = QStringLiteral("Download only a part of the video (F5)");
+const QString TVideoUIItem::kPartOffHint =
+    QStringLiteral("youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads.");
 const QString TVideoUIItem::kDownloadHint = QStringLiteral("Download this video");
 const QString TVideoUIItem::kStopHint = QStringLiteral("Stop downloading this video");
 const QString TVideoUIItem::kDeleteHint = QStringLiteral("Remove this video from list");
@@ -122,7 +125,7 @@ bool TVideoUIItem::PrepareCommandline(QString& ErrorMsg)
     FContext.Settings.Load();
     FOverwrite = FContext.Settings.Settings().Overwrite;
     std::unique_ptr<TCommandLine> commandLine =
-        ::PrepareCommandLine(*FVideo, SelectedEncodingTemplate(), FContext, ErrorMsg, FResumeStub);
+        ::PrepareCommandLine(*FVideo, SelectedEncodingTemplate(), FContext, ErrorMsg, FResumeStub, FPart);
     if (!commandLine) {
         FHost.AddToLog(QStringLiteral("Prepare command failed with error ") + ErrorMsg, ltInfo);
         return false;
@@ -136,6 +139,7 @@ TKeptRowState TVideoUIItem::KeptState() const
 {
     TKeptRowState state;
     state.SelectedEncodingIndex = FSelectedEncodingIndex;
+    state.Part = FPart;
     if (State() == tdsDownloading) {
         state.Kind = TKeptRowState::TKind::Interrupted;
         state.Message = kInterrupted;
@@ -191,6 +195,7 @@ void TVideoUIItem::RestoreKeptState(const TKeptRowState& State)
         FSelectedEncodingIndex = State.SelectedEncodingIndex;
         ShowSelectedEncoding();
     }
+    FPart = State.Part.Checked();
     switch (State.Kind) {
     case TKeptRowState::TKind::Done: {
         FStateImg = siSuccess;
@@ -377,6 +382,30 @@ void TVideoUIItem::EncodingBtnClick()
                                 FLifetime.Guard([this](int Index) { HandleEncodingSelected(Index); }));
 }
 
+bool TVideoUIItem::CanCutParts() const
+{
+    return !FContext.Settings.Settings().UseYoutubeDl;
+}
+
+void TVideoUIItem::PartBtnClick()
+{
+    if (!CanCutParts())
+        return;
+    FHost.OpenPartSelection(FVideo->Duration(), FPart,
+                            FLifetime.Guard([this](const TTimeRange& Part) { HandlePartSelected(Part); }));
+}
+
+void TVideoUIItem::HandlePartSelected(const TTimeRange& Part)
+{
+    if (Part == FPart)
+        return;
+    FPart = Part;
+    // Other bytes than the ones an interrupted download began.
+    FResumeStub.clear();
+    Changed();
+    FHost.KeptStateChanged();
+}
+
 void TVideoUIItem::HandleFormatSelected(int Index)
 {
     FVideo->SetSelectedFormatIndex(Index);
@@ -443,7 +472,11 @@ void TVideoUIItem::HandleDownloadDone(TDownloadEnd How, const QString& Msg)
         break;
     }
     FStateText = How == deSkipped ? kSkipped : Msg;
-    FStateHint = How == deFailed || How == deLimited || How == deStopped ? FDownloadProcess->EngineError() : QString();
+    if (How == deDone)
+        FStateHint = (CommandLine().Summary() + FDownloadProcess->Notes()).join(QLatin1Char('\n'));
+    else
+        FStateHint =
+            How == deFailed || How == deLimited || How == deStopped ? FDownloadProcess->EngineError() : QString();
     // The download no longer runs: Download tries again from the first step, and the choices can
     // change first. In a batch the row waits in the queued look for the batch's end.
     if (FHost.IsBatchDownloadMode())
