@@ -1,6 +1,7 @@
 // Feeds every file below the folders named on the command line to the fuzz target once, in name
 // order: the seed corpus as a regression test, built without libFuzzer by any compiler.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::sort(files.begin(), files.end());
+    // The pace shows in the test's output: a reader that turns slow shows here first.
+    const auto start = std::chrono::steady_clock::now();
     for (const std::filesystem::path& file : files) {
         std::error_code error;
         const size_t size = std::filesystem::file_size(file, error);
@@ -46,6 +49,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         LLVMFuzzerTestOneInput(input.get(), size);
     }
-    std::printf("%zu inputs replayed\n", files.size());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%zu inputs replayed in %.3f s (%.0f inputs a second)\n", files.size(), seconds,
+                seconds > 0 ? static_cast<double>(files.size()) / seconds : 0.0);
     return 0;
 }

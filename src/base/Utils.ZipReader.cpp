@@ -9,6 +9,7 @@ static_assert(TZipReader::kStored == ZIP_CM_STORE && TZipReader::kDeflate == ZIP
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 QString ZipErrorText(int Code)
 {
@@ -98,9 +99,60 @@ bool TZipReader::Refuse(TRefusal Refusal, const QString& Refused, QString& Error
     return false;
 }
 
+QString TZipReader::OutOfMemoryText(const QString& FilePath)
+{
+    return QStringLiteral("Not enough memory to read \"%1\".").arg(FilePath);
+}
+
+bool TZipReader::RanOutOfMemory(QString& ErrorMsg)
+{
+    FOutOfMemory = true;
+    ErrorMsg = OutOfMemoryText(FFilePath);
+    return false;
+}
+
+void TZipReader::ReadWhole()
+{
+    FBytes = QByteArray();
+    QFile file(FFilePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return;
+    const qint64 size = file.size();
+    if (size <= 0 || size > FLimits.ReadWholeBytes)
+        return;
+    try {
+        // Exactly the file's size: a buffer that grows rounds up to the next power of two.
+        QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+        for (qint64 got = 0; got < size;) {
+            const qint64 read = file.read(bytes.data() + got, size - got);
+            if (read <= 0)
+                return;
+            got += read;
+        }
+        FBytes = std::move(bytes);
+    } catch (const std::bad_alloc&) {
+        // Read in pieces instead: the archive may well fit where the whole file does not.
+    }
+}
+
 bool TZipReader::Open(const QString& FilePath, QString& ErrorMsg, const std::function<bool()>& Aborted)
 {
     FFilePath = FilePath;
+    FOutOfMemory = false;
+    try {
+        return OpenArchive(ErrorMsg, Aborted);
+    } catch (const std::bad_alloc&) {
+        FArchive.reset();
+        FBytes = QByteArray();
+        FEntries = std::vector<TEntry>();
+        return RanOutOfMemory(ErrorMsg);
+    }
+}
+
+bool TZipReader::OpenArchive(QString& ErrorMsg, const std::function<bool()>& Aborted)
+{
+    const QString& FilePath = FFilePath;
+    FArchive.reset();
     FEntries.clear();
     FTotal = 0;
     FRefusal = TRefusal::None;
@@ -108,14 +160,7 @@ bool TZipReader::Open(const QString& FilePath, QString& ErrorMsg, const std::fun
     int code = 0;
     // A file of common size is read whole first: the library then checks and reads its entries in
     // memory instead of with a seek and a read each.
-    FBytes.clear();
-    QFile file(FilePath);
-    if (file.open(QIODevice::ReadOnly) && file.size() > 0 && file.size() <= kReadWholeBytes) {
-        FBytes = file.read(kReadWholeBytes + 1);
-        if (FBytes.size() != file.size())
-            FBytes.clear();
-    }
-    file.close();
+    ReadWhole();
     if (!FBytes.isEmpty()) {
         zip_error_t error;
         zip_error_init(&error);
@@ -130,6 +175,8 @@ bool TZipReader::Open(const QString& FilePath, QString& ErrorMsg, const std::fun
     } else {
         FArchive.reset(zip_open(QFile::encodeName(FilePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     }
+    if (!FArchive && code == ZIP_ER_MEMORY)
+        return RanOutOfMemory(ErrorMsg);
     if (!FArchive) {
         ErrorMsg = QStringLiteral("Cannot open \"%1\". %2").arg(FilePath, ZipErrorText(code));
         return false;
@@ -174,12 +221,14 @@ bool TZipReader::Open(const QString& FilePath, QString& ErrorMsg, const std::fun
 bool TZipReader::Read(size_t Index, QByteArray& Content, QString& ErrorMsg)
 {
     Content.clear();
-    // The size the entry states was held against the limits on opening.
-    if (FEntries.at(Index).Size > 0)
-        Content.reserve(FEntries[Index].Size);
+    // The size an entry states may lie: memory beyond a modest start is taken as the bytes come.
+    constexpr qint64 kReserveBytes = qint64(1) << 20;
+    const qint64 stated = FEntries.at(Index).Size;
     return Read(
         Index,
         [&](const char* Data, qsizetype Size) {
+            if (Content.isEmpty() && stated > 0)
+                Content.reserve(static_cast<qsizetype>(std::min(stated, kReserveBytes)));
             Content.append(Data, Size);
             return true;
         },
@@ -189,8 +238,21 @@ bool TZipReader::Read(size_t Index, QByteArray& Content, QString& ErrorMsg)
 bool TZipReader::Read(size_t Index, const std::function<bool(const char* Data, qsizetype Size)>& Take,
                       QString& ErrorMsg)
 {
+    FOutOfMemory = false;
+    try {
+        return ReadEntry(Index, Take, ErrorMsg);
+    } catch (const std::bad_alloc&) {
+        return RanOutOfMemory(ErrorMsg);
+    }
+}
+
+bool TZipReader::ReadEntry(size_t Index, const std::function<bool(const char* Data, qsizetype Size)>& Take,
+                           QString& ErrorMsg)
+{
     const QString& name = FEntries.at(Index).Path;
     std::unique_ptr<zip_file_t, TZipFileClose> file(zip_fopen_index(FArchive.get(), Index, 0));
+    if (!file && zip_error_code_zip(zip_get_error(FArchive.get())) == ZIP_ER_MEMORY)
+        return RanOutOfMemory(ErrorMsg);
     if (!file) {
         ErrorMsg =
             QStringLiteral("Cannot read \"%1\" in \"%2\". %3").arg(name, FFilePath, ZipErrorText(FArchive.get()));
@@ -200,6 +262,8 @@ bool TZipReader::Read(size_t Index, const std::function<bool(const char* Data, q
     char buffer[64 * 1024];
     for (;;) {
         const zip_int64_t read = zip_fread(file.get(), buffer, sizeof(buffer));
+        if (read < 0 && zip_error_code_zip(zip_file_get_error(file.get())) == ZIP_ER_MEMORY)
+            return RanOutOfMemory(ErrorMsg);
         if (read < 0) {
             ErrorMsg = QStringLiteral("Cannot read \"%1\" in \"%2\". %3")
                            .arg(name, FFilePath, QString::fromLocal8Bit(zip_file_strerror(file.get())));

@@ -20,11 +20,16 @@ struct TZipLimits {
     qint64 MaxEntries = 600000;
     qint64 MaxEntryBytes = qint64(16) << 20;
     qint64 MaxTotalBytes = qint64(512) << 20;
+    // A file up to this size is read whole into memory first, which is faster than a seek and a
+    // read for each entry; a larger one, or one whose bytes find no room, is read in pieces.
+    qint64 ReadWholeBytes = qint64(128) << 20;
 };
 
 // Reads a zip archive from outside. Open checks every entry before anything is read: names that
 // stay inside the archive's folder, no links, counts and stated sizes within the limits. Reading
-// counts the bytes that really come out, since the stated sizes may lie.
+// counts the bytes that really come out, since the stated sizes may lie. Memory is taken by the
+// sizes that are there, never by the limits; where it runs out, the reading fails with
+// OutOfMemoryText and OutOfMemory() tells so, since the file itself may well be sound.
 class TZipReader {
 public:
     // Why the archive was refused; the caller words it for the kind of file it expected.
@@ -57,6 +62,10 @@ public:
     bool Read(size_t Index, const std::function<bool(const char* Data, qsizetype Size)>& Take, QString& ErrorMsg);
 
     TRefusal Refusal() const { return FRefusal; }
+    // The last Open or Read failed for want of memory.
+    bool OutOfMemory() const { return FOutOfMemory; }
+    // "Not enough memory to read "<FilePath>"."
+    static QString OutOfMemoryText(const QString& FilePath);
     // The entry that was refused, or the count of entries for TooManyEntries.
     const QString& Refused() const { return FRefused; }
 
@@ -66,8 +75,11 @@ public:
 
 private:
     bool Refuse(TRefusal Refusal, const QString& Refused, QString& ErrorMsg);
-
-    static constexpr qint64 kReadWholeBytes = qint64(128) << 20;
+    bool OpenArchive(QString& ErrorMsg, const std::function<bool()>& Aborted);
+    bool ReadEntry(size_t Index, const std::function<bool(const char* Data, qsizetype Size)>& Take, QString& ErrorMsg);
+    bool RanOutOfMemory(QString& ErrorMsg);
+    // The whole file in FBytes, when it is small enough and there is room for it.
+    void ReadWhole();
 
     TZipLimits FLimits;
     QString FFilePath;
@@ -78,4 +90,5 @@ private:
     qint64 FTotal = 0;
     TRefusal FRefusal = TRefusal::None;
     QString FRefused;
+    bool FOutOfMemory = false;
 };

@@ -5,6 +5,9 @@
 #include "commandline/Types.DownloadContext.h"
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"
+#include "model/Types.Settings.h"
+
+#include <algorithm>
 
 const TFormat* FindCatalogueFormat(const TInterfaceFormatList& Catalogue, const QString& FormatCode)
 {
@@ -17,7 +20,7 @@ const TFormat* FindCatalogueFormat(const TInterfaceFormatList& Catalogue, const 
 
 std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const TEncodingTemplate* Template,
                                                  const TDownloadContext& Context, QString& ErrorMsg,
-                                                 const QString& ResumeStub)
+                                                 const QString& ResumeStub, const TTimeRange& Part)
 {
     ErrorMsg.clear();
     TCommandLineParameters params;
@@ -36,13 +39,18 @@ std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const 
     Video.SelectedSubtite(subtitle);
     params.SubtitleCode = subtitle.Code;
     params.Title = Video.Title();
+    params.Part = Part;
     TCommandLineGenerator generator(Context.Settings.Settings(), Context.TempFolder, Template, Context.FFMpegPath);
     if (Context.JsRuntime)
         generator.SetJsRuntime(Context.JsRuntime());
+    if (Context.SponsorBlockApi)
+        generator.SetSponsorBlockApi(Context.SponsorBlockApi());
     if (!ResumeStub.isEmpty())
         generator.SetFileNameStub(ResumeStub);
     auto commandLine = std::make_unique<TCommandLine>();
     if (!generator.GenerateCommandLine(params, *commandLine, ErrorMsg))
         return nullptr;
+    commandLine->SetStallSeconds(qint64(std::max(0, Context.Settings.Settings().StallMinutes)) * 60);
+    commandLine->SetKeptFilesFolder(Context.KeptFilesFolder);
     return commandLine;
 }

@@ -21,4 +21,10 @@ struct TDownloadContext {
     // The engine's --js-runtimes value when a download is prepared ("deno:/path"); none when unset
     // or empty. The runtime is found after start, so it is asked for each time.
     std::function<QString()> JsRuntime = {};
+    // Where finished files that cannot reach the output folder are kept: a folder of the user's
+    // own that no clean-up and no reboot empties.
+    QString KeptFilesFolder = {};
+    // The SponsorBlock service the engine asks (endpoints.ini's SponsorBlockApi); none for the
+    // engine's default.
+    std::function<QString()> SponsorBlockApi = {};
 };

@@ -20,6 +20,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -117,6 +118,7 @@ public:
     {
         return FZip.Read(FFolders.at(Folder).at(Name), Content, ErrorMsg) || Refused(ErrorMsg);
     }
+    bool OutOfMemory() const { return FZip.OutOfMemory(); }
 
 private:
     // A refusal in the words of an export file; false.
@@ -593,6 +595,18 @@ const TField<TKeptRowState> kRowStateFields[] = {
              State.PartialStub = stub;
      },
      nullptr},
+    // The part of the video in whole seconds; a part that is none reads as the whole video.
+    {"partFrom", [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.Number(State.Part.From); },
+     [](const TMember& Member, TKeptRowState& State) { State.Part.From = Member.Int64(State.Part.From); }, nullptr},
+    {"partTo", [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.Number(State.Part.To); },
+     [](const TMember& Member, TKeptRowState& State) { State.Part.To = Member.Int64(State.Part.To); }, nullptr},
+    // Read last of the three, so the part is checked whole.
+    {"partExact", [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.Number(State.Part.Exact ? 1 : 0); },
+     [](const TMember& Member, TKeptRowState& State) {
+         State.Part.Exact = Member.Int32(0) != 0;
+         State.Part = State.Part.Checked();
+     },
+     nullptr},
 };
 
 bool ReadTemplates(QByteArray Text, const TEximLimits& Limits, const QString& Video, TEximData& Record,
@@ -720,54 +734,53 @@ void TEximWorker::WriteToDisk(int Version, const std::vector<TEximData>& Data, c
     archive.Close(ErrorMsg);
 }
 
-void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TReading& Reading, QString& ErrorMsg,
-                               const TLimits& Limits)
+namespace {
+
+void ReadArchive(TArchiveReader& Archive, const QString& FilePath, const TEximWorker::TReading& Reading,
+                 QString& ErrorMsg, const TEximLimits& Limits)
 {
     const auto aborted = [&Reading] { return Reading.Abort && Reading.Abort(); };
-    Q_UNUSED(Version);
-    ErrorMsg.clear();
-    TArchiveReader archive(Limits);
-    if (!archive.Open(FilePath, ErrorMsg, aborted))
+    if (!Archive.Open(FilePath, ErrorMsg, aborted))
         return;
-    const QStringList folders = archive.Folders();
+    const QStringList folders = Archive.Folders();
     if (Reading.Counted)
         Reading.Counted(static_cast<int>(folders.size()));
     if (folders.isEmpty()) {
         ErrorMsg = QStringLiteral("File does not contain video data");
         return;
     }
-    if (!archive.HasTopFile(kVersionEntry)) {
+    if (!Archive.HasTopFile(kVersionEntry)) {
         ErrorMsg = QStringLiteral("Unable to detect file version.");
         return;
     }
     QByteArray versionText;
-    if (!archive.ReadTopFile(kVersionEntry, versionText, ErrorMsg))
+    if (!Archive.ReadTopFile(kVersionEntry, versionText, ErrorMsg))
         return;
     qint32 version = 0;
     if (!TryStrToInt(QString::fromUtf8(versionText), version)) {
         ErrorMsg = QStringLiteral("Unable to detect file version.");
         return;
     }
-    if (version > kFormatVersion) {
+    if (version > TEximWorker::kFormatVersion) {
         ErrorMsg = QStringLiteral("Unsupported or old file version.");
         return;
     }
 
-    TRecordReader reader(Limits);
+    TEximWorker::TRecordReader reader(Limits);
     for (const QString& folder : folders) {
         if (aborted())
             return;
-        if (!archive.HasFile(folder, kImageEntry)) {
+        if (!Archive.HasFile(folder, kImageEntry)) {
             ErrorMsg = QStringLiteral("Corrupted file. No preview image.");
             continue;
         }
-        if (!archive.HasFile(folder, kRecordEntry)) {
+        if (!Archive.HasFile(folder, kRecordEntry)) {
             ErrorMsg = QStringLiteral("Corrupted file. No formats.");
             continue;
         }
         TEximData record;
         QByteArray text;
-        if (!archive.ReadFile(folder, kRecordEntry, text, ErrorMsg))
+        if (!Archive.ReadFile(folder, kRecordEntry, text, ErrorMsg))
             return;
         QString error;
         if (!reader.ReadRecord(text, folder, record, error)) {
@@ -775,19 +788,19 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TRead
             continue;
         }
         QByteArray image;
-        if (!archive.ReadFile(folder, kImageEntry, image, ErrorMsg))
+        if (!Archive.ReadFile(folder, kImageEntry, image, ErrorMsg))
             return;
         record.SetImageData(image);
-        if (archive.HasFile(folder, kTemplatesEntry)) {
-            if (!archive.ReadFile(folder, kTemplatesEntry, text, ErrorMsg) ||
+        if (Archive.HasFile(folder, kTemplatesEntry)) {
+            if (!Archive.ReadFile(folder, kTemplatesEntry, text, ErrorMsg) ||
                 !reader.ReadTemplates(text, folder, record, ErrorMsg))
                 return;
         } else {
             ErrorMsg = QStringLiteral("Corrupted file. No encoding params.");
         }
-        if (archive.HasFile(folder, kStateEntry)) {
+        if (Archive.HasFile(folder, kStateEntry)) {
             QString stateError;
-            if (!archive.ReadFile(folder, kStateEntry, text, ErrorMsg))
+            if (!Archive.ReadFile(folder, kStateEntry, text, ErrorMsg))
                 return;
             if (!reader.ReadRowState(text, folder, record, stateError))
                 ErrorMsg = stateError;
@@ -797,12 +810,33 @@ void TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TRead
     }
 }
 
-void TEximWorker::ReadFromFile(int Version, const QString& FilePath, std::vector<TEximData>& Data, QString& ErrorMsg,
-                               const TLimits& Limits)
+} // namespace
+
+TEximWorker::TReadEnd TEximWorker::ReadFromFile(int Version, const QString& FilePath, const TReading& Reading,
+                                                QString& ErrorMsg, const TLimits& Limits)
+{
+    Q_UNUSED(Version);
+    ErrorMsg.clear();
+    TArchiveReader archive(Limits);
+    bool outOfMemory = false;
+    try {
+        ReadArchive(archive, FilePath, Reading, ErrorMsg, Limits);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
+    if (outOfMemory || archive.OutOfMemory()) {
+        ErrorMsg = TZipReader::OutOfMemoryText(FilePath);
+        return TReadEnd::OutOfMemory;
+    }
+    return ErrorMsg.isEmpty() ? TReadEnd::Read : TReadEnd::Failed;
+}
+
+TEximWorker::TReadEnd TEximWorker::ReadFromFile(int Version, const QString& FilePath, std::vector<TEximData>& Data,
+                                                QString& ErrorMsg, const TLimits& Limits)
 {
     TReading reading;
     reading.Take = [&Data](TEximData&& Record) { Data.push_back(std::move(Record)); };
-    ReadFromFile(Version, FilePath, reading, ErrorMsg, Limits);
+    return ReadFromFile(Version, FilePath, reading, ErrorMsg, Limits);
 }
 
 QStringList TEximWorker::KeepKnownSubtitles(TVideoInfo& VideoInfo, const QSet<QString>& KnownCodes)

@@ -36,16 +36,19 @@ public:
         // Asked between entries: true ends the reading at once, without a message of its own.
         std::function<bool()> Abort;
     };
+    // How a reading ended: every record read, a message about the file, or no room in memory to
+    // read it (the file may then be sound, and reads where there is more).
+    enum class TReadEnd { Read, Failed, OutOfMemory };
     // Reads the records of the export file FilePath, its folders in numeric order. Records read
     // before a failure have been handed over; ErrorMsg holds the last message. Version is not
     // consulted: every file version up to kFormatVersion reads alike. A file with entries outside
     // their folder, links, or more entries, bytes or videos than Limits allow is refused whole; a
     // video with longer lists than they allow is left out with a message that names the limit.
-    static void ReadFromFile(int Version, const QString& FilePath, const TReading& Reading, QString& ErrorMsg,
-                             const TLimits& Limits = TLimits());
+    static TReadEnd ReadFromFile(int Version, const QString& FilePath, const TReading& Reading, QString& ErrorMsg,
+                                 const TLimits& Limits = TLimits());
     // The same, appending the records to Data.
-    static void ReadFromFile(int Version, const QString& FilePath, std::vector<TEximData>& Data, QString& ErrorMsg,
-                             const TLimits& Limits = TLimits());
+    static TReadEnd ReadFromFile(int Version, const QString& FilePath, std::vector<TEximData>& Data, QString& ErrorMsg,
+                                 const TLimits& Limits = TLimits());
 
     // Subtitle codes reach the engine's arguments and the names of temporary files, so a video
     // read from a file keeps only the subtitles whose code is one of KnownCodes (and the entry

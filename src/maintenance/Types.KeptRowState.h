@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Types.TimeRange.h"
+
 #include <QString>
 
 // What a row of the kept list was doing when the list was written. A row that was downloading
@@ -11,11 +13,14 @@ struct TKeptRowState {
     TKind Kind = TKind::Idle;
     // The state text the row showed (done, failed).
     QString Message;
-    // Done: where the finished file went.
+    // Done: where the finished file went; failed: where it was kept when it could not be moved.
     QString OutputFile;
     int SelectedEncodingIndex = 0;
-    // Interrupted: the name every temporary file of the download starts with (a GUID in braces).
+    // Interrupted, or failed for want of progress: the name every temporary file of the download
+    // starts with (a GUID in braces).
     QString PartialStub;
+    // The part of the video the row downloads.
+    TTimeRange Part = {};
 
     bool operator==(const TKeptRowState&) const = default;
 

@@ -47,6 +47,17 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("CookiesFile"), &TSettings::CookiesFile},
     {kGeneral, QStringLiteral("DeclinedEngineUpdate"), &TSettings::DeclinedEngineUpdate},
     {kGeneral, QStringLiteral("KeepList"), &TSettings::KeepList},
+    {kGeneral, QStringLiteral("StallMinutes"), &TSettings::StallMinutes},
+    {kGeneral, QStringLiteral("DeclinedDenoInstall"), &TSettings::DeclinedDenoInstall},
+    {kGeneral, QStringLiteral("EngineChannel"), &TSettings::EngineChannel},
+    {kGeneral, QStringLiteral("PauseBetweenRequests"), &TSettings::PauseBetweenRequests},
+    {kGeneral, QStringLiteral("EmbedChapters"), &TSettings::EmbedChapters},
+    {kGeneral, QStringLiteral("SplitChapters"), &TSettings::SplitChapters},
+    {kGeneral, QStringLiteral("EmbedMetadata"), &TSettings::EmbedMetadata},
+    {kGeneral, QStringLiteral("EmbedThumbnail"), &TSettings::EmbedThumbnail},
+    {kGeneral, QStringLiteral("SponsorBlockRemove"), &TSettings::SponsorBlockRemove},
+    {kGeneral, QStringLiteral("SponsorBlockMark"), &TSettings::SponsorBlockMark},
+    {kGeneral, QStringLiteral("ExtraEngineOptions"), &TSettings::ExtraEngineOptions},
 };
 
 struct TReadKey {
@@ -116,6 +127,9 @@ std::unique_ptr<TSettings> TSettingsManager::CreateDefaultSettings()
     defaults->UseYoutubeDl = false;
     defaults->SkinIndex = 0;
     defaults->KeepList = true;
+    defaults->StallMinutes = 10;
+    defaults->EngineChannel = TSettings::kStableChannel;
+    defaults->PauseBetweenRequests = false;
     return defaults;
 }
 

@@ -3,8 +3,12 @@
 #include "base/Utils.AtomicFile.h"
 #include "base/Utils.Logger.h"
 #include "base/Utils.Methods.h"
+#include "base/Utils.Platform.h"
 #include "commandline/Commandline.Arguments.h"
+#include "commandline/Commandline.Finishing.h"
+#include "commandline/Commandline.SponsorBlock.h"
 #include "process/Process.EngineErrors.h"
+#include "process/Process.EngineWarnings.h"
 #include "process/Process.FileMoves.h"
 #include "process/Utils.VttToStr.h"
 
@@ -81,7 +85,20 @@ const QString TDownloadProcess::kStoppedByUser = QStringLiteral("Stopped by user
 const QString TDownloadProcess::kCopyingTempFile = QStringLiteral("Copying temp file, please wait...");
 const QString TDownloadProcess::kMoveFailed =
     QStringLiteral("Download failed. The file could not be moved to the output folder.");
-const QString TDownloadProcess::kKeptFolder = QStringLiteral("Kept");
+
+QString TDownloadProcess::StallMessage(qint64 Seconds)
+{
+    // The settings give whole minutes; shorter limits are the tests'.
+    const bool minutes = Seconds % 60 == 0;
+    const qint64 count = minutes ? Seconds / 60 : Seconds;
+    const QString unit = minutes ? QStringLiteral("minute") : QStringLiteral("second");
+    return QStringLiteral("No progress for %1 %2%3.")
+        .arg(count)
+        .arg(unit, count == 1 ? QString() : QStringLiteral("s"));
+}
+const QString TDownloadProcess::kSponsorBlockNotApplied = QStringLiteral("SponsorBlock was not applied.");
+const QString TDownloadProcess::kSponsorBlockUnreachable =
+    QStringLiteral("The SponsorBlock service could not be reached, so the video was downloaded without it.");
 
 TDownloadProcess::TDownloadProcess(IDownloadHost& Host, qint64 Duration)
     : FHost(Host)
@@ -92,6 +109,7 @@ TDownloadProcess::TDownloadProcess(IDownloadHost& Host, qint64 Duration)
     // a console shows.
     FProcess.OnRead = [this](const QString&, bool) { ProcessRead(FProcess.LastUpdate()); };
     FProcess.OnTerminate = [this](int ExitCode) { ProcessTerminate(ExitCode); };
+    FStallWatch.Stalled = [this] { StepStalled(); };
 }
 
 TDownloadProcess::~TDownloadProcess()
@@ -119,6 +137,9 @@ void TDownloadProcess::Start(TOverwrite Overwrite)
 {
     Log(QStringLiteral("TDownloadProcess.Start invoked."), kLogInfo);
     FOverwrite = Overwrite;
+    FStalled = false;
+    FResumeStub.clear();
+    FKeptFile.clear();
     if (FOverwrite == owSkip && QFileInfo::exists(FCommandLine->FinalOutputFilePath())) {
         DownloadFinished(true);
         return;
@@ -127,6 +148,9 @@ void TDownloadProcess::Start(TOverwrite Overwrite)
     FStoppedByUser = false;
     FEngineError.clear();
     FEngineErrorExplained.clear();
+    FNotes.clear();
+    FSponsorBlockLeftOut = false;
+    FChapterFiles.clear();
     if (!Raise(DownloadUpdateUIState, usDownloading))
         return;
     RunNextCommand();
@@ -144,7 +168,8 @@ void TDownloadProcess::RunNextCommand()
 {
     FPreviousProgress = -1;
     const int next = FCommandLine->CommandLineItemIndex() + 1;
-    if (next >= FCommandLine->CommandLineItems().size()) {
+    // After the planned steps the ones that finish the file, as far as they can be done.
+    if (next >= FCommandLine->CommandLineItems().size() && !TFinishingSteps::AddNext(*FCommandLine, FNotes)) {
         DownloadFinished(false);
         return;
     }
@@ -174,18 +199,39 @@ void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
         FConfigFile.Remove();
         LogException(QStringLiteral("TDownloadProcess.StartCommand"), E);
         DownloadFailed(deFailed, kDownloadFailed);
+        return;
     }
+    // The step's files lie beside the finished one and share its stub.
+    const QString finalTemp = FCommandLine->FinalTempFilePath();
+    FStallWatch.Start(FCommandLine->StallSeconds(), finalTemp.isEmpty() ? QString() : QFileInfo(finalTemp).path(),
+                      FCommandLine->FileNameStub());
+}
+
+void TDownloadProcess::StepStalled()
+{
+    if (!FProcess.IsRunning())
+        return;
+    FStalled = true;
+    Log(QStringLiteral("TDownloadProcess.StepStalled %1 %2")
+            .arg(FProcess.ApplicationName(), StallMessage(FCommandLine->StallSeconds())),
+        kLogWarning);
+    FProcess.Terminate();
 }
 
 void TDownloadProcess::ProcessRead(const QString& S)
 {
+    FStallWatch.Alive();
     const int index = FCommandLine->CommandLineItemIndex();
     if (index < 0 || index >= FCommandLine->CommandLineItems().size())
         return;
     const TCommandLineItem& item = FCommandLine->CommandLineItems()[index];
-    const QString line = TrimBlanks(S).toString();
+    QString line = TrimBlanks(S).toString();
     switch (item.Backend) {
     case bkyoutubedl: {
+        // A warning is logged once its line is whole; the row shows the progress without it.
+        if (FProcess.LineEnded())
+            TEngineWarnings::LogWarningIn(line);
+        line = TEngineWarnings::WithoutWarning(line).toString();
         FYoutubedlOutputParser.Parse(line);
         const TProgressData& data = FYoutubedlOutputParser.ProgressData();
         if (data.Progress == FPreviousProgress)
@@ -216,6 +262,7 @@ void TDownloadProcess::ProcessRead(const QString& S)
 
 void TDownloadProcess::ProcessTerminate(int ExitCode)
 {
+    FStallWatch.Stop();
     FConfigFile.Remove();
     FYoutubedlOutputParser.Reset();
     FFFmpegOutputParser.Reset();
@@ -223,9 +270,23 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
     // Read before the transcript is saved, which empties the runner's output.
     const QString text =
         item.Backend == bkyoutubedl ? TEngineErrors::EngineErrorText(FProcess.ConsoleOutput()) : QString();
+    if (item.Backend == bkyoutubedl) {
+        const QString leftOut = TEngineErrors::SponsorBlockLeftOut(FProcess.ConsoleOutput());
+        if (!leftOut.isEmpty()) {
+            FSponsorBlockLeftOut = true;
+            AddNote(leftOut);
+        }
+    }
     SaveBackendOutput(item);
     if (FStoppedByUser) {
         DownloadFailed(deStopped, kStoppedByUser);
+        return;
+    }
+    if (FStalled) {
+        // Ended like a stop, but what was downloaded stays: Download continues it.
+        FResumeStub = FCommandLine->FileNameStub();
+        FState = tdsFinished;
+        Raise(DownloadDone, deFailed, StallMessage(FCommandLine->StallSeconds()));
         return;
     }
     Log(QStringLiteral("Process %1 exit code %2").arg(FProcess.ApplicationName()).arg(ExitCode), kLogInfo);
@@ -237,8 +298,10 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
             FEngineErrorExplained =
                 TEngineErrors::Explain(FEngineError, item.ConfigOptions.contains(QStringLiteral("--js-runtimes")));
         }
+        if (ExitCode != 0 && RetryWithoutSponsorBlock(text))
+            return;
         if (ExitCode != 0) {
-            DownloadFailed(deFailed, FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
+            DownloadFailed(EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
             return;
         }
     }
@@ -247,6 +310,38 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
         return;
     }
     RunNextCommand();
+}
+
+bool TDownloadProcess::RetryWithoutSponsorBlock(const QString& EngineText)
+{
+    const int index = FCommandLine->CommandLineItemIndex();
+    if (!TEngineErrors::SponsorBlockUnreachable(EngineText) ||
+        !TSponsorBlock::IsUsedBy(FCommandLine->CommandLineItems().value(index).Cmd))
+        return false;
+    // The service is a nicety: the video comes without it, and the row says so.
+    Log(QStringLiteral("TDownloadProcess.ProcessTerminate SponsorBlock left out: ") + EngineText, kLogWarning);
+    FSponsorBlockLeftOut = true;
+    AddNote(kSponsorBlockUnreachable);
+    AddNote(EngineText);
+    for (int i = index; i < FCommandLine->CommandLineItems().size(); ++i) {
+        TCommandLineItem item = FCommandLine->CommandLineItems()[i];
+        if (item.Backend != bkyoutubedl || !TSponsorBlock::IsUsedBy(item.Cmd))
+            continue;
+        item.Cmd = TSponsorBlock::WithoutSponsorBlock(item.Cmd);
+        item.ShownCmd = TSponsorBlock::WithoutSponsorBlock(item.ShownCmd);
+        FCommandLine->SetCommandLineItem(i, item);
+    }
+    FEngineError.clear();
+    FEngineErrorExplained.clear();
+    FCommandLine->SetCommandLineItemIndex(index - 1);
+    RunNextCommand();
+    return true;
+}
+
+void TDownloadProcess::AddNote(const QString& Note)
+{
+    if (!Note.isEmpty() && !FNotes.contains(Note))
+        FNotes.append(Note);
 }
 
 void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
@@ -310,6 +405,8 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
     job.Target = FCommandLine->FinalOutputFilePath();
     job.Overwrite = FOverwrite;
     job.IntermediateFiles = FCommandLine->TempFilesToDelete();
+    job.KeptFilesFolder = FCommandLine->KeptFilesFolder();
+    job.ChapterFiles = FCommandLine->ChapterFiles();
     if (Skipped || !IsFile(job.TempFile)) {
         FilesPlaced(Skipped, PlaceFiles(job));
         return;
@@ -330,6 +427,7 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
 void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
 {
     FCommandLine->SetFinalOutputFilePath(Placed.Target);
+    FKeptFile = Placed.KeptAt;
     // Settled before the end is told: whoever hears it may start the next download at once.
     if (Skipped || Placed.Moved == TMoveResult::Kept) {
         FState = tdsSkipped;
@@ -337,10 +435,18 @@ void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
         return;
     }
     FState = tdsFinished;
-    if (Placed.Moved == TMoveResult::Moved)
-        Raise(DownloadDone, deDone, kDone);
-    else if (Placed.Moved == TMoveResult::Missing)
-        Raise(DownloadDone, deFailed, FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
+    FChapterFiles = Placed.ChapterFiles;
+    if (Placed.Moved == TMoveResult::Moved) {
+        QString done = kDone;
+        if (!FChapterFiles.isEmpty())
+            done += QStringLiteral(": %1 chapter files in \"%2\"")
+                        .arg(FChapterFiles.size())
+                        .arg(QDir::toNativeSeparators(QFileInfo(FChapterFiles.first()).path()));
+        if (FSponsorBlockLeftOut)
+            done += QStringLiteral(". ") + kSponsorBlockNotApplied;
+        Raise(DownloadDone, deDone, done);
+    } else if (Placed.Moved == TMoveResult::Missing)
+        Raise(DownloadDone, EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
     else
         Raise(DownloadDone, deFailed, kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(Placed.KeptAt));
 }
@@ -351,6 +457,11 @@ void TDownloadProcess::DownloadFailed(TDownloadEnd How, const QString& Msg)
     DiscardTempFiles(FCommandLine->TempFilesToDelete() + QStringList{FCommandLine->FinalTempFilePath()});
     FState = tdsFinished;
     Raise(DownloadDone, How, Msg);
+}
+
+TDownloadEnd TDownloadProcess::EngineFailure() const
+{
+    return FEngineErrorExplained == TEngineErrors::kRateLimited ? deLimited : deFailed;
 }
 
 void TDownloadProcess::ClearTempFiles()
@@ -381,22 +492,27 @@ void TDownloadProcess::DiscardTempFiles(const QStringList& TempFiles, const QStr
     }
 }
 
-QString TDownloadProcess::KeepFinishedFile(const QString& TempFile, const QString& Target)
+QString TDownloadProcess::KeepFinishedFile(const QString& TempFile, const QString& Target, const QString& Folder)
 {
-    // Under its final name in a folder of the temporary folder that the start-up clean-up leaves
-    // alone; where even that fails, as it is.
-    const QString& temp = TempFile;
-    const QString folder = IncludeTrailingPathDelimiter(QFileInfo(temp).path()) + kKeptFolder + QLatin1Char('/');
+    // Under its final name in a folder of the user's own: the temporary folder is emptied by the
+    // next start and, on many systems, by every reboot. Where even that fails, as it is.
+    if (Folder.isEmpty())
+        return TempFile;
+    const QString folder = IncludeTrailingPathDelimiter(Folder);
+    QString error;
+    if (!ForceOwnerOnlyFolder(folder, error)) {
+        LogException(QStringLiteral("TDownloadProcess.KeepFinishedFile"), error);
+        return TempFile;
+    }
     const QFileInfo target(Target);
     const QString ext = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
     QString kept = folder + FitFileName(folder, target.completeBaseName(), QString(), ext);
     for (int n = 1; QFileInfo::exists(kept); ++n)
         kept = folder + FitFileName(folder, target.completeBaseName(), QStringLiteral("_%1").arg(n), ext);
-    QString error;
-    if (QDir().mkpath(folder) && MoveFile(temp, kept, error))
+    if (MoveFile(TempFile, kept, error))
         return kept;
     LogException(QStringLiteral("TDownloadProcess.KeepFinishedFile"), error);
-    return temp;
+    return TempFile;
 }
 
 TDownloadProcess::TMoveResult TDownloadProcess::CopyTempFileToFinalFilePath(const QString& TempFile, QString& Target,
@@ -440,7 +556,16 @@ TDownloadProcess::TPlacedFiles TDownloadProcess::PlaceFiles(const TFileJob& Job)
     // A finished file that could not be moved is the whole download: it stays, and the user is
     // told where.
     if (placed.Moved == TMoveResult::Failed)
-        placed.KeptAt = KeepFinishedFile(Job.TempFile, placed.Target);
+        placed.KeptAt = KeepFinishedFile(Job.TempFile, placed.Target, Job.KeptFilesFolder);
+    // The chapters' files follow the finished file: moved beside it, or kept with it.
+    for (const TCommandLine::TOutputFile& chapter : Job.ChapterFiles) {
+        QString target = chapter.Target;
+        if (placed.Moved == TMoveResult::Moved &&
+            CopyTempFileToFinalFilePath(chapter.TempFile, target, Job.Overwrite) == TMoveResult::Moved)
+            placed.ChapterFiles.append(target);
+        else if (placed.Moved == TMoveResult::Failed && IsFile(chapter.TempFile))
+            KeepFinishedFile(chapter.TempFile, target, Job.KeptFilesFolder);
+    }
     DiscardTempFiles(Job.IntermediateFiles + QStringList{Job.TempFile}, placed.KeptAt);
     return placed;
 }

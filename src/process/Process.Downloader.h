@@ -9,6 +9,7 @@
 #include "process/Process.ConsoleRunner.h"
 #include "process/Process.DownloadHost.h"
 #include "process/Process.EngineConfigFile.h"
+#include "process/Process.StallWatch.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,10 +24,10 @@
 //
 // All events arrive on the main thread; every one is optional. A handler may destroy the process;
 // nothing is reported after that. The end of a download is reported once, by DownloadDone, when
-// everything is settled: after a failure the temporary files are gone, after success the finished
-// file is in place (moved by the host's TFileMoves). A process destroyed while its file is moved
-// goes at once and leaves the move to end there, unreported. The process knows nothing of its row
-// or of a batch.
+// everything is settled: after a failure the temporary files are gone (but after a stall, whose
+// files the next try continues), after success the finished file is in place (moved by the host's
+// TFileMoves). A process destroyed while its file is moved goes at once and leaves the move to end
+// there, unreported. The process knows nothing of its row or of a batch.
 class TDownloadProcess {
 public:
     using TDownloadProgressEvent = std::function<void(const TProgressData& ProgressData, const QString& StateMsg)>;
@@ -42,8 +43,13 @@ public:
     static const QString kCopyingTempFile;
     // Followed by " It was kept as "<path>"." naming where the finished file is.
     static const QString kMoveFailed;
-    // The folder of the temporary folder that keeps finished files which could not be moved.
-    static const QString kKeptFolder;
+    // "No progress for N minutes.": the failure of a step that was ended after Seconds without a
+    // sign of life.
+    static QString StallMessage(qint64 Seconds);
+    // After "Done" when SponsorBlock was asked for but not applied.
+    static const QString kSponsorBlockNotApplied;
+    // What the row's tooltip says when the SponsorBlock service could not be reached.
+    static const QString kSponsorBlockUnreachable;
 
     // Duration: the video's length in seconds, the total of the ffmpeg steps' progress.
     TDownloadProcess(IDownloadHost& Host, qint64 Duration);
@@ -57,7 +63,10 @@ public:
     // Overwrite is owSkip.
     void Start(TOverwrite Overwrite);
     // Only while a step runs: ends it with every process it started. DownloadDone(deStopped,
-    // "Stopped by user") follows.
+    // "Stopped by user") follows. A step that shows no progress for the command line's StallSeconds
+    // (no output, no growth of the download's temporary files) is ended the same way; then
+    // DownloadDone(deFailed, StallMessage) follows, and the temporary files stay for the next try
+    // (ResumeStub).
     void Stop();
 
     // The steps to run; the process owns them. Assign a freshly generated list before each start.
@@ -77,6 +86,17 @@ public:
     const QString& EngineError() const { return FEngineError; }
     // Bytes per second of the running engine step; 0 during other steps.
     qint64 DownloadSpeed() const { return FDownloadSpeed; }
+    // The name the temporary files of a stalled download start with, which it left for the next
+    // try to continue; empty after any other end.
+    const QString& ResumeStub() const { return FResumeStub; }
+    // Where the finished file of the last download was kept when it could not be moved; empty
+    // otherwise.
+    const QString& KeptFile() const { return FKeptFile; }
+    // What the last download could not do as asked, one line each (SponsorBlock left out, no
+    // picture, no chapters), in the engine's words where it said so; empty when all went as asked.
+    const QStringList& Notes() const { return FNotes; }
+    // The files cut out of the finished one, one per chapter, where they went; empty without.
+    const QStringList& ChapterFiles() const { return FChapterFiles; }
 
 private:
     // How the final file came to its place.
@@ -86,6 +106,12 @@ private:
     void StartCommand(const TCommandLineItem& Item);
     void ProcessRead(const QString& S);
     void ProcessTerminate(int ExitCode);
+    // The running step showed no progress for the limit: it is ended like Stop.
+    void StepStalled();
+    // Runs the engine step that just failed at the SponsorBlock service again without it, and the
+    // engine steps after it as well; false when the failure was another one.
+    bool RetryWithoutSponsorBlock(const QString& EngineText);
+    void AddNote(const QString& Note);
     void SaveBackendOutput(const TCommandLineItem& Item);
     // Turns the subtitle a step downloaded into the file the next steps read.
     bool MakeSubtitleFile(const TCommandLineItem& Item);
@@ -96,6 +122,10 @@ private:
         TOverwrite Overwrite = owOverwrite;
         // The steps' own temporary files, deleted first; TempFile is the finished one.
         QStringList IntermediateFiles;
+        // Where TempFile goes when it cannot reach Target.
+        QString KeptFilesFolder;
+        // The files cut out of it, moved beside it.
+        QList<TCommandLine::TOutputFile> ChapterFiles;
     };
     struct TPlacedFiles {
         TMoveResult Moved = TMoveResult::Failed;
@@ -103,6 +133,8 @@ private:
         QString Target;
         // Where a file that could not be moved was kept.
         QString KeptAt;
+        // Where the chapters' files went.
+        QStringList ChapterFiles;
     };
 
     void DownloadFinished(bool Skipped);
@@ -110,13 +142,16 @@ private:
     void FilesPlaced(bool Skipped, const TPlacedFiles& Placed);
     // Ends the download as failed or stopped (after a failed, unstartable or stopped step).
     void DownloadFailed(TDownloadEnd How, const QString& Msg);
+    // How a failure of the engine ends: deLimited when the site limits the user, else deFailed.
+    TDownloadEnd EngineFailure() const;
     void ClearTempFiles();
     // Deletes whatever is left of the download's TempFiles in the temporary folder, but for Keep.
     static void DiscardTempFiles(const QStringList& TempFiles, const QString& Keep = QString());
     // Moves TempFile to Target under the overwrite option; Target gets its index under owAddIndex.
     static TMoveResult CopyTempFileToFinalFilePath(const QString& TempFile, QString& Target, TOverwrite Overwrite);
-    // Puts the finished file where the next clean-up of the temporary folder leaves it; its path.
-    static QString KeepFinishedFile(const QString& TempFile, const QString& Target);
+    // Puts the finished file into Folder, made for its owner alone, where no clean-up and no reboot
+    // takes it; its path, or TempFile's where that fails.
+    static QString KeepFinishedFile(const QString& TempFile, const QString& Target, const QString& Folder);
     // Moves, keeps and clears as the end of a download needs; safe on any thread.
     static TPlacedFiles PlaceFiles(const TFileJob& Job);
 
@@ -128,8 +163,16 @@ private:
     TEngineConfigFile FConfigFile;
     TConsoleRunner FProcess;
     bool FStoppedByUser = false;
+    TStallWatch FStallWatch;
+    // The running step was ended for want of progress.
+    bool FStalled = false;
+    QString FResumeStub;
+    QString FKeptFile;
     QString FEngineError;
     QString FEngineErrorExplained;
+    QStringList FNotes;
+    bool FSponsorBlockLeftOut = false;
+    QStringList FChapterFiles;
     TYoutubedlOutputParser FYoutubedlOutputParser;
     TFFmpegOutputParser FFFmpegOutputParser;
     qint32 FPreviousProgress = -1;

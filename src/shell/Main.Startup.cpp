@@ -90,6 +90,7 @@ TAppFolders TAppFolders::Resolve(const QString& InstallFolder)
     folders.AppDataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +
                             kAppId + QLatin1Char('/');
     folders.BackendOutputFolder = folders.AppDataFolder + QStringLiteral("BackendOutputs/");
+    folders.KeptFilesFolder = folders.AppDataFolder + QStringLiteral("Kept files/");
     folders.ToolsFolder = folders.InstallFolder + QStringLiteral("Tools/");
     return folders;
 }

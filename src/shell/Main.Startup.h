@@ -16,6 +16,8 @@ struct TAppFolders {
     QString TempFolder;
     QString AppDataFolder;
     QString BackendOutputFolder;
+    // Finished files that could not be moved to the output folder; made when first needed.
+    QString KeptFilesFolder;
     QString ToolsFolder;
 
     // Per-user data folder (honours XDG_DATA_HOME), temp folder (honours TMPDIR) and the

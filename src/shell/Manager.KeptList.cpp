@@ -51,13 +51,16 @@ bool TKeptList::Open(QString& Notice)
     if (!QFileInfo::exists(FFilePath) && !QFileInfo::exists(oldList))
         return true;
     TKeptListDatabase database(FFilePath);
-    const auto read = [&] {
+    const auto readKept = [&] {
         FKeptCount = database.CountRows();
         FKeptStubs = database.ReadStubs();
     };
     try {
-        database.Open();
-        read();
+        // Made by the first save, or by the move of an earlier list.
+        if (QFileInfo::exists(FFilePath)) {
+            database.Open();
+            readKept();
+        }
     } catch (const std::exception& E) {
         database.Close();
         FKeptCount = 0;
@@ -70,15 +73,20 @@ bool TKeptList::Open(QString& Notice)
     // The list of an earlier version, once; it replaces what the database holds.
     if (QFileInfo::exists(oldList)) {
         try {
-            if (!database.Connected())
-                database.Open();
             QString notice;
-            TKeptListMigration::Run(oldList, database, notice);
+            const bool read = TKeptListMigration::Run(oldList, database, notice);
             if (!notice.isEmpty()) {
                 Notice = Notice.isEmpty() ? notice : Notice + QLatin1Char('\n') + notice;
                 whole = false;
             }
-            read();
+            if (read) {
+                readKept();
+            } else {
+                // Nothing says the file is damaged: this run takes no row and writes nothing over it.
+                FLeftForNextStart = true;
+                FKeptCount = 0;
+                FKeptStubs.clear();
+            }
         } catch (const std::exception& E) {
             LogException(QStringLiteral("TKeptList.Open"), E);
         }
@@ -281,7 +289,7 @@ void TKeptList::Forget()
 
 void TKeptList::SetEnabled(bool Value)
 {
-    if (Value == FEnabled)
+    if (Value == FEnabled || FLeftForNextStart)
         return;
     FEnabled = Value;
     if (FEnabled) {
@@ -309,7 +317,7 @@ void TKeptList::SetEnabled(bool Value)
 
 void TKeptList::RowChanged(int Index)
 {
-    if (!FEnabled || Index < 0 || Index >= FCount())
+    if (!FEnabled || FLeftForNextStart || Index < 0 || Index >= FCount())
         return;
     FChanged[FSerialAt(Index)] = Index;
     FHeld = false;
@@ -318,7 +326,7 @@ void TKeptList::RowChanged(int Index)
 
 void TKeptList::ListChanged()
 {
-    if (!FEnabled || FTaking)
+    if (!FEnabled || FLeftForNextStart || FTaking)
         return;
     FListChanged = true;
     FHeld = false;
@@ -338,7 +346,7 @@ void TKeptList::Cleared()
 
 void TKeptList::Schedule()
 {
-    if (!FEnabled || FHeld || FPreparing || FWriting || FDelay.isActive())
+    if (!FEnabled || FLeftForNextStart || FHeld || FPreparing || FWriting || FDelay.isActive())
         return;
     if (!FListChanged && FChanged.empty())
         return;
@@ -420,7 +428,7 @@ void TKeptList::Compare(std::vector<TWork>& Work)
 void TKeptList::BeginSave()
 {
     // The kept rows not shown yet keep their places: their order is read first.
-    if (!FEnabled || FPreparing || FWriting || !ReadOrder())
+    if (!FEnabled || FLeftForNextStart || FPreparing || FWriting || !ReadOrder())
         return;
     FBatch = TKeptListBatch();
     FPrepared = TInFlight();
@@ -541,7 +549,7 @@ void TKeptList::Flush()
     FDelay.stop();
     FSlice.stop();
     FinishWriting();
-    if (!FEnabled)
+    if (!FEnabled || FLeftForNextStart)
         return;
     if (!FPreparing) {
         if (!FListChanged && FChanged.empty())

@@ -61,8 +61,13 @@ public:
     // downloads, not more: the order of the rows is read when they are first needed. A list.nvf of
     // an earlier version moves into it first. A database that cannot be opened or read is set aside
     // as "list.db.broken-<time>" and the list starts empty; Notice then says so for the user, and
-    // the result is false.
+    // the result is false. A list.nvf that found no room in memory is no broken one: it is left as
+    // it is, no row is taken, and the store holds it (writes and deletes nothing) for the rest of
+    // the run.
     bool Open(QString& Notice);
+    // The earlier version's list could not be read for want of memory and is left alone until the
+    // next start.
+    bool Held() const { return FLeftForNextStart; }
     // The kept rows not handed out yet, and the names the temporary files of their interrupted
     // downloads start with.
     int PendingCount() const;
@@ -151,6 +156,9 @@ private:
     TSerialAt FSerialAt;
     TRowAt FRowAt;
     bool FEnabled = true;
+
+    // The earlier version's list found no room in memory: nothing is written or deleted.
+    bool FLeftForNextStart = false;
 
     // What the database holds: the place of each row by its id.
     std::unordered_map<qint64, qint64> FPositions;

@@ -10,12 +10,21 @@
 
 #include <vector>
 
-void TKeptListMigration::Run(const QString& FilePath, TKeptListDatabase& Database, QString& Notice)
+bool TKeptListMigration::Run(const QString& FilePath, TKeptListDatabase& Database, QString& Notice)
 {
     Notice.clear();
     std::vector<TEximData> records;
     QString error;
-    TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FilePath, records, error);
+    if (TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, FilePath, records, error) ==
+        TEximWorker::TReadEnd::OutOfMemory) {
+        Notice = QStringLiteral("The list kept from the last run could not be read: %1 It was left as it is and is "
+                                "read again at the next start; until then the list is not kept.")
+                     .arg(error);
+        Log(QStringLiteral("TKeptListMigration.Run ") + Notice, kLogError);
+        return false;
+    }
+    if (!Database.Connected())
+        Database.Open();
     // A file of which nothing could be read leaves what the database holds as it is.
     if (!records.empty()) {
         TKeptListBatch batch;
@@ -38,10 +47,11 @@ void TKeptListMigration::Run(const QString& FilePath, TKeptListDatabase& Databas
         const bool moved = TKeptListAside::Move({FilePath}, aside);
         const size_t kept = records.empty() ? static_cast<size_t>(Database.CountRows()) : records.size();
         Notice = TKeptListAside::Notice(error, aside, moved, static_cast<int>(kept));
-        return;
+        return true;
     }
     QFile file(FilePath);
     if (!file.remove())
         LogException(QStringLiteral("TKeptListMigration.Run"),
                      QStringLiteral("Cannot delete \"%1\". %2").arg(FilePath, file.errorString()));
+    return true;
 }

@@ -12,8 +12,10 @@ class TKeptListMigration {
 public:
     static QString FileName() { return QStringLiteral("list.nvf"); }
 
-    // Moves the rows of FilePath into Database, which is open. Notice: what the user is told of a
-    // file that could not be read; empty when it could. Throws ESqliteError when the database cannot
-    // take them; the file then stays for the next start.
-    static void Run(const QString& FilePath, TKeptListDatabase& Database, QString& Notice);
+    // Moves the rows of FilePath into Database, opened here when it is not yet. Notice: what the
+    // user is told of a file that could not be read; empty when it could. Throws ESqliteError when
+    // the database cannot take them; the file then stays for the next start. False when the file
+    // found no room in memory: it may be sound, so it stays as it is and the database is not
+    // touched.
+    static bool Run(const QString& FilePath, TKeptListDatabase& Database, QString& Notice);
 };

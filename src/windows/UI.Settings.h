@@ -45,6 +45,11 @@ public:
     void OutputFolderBtnClick();
     void CookiesFileBtnClick();
     void InstallDenoBtnClick();
+    // The engine's features that youtube-dl lacks are off while it is chosen.
+    void DownloadEngineListChange();
+
+    // The choices for a SponsorBlock category, by position: keep it, cut it out, mark it.
+    static const QStringList kSponsorBlockActions;
 
     // The browsers whose cookies the engine reads, as the list offers them after "None".
     static const QStringList kCookieBrowsers;
@@ -79,6 +84,7 @@ private:
     QTabWidget* FPages = nullptr;
     QCheckBox* FCheckUpdateBtn = nullptr;
     QCheckBox* FCheckBackendBtn = nullptr;
+    QComboBox* FEngineChannelList = nullptr;
     QCheckBox* FKeepListBtn = nullptr;
     QPushButton* FAsscBtn = nullptr;
     QComboBox* FSkinList = nullptr;
@@ -92,8 +98,10 @@ private:
     QPushButton* FOutputFolderBtn = nullptr;
     QComboBox* FOverwriteList = nullptr;
     QSpinBox* FSpeedLimitEdit = nullptr;
+    QSpinBox* FStallMinutesEdit = nullptr;
     QLineEdit* FProxyEdit = nullptr;
     QComboBox* FDownloadEngineList = nullptr;
+    QCheckBox* FPauseBtn = nullptr;
     QCheckBox* FUserPassBtn = nullptr;
     QLineEdit* FUserEdit = nullptr;
     QLineEdit* FPasswordEdit = nullptr;
@@ -102,6 +110,15 @@ private:
     QLineEdit* FCookiesProfileEdit = nullptr;
     QLineEdit* FCookiesFileEdit = nullptr;
     QPushButton* FCookiesFileBtn = nullptr;
+    QLineEdit* FExtraEngineOptionsEdit = nullptr;
+    QCheckBox* FEmbedChaptersBtn = nullptr;
+    QCheckBox* FSplitChaptersBtn = nullptr;
+    QCheckBox* FEmbedMetadataBtn = nullptr;
+    QCheckBox* FEmbedThumbnailBtn = nullptr;
+    QWidget* FChaptersGroup = nullptr;
+    QWidget* FSponsorBlockGroup = nullptr;
+    // One per category of TSponsorBlock::kCategories, in its order.
+    QList<QComboBox*> FSponsorBlockLists;
     QLabel* FJsRuntimeLabel = nullptr;
     QPushButton* FInstallDenoBtn = nullptr;
     std::function<QString(bool& Found)> FInstallDeno;

@@ -5,6 +5,7 @@
 #include "common/TestDownloadContext.h"
 #include "common/TestEnvironment.h"
 #include "model/Types.EncodingTemplates.h"
+#include "model/Types.Settings.h"
 
 #include <QFileInfo>
 
@@ -171,6 +172,26 @@ TEST_F(PrepareCommandLineTest, AResumedDownloadNamesItsTemporaryFilesAfterTheStu
     EXPECT_NE(first->FileNameStub(), stub);
     EXPECT_NE(first->FileNameStub(), second->FileNameStub());
     EXPECT_TRUE(QFileInfo(first->FinalTempFilePath()).fileName().startsWith(first->FileNameStub()));
+}
+
+// The stall limit of the settings, in minutes, reaches the download as seconds (a negative one
+// reads as never), and the kept-files folder of the run comes with it.
+TEST_F(PrepareCommandLineTest, TheStallLimitAndTheKeptFilesFolderReachTheCommandLine)
+{
+    const auto video = FContext.Video({QStringLiteral("1080p MP4")});
+    video->SetSelectedFormatIndex(0);
+    TDownloadContext context = FContext.Context();
+    context.KeptFilesFolder = QStringLiteral("/home/user/.local/share/NorvanVideoDownloader/Kept files/");
+    const std::pair<int, qint64> cases[] = {{10, 600}, {1, 60}, {0, 0}, {-3, 0}};
+    for (const auto& [minutes, seconds] : cases) {
+        SCOPED_TRACE(minutes);
+        FContext.Settings().Settings().StallMinutes = minutes;
+        QString error;
+        const auto commandLine = PrepareCommandLine(*video, nullptr, context, error);
+        ASSERT_TRUE(commandLine) << error.toStdString();
+        EXPECT_EQ(commandLine->StallSeconds(), seconds);
+        EXPECT_EQ(commandLine->KeptFilesFolder(), context.KeptFilesFolder);
+    }
 }
 
 } // namespace

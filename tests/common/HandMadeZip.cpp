@@ -33,6 +33,9 @@ void WriteZip(const QString& Path, const std::vector<TZipEntry>& Entries)
         const zip_int64_t index = zip_file_add(archive, entry.Name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
         if (!SupportCheck(index >= 0, QString::fromUtf8(zip_strerror(archive))))
             return;
+        if (entry.Stored)
+            SupportCheck(zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) == 0,
+                         QString::fromUtf8(zip_strerror(archive)));
         if (entry.Link)
             zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
                                              (0120777u) << 16);

@@ -10,10 +10,12 @@ struct TZipEntry {
     QString Name;
     QByteArray Content;
     bool Link = false;
+    // Stored as it is instead of compressed, so that the archive grows byte for byte with it.
+    bool Stored = false;
 };
 
-// Writes the entries as given, in order, each compressed with Deflate; a link entry is marked as
-// a symbolic link whose target is its content.
+// Writes the entries as given, in order, each compressed with Deflate unless stored; a link entry
+// is marked as a symbolic link whose target is its content.
 void WriteZip(const QString& Path, const std::vector<TZipEntry>& Entries);
 
 // An entry as the program's guarded reader gives it back.

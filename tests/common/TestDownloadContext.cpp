@@ -11,6 +11,7 @@ TTestDownloadContext::TTestDownloadContext(const QString& Folder)
     , FSettings(Folder + QStringLiteral("/settings.ini"), TSettingsManager::CreateDefaultSettings(), nullptr)
     , FContext{FSettings, Folder + QStringLiteral("/tmp"), QStringLiteral("/usr/bin/ffmpeg"), FFormats, FTemplates}
 {
+    FContext.KeptFilesFolder = Folder + QStringLiteral("/data/Kept files/");
     QDir().mkpath(Folder + QStringLiteral("/tmp"));
     WriteFile(Folder + QStringLiteral("/settings.ini"),
               ("[General]\nOutputFolderPath=" + Folder + "/output\n").toUtf8());

@@ -13,7 +13,8 @@
 
 // What a row's download is prepared from, as start-up builds it: the catalogue and templates of
 // the shipped data.db, the settings of a settings.ini in Folder (output into Folder/output), the
-// temporary folder Folder/tmp and a stand-in ffmpeg path.
+// temporary folder Folder/tmp, the kept-files folder Folder/data/Kept files/ and a stand-in ffmpeg
+// path.
 class TTestDownloadContext {
 public:
     explicit TTestDownloadContext(const QString& Folder);

@@ -1,6 +1,7 @@
 // The real program opens a hostile export file named on its command line: a preview claiming
 // 20000 x 20000 pixels, an SVG preview naming a local file, 200,000 formats in one video and a
 // path as a subtitle code. It refuses what it must with a message, stays small and goes idle.
+#include "common/ProgramProcess.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
 #include "common/WaitFor.h"
@@ -10,10 +11,8 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -37,18 +36,6 @@ std::unique_ptr<TVideoInfo> Video(const QString& Id)
     return info;
 }
 
-// A field of /proc/<pid>/status in kilobytes ("VmHWM", "VmRSS"); -1 when missing.
-qint64 StatusKilobytes(qint64 Pid, const QByteArray& Field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(Pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(Field + ':'))
-            return line.mid(Field.size() + 1).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
 // The processor time the process has used so far, in clock ticks.
 qint64 CpuTicks(qint64 Pid)
 {
@@ -64,12 +51,7 @@ qint64 CpuTicks(qint64 Pid)
 TEST(HostileImport, TheProgramRefusesWhatItMustStaysSmallAndGoesIdle)
 {
     const QString root = TTestEnvironment::NewFolder(QStringLiteral("hostile"));
-    const QString appData = root + QStringLiteral("/data/NorvanVideoDownloader/");
-    QDir().mkpath(appData);
-    // The engine of this machine is old; its question at start would hold the import's end back.
-    WriteFile(appData + QStringLiteral("settings.ini"),
-              ("[General]\nOutputFolderPath=" + root.toUtf8() +
-               "/output\nCheckUpdateAtStart=0\nCheckBackendAtStart=0\nDeclinedEngineUpdate=yt-dlp 2023.03.04\n"));
+    const QString appData = PrepareProgramData(root);
     const QString secret = root + QStringLiteral("/secret.png");
     WriteFile(secret, EncodedPicture(QSize(84, 47), "png"));
 
@@ -95,25 +77,14 @@ TEST(HostileImport, TheProgramRefusesWhatItMustStaysSmallAndGoesIdle)
     records.clear();
     videos.clear();
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.remove(QStringLiteral("NORVAN_QUIT_AFTER_SHOW"));
-    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(ProgramEnvironment(root));
     program.start(QStringLiteral(NORVAN_PROGRAM_PATH), {file});
     ASSERT_TRUE(program.waitForStarted(WaitLimit(20000)));
     const qint64 pid = program.processId();
 
     // The import's end is logged; then the program waits for the user, behind its message.
-    const auto log = [&] {
-        QDirIterator logs(appData, {QStringLiteral("*.nxlog")}, QDir::Files);
-        return logs.hasNext() ? QString::fromUtf8(ReadFile(logs.next())) : QString();
-    };
+    const auto log = [&] { return ProgramLog(appData); };
     QDeadlineTimer deadline(WaitLimit(120000));
     while (!log().contains(QStringLiteral("TMainForm.ImportFromFile ")) && !deadline.hasExpired() &&
            program.state() == QProcess::Running)

@@ -194,12 +194,14 @@ protected:
 
 TEST_F(KeptList, RowsComeBackWithTheirStatesChoicesAndPictures)
 {
+    TKeptRowState done = Done(QStringLiteral("/out/ä video.mp4"));
+    done.Part = {10, 20, true};
     TKeptRowState failed{TKeptRowState::TKind::Failed, QStringLiteral("HTTP Error 403: Forbidden"), {}, 0, {}};
     TKeptRowState interrupted = Interrupted(kStub);
     interrupted.SelectedEncodingIndex = 1;
+    interrupted.Part = {3725, -1, false};
     FRows.Add(QStringLiteral("idle"));
-    FRows.Add(QStringLiteral("done ü"), Done(QStringLiteral("/out/ä video.mp4")),
-              QByteArray("\xFF\xD8\xFF picture", 12));
+    FRows.Add(QStringLiteral("done ü"), done, QByteArray("\xFF\xD8\xFF picture", 12));
     FRows.Add(QStringLiteral("failed"), failed);
     FRows.Add(QStringLiteral("interrupted"), interrupted);
     FRows.Videos[0]->SetSelectedFormatIndex(3);
@@ -293,6 +295,24 @@ TEST_F(KeptList, AStubThatIsNoGuidIsNotTakenFromTheDatabase)
         const TKeptListContent content = Content();
         ASSERT_EQ(content.Records.size(), 1u);
         EXPECT_EQ(content.Records[0].RowState()->PartialStub, QString()) << stub.toStdString();
+    }
+}
+
+// A part is taken from the database only when it is one; anything else is the whole video.
+TEST_F(KeptList, APartThatIsNoneComesBackAsTheWholeVideo)
+{
+    for (const TTimeRange& part : {TTimeRange{30, 10, true}, TTimeRange{-5, 10, false}, TTimeRange{7, 7, false}}) {
+        SCOPED_TRACE(part.From);
+        EmptyFolder();
+        FRows.Clear();
+        FRows.Add(QStringLiteral("video"), {TKeptRowState::TKind::Idle, QString(), {}, 0, {}, part});
+        auto store = NewStore();
+        SaveAndWait(*store);
+        store.reset();
+        const TKeptListContent content = Content();
+        ASSERT_EQ(content.Records.size(), 1u);
+        ASSERT_TRUE(content.Records[0].RowState().has_value());
+        EXPECT_EQ(content.Records[0].RowState()->Part, TTimeRange());
     }
 }
 

@@ -168,6 +168,14 @@ TEST(PrivateFolders, StartUpRemovesTheFoldersOfCrashedRunsAndNothingElse)
         ASSERT_EQ(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
     }
 
+    // A finished file that could not be moved lies in the per-user folder, and old files lie
+    // beside it: neither clean-up of the start enters that folder.
+    const QString keptFiles = data + QStringLiteral("/NorvanVideoDownloader/Kept files/");
+    WriteFile(keptFiles + QStringLiteral("clip.mp4"), "the only copy");
+    WriteFile(keptFiles + QStringLiteral("{GUID}.mp4.part"), "x");
+    WriteFile(keptFiles + QStringLiteral("old.nxlog"), "x");
+    SetFileTime(keptFiles + QStringLiteral("old.nxlog"), QDateTime::currentDateTime().addDays(-3));
+
     // The next start.
     env.insert(QStringLiteral("NORVAN_QUIT_AFTER_SHOW"), QStringLiteral("1"));
     program.setProcessEnvironment(env);
@@ -176,7 +184,9 @@ TEST(PrivateFolders, StartUpRemovesTheFoldersOfCrashedRunsAndNothingElse)
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(crashed));
     for (const QString& stays : {name, running, name + QStringLiteral("-Linked"), name + QStringLiteral("-longer-name"),
-                                 tmp + QStringLiteral("/NorvanVideoDownloader-99999-Other1"), elsewhere + "/keep"})
+                                 tmp + QStringLiteral("/NorvanVideoDownloader-99999-Other1"), elsewhere + "/keep",
+                                 keptFiles + QStringLiteral("clip.mp4"), keptFiles + QStringLiteral("{GUID}.mp4.part"),
+                                 keptFiles + QStringLiteral("old.nxlog")})
         EXPECT_TRUE(QFileInfo::exists(stays)) << stays.toStdString();
     if (!others.isEmpty()) {
         EXPECT_TRUE(QFileInfo::exists(others));

@@ -14,8 +14,8 @@ class TVideoUIItem;
 // The scrolling list of video rows. Rows are drawn, not built of widgets: the view turns clicks on
 // a row's drawn buttons into the row's button handlers, shows their hints, and takes dropped links.
 // The keyboard works the current row: the arrows and page keys move it, Enter downloads or stops,
-// Delete deletes, F2, F3 and F4 open its choosers, and the menu key opens its menu; every key
-// presses the row's button as a click does.
+// Delete deletes, F2, F3 and F4 open its choosers, F5 the part of the video it downloads, and the
+// menu key opens its menu; every key presses the row's button as a click does.
 class TVideoListView : public QListView {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@ constexpr int kPreviewHeight = 69;
 constexpr int kColumnWidth = 84;
 constexpr int kButtonHeight = 24;
 constexpr int kChooserWidth = 150;
+constexpr int kPartWidth = 110;
 constexpr int kStateImgWidth = 30;
 constexpr int kStateImgHeight = 18;
 constexpr int kProgressWidth = 120;
@@ -28,9 +29,11 @@ QRect TVideoRowLayout::PartRect(TPart Part, const QRect& Row)
     case TPart::Preview: return QRect(Row.left() + kMargin, top + kMargin, kPreviewWidth, kPreviewHeight);
     case TPart::Title: return QRect(QPoint(left, top + 3), QPoint(middle, top + 20));
     case TPart::FormatBtn: return QRect(left, top + 23, kChooserWidth, kButtonHeight);
-    case TPart::SubtitleBtn: return QRect(left + kChooserWidth + 4, top + 23, kChooserWidth, kButtonHeight);
+    case TPart::PartBtn: return QRect(left + kChooserWidth + 4, top + 23, kPartWidth, kButtonHeight);
+    case TPart::SubtitleBtn:
+        return QRect(left + kChooserWidth + kPartWidth + 8, top + 23, kChooserWidth, kButtonHeight);
     case TPart::EncodingBtn: {
-        const int start = left + 2 * (kChooserWidth + 4);
+        const int start = left + 2 * (kChooserWidth + 4) + kPartWidth + 4;
         return QRect(QPoint(start, top + 23), QPoint(qMax(start + 40, middle), top + 23 + kButtonHeight - 1));
     }
     case TPart::StateImg: return QRect(left, top + 52, kStateImgWidth, kStateImgHeight);
@@ -69,6 +72,7 @@ bool TVideoRowLayout::IsEnabled(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
     case TPart::FormatBtn: return Item.FormatBtnEnabled();
+    case TPart::PartBtn: return Item.PartBtnEnabled();
     case TPart::SubtitleBtn: return Item.SubtitleBtnEnabled();
     case TPart::EncodingBtn: return Item.EncodingBtnEnabled();
     case TPart::DeleteBtn: return Item.DeleteBtnEnabled();
@@ -93,6 +97,7 @@ QString TVideoRowLayout::Caption(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
     case TPart::FormatBtn: return Item.FormatCaption();
+    case TPart::PartBtn: return Item.PartCaption();
     case TPart::SubtitleBtn: return Item.SubtitleCaption();
     case TPart::EncodingBtn: return Item.EncodingCaption();
     case TPart::Title: return Item.TitleText();
@@ -108,6 +113,7 @@ QString TVideoRowLayout::Name(TPart Part)
     case TPart::Preview: return QStringLiteral("Preview");
     case TPart::Title: return QStringLiteral("Title");
     case TPart::FormatBtn: return QStringLiteral("Format");
+    case TPart::PartBtn: return QStringLiteral("Part");
     case TPart::SubtitleBtn: return QStringLiteral("Subtitle");
     case TPart::EncodingBtn: return QStringLiteral("Conversion");
     case TPart::StateImg: return QStringLiteral("State");
@@ -120,15 +126,24 @@ QString TVideoRowLayout::Name(TPart Part)
     return QString();
 }
 
-QString TVideoRowLayout::Hint(TPart Part)
+bool TVideoRowLayout::IsChooser(TPart Part)
+{
+    return Part == TPart::FormatBtn || Part == TPart::PartBtn || Part == TPart::SubtitleBtn ||
+           Part == TPart::EncodingBtn;
+}
+
+QString TVideoRowLayout::Hint(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
     case TPart::FormatBtn: return TVideoUIItem::kFormatHint;
+    case TPart::PartBtn: return Item.CanCutParts() ? TVideoUIItem::kPartHint : TVideoUIItem::kPartOffHint;
     case TPart::SubtitleBtn: return TVideoUIItem::kSubtitleHint;
     case TPart::EncodingBtn: return TVideoUIItem::kEncodingHint;
     case TPart::DownloadBtn: return TVideoUIItem::kDownloadHint;
     case TPart::StopBtn: return TVideoUIItem::kStopHint;
     case TPart::DeleteBtn: return TVideoUIItem::kDeleteHint;
+    // The engine's reason of a failure, or what a finished download did and could not do.
+    case TPart::StateLabel: return Item.StateHint();
     default: return QString();
     }
 }
@@ -139,6 +154,7 @@ bool TVideoRowLayout::Press(TVideoUIItem& Item, TPart Part)
         return false;
     switch (Part) {
     case TPart::FormatBtn: Item.FormatBtnClick(); break;
+    case TPart::PartBtn: Item.PartBtnClick(); break;
     case TPart::SubtitleBtn: Item.SubtitleBtnClick(); break;
     case TPart::EncodingBtn: Item.EncodingBtnClick(); break;
     case TPart::DownloadBtn: Item.DownloadBtnClick(); break;

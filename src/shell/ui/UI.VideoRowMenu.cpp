@@ -21,6 +21,13 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
         AddButton(TPart::StopBtn, QStringLiteral("RowStop"));
     else
         AddButton(TPart::DownloadBtn, QStringLiteral("RowDownload"));
+    // Off with an engine that cannot cut, which its tooltip says.
+    setToolTipsVisible(true);
+    QAction* part = AddItem(QStringLiteral("Part of the video..."), QStringLiteral("RowPart"),
+                            TVideoRowLayout::IsEnabled(item, TPart::PartBtn),
+                            [this](int Chosen) { FView.PressPart(Chosen, TPart::PartBtn); });
+    part->setShortcut(QKeySequence(Qt::Key_F5));
+    part->setToolTip(TVideoRowLayout::Hint(item, TPart::PartBtn));
     AddItem(QStringLiteral("Open Folder"), QStringLiteral("RowOpenFolder"), item.OpenFolderEnabled(),
             [this](int Chosen) { FView.Model().Item(Chosen).OpenFolderClick(); });
     AddItem(QStringLiteral("Copy Link"), QStringLiteral("RowCopyLink"), true,
@@ -29,8 +36,8 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
     AddButton(TPart::DeleteBtn, QStringLiteral("RowDelete"));
 }
 
-void TVideoRowMenu::AddItem(const QString& Caption, const QString& Name, bool Enabled,
-                            std::function<void(int Row)> Chosen)
+QAction* TVideoRowMenu::AddItem(const QString& Caption, const QString& Name, bool Enabled,
+                                std::function<void(int Row)> Chosen)
 {
     QAction* action = addAction(Caption);
     action->setObjectName(Name);
@@ -41,6 +48,7 @@ void TVideoRowMenu::AddItem(const QString& Caption, const QString& Name, bool En
         if (row >= 0 && FView.isEnabled())
             Chosen(row);
     });
+    return action;
 }
 
 void TVideoRowMenu::AddButton(TPart Part, const QString& Name)

@@ -9,7 +9,7 @@
 class TVideoListView;
 
 // The menu of one video row, for the keyboard and the right mouse button: Download or Stop as the
-// row offers, Open Folder of a finished file, Copy Link and Delete. The buttons' items are enabled
+// row offers, Part of the video, Open Folder of a finished file, Copy Link and Delete. The buttons' items are enabled
 // as the buttons are and are pressed through the view, as a click is; the row is found again by its
 // serial number when an item is chosen, so a row that moved or went meanwhile is never mistaken.
 class TVideoRowMenu : public QMenu {
@@ -18,7 +18,7 @@ public:
     TVideoRowMenu(TVideoListView& View, int Row);
 
 private:
-    void AddItem(const QString& Caption, const QString& Name, bool Enabled, std::function<void(int Row)> Chosen);
+    QAction* AddItem(const QString& Caption, const QString& Name, bool Enabled, std::function<void(int Row)> Chosen);
     void AddButton(TVideoRowLayout::TPart Part, const QString& Name);
 
     TVideoListView& FView;

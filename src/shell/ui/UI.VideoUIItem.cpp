@@ -10,6 +10,7 @@
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
+#include "process/Process.EngineWarnings.h"
 #include "shell/ui/UI.VideoRowHost.h"
 
 #include <QDir>
@@ -33,6 +34,9 @@ const QString TVideoUIItem::kInterrupted = QStringLiteral("Interrupted");
 const QString TVideoUIItem::kFormatHint = QStringLiteral("Select video or audio format to download");
 const QString TVideoUIItem::kSubtitleHint = QStringLiteral("Select subtitle language to download and mux");
 const QString TVideoUIItem::kEncodingHint = QStringLiteral("Select the format to encode downloaded video or audio");
+const QString TVideoUIItem::kPartHint = QStringLiteral("Download only a part of the video (F5)");
+const QString TVideoUIItem::kPartOffHint =
+    QStringLiteral("youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads.");
 const QString TVideoUIItem::kDownloadHint = QStringLiteral("Download this video");
 const QString TVideoUIItem::kStopHint = QStringLiteral("Stop downloading this video");
 const QString TVideoUIItem::kDeleteHint = QStringLiteral("Remove this video from list");
@@ -57,7 +61,8 @@ TVideoUIItem::TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context,
     FEncodingTemplates = FContext.Templates.OfferedTemplates(FormatType());
     TakeEncodingCaption();
     FStateImg = siIdle;
-    FStateText = kIdle;
+    // Without a runtime the engine may have left formats out: the row says where to look.
+    FStateText = TEngineWarnings::FormatsMayBeMissing(*FVideo) ? TEngineWarnings::kFormatsMayBeMissing : kIdle;
 }
 
 TVideoUIItem::~TVideoUIItem()
@@ -120,7 +125,7 @@ bool TVideoUIItem::PrepareCommandline(QString& ErrorMsg)
     FContext.Settings.Load();
     FOverwrite = FContext.Settings.Settings().Overwrite;
     std::unique_ptr<TCommandLine> commandLine =
-        ::PrepareCommandLine(*FVideo, SelectedEncodingTemplate(), FContext, ErrorMsg, FResumeStub);
+        ::PrepareCommandLine(*FVideo, SelectedEncodingTemplate(), FContext, ErrorMsg, FResumeStub, FPart);
     if (!commandLine) {
         FHost.AddToLog(QStringLiteral("Prepare command failed with error ") + ErrorMsg, ltInfo);
         return false;
@@ -134,6 +139,7 @@ TKeptRowState TVideoUIItem::KeptState() const
 {
     TKeptRowState state;
     state.SelectedEncodingIndex = FSelectedEncodingIndex;
+    state.Part = FPart;
     if (State() == tdsDownloading) {
         state.Kind = TKeptRowState::TKind::Interrupted;
         state.Message = kInterrupted;
@@ -145,6 +151,8 @@ TKeptRowState TVideoUIItem::KeptState() const
     } else if (FStateImg == siFailed) {
         state.Kind = TKeptRowState::TKind::Failed;
         state.Message = FStateText;
+        state.OutputFile = FKeptFile;
+        state.PartialStub = FResumeStub;
     } else if (!FResumeStub.isEmpty()) {
         state.Kind = TKeptRowState::TKind::Interrupted;
         state.Message = kInterrupted;
@@ -158,9 +166,14 @@ QString TVideoUIItem::FinishedFile() const
     return FStateImg == siSuccess && FDownloadProcess ? CommandLine().FinalOutputFilePath() : QString();
 }
 
+QString TVideoUIItem::FileShown() const
+{
+    return FStateImg == siFailed ? FKeptFile : FinishedFile();
+}
+
 bool TVideoUIItem::OpenFolderEnabled() const
 {
-    const QString file = FinishedFile();
+    const QString file = FileShown();
     return !file.isEmpty() && QFileInfo(file).absoluteDir().exists();
 }
 
@@ -168,7 +181,7 @@ void TVideoUIItem::OpenFolderClick()
 {
     if (!OpenFolderEnabled())
         return;
-    const QString file = FinishedFile();
+    const QString file = FileShown();
     if (QFileInfo::exists(file))
         FHost.Interaction().ShowFile(file);
     else
@@ -182,6 +195,7 @@ void TVideoUIItem::RestoreKeptState(const TKeptRowState& State)
         FSelectedEncodingIndex = State.SelectedEncodingIndex;
         ShowSelectedEncoding();
     }
+    FPart = State.Part.Checked();
     switch (State.Kind) {
     case TKeptRowState::TKind::Done: {
         FStateImg = siSuccess;
@@ -197,6 +211,8 @@ void TVideoUIItem::RestoreKeptState(const TKeptRowState& State)
     case TKeptRowState::TKind::Failed:
         FStateImg = siFailed;
         FStateText = State.Message;
+        FKeptFile = State.OutputFile;
+        FResumeStub = TKeptRowState::IsValidStub(State.PartialStub) ? State.PartialStub : QString();
         break;
     case TKeptRowState::TKind::Interrupted:
         FStateImg = siIdle;
@@ -366,6 +382,30 @@ void TVideoUIItem::EncodingBtnClick()
                                 FLifetime.Guard([this](int Index) { HandleEncodingSelected(Index); }));
 }
 
+bool TVideoUIItem::CanCutParts() const
+{
+    return !FContext.Settings.Settings().UseYoutubeDl;
+}
+
+void TVideoUIItem::PartBtnClick()
+{
+    if (!CanCutParts())
+        return;
+    FHost.OpenPartSelection(FVideo->Duration(), FPart,
+                            FLifetime.Guard([this](const TTimeRange& Part) { HandlePartSelected(Part); }));
+}
+
+void TVideoUIItem::HandlePartSelected(const TTimeRange& Part)
+{
+    if (Part == FPart)
+        return;
+    FPart = Part;
+    // Other bytes than the ones an interrupted download began.
+    FResumeStub.clear();
+    Changed();
+    FHost.KeptStateChanged(FItemIndex);
+}
+
 void TVideoUIItem::HandleFormatSelected(int Index)
 {
     FVideo->SetSelectedFormatIndex(Index);
@@ -408,8 +448,9 @@ void TVideoUIItem::HandleDownloadState(const QString& StateMsg)
 
 void TVideoUIItem::HandleDownloadDone(TDownloadEnd How, const QString& Msg)
 {
-    // The temporary files are gone with the end of the download.
-    FResumeStub.clear();
+    // The temporary files are gone with the end of the download, but for a stalled one's.
+    FResumeStub = FDownloadProcess->ResumeStub();
+    FKeptFile = FDownloadProcess->KeptFile();
     switch (How) {
     case deDone:
         FStateImg = siSuccess;
@@ -424,13 +465,18 @@ void TVideoUIItem::HandleDownloadDone(TDownloadEnd How, const QString& Msg)
         FProgressPosition = 0;
         break;
     case deFailed:
+    case deLimited:
     case deStopped:
         FStateImg = siFailed;
         FProgressPosition = 0;
         break;
     }
     FStateText = How == deSkipped ? kSkipped : Msg;
-    FStateHint = How == deFailed || How == deStopped ? FDownloadProcess->EngineError() : QString();
+    if (How == deDone)
+        FStateHint = (CommandLine().Summary() + FDownloadProcess->Notes()).join(QLatin1Char('\n'));
+    else
+        FStateHint =
+            How == deFailed || How == deLimited || How == deStopped ? FDownloadProcess->EngineError() : QString();
     // The download no longer runs: Download tries again from the first step, and the choices can
     // change first. In a batch the row waits in the queued look for the batch's end.
     if (FHost.IsBatchDownloadMode())

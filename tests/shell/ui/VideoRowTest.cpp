@@ -9,9 +9,11 @@
 #include "model/Types.EncodingTemplates.h"
 #include "process/Process.Downloader.h"
 #include "shell/ui/UI.VideoRowHost.h"
+#include "shell/ui/UI.VideoRowLayout.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,7 @@ public:
     bool IsBatchDownloadMode() const override { return BatchMode; }
     void DownloadEnded(int ItemIndex, TDownloadEnd How) override
     {
-        static const char* const kHow[] = {"done", "failed", "stopped", "skipped"};
+        static const char* const kHow[] = {"done", "failed", "stopped", "skipped", "limited"};
         Ended.append(QStringLiteral("%1:%2").arg(ItemIndex).arg(QLatin1String(kHow[How])));
     }
     void AddToLog(const QString& Msg, TLogType LogType) override
@@ -68,7 +70,18 @@ public:
             ChooserEntries.append(entry->Title());
         Opened(Index, std::move(Selected));
     }
+    void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) override
+    {
+        PartDuration = Duration;
+        PartShown = Part;
+        PickPart = std::move(Selected);
+    }
     void RowChanged(int ItemIndex) override { Changed.append(ItemIndex); }
+
+    // "Part of the video" as the row opened it last.
+    qint64 PartDuration = -1;
+    TTimeRange PartShown;
+    TPartSelected PickPart;
 
 private:
     void Opened(int Index, TSelected Selected)
@@ -148,6 +161,35 @@ TEST_F(VideoRowTest, ANewRowShowsItsVideosTitleChoicesAndTheTemplatesOfItsFormat
     EXPECT_EQ(row->StateText(), TVideoUIItem::kIdle);
 }
 
+// The engine had no JavaScript runtime while it read the video, and the video came without a video
+// stream of its own (the best ones are such), as without a runtime: the row says formats may be
+// missing and where to look. With such a stream, or without the engine's word, the row is idle.
+TEST_F(VideoRowTest, ARowOfAVideoReadWithoutRuntimeAndWithoutAVideoStreamNotesMissingFormats)
+{
+    const struct {
+        QStringList Formats;
+        bool RuntimeMissing;
+        QString State;
+    } cases[] = {
+        {{QStringLiteral("720p MP4 (single file)"), QStringLiteral("Audio M4A 128 kbps")},
+         true,
+         QStringLiteral("formats may be missing: see Settings → JavaScript runtime")},
+        {{QStringLiteral("Audio M4A 128 kbps")},
+         true,
+         QStringLiteral("formats may be missing: see Settings → JavaScript runtime")},
+        {{QStringLiteral("720p MP4 (single file)"), QStringLiteral("1080p MP4")}, true, TVideoUIItem::kIdle},
+        {{QStringLiteral("720p MP4 (single file)"), QStringLiteral("Audio M4A 128 kbps")}, false, TVideoUIItem::kIdle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Formats.join(QStringLiteral(", ")).toStdString() + (c.RuntimeMissing ? " without runtime" : ""));
+        auto video = FContext.Video(c.Formats);
+        video->SetJsRuntimeMissing(c.RuntimeMissing);
+        const TVideoUIItem row(FHost, FContext.Context(), std::move(video));
+        EXPECT_EQ(row.StateText(), c.State);
+        EXPECT_EQ(row.StateImg(), siIdle);
+    }
+}
+
 TEST_F(VideoRowTest, AChoiceOutOfRangeFallsBackToTheFirstEntryWhichTheDownloadUses)
 {
     const auto row = MakeRow(7, -3);
@@ -222,6 +264,66 @@ TEST_F(VideoRowTest, TheDownloadIsPreparedFromWhatTheChoosersPicked)
     Choose(*row, &TVideoUIItem::EncodingBtnClick, static_cast<int>(row->EncodingTemplates().size()) - 1);
     ASSERT_TRUE(row->PrepareCommandline(error)) << error.toStdString();
     EXPECT_TRUE(row->CommandLine().DoEncoding());
+}
+
+// The part chooser shows the video's length and the part; a part set is shown, kept, continues no
+// earlier download's files and reaches the engine; the finished row's tooltip tells it.
+TEST_F(VideoRowTest, APartPickedIsShownKeptAndDownloaded)
+{
+    UseFakeEngine();
+    const auto row = MakeRow(1);
+    row->Video().SetDuration(30);
+    row->SetResumeStub(QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
+    EXPECT_EQ(row->PartCaption(), QStringLiteral("Whole video"));
+    EXPECT_TRUE(row->PartBtnEnabled());
+    EXPECT_EQ(TVideoRowLayout::Hint(*row, TVideoRowLayout::TPart::PartBtn), TVideoUIItem::kPartHint);
+    row->PartBtnClick();
+    EXPECT_EQ(FHost.PartDuration, 30);
+    EXPECT_EQ(FHost.PartShown, TTimeRange());
+    ASSERT_TRUE(FHost.PickPart);
+    FHost.Changed.clear();
+    FHost.PickPart({10, 20, false});
+    EXPECT_EQ(row->Part(), (TTimeRange{10, 20, false}));
+    EXPECT_EQ(TVideoRowLayout::Caption(*row, TVideoRowLayout::TPart::PartBtn), QStringLiteral("0:10 – 0:20"));
+    EXPECT_EQ(FHost.Changed, QList<int>({4}));
+    EXPECT_EQ(row->ResumeStub(), QString()) << "other bytes than the interrupted download's";
+    EXPECT_EQ(row->KeptState().Part, (TTimeRange{10, 20, false}));
+
+    DownloadToTheEnd(*row);
+    EXPECT_EQ(StepOptionValues(row->CommandLine(), QStringLiteral("--download-sections")), QStringList({"*10-20"}));
+    EXPECT_EQ(row->StateText(), QStringLiteral("Done"));
+    EXPECT_EQ(row->StateHint(), QStringLiteral("Part of the video: 0:10 – 0:20"));
+
+    // Opened again, it shows the part; a row made from the kept state has it back.
+    row->PartBtnClick();
+    EXPECT_EQ(FHost.PartShown, (TTimeRange{10, 20, false}));
+    const auto restored = MakeRow(1);
+    restored->RestoreKeptState(row->KeptState());
+    EXPECT_EQ(restored->Part(), (TTimeRange{10, 20, false}));
+}
+
+TEST_F(VideoRowTest, YoutubeDlCannotCutSoThePartChooserIsOffAndSaysWhy)
+{
+    TSettings& settings = FContext.Settings().Settings();
+    settings.UseYoutubeDl = true;
+    FContext.Settings().Save();
+    const auto row = MakeRow(1);
+    EXPECT_FALSE(row->PartBtnEnabled());
+    EXPECT_FALSE(TVideoRowLayout::IsEnabled(*row, TVideoRowLayout::TPart::PartBtn));
+    EXPECT_EQ(
+        TVideoRowLayout::Hint(*row, TVideoRowLayout::TPart::PartBtn),
+        QStringLiteral("youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads."));
+    row->PartBtnClick();
+    EXPECT_FALSE(FHost.PickPart) << "nothing opened";
+    // A part kept from before the engine changed is refused with the reason, not downloaded whole.
+    row->HandlePartSelected({5, 9, false});
+    QString error;
+    EXPECT_FALSE(row->PrepareCommandline(error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("youtube-dl cannot download a part of a video")))
+        << error.toStdString();
+    settings.UseYoutubeDl = false;
+    FContext.Settings().Save();
+    EXPECT_TRUE(row->PartBtnEnabled());
 }
 
 TEST_F(VideoRowTest, AFailedPreparationIsLoggedAndTheDownloadButtonStartsNothing)
@@ -374,6 +476,72 @@ TEST_F(VideoRowTest, InABatchAFileThatCouldNotBeMovedIsShownAsAFailure)
     EXPECT_EQ(row->StateImg(), siFailed);
     EXPECT_EQ(row->Look(), usQueued);
     EXPECT_EQ(FHost.Ended, QStringList({"4:failed"}));
+}
+
+// A download whose engine hangs without a sign of life fails with the time it waited and shows
+// Download again, which continues the files the stalled try left: the engine gets the same names.
+// The row keeps them between starts as well.
+TEST_F(VideoRowTest, AStalledDownloadFailsAndDownloadAgainContinuesItsFiles)
+{
+    UseFakeEngine();
+    FContext.Settings().Settings().StallMinutes = 1;
+    FContext.Settings().Save();
+    FEngine.SetControl(QStringLiteral("[*]\nsize=10000\nprogress=10\nstall_after=3\n"));
+    const auto row = MakeRow(1);
+    QString error;
+    ASSERT_TRUE(row->PrepareCommandline(error)) << error.toStdString();
+    EXPECT_EQ(row->CommandLine().StallSeconds(), 60) << "the minute of the settings";
+    // A minute is long for a test: the same end after a second.
+    row->CommandLine().SetStallSeconds(1);
+    const QString stub = row->CommandLine().FileNameStub();
+    row->Download();
+    ASSERT_TRUE(WaitFor([&] { return row->State() == tdsFinished; }));
+    EXPECT_EQ(row->StateText(), QStringLiteral("No progress for 1 second."));
+    EXPECT_EQ(row->StateImg(), siFailed);
+    EXPECT_TRUE(row->DownloadBtnVisible());
+    EXPECT_EQ(FHost.Ended, QStringList({"4:failed"}));
+    EXPECT_EQ(row->ResumeStub(), stub);
+    EXPECT_TRUE(
+        QFileInfo::exists(FContext.Context().TempFolder + QLatin1Char('/') + stub + QStringLiteral(".m4a.part")));
+
+    // The kept list brings the row back with its files.
+    const TKeptRowState kept = row->KeptState();
+    EXPECT_EQ(kept.Kind, TKeptRowState::TKind::Failed);
+    EXPECT_EQ(kept.PartialStub, stub);
+    const auto restored = MakeRow(1);
+    restored->RestoreKeptState(kept);
+    EXPECT_EQ(restored->ResumeStub(), stub);
+
+    FEngine.SetControl(QStringLiteral("[*]\nsize=10000\n"));
+    DownloadToTheEnd(*row);
+    EXPECT_EQ(row->StateText(), QStringLiteral("Done"));
+    const QStringList call = FEngine.Calls().last();
+    EXPECT_EQ(call.value(call.indexOf(QStringLiteral("-o")) + 1), stub + QStringLiteral(".m4a"));
+    EXPECT_EQ(row->ResumeStub(), QString());
+}
+
+// A finished file that cannot reach the output folder (here: removed before the move) is kept in
+// the per-user folder; Open Folder shows it there, also once the row came back from the kept list.
+TEST_F(VideoRowTest, OpenFolderShowsAFileKeptBecauseItCouldNotBeMoved)
+{
+    UseFakeEngine();
+    const auto row = MakeRow(1);
+    ASSERT_TRUE(QDir(FContext.Settings().Settings().OutputFolderPath).removeRecursively());
+    DownloadToTheEnd(*row);
+    const QString kept = FContext.Context().KeptFilesFolder + QStringLiteral("Row Clip.m4a");
+    EXPECT_EQ(row->StateText(), TDownloadProcess::kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(kept));
+    EXPECT_TRUE(QFileInfo(kept).isFile());
+    ASSERT_TRUE(row->OpenFolderEnabled());
+    row->OpenFolderClick();
+    EXPECT_EQ(FHost.User.ShownFiles, QStringList({kept}));
+
+    const TKeptRowState state = row->KeptState();
+    EXPECT_EQ(state.OutputFile, kept);
+    const auto restored = MakeRow(1);
+    restored->RestoreKeptState(state);
+    ASSERT_TRUE(restored->OpenFolderEnabled());
+    restored->OpenFolderClick();
+    EXPECT_EQ(FHost.User.ShownFiles, QStringList({kept, kept}));
 }
 
 } // namespace
