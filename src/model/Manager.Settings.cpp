@@ -48,6 +48,9 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("DeclinedEngineUpdate"), &TSettings::DeclinedEngineUpdate},
     {kGeneral, QStringLiteral("KeepList"), &TSettings::KeepList},
     {kGeneral, QStringLiteral("StallMinutes"), &TSettings::StallMinutes},
+    {kGeneral, QStringLiteral("RememberDownloaded"), &TSettings::RememberDownloaded},
+    {kGeneral, QStringLiteral("NotifyWhenDone"), &TSettings::NotifyWhenDone},
+    {kGeneral, QStringLiteral("WatchClipboard"), &TSettings::WatchClipboard},
 };
 
 struct TReadKey {
@@ -118,6 +121,9 @@ std::unique_ptr<TSettings> TSettingsManager::CreateDefaultSettings()
     defaults->SkinIndex = 0;
     defaults->KeepList = true;
     defaults->StallMinutes = 10;
+    defaults->RememberDownloaded = true;
+    defaults->NotifyWhenDone = true;
+    defaults->WatchClipboard = false;
     return defaults;
 }
 

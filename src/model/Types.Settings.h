@@ -35,6 +35,13 @@ public:
     bool KeepList = false;
     // A step of a download that shows no progress for this many minutes is ended; 0 = never.
     int StallMinutes = 0;
+    // A finished download's video is written to archive.txt, and videos found there are marked.
+    bool RememberDownloaded = false;
+    // A desktop notification tells of a download or a batch that ended while the window was not
+    // the active one.
+    bool NotifyWhenDone = false;
+    // Links copied to the clipboard in other programs are added as a paste adds them.
+    bool WatchClipboard = false;
 
     bool operator==(const TSettings&) const = default;
 };

@@ -87,6 +87,10 @@ void TSettingsForm::FormCreate()
                              QStringLiteral("CheckBackendBtn"));
     FKeepListBtn =
         Named(new QCheckBox(QStringLiteral("Keep the list between starts"), general), QStringLiteral("KeepListBtn"));
+    FNotifyWhenDoneBtn =
+        Named(new QCheckBox(QStringLiteral("Notify when downloads end"), general), QStringLiteral("NotifyWhenDoneBtn"));
+    FWatchClipboardBtn = Named(new QCheckBox(QStringLiteral("Add links copied to the clipboard"), general),
+                               QStringLiteral("WatchClipboardBtn"));
     FAsscBtn =
         Named(new QPushButton(QStringLiteral("Associate Project File Types"), general), QStringLiteral("AsscBtn"));
     FAsscBtn->setAutoDefault(false);
@@ -96,6 +100,8 @@ void TSettingsForm::FormCreate()
     generalLayout->addRow(FCheckUpdateBtn);
     generalLayout->addRow(FCheckBackendBtn);
     generalLayout->addRow(FKeepListBtn);
+    generalLayout->addRow(FNotifyWhenDoneBtn);
+    generalLayout->addRow(FWatchClipboardBtn);
     generalLayout->addRow(FAsscBtn);
     generalLayout->addRow(AddLabel(QStringLiteral("Skin:"), FSkinList, general), FSkinList);
     FPages->addTab(general, QStringLiteral("General"));
@@ -151,6 +157,15 @@ void TSettingsForm::FormCreate()
     stall->addWidget(FStallMinutesEdit, 1);
     stall->addWidget(Named(new QLabel(QStringLiteral("(minutes without progress, 0 = never)"), downloads),
                            QStringLiteral("StallMinutesNote")));
+    FRememberDownloadedBtn = Named(new QCheckBox(QStringLiteral("Remember downloaded videos"), downloads),
+                                   QStringLiteral("RememberDownloadedBtn"));
+    FForgetDownloadedBtn = Named(new QPushButton(QStringLiteral("Forget downloaded videos"), downloads),
+                                 QStringLiteral("ForgetDownloadedBtn"));
+    FForgetDownloadedBtn->setAutoDefault(false);
+    FForgetDownloadedBtn->setVisible(false);
+    auto* remember = new QHBoxLayout();
+    remember->addWidget(FRememberDownloadedBtn, 1);
+    remember->addWidget(FForgetDownloadedBtn);
     FProxyEdit = Named(new QLineEdit(downloads), QStringLiteral("ProxyEdit"));
     FProxyEdit->setPlaceholderText(kProxyForm);
     FProxyEdit->setToolTip(kProxyForm);
@@ -163,6 +178,7 @@ void TSettingsForm::FormCreate()
     downloadsLayout->addRow(AddLabel(QStringLiteral("Download Speed Limit:"), FSpeedLimitEdit, downloads), speed);
     downloadsLayout->addRow(AddLabel(QStringLiteral("End a stalled download after:"), FStallMinutesEdit, downloads),
                             stall);
+    downloadsLayout->addRow(remember);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Proxy:"), FProxyEdit, downloads), FProxyEdit);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Download engine:"), FDownloadEngineList, downloads),
                             FDownloadEngineList);
@@ -262,6 +278,7 @@ void TSettingsForm::FormCreate()
     connect(FOutputFolderBtn, &QPushButton::clicked, this, &TSettingsForm::OutputFolderBtnClick);
     connect(FCookiesFileBtn, &QPushButton::clicked, this, &TSettingsForm::CookiesFileBtnClick);
     connect(FInstallDenoBtn, &QPushButton::clicked, this, &TSettingsForm::InstallDenoBtnClick);
+    connect(FForgetDownloadedBtn, &QPushButton::clicked, this, &TSettingsForm::ForgetDownloadedBtnClick);
 }
 
 void TSettingsForm::showEvent(QShowEvent* Event)
@@ -291,6 +308,9 @@ void TSettingsForm::FillControls()
     FCheckUpdateBtn->setChecked(settings.CheckUpdateAtStart);
     FCheckBackendBtn->setChecked(settings.CheckBackendAtStart);
     FKeepListBtn->setChecked(settings.KeepList);
+    FNotifyWhenDoneBtn->setChecked(settings.NotifyWhenDone);
+    FWatchClipboardBtn->setChecked(settings.WatchClipboard);
+    FRememberDownloadedBtn->setChecked(settings.RememberDownloaded);
     for (qsizetype i = 0; i < FKnownLangCodes.size(); ++i) {
         if (FKnownLangCodes[i].Code == settings.PreferedSubLang) {
             FPreferedLangList->setCurrentIndex(static_cast<int>(i));
@@ -369,6 +389,9 @@ void TSettingsForm::SaveBtnClick()
     settings.CheckUpdateAtStart = FCheckUpdateBtn->isChecked();
     settings.CheckBackendAtStart = FCheckBackendBtn->isChecked();
     settings.KeepList = FKeepListBtn->isChecked();
+    settings.NotifyWhenDone = FNotifyWhenDoneBtn->isChecked();
+    settings.WatchClipboard = FWatchClipboardBtn->isChecked();
+    settings.RememberDownloaded = FRememberDownloadedBtn->isChecked();
     // Without a chosen language the stored one stays.
     const int language = FPreferedLangList->currentIndex();
     if (language >= 0 && language < FKnownLangCodes.size())
@@ -495,4 +518,24 @@ void TSettingsForm::OutputFolderBtnClick()
     const QString folder = FInteraction.SelectFolder(QStringLiteral("Output Folder"), FOutputFolderEdit->text());
     if (!folder.isEmpty())
         FOutputFolderEdit->setText(QDir::toNativeSeparators(folder));
+}
+
+void TSettingsForm::SetForgetDownloaded(std::function<bool(QString& ErrorMsg)> ForgetDownloaded)
+{
+    FForgetDownloaded = std::move(ForgetDownloaded);
+    FForgetDownloadedBtn->setVisible(static_cast<bool>(FForgetDownloaded));
+}
+
+void TSettingsForm::ForgetDownloadedBtnClick()
+{
+    if (!FForgetDownloaded ||
+        FInteraction.MessageBox(QStringLiteral("Forget every video downloaded before? No video shows as downloaded "
+                                               "before then, and playlists offer all their videos again."),
+                                QStringLiteral("Confirm"), IUserInteraction::TIcon::Question,
+                                IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
+        return;
+    QString error;
+    if (!FForgetDownloaded(error))
+        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
 }

@@ -45,12 +45,16 @@ public:
     void OutputFolderBtnClick();
     void CookiesFileBtnClick();
     void InstallDenoBtnClick();
+    void ForgetDownloadedBtnClick();
 
     // The browsers whose cookies the engine reads, as the list offers them after "None".
     static const QStringList kCookieBrowsers;
     // The JavaScript runtime the engine is given, and how to install deno when none was found
     // (it returns the runtime found afterwards). Without an installer the button stays hidden.
     void SetJsRuntime(const QString& Description, bool Found, std::function<QString(bool& Found)> InstallDeno);
+    // Empties the list of videos downloaded before, after a question; false with the reason.
+    // Without it the button stays hidden.
+    void SetForgetDownloaded(std::function<bool(QString& ErrorMsg)> ForgetDownloaded);
 
     // The note under the password field, by where the password is kept.
     static const QString kPasswordInStoreNote;
@@ -80,6 +84,8 @@ private:
     QCheckBox* FCheckUpdateBtn = nullptr;
     QCheckBox* FCheckBackendBtn = nullptr;
     QCheckBox* FKeepListBtn = nullptr;
+    QCheckBox* FNotifyWhenDoneBtn = nullptr;
+    QCheckBox* FWatchClipboardBtn = nullptr;
     QPushButton* FAsscBtn = nullptr;
     QComboBox* FSkinList = nullptr;
     QCheckBox* FShowImageBtn = nullptr;
@@ -93,6 +99,9 @@ private:
     QComboBox* FOverwriteList = nullptr;
     QSpinBox* FSpeedLimitEdit = nullptr;
     QSpinBox* FStallMinutesEdit = nullptr;
+    QCheckBox* FRememberDownloadedBtn = nullptr;
+    QPushButton* FForgetDownloadedBtn = nullptr;
+    std::function<bool(QString& ErrorMsg)> FForgetDownloaded;
     QLineEdit* FProxyEdit = nullptr;
     QComboBox* FDownloadEngineList = nullptr;
     QCheckBox* FUserPassBtn = nullptr;

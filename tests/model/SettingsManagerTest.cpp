@@ -80,6 +80,9 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "DeclinedEngineUpdate=\n"
                                  "KeepList=1\n"
                                  "StallMinutes=10\n"
+                                 "RememberDownloaded=1\n"
+                                 "NotifyWhenDone=1\n"
+                                 "WatchClipboard=0\n"
                                  "[User]\n"
                                  "UseUserName=0\n"
                                  "UserName=\n"
@@ -136,6 +139,9 @@ TEST(SettingsDefaults, AreTheFirstStartValues)
     EXPECT_EQ(defaults->SkinIndex, 0);
     EXPECT_TRUE(defaults->KeepList);
     EXPECT_EQ(defaults->StallMinutes, 10);
+    EXPECT_TRUE(defaults->RememberDownloaded);
+    EXPECT_TRUE(defaults->NotifyWhenDone);
+    EXPECT_FALSE(defaults->WatchClipboard);
 }
 
 TEST_F(SettingsStore, NoFileGivesTheDefaultsAndCreatesNothing)
@@ -423,6 +429,9 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "DeclinedEngineUpdate=\n"
                                 "KeepList=1\n"
                                 "StallMinutes=10\n"
+                                "RememberDownloaded=1\n"
+                                "NotifyWhenDone=1\n"
+                                "WatchClipboard=0\n"
                                 "\n"
                                 "[User]\n"
                                 "UserName=me\n"
