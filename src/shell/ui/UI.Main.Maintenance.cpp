@@ -228,6 +228,7 @@ void TMainForm::SettingsBtnClick()
         [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
     const TJsRuntime runtime = FSession.JsRuntime();
     form.SetJsRuntime(runtime.Description(), runtime.IsFound(), [this](bool& Found) { return InstallDeno(Found); });
+    form.SetForgetDownloaded([this](QString& ErrorMsg) { return ForgetDownloaded(ErrorMsg); });
     form.exec();
 }
 

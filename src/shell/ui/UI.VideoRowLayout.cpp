@@ -14,6 +14,7 @@ constexpr int kStateImgWidth = 30;
 constexpr int kStateImgHeight = 18;
 constexpr int kProgressWidth = 120;
 constexpr int kProgressHeight = 14;
+constexpr int kMarkSize = 18;
 
 } // namespace
 
@@ -43,6 +44,10 @@ QRect TVideoRowLayout::PartRect(TPart Part, const QRect& Row)
     case TPart::StopBtn: return QRect(column, top + kMargin, kColumnWidth, kButtonHeight + 4);
     case TPart::DeleteBtn:
         return QRect(column, top + kRowHeight - kMargin - kButtonHeight, kColumnWidth, kButtonHeight);
+    case TPart::DownloadedMark: {
+        const QRect preview = PartRect(TPart::Preview, Row);
+        return QRect(preview.right() - kMarkSize - 1, preview.bottom() - kMarkSize - 1, kMarkSize, kMarkSize);
+    }
     }
     return QRect();
 }
@@ -61,6 +66,7 @@ bool TVideoRowLayout::IsVisible(const TVideoUIItem& Item, TPart Part)
     case TPart::None: return false;
     case TPart::DownloadBtn: return Item.DownloadBtnVisible();
     case TPart::StopBtn: return Item.StopBtnVisible();
+    case TPart::DownloadedMark: return Item.DownloadedBefore();
     default: return true;
     }
 }
@@ -83,8 +89,9 @@ TVideoRowLayout::TPart TVideoRowLayout::PartAt(const TVideoUIItem& Item, const Q
     for (const TPart part : kButtons)
         if (IsVisible(Item, part) && PartRect(part, Row).contains(Point))
             return part;
-    for (const TPart part : {TPart::Preview, TPart::Title, TPart::StateImg, TPart::StateLabel, TPart::ProgressBar})
-        if (PartRect(part, Row).contains(Point))
+    for (const TPart part :
+         {TPart::DownloadedMark, TPart::Preview, TPart::Title, TPart::StateImg, TPart::StateLabel, TPart::ProgressBar})
+        if (IsVisible(Item, part) && PartRect(part, Row).contains(Point))
             return part;
     return TPart::None;
 }
@@ -116,6 +123,7 @@ QString TVideoRowLayout::Name(TPart Part)
     case TPart::DownloadBtn: return QStringLiteral("Download");
     case TPart::StopBtn: return QStringLiteral("Stop");
     case TPart::DeleteBtn: return QStringLiteral("Delete");
+    case TPart::DownloadedMark: return TVideoUIItem::kDownloadedBefore;
     }
     return QString();
 }
@@ -129,6 +137,7 @@ QString TVideoRowLayout::Hint(TPart Part)
     case TPart::DownloadBtn: return TVideoUIItem::kDownloadHint;
     case TPart::StopBtn: return TVideoUIItem::kStopHint;
     case TPart::DeleteBtn: return TVideoUIItem::kDeleteHint;
+    case TPart::DownloadedMark: return TVideoUIItem::kDownloadedBefore;
     default: return QString();
     }
 }

@@ -23,6 +23,8 @@ public:
         DownloadBtn,
         StopBtn,
         DeleteBtn,
+        // Over the preview's corner while the video was downloaded before.
+        DownloadedMark,
     };
 
     static constexpr int kRowHeight = 75;

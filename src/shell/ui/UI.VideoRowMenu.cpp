@@ -1,12 +1,10 @@
 #include "shell/ui/UI.VideoRowMenu.h"
 
 #include "model/Types.VideoInfo.h"
+#include "shell/Manager.ClipboardWatch.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
 #include "shell/ui/UI.VideoUIItem.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 using TPart = TVideoRowLayout::TPart;
 
@@ -21,10 +19,14 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
         AddButton(TPart::StopBtn, QStringLiteral("RowStop"));
     else
         AddButton(TPart::DownloadBtn, QStringLiteral("RowDownload"));
+    AddButton(TPart::FormatBtn, QStringLiteral("RowFormat"));
+    AddButton(TPart::SubtitleBtn, QStringLiteral("RowSubtitle"));
+    AddButton(TPart::EncodingBtn, QStringLiteral("RowConversion"));
     AddItem(QStringLiteral("Open Folder"), QStringLiteral("RowOpenFolder"), item.OpenFolderEnabled(),
             [this](int Chosen) { FView.Model().Item(Chosen).OpenFolderClick(); });
+    // The program's own copy: a watch of the clipboard does not add it back.
     AddItem(QStringLiteral("Copy Link"), QStringLiteral("RowCopyLink"), true,
-            [this](int Chosen) { QGuiApplication::clipboard()->setText(FView.Model().Info(Chosen).Url()); });
+            [this](int Chosen) { TClipboardWatch::CopyOwnText(FView.Model().Info(Chosen).Url()); });
     addSeparator();
     AddButton(TPart::DeleteBtn, QStringLiteral("RowDelete"));
 }

@@ -102,7 +102,8 @@ public:
     const QString& EncodingCaption() const { return FEncodingCaption; }
     bool DownloadBtnVisible() const { return FLook == usNormal; }
     bool StopBtnVisible() const { return FLook == usDownloading && FStopVisible; }
-    bool DeleteBtnEnabled() const { return FLook == usNormal; }
+    // Not while a batch runs: it knows its rows by their places, which a deletion would move.
+    bool DeleteBtnEnabled() const;
     bool FormatBtnEnabled() const { return FLook == usNormal; }
     bool SubtitleBtnEnabled() const { return FLook == usNormal && FSubtitleEnabled; }
     // The conversion button follows the format button.
@@ -127,6 +128,10 @@ public:
     const QString& ResumeStub() const { return FResumeStub; }
     void SetResumeStub(const QString& Value) { FResumeStub = Value; }
 
+    // The row's video was downloaded before: the row shows a mark.
+    bool DownloadedBefore() const { return FDownloadedBefore; }
+    void SetDownloadedBefore(bool Value);
+
     // Names the row's picture among all pictures of the run, for caches.
     quint64 Serial() const { return FSerial; }
 
@@ -140,6 +145,7 @@ public:
     static const QString kDownloadHint;
     static const QString kStopHint;
     static const QString kDeleteHint;
+    static const QString kDownloadedBefore;
 
 private:
     void HandleDownloadProgress(const TProgressData& ProgressData, const QString& StateMsg);
@@ -183,6 +189,7 @@ private:
     QByteArray FPreviewData;
     quint64 FSerial;
     QString FResumeStub;
+    bool FDownloadedBefore = false;
     // The finished file of a failed download that was kept because it could not be moved.
     QString FKeptFile;
     // Ended by the destructor; callbacks held by the choosers look at it.
