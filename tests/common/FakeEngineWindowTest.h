@@ -22,11 +22,11 @@ protected:
         StartWindow();
         SetEngine(QString());
     }
-    // The engine answers from the dumps, a download is short, and Rules (the control file's format)
+    // The engine answers from the dumps, FEngineBase holds, and Rules (the control file's format)
     // say what else.
     void SetEngine(const QString& Rules)
     {
-        FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QStringLiteral("\nprogress=3\nsize=2048\n") + Rules);
+        FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QLatin1Char('\n') + FEngineBase + Rules);
     }
     // The dump the engine answers for the link of Id.
     void WriteDump(const QString& Id, const QString& Json) const
@@ -35,5 +35,7 @@ protected:
     }
 
     QString FDumps;
+    // What every answer of the engine starts with: by default a short download.
+    QString FEngineBase = QStringLiteral("progress=3\nsize=2048\n");
     TFakeEngine FEngine;
 };
