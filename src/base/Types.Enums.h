@@ -15,9 +15,9 @@ enum TDownloadState : std::uint8_t { tdsIdle = 0, tdsDownloading = 1, tdsFinishe
 
 enum TStateImg : std::uint8_t { siIdle = 0, siDownloading = 1, siSuccess = 2, siFailed = 3 };
 
-// How a download ended: its file is in place, it failed, the user stopped it, or the file was there
-// already and the settings keep it.
-enum TDownloadEnd : std::uint8_t { deDone = 0, deFailed = 1, deStopped = 2, deSkipped = 3 };
+// How a download ended: its file is in place, it failed, the user stopped it, the file was there
+// already and the settings keep it, or it failed because the site limits the user's requests.
+enum TDownloadEnd : std::uint8_t { deDone = 0, deFailed = 1, deStopped = 2, deSkipped = 3, deLimited = 4 };
 
 enum TFileType : std::uint8_t { ftAudio = 0, ftVideo = 1, ftVideoAudio = 2, ftUnknown = 255 };
 

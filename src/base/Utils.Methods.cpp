@@ -282,6 +282,13 @@ QString NativeLineEnd()
 #endif
 }
 
+QString WithoutTrailingSlash(QString Address)
+{
+    while (Address.endsWith(QLatin1Char('/')))
+        Address.chop(1);
+    return Address;
+}
+
 QString IncludeTrailingPathDelimiter(const QString& Folder)
 {
     if (Folder.endsWith(QLatin1Char('/')) || Folder.endsWith(QDir::separator()))

@@ -46,6 +46,8 @@ QString CreateGuidStr();
 QStringView TrimBlanks(QStringView Text);
 // The folder with exactly one "/" at its end, ready for a file name to be appended.
 QString IncludeTrailingPathDelimiter(const QString& Folder);
+// An address without the "/" at its end, ready for paths to be joined to it ("https://h/" gives "https://h").
+QString WithoutTrailingSlash(QString Address);
 // The longest file name, in bytes of its encoded form, that the file system of Folder takes (or
 // of the nearest folder above it that exists): 255 on the usual Linux file systems.
 int MaxFileNameBytes(const QString& Folder);

@@ -163,15 +163,26 @@ QString JsRuntimeArguments(const QString& JsRuntime)
     return QStringLiteral(" --js-runtimes ") + QuoteArgument(JsRuntime) + QLatin1Char(' ');
 }
 
+QString PauseArguments(const TSettings& Settings)
+{
+    if (!Settings.PauseBetweenRequests)
+        return QString();
+    // youtube-dl refuses the options it does not know, and knows only the pause before a download.
+    if (Settings.UseYoutubeDl)
+        return QStringLiteral(" --sleep-interval 5 --max-sleep-interval 10 ");
+    return QStringLiteral(" --sleep-requests 1 --sleep-interval 5 --max-sleep-interval 10 --sleep-subtitles 5 ");
+}
+
 QStringList EngineConfigOptions(const TSettings& Settings, const QString& JsRuntime)
 {
     return SplitArguments(AccountArguments(Settings) + ProxyArguments(Settings) + CookieArguments(Settings) +
-                          JsRuntimeArguments(JsRuntime));
+                          PauseArguments(Settings) + JsRuntimeArguments(JsRuntime));
 }
 
 QStringList EngineListingConfigOptions(const TSettings& Settings, const QString& JsRuntime)
 {
-    return SplitArguments(AccountArguments(Settings) + CookieArguments(Settings) + JsRuntimeArguments(JsRuntime));
+    return SplitArguments(AccountArguments(Settings) + CookieArguments(Settings) + PauseArguments(Settings) +
+                          JsRuntimeArguments(JsRuntime));
 }
 
 namespace {
@@ -217,6 +228,43 @@ struct TSecretArgument {
     QString Masked; // the argument as it may be shown
 };
 
+enum class TSecretKind { None, Password, Name, LinkPassword };
+
+// The options whose value is hidden: the account, the other passwords the engine takes, the
+// headers a user may add (tokens and cookies travel there) and the proxies, whose links may hold a
+// password.
+struct TSecretOption {
+    const char* Name;
+    TSecretKind Kind;
+};
+constexpr TSecretOption kSecretOptions[] = {
+    {"-p", TSecretKind::Password},
+    {"--password", TSecretKind::Password},
+    {"--video-password", TSecretKind::Password},
+    {"--ap-password", TSecretKind::Password},
+    {"-2", TSecretKind::Password},
+    {"--twofactor", TSecretKind::Password},
+    {"--add-header", TSecretKind::Password},
+    {"-u", TSecretKind::Name},
+    {"--username", TSecretKind::Name},
+    {"--ap-username", TSecretKind::Name},
+    {"--proxy", TSecretKind::LinkPassword},
+    {"--geo-verification-proxy", TSecretKind::LinkPassword},
+};
+
+// What the value after Option is. The engine takes any unambiguous start of a long option
+// ("--passw"), so such a start counts as the option; one that could be two is hidden as either.
+TSecretKind SecretKindOf(const QString& Option)
+{
+    const bool isLong = Option.startsWith(QLatin1String("--"));
+    for (const TSecretOption& secret : kSecretOptions) {
+        const QLatin1String name(secret.Name);
+        if (Option == name || (isLong && Option.size() >= 4 && name.startsWith(Option)))
+            return secret.Kind;
+    }
+    return TSecretKind::None;
+}
+
 QList<TSecretArgument> FindSecretArguments(const QString& ArgumentText)
 {
     QList<TSecretArgument> found;
@@ -224,16 +272,31 @@ QList<TSecretArgument> FindSecretArguments(const QString& ArgumentText)
     qsizetype start = 0;
     QString value;
     QString option;
-    while (ReadArgument(ArgumentText, pos, value, &start)) {
+    const auto add = [&found](qsizetype Start, qsizetype End, TSecretKind Kind, const QString& Prefix,
+                              const QString& Secret) {
         qsizetype from = 0;
         qsizetype to = 0;
-        if (option == QLatin1String("-p") || option == QLatin1String("--password"))
-            found.append({start, pos, value, false, QuoteArgument(kSecretMask)});
-        else if (option == QLatin1String("-u") || option == QLatin1String("--username"))
-            found.append({start, pos, value, true, QuoteArgument(kSecretMask)});
-        else if (option == QLatin1String("--proxy") && FindLinkPassword(value, from, to))
-            found.append({start, pos, value.mid(from, to - from), false,
-                          Argument(value.left(from) + kSecretMask + value.mid(to))});
+        switch (Kind) {
+        case TSecretKind::Password:
+        case TSecretKind::Name:
+            found.append({Start, End, Secret, Kind == TSecretKind::Name,
+                          Prefix.isEmpty() ? QuoteArgument(kSecretMask) : Argument(Prefix + kSecretMask)});
+            break;
+        case TSecretKind::LinkPassword:
+            if (FindLinkPassword(Secret, from, to))
+                found.append({Start, End, Secret.mid(from, to - from), false,
+                              Argument(Prefix + Secret.left(from) + kSecretMask + Secret.mid(to))});
+            break;
+        case TSecretKind::None: break;
+        }
+    };
+    while (ReadArgument(ArgumentText, pos, value, &start)) {
+        const qsizetype equals = value.startsWith(QLatin1String("--")) ? value.indexOf(QLatin1Char('=')) : -1;
+        // "--password=VALUE": the option and its value in one argument.
+        if (equals > 0 && SecretKindOf(value.left(equals)) != TSecretKind::None)
+            add(start, pos, SecretKindOf(value.left(equals)), value.left(equals + 1), value.mid(equals + 1));
+        else
+            add(start, pos, SecretKindOf(option), QString(), value);
         option = value;
     }
     return found;

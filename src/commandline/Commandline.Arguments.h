@@ -54,12 +54,16 @@ QString CookieArguments(const TSettings& Settings);
 // The engine's JavaScript runtime part: " --js-runtimes VALUE " for a value such as "deno:/path";
 // empty for an empty value.
 QString JsRuntimeArguments(const QString& JsRuntime);
+// The engine's pauses for sites that limit the requests they take, when the settings ask for them:
+// " --sleep-requests 1 --sleep-interval 5 --max-sleep-interval 10 --sleep-subtitles 5 " for yt-dlp,
+// the two pauses before each download youtube-dl knows for it; else empty.
+QString PauseArguments(const TSettings& Settings);
 
 // The engine reads the account, the proxy and the cookies from a config file readable by the user
 // only, as they must not stand on a command line that every local user can read.
-// The options of that file: the account, proxy, cookies and JavaScript runtime parts as arguments
-// ("-u", the user name, "-p", the password, "--proxy", the proxy, ...), with exactly the values
-// those parts give; empty when there is none of them.
+// The options of that file: the account, proxy, cookies, pause and JavaScript runtime parts as
+// arguments ("-u", the user name, "-p", the password, "--proxy", the proxy, ...), with exactly the
+// values those parts give; empty when there is none of them.
 QStringList EngineConfigOptions(const TSettings& Settings, const QString& JsRuntime = QString());
 // The same without the proxy, for a playlist listing, which goes without it.
 QStringList EngineListingConfigOptions(const TSettings& Settings, const QString& JsRuntime = QString());
@@ -71,8 +75,10 @@ QString EngineConfigText(const QStringList& Options);
 QString EngineConfigArguments(bool UseYoutubeDl, const QString& FileName);
 
 // The argument text as it may be logged or saved: the values after -u (or --username) and -p
-// (or --password) become "********", and so does the password inside a --proxy link. Everything
-// else stays as written.
+// (or --password) become "********", and so do the engine's other passwords and names
+// (--video-password, --ap-password, --ap-username, -2/--twofactor), added headers and the password
+// inside a --proxy link; also written as "--option=value" or as a start of the option's name that
+// the engine would take. Everything else stays as written.
 QString MaskSecrets(const QString& ArgumentText);
 // What MaskSecrets hides, for hiding it in what the child program prints.
 TSecretMask SecretMaskOf(const QString& ArgumentText);

@@ -4,6 +4,9 @@
 #include "base/Utils.Methods.h"
 #include "commandline/Commandline.Arguments.h"
 #include "commandline/Commandline.Encoding.h"
+#include "commandline/Commandline.ExtraOptions.h"
+#include "commandline/Commandline.Finishing.h"
+#include "commandline/Commandline.SponsorBlock.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.Format.h"
 #include "model/Types.Settings.h"
@@ -82,12 +85,124 @@ bool TCommandLineGenerator::GenerateCommandLine(const TCommandLineParameters& Pa
         ErrorMsg = QStringLiteral("(1) Unkown format selected ") + FSelectedFormat->FormatCode();
         return false;
     }
-    const int stepCount = RunRecipe(CommandLine);
+    const TRecipeChoice recipe = SelectRecipe();
+    if (!PrepareFeatures(recipe, CommandLine, ErrorMsg))
+        return false;
+    const int stepCount = RunRecipe(recipe, CommandLine);
     if (stepCount == 0)
         return false;
     if (FCanEncode)
         CreateEncodingCmd(CommandLine, StepTotal(stepCount));
     return true;
+}
+
+bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TCommandLine& CommandLine, QString& ErrorMsg)
+{
+    FEngineSteps = 0;
+    FFeatureArgs.clear();
+    FCoverArgs.clear();
+    FNeedsEngineFFmpeg = false;
+    QString error;
+    if (!TExtraEngineOptions::Read(FSettings.ExtraEngineOptions, FExtraOptions, error)) {
+        ErrorMsg = QStringLiteral("Extra engine options (Settings → Downloads): ") + error;
+        return false;
+    }
+    const bool youtubeDl = FSettings.UseYoutubeDl;
+    const TTimeRange part = FParams.Part.Checked();
+    if (!part.IsWhole()) {
+        if (youtubeDl) {
+            ErrorMsg = QStringLiteral("youtube-dl cannot download a part of a video: choose yt-dlp under Settings → "
+                                      "Downloads, or the whole video.");
+            return false;
+        }
+        // Built from the numbers, never from what was typed.
+        const QString to = part.To < 0 ? QStringLiteral("inf") : QString::number(part.To);
+        FFeatureArgs +=
+            QStringLiteral(" --download-sections ") + QuoteArgument(QStringLiteral("*%1-%2").arg(part.From).arg(to));
+        if (part.Exact)
+            FFeatureArgs += QStringLiteral(" --force-keyframes-at-cuts");
+        CommandLine.AddSummary(QStringLiteral("Part of the video: ") + part.Text() +
+                               (part.Exact ? QStringLiteral(", cut exactly") : QString()));
+    }
+    // youtube-dl knows the tags only, under their old name.
+    QStringList missing;
+    if (FSettings.EmbedMetadata)
+        FFeatureArgs += youtubeDl ? QStringLiteral(" --add-metadata") : QStringLiteral(" --embed-metadata");
+    // The chapters of a file are cut along its chapter marks, so the marks go in for that too.
+    if (FSettings.EmbedChapters || FSettings.SplitChapters) {
+        if (youtubeDl)
+            missing.append(QStringLiteral("chapters"));
+        else
+            FFeatureArgs += QStringLiteral(" --embed-chapters");
+    }
+    const QString sponsorBlock = TSponsorBlock::Arguments(FSettings, FSponsorBlockApi);
+    if (!sponsorBlock.isEmpty()) {
+        if (youtubeDl) {
+            missing.append(QStringLiteral("SponsorBlock"));
+        } else {
+            FFeatureArgs += sponsorBlock;
+            const QStringList removed = TSponsorBlock::Categories(FSettings.SponsorBlockRemove);
+            if (!removed.isEmpty())
+                CommandLine.AddSummary(QStringLiteral("SponsorBlock cuts out: ") + removed.join(QStringLiteral(", ")));
+        }
+    }
+    if (FSettings.SplitChapters && !youtubeDl) {
+        CommandLine.Finishing().SplitChapters = true;
+        CommandLine.AddSummary(QStringLiteral("One file per chapter"));
+    }
+    if (FSettings.EmbedThumbnail)
+        PrepareCover(Recipe, CommandLine, missing);
+    if (!missing.isEmpty())
+        CommandLine.AddSummary(QStringLiteral("youtube-dl cannot add these: ") + missing.join(QStringLiteral(", ")) +
+                               QLatin1Char('.'));
+    FNeedsEngineFFmpeg = !FFeatureArgs.isEmpty() || !FCoverArgs.isEmpty();
+    return true;
+}
+
+void TCommandLineGenerator::PrepareCover(const TRecipeChoice& Recipe, TCommandLine& CommandLine, QStringList& Missing)
+{
+    // The file of the engine's only step is the finished file: the engine puts the picture in,
+    // into the containers it takes one with ffmpeg alone.
+    const bool engineFileFinished =
+        !FCanEncode && (Recipe.Single || (Recipe.Mux && !*Recipe.Mux->AudioCode && !FCanMuxSub));
+    const QString downloadExt = Recipe.Single ? QLatin1String(Recipe.Single->Ext)
+                                : Recipe.Mux  ? QLatin1String(Recipe.Mux->VideoExt)
+                                              : QString();
+    const QString finalExt = FCanEncode ? FEncodingTemplate->OutputExtension().toLower() : downloadExt;
+    if (finalExt.isEmpty())
+        return;
+    if (engineFileFinished && (finalExt == QLatin1String(".m4a") || finalExt == QLatin1String(".mp4"))) {
+        FCoverArgs = QStringLiteral(" --embed-thumbnail");
+        return;
+    }
+    if (!TFinishingSteps::TakesCover(finalExt)) {
+        CommandLine.AddSummary(QStringLiteral("A %1 file takes no picture.").arg(finalExt));
+        return;
+    }
+    // Our own steps come after the engine's: the engine leaves the picture beside its file, and the
+    // last step puts it into the finished one.
+    if (FSettings.UseYoutubeDl) {
+        Missing.append(QStringLiteral("the picture"));
+        return;
+    }
+    FCoverArgs = QStringLiteral(" --write-thumbnail --convert-thumbnails jpg");
+    TFinishing& finishing = CommandLine.Finishing();
+    finishing.CoverFile = TempPath(QStringLiteral(".jpg"));
+    finishing.CoverAsAttachment = TFinishingSteps::TakesCoverAsAttachment(finalExt);
+    const bool audioOnly =
+        FSelectedFormat->FileType() == ftAudio || (FCanEncode && FEncodingTemplate->InterfaceFormatType() == iftAudio);
+    finishing.CoverVideoIndex = audioOnly ? 0 : 1;
+    CommandLine.AddTempFileToDelete(finishing.CoverFile);
+}
+
+QStringList TCommandLineGenerator::ConfigOptions() const
+{
+    QStringList options = EngineConfigOptions(FSettings, FJsRuntime);
+    // The engine runs the ffmpeg the program runs, wherever it lies.
+    if (FNeedsEngineFFmpeg && !FFFMpegPath.isEmpty())
+        options << QStringLiteral("--ffmpeg-location") << FFFMpegPath;
+    // The user's own come last, so that they are the engine's last word on what they set.
+    return options + FExtraOptions;
 }
 
 void TCommandLineGenerator::PrepareSubtitles()
@@ -102,7 +217,7 @@ void TCommandLineGenerator::PrepareSubtitles()
     }
 }
 
-int TCommandLineGenerator::RunRecipe(TCommandLine& CommandLine)
+TCommandLineGenerator::TRecipeChoice TCommandLineGenerator::SelectRecipe() const
 {
     static const TSingleStepRecipe webmAudio{"CreateWebmAudioDownloadCmd", ".webm", tofOpus, "Downloading audio "};
     static const TSingleStepRecipe m4aAudio{"CreateM4aAudioDownloadCmd", ".m4a", tofM4a, "Downloading audio "};
@@ -125,26 +240,37 @@ int TCommandLineGenerator::RunRecipe(TCommandLine& CommandLine)
     switch (FSelectedFormat->FileType()) {
     case ftAudio:
         switch (format) {
-        case tofWebm: return CreateSingleStepDownloadCmd(webmAudio, CommandLine);
-        case tofM4a: return CreateSingleStepDownloadCmd(m4aAudio, CommandLine);
-        case tofOpus: return CreateSingleStepDownloadCmd(opusAudio, CommandLine);
-        default: return 0;
+        case tofWebm: return {&webmAudio, nullptr};
+        case tofM4a: return {&m4aAudio, nullptr};
+        case tofOpus: return {&opusAudio, nullptr};
+        default: return {};
         }
     case ftVideo:
         switch (format) {
-        case tofMp4: return CreateVideoAudioDownloadCmd(mp4VideoAudio, CommandLine);
-        case tofWebm: return CreateVideoAudioDownloadCmd(webmVideoAudio, CommandLine);
-        default: return 0;
+        case tofMp4: return {nullptr, &mp4VideoAudio};
+        case tofWebm: return {nullptr, &webmVideoAudio};
+        default: return {};
         }
     case ftVideoAudio:
         switch (format) {
-        case tofMp4: return CreateVideoDownloadCmd(mp4Video, CommandLine);
-        case tofWebm: return CreateVideoDownloadCmd(webmVideo, CommandLine);
-        case tof3gp: return CreateSingleStepDownloadCmd(video3gp, CommandLine);
-        default: return 0;
+        case tofMp4: return {nullptr, &mp4Video};
+        case tofWebm: return {nullptr, &webmVideo};
+        case tof3gp: return {&video3gp, nullptr};
+        default: return {};
         }
-    default: return 0;
+    default: return {};
     }
+}
+
+int TCommandLineGenerator::RunRecipe(const TRecipeChoice& Recipe, TCommandLine& CommandLine)
+{
+    if (Recipe.Single)
+        return CreateSingleStepDownloadCmd(*Recipe.Single, CommandLine);
+    if (Recipe.Mux && *Recipe.Mux->AudioCode)
+        return CreateVideoAudioDownloadCmd(*Recipe.Mux, CommandLine);
+    if (Recipe.Mux)
+        return CreateVideoDownloadCmd(*Recipe.Mux, CommandLine);
+    return 0;
 }
 
 // Audio only, and 3GP video with sound: one download, no mux; a chosen subtitle is ignored.
@@ -223,7 +349,7 @@ void TCommandLineGenerator::AddStep(TCommandLine& CommandLine, const char* Recip
     item.ShownCmd = Cmd.Shown;
     if (Backend == bkyoutubedl) {
         item.WorkingFolder = FTempFolder;
-        item.ConfigOptions = EngineConfigOptions(FSettings, FJsRuntime);
+        item.ConfigOptions = ConfigOptions();
         if (!item.ConfigOptions.isEmpty())
             item.ConfigFilePath = IncludeTrailingPathDelimiter(FTempFolder) + ConfigFileName();
     }
@@ -268,8 +394,7 @@ void TCommandLineGenerator::CreateEncodingCmd(TCommandLine& CommandLine, int Ste
 }
 
 TCommandLineGenerator::TStepCmd TCommandLineGenerator::CreateDownloadCmd(const QString& Ext, const QString& FormatCode,
-                                                                         const QString& Link,
-                                                                         const QString& Extra) const
+                                                                         const QString& Link, const QString& Extra)
 {
     LogInvoked("CreateDownloadCmd");
     // Relative to the step's working folder, the temporary folder: the engine would rewrite a path
@@ -277,15 +402,21 @@ TCommandLineGenerator::TStepCmd TCommandLineGenerator::CreateDownloadCmd(const Q
     QString head = QStringLiteral(" -o ") + QuoteArgument(FFileNameStub + Ext) +
                    QStringLiteral(" -i --no-playlist --playlist-start 1 --playlist-end 1 -f ") + Argument(FormatCode);
     head += FSettings.SpeedLimit > 0 ? QStringLiteral(" -r %1k ").arg(FSettings.SpeedLimit) : QStringLiteral(" ");
-    const QString tail = QStringLiteral(" -v -c -w ") + Extra + QLatin1Char(' ') + LinkArgument(Link);
-    // The account, the proxy, the cookies and the runtime go into the config file; the command
-    // names the file in their place.
+    // The picture is fetched once, by the first of the engine's steps.
+    const QString features = FFeatureArgs + (FEngineSteps++ == 0 ? FCoverArgs : QString());
+    const QString tail = QStringLiteral(" -v -c -w ") + Extra + features + QLatin1Char(' ') + LinkArgument(Link);
+    // The account, the proxy, the cookies, the pauses, the runtime and the user's own options go
+    // into the config file; the command names the file in their place.
     const QString secrets = AccountArguments(FSettings) + ProxyArguments(FSettings);
-    const QString config = EngineConfigOptions(FSettings, FJsRuntime).isEmpty()
-                               ? QString()
-                               : EngineConfigArguments(FSettings.UseYoutubeDl, ConfigFileName());
-    return {head + config + tail,
-            MaskSecrets(head + secrets + CookieArguments(FSettings) + JsRuntimeArguments(FJsRuntime) + tail)};
+    const QString config =
+        ConfigOptions().isEmpty() ? QString() : EngineConfigArguments(FSettings.UseYoutubeDl, ConfigFileName());
+    // What the config file holds beyond the account, proxy, cookies and runtime shows as it is.
+    QString own;
+    for (const QString& option : ConfigOptions().mid(EngineConfigOptions(FSettings, FJsRuntime).size()))
+        own += QLatin1Char(' ') + Argument(option);
+    const QString shownConfig = secrets + CookieArguments(FSettings) + PauseArguments(FSettings) +
+                                JsRuntimeArguments(FJsRuntime) + (own.isEmpty() ? QString() : own + QLatin1Char(' '));
+    return {head + config + tail, MaskSecrets(head + shownConfig + tail)};
 }
 
 QString TCommandLineGenerator::CreateMuxCmd(const QString& VideoExt, const QString& AudioExt, const QString& Container,

@@ -28,6 +28,8 @@ public:
 
     // The engine's --js-runtimes value ("deno:/path"), given through its config file; empty for none.
     void SetJsRuntime(const QString& JsRuntime) { FJsRuntime = JsRuntime; }
+    // The SponsorBlock service the engine asks; empty or the engine's default for its default.
+    void SetSponsorBlockApi(const QString& Api) { FSponsorBlockApi = Api; }
     // The base name of every temporary file of this command line.
     const QString& FileNameStub() const { return FFileNameStub; }
     // Names the temporary files after Stub instead of a new GUID: the files an interrupted download
@@ -45,16 +47,31 @@ private:
         QString Shown;
     };
 
+    // The recipe of the chosen format: a single download, or a download and a mux; none when the
+    // format has no recipe.
+    struct TRecipeChoice {
+        const TSingleStepRecipe* Single = nullptr;
+        const TMuxRecipe* Mux = nullptr;
+    };
+
     void PrepareSubtitles();
+    TRecipeChoice SelectRecipe() const;
+    // The engine options of the part, the tags, the chapters, SponsorBlock and the picture, the
+    // steps that finish the file, and the user's own options; false with the reason when the
+    // download cannot be made so.
+    bool PrepareFeatures(const TRecipeChoice& Recipe, TCommandLine& CommandLine, QString& ErrorMsg);
+    // How the picture gets into the finished file: by the engine, when its file is the finished
+    // one, else by the last step of our own. Missing: what youtube-dl cannot do.
+    void PrepareCover(const TRecipeChoice& Recipe, TCommandLine& CommandLine, QStringList& Missing);
     // The step count of the recipe that ran, 0 when there is none for the format.
-    int RunRecipe(TCommandLine& CommandLine);
+    int RunRecipe(const TRecipeChoice& Recipe, TCommandLine& CommandLine);
     int CreateSingleStepDownloadCmd(const TSingleStepRecipe& Recipe, TCommandLine& CommandLine);
     int CreateVideoAudioDownloadCmd(const TMuxRecipe& Recipe, TCommandLine& CommandLine);
     int CreateVideoDownloadCmd(const TMuxRecipe& Recipe, TCommandLine& CommandLine);
     void CreateEncodingCmd(TCommandLine& CommandLine, int StepTotal);
 
     TStepCmd CreateDownloadCmd(const QString& Ext, const QString& FormatCode, const QString& Link,
-                               const QString& Extra) const;
+                               const QString& Extra);
     // An ffmpeg step's text, which holds nothing to hide.
     static TStepCmd Unshown(const QString& Cmd);
     QString CreateMuxCmd(const QString& VideoExt, const QString& AudioExt, const QString& Container,
@@ -73,6 +90,9 @@ private:
     // engine step runs in the temporary folder and reads the account and proxy from its config file.
     void AddStep(TCommandLine& CommandLine, const char* Recipe, const char* Label, TBackend Backend,
                  TTempOutputFormat Format, const TStepCmd& Cmd, const QString& Info, bool DownloadsSubtitle) const;
+    // What the engine's private config file holds for a step: the account, the proxy, the cookies,
+    // the runtime, the ffmpeg the engine's features run, then the user's own options.
+    QStringList ConfigOptions() const;
     // The file name of the engine's private config file, in the temporary folder.
     QString ConfigFileName() const { return FFileNameStub + QStringLiteral(".conf"); }
     // Sets the subtitle paths of a step that downloads the chosen subtitle.
@@ -80,6 +100,14 @@ private:
 
     const TSettings& FSettings;
     QString FJsRuntime;
+    QString FSponsorBlockApi;
+    // The options of the features, for every engine step, and those that fetch the picture, for
+    // the first; the user's own options; whether the engine runs ffmpeg for them.
+    QString FFeatureArgs;
+    QString FCoverArgs;
+    int FEngineSteps = 0;
+    QStringList FExtraOptions;
+    bool FNeedsEngineFFmpeg = false;
     QString FFileNameStub;
     QString FTempFolder;
     const TEncodingTemplate* FEncodingTemplate;

@@ -20,7 +20,7 @@ const TFormat* FindCatalogueFormat(const TInterfaceFormatList& Catalogue, const 
 
 std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const TEncodingTemplate* Template,
                                                  const TDownloadContext& Context, QString& ErrorMsg,
-                                                 const QString& ResumeStub)
+                                                 const QString& ResumeStub, const TTimeRange& Part)
 {
     ErrorMsg.clear();
     TCommandLineParameters params;
@@ -39,9 +39,12 @@ std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const 
     Video.SelectedSubtite(subtitle);
     params.SubtitleCode = subtitle.Code;
     params.Title = Video.Title();
+    params.Part = Part;
     TCommandLineGenerator generator(Context.Settings.Settings(), Context.TempFolder, Template, Context.FFMpegPath);
     if (Context.JsRuntime)
         generator.SetJsRuntime(Context.JsRuntime());
+    if (Context.SponsorBlockApi)
+        generator.SetSponsorBlockApi(Context.SponsorBlockApi());
     if (!ResumeStub.isEmpty())
         generator.SetFileNameStub(ResumeStub);
     auto commandLine = std::make_unique<TCommandLine>();

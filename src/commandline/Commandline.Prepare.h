@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Types.TimeRange.h"
 #include "model/Types.VideoInfo.h"
 
 #include <QString>
@@ -15,10 +16,11 @@ struct TDownloadContext;
 // (null or "Do not convert" for none). A video read from an export file names its format by the
 // code only, so its format is looked up in the catalogue. Null with the reason in ErrorMsg.
 // ResumeStub, when given, names the temporary files instead of a new GUID: those an interrupted
-// download of the same choices left, which the engine then continues.
+// download of the same choices left, which the engine then continues. Part: the part of the video
+// to download.
 std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const TEncodingTemplate* Template,
                                                  const TDownloadContext& Context, QString& ErrorMsg,
-                                                 const QString& ResumeStub = {});
+                                                 const QString& ResumeStub = {}, const TTimeRange& Part = {});
 
 // The first engine format of the catalogue whose code is FormatCode, compared whole; null when none.
 const TFormat* FindCatalogueFormat(const TInterfaceFormatList& Catalogue, const QString& FormatCode);

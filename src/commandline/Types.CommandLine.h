@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commandline/Types.CommandLineItem.h"
+#include "commandline/Types.Finishing.h"
 
 #include <QList>
 #include <QString>
@@ -12,6 +13,8 @@ class TCommandLine {
 public:
     const QList<TCommandLineItem>& CommandLineItems() const { return FCommandLineItems; }
     void AddCommandLineItem(const TCommandLineItem& Item) { FCommandLineItems.append(Item); }
+    // Replaces the step at Index, for running it again otherwise.
+    void SetCommandLineItem(int Index, const TCommandLineItem& Item) { FCommandLineItems[Index] = Item; }
     // Where the finished file is to end up.
     const QString& FinalOutputFilePath() const { return FFinalOutputFilePath; }
     void SetFinalOutputFilePath(const QString& Value) { FFinalOutputFilePath = Value; }
@@ -41,6 +44,21 @@ public:
     // Where a finished file goes that cannot be moved to its final path; empty: it stays where it is.
     const QString& KeptFilesFolder() const { return FKeptFilesFolder; }
     void SetKeptFilesFolder(const QString& Value) { FKeptFilesFolder = Value; }
+    // The steps that follow the planned ones.
+    TFinishing& Finishing() { return FFinishing; }
+    const TFinishing& Finishing() const { return FFinishing; }
+    // Files made beside the finished one (its chapters): where each lies now, and its place in the
+    // output folder, which the overwrite option may change as for the finished file.
+    struct TOutputFile {
+        QString TempFile;
+        QString Target;
+    };
+    const QList<TOutputFile>& ChapterFiles() const { return FChapterFiles; }
+    void AddChapterFile(const TOutputFile& File) { FChapterFiles.append(File); }
+    // What the download does beyond its format, subtitle and conversion ("Part of the video: ..."),
+    // one line each, as the row tells it.
+    const QStringList& Summary() const { return FSummary; }
+    void AddSummary(const QString& Line) { FSummary.append(Line); }
 
     // Deletes every file of TempFilesToDelete, or the ".part" file the engine left in its place.
     // A failure does not stop the clean-up; it is logged under FailureLocation when one is given.
@@ -60,4 +78,7 @@ private:
     QString FFileNameStub;
     qint64 FStallSeconds = 0;
     QString FKeptFilesFolder;
+    TFinishing FFinishing;
+    QList<TOutputFile> FChapterFiles;
+    QStringList FSummary;
 };

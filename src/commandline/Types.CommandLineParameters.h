@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Types.TimeRange.h"
+
 #include <QString>
 
 class TFormat;
@@ -14,4 +16,6 @@ struct TCommandLineParameters {
     QString SubtitleCode;
     // The video's title; the final file name is made from it.
     QString Title;
+    // The part of the video to download; the whole video by default.
+    TTimeRange Part = {};
 };

@@ -24,4 +24,7 @@ struct TDownloadContext {
     // Where finished files that cannot reach the output folder are kept: a folder of the user's
     // own that no clean-up and no reboot empties.
     QString KeptFilesFolder = {};
+    // The SponsorBlock service the engine asks (endpoints.ini's SponsorBlockApi); none for the
+    // engine's default.
+    std::function<QString()> SponsorBlockApi = {};
 };

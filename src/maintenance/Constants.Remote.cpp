@@ -1,6 +1,8 @@
 #include "maintenance/Constants.Remote.h"
 
 #include "base/Utils.IniFile.h"
+#include "base/Utils.Methods.h"
+#include "commandline/Commandline.SponsorBlock.h"
 
 namespace {
 
@@ -19,16 +21,13 @@ const TKey kKeys[] = {
     {"YoutubeDlSiteBase", &TRemoteEndpoints::YoutubeDlSiteBase, "https://youtube-dl.org"},
     {"CodeHostingApiBase", &TRemoteEndpoints::CodeHostingApiBase, "https://api.github.com"},
     {"CodeHostingWebBase", &TRemoteEndpoints::CodeHostingWebBase, "https://github.com"},
+    {"YtDlpNightlyApiBase", &TRemoteEndpoints::YtDlpNightlyApiBase,
+     "https://api.github.com/repos/yt-dlp/yt-dlp-nightly-builds"},
+    {"YtDlpNightlyWebBase", &TRemoteEndpoints::YtDlpNightlyWebBase, "https://github.com/yt-dlp/yt-dlp-nightly-builds"},
+    {"SponsorBlockApi", &TRemoteEndpoints::SponsorBlockApi, TSponsorBlock::kEngineDefaultApi},
     {"FeedbackClientId", &TRemoteEndpoints::FeedbackClientId, NORVAN_FEEDBACK_CLIENT_ID, false},
     {"FeedbackClientSecret", &TRemoteEndpoints::FeedbackClientSecret, NORVAN_FEEDBACK_CLIENT_SECRET, false},
 };
-
-QString WithoutTrailingSlash(QString Base)
-{
-    while (Base.endsWith(QLatin1Char('/')))
-        Base.chop(1);
-    return Base;
-}
 
 } // namespace
 

@@ -17,6 +17,12 @@ public:
     QString YoutubeDlSiteBase;
     QString CodeHostingApiBase;
     QString CodeHostingWebBase;
+    // yt-dlp's nightly builds, a release source of their own: the API and the web address of the
+    // repository that publishes them.
+    QString YtDlpNightlyApiBase;
+    QString YtDlpNightlyWebBase;
+    // The SponsorBlock service the engine asks for the segments of a video.
+    QString SponsorBlockApi;
     // What the feedback service knows this program by.
     QString FeedbackClientId;
     QString FeedbackClientSecret;

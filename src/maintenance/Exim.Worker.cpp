@@ -607,6 +607,18 @@ const TField<TKeptRowState> kRowStateFields[] = {
              State.PartialStub = stub;
      },
      nullptr},
+    // The part of the video in whole seconds; a part that is none reads as the whole video.
+    {"partFrom", [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.Number(State.Part.From); },
+     [](const TMember& Member, TKeptRowState& State) { State.Part.From = Member.Int64(State.Part.From); }, nullptr},
+    {"partTo", [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.Number(State.Part.To); },
+     [](const TMember& Member, TKeptRowState& State) { State.Part.To = Member.Int64(State.Part.To); }, nullptr},
+    // Read last of the three, so the part is checked whole.
+    {"partExact", [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.Number(State.Part.Exact ? 1 : 0); },
+     [](const TMember& Member, TKeptRowState& State) {
+         State.Part.Exact = Member.Int32(0) != 0;
+         State.Part = State.Part.Checked();
+     },
+     nullptr},
 };
 
 bool ReadTemplates(QByteArray Text, const TEximLimits& Limits, const QString& Video, TEximData& Record,

@@ -64,6 +64,12 @@ QString TDenoInstaller::ChecksumUrl(const QString& Tag) const
     return DownloadUrl(Tag) + QStringLiteral(".sha256sum");
 }
 
+void TDenoInstaller::SetOldestVersion(const QString& Version, const QString& NeededBy)
+{
+    FOldestVersion = Version;
+    FNeededBy = NeededBy;
+}
+
 void TDenoInstaller::Fail(const QString& Text)
 {
     FHost.AddToLog(Text, ltError);
@@ -149,6 +155,11 @@ bool TDenoInstaller::Install(bool AbortAllowed)
     // The tag becomes part of links only when it looks like a version.
     if (!TEngineUpdater::IsVersion(tag)) {
         Fail(QStringLiteral("The latest deno release could not be read; deno is not installed."));
+        return true;
+    }
+    if (TEngineUpdater::IsVersion(FOldestVersion) && TEngineUpdater::CompareVersions(tag, FOldestVersion) < 0) {
+        Fail(QStringLiteral("The latest deno release %1 is older than %2, which %3 needs; it is not installed.")
+                 .arg(tag, FOldestVersion, FNeededBy));
         return true;
     }
     FHost.AddToLog(QStringLiteral("Downloading deno %1").arg(tag), ltInfo);

@@ -24,6 +24,10 @@ public:
                    const TNetworkOptions& Network, qint64 MaxArchiveBytes = kMaxArchiveBytes,
                    qint64 MaxProgramBytes = kMaxProgramBytes);
 
+    // The oldest deno the engine takes ("2.3.0"), and the engine ("yt-dlp 2026.06.09") for the
+    // message: a latest release older than that is not installed, as no engine is downgraded.
+    void SetOldestVersion(const QString& Version, const QString& NeededBy);
+
     // The whole installation; false when the user aborted it, true also when it failed (the log
     // says why). Whatever deno was in the per-user folder stays unless a verified one replaces it.
     bool Install(bool AbortAllowed);
@@ -54,4 +58,6 @@ private:
     TReleaseDownload FDownload;
     qint64 FMaxArchiveBytes;
     qint64 FMaxProgramBytes;
+    QString FOldestVersion;
+    QString FNeededBy;
 };

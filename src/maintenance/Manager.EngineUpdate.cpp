@@ -119,19 +119,30 @@ QString TEngineUpdater::AssetName(TEngine Engine)
 #endif
 }
 
+void TEngineUpdater::SetChannel(bool Nightly, bool BackToStable)
+{
+    FNightly = Nightly;
+    FBackToStable = !Nightly && BackToStable;
+}
+
 QString TEngineUpdater::LatestVersionUrl(TEngine Engine) const
 {
-    return Engine == TEngine::YoutubeDl
-               ? FEndpoints.YoutubeDlSiteBase + QStringLiteral("/update/LATEST_VERSION")
-               : FEndpoints.CodeHostingApiBase + QStringLiteral("/repos/yt-dlp/yt-dlp/releases/latest");
+    if (Engine == TEngine::YoutubeDl)
+        return FEndpoints.YoutubeDlSiteBase + QStringLiteral("/update/LATEST_VERSION");
+    if (FNightly)
+        return FEndpoints.YtDlpNightlyApiBase + QStringLiteral("/releases/latest");
+    return FEndpoints.CodeHostingApiBase + QStringLiteral("/repos/yt-dlp/yt-dlp/releases/latest");
 }
 
 QString TEngineUpdater::DownloadUrl(TEngine Engine, const QString& Version) const
 {
-    QString link =
-        Engine == TEngine::YoutubeDl
-            ? FEndpoints.YoutubeDlSiteBase + QStringLiteral("/downloads/%VERSION_STR%/")
-            : FEndpoints.CodeHostingWebBase + QStringLiteral("/yt-dlp/yt-dlp/releases/download/%VERSION_STR%/");
+    QString link;
+    if (Engine == TEngine::YoutubeDl)
+        link = FEndpoints.YoutubeDlSiteBase + QStringLiteral("/downloads/%VERSION_STR%/");
+    else if (FNightly)
+        link = FEndpoints.YtDlpNightlyWebBase + QStringLiteral("/releases/download/%VERSION_STR%/");
+    else
+        link = FEndpoints.CodeHostingWebBase + QStringLiteral("/yt-dlp/yt-dlp/releases/download/%VERSION_STR%/");
     link += AssetName(Engine);
     return link.replace(kVersionMark, Version);
 }
@@ -140,8 +151,9 @@ QString TEngineUpdater::ChecksumUrl(TEngine Engine, const QString& Version) cons
 {
     if (Engine == TEngine::YoutubeDl)
         return FEndpoints.YoutubeDlSiteBase + QStringLiteral("/update/versions.json");
-    return FEndpoints.CodeHostingWebBase + QStringLiteral("/yt-dlp/yt-dlp/releases/download/") + Version +
-           QStringLiteral("/SHA2-256SUMS");
+    // The checksums lie beside the build.
+    const QString build = DownloadUrl(Engine, Version);
+    return build.left(build.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("SHA2-256SUMS");
 }
 
 QString TEngineUpdater::PublishedChecksum(TEngine Engine, const QString& ChecksumText, const QString& Version)
@@ -205,7 +217,8 @@ bool TEngineUpdater::CheckEngine(TEngine Engine, bool AbortAllowed)
     const QString body = FDownload.FetchText(LatestVersionUrl(Engine), aborted, &tag);
     if (aborted)
         return false;
-    const QString remote = Engine == TEngine::YoutubeDl ? body : tag;
+    // youtube-dl's site publishes the version as a text file, with a line end after it.
+    const QString remote = Engine == TEngine::YoutubeDl ? TrimBlanks(body).toString() : tag;
     FHost.AddToLog(QStringLiteral("Remote %1 version: ").arg(name) + remote, ltInfo);
 
     // The published text becomes part of links only when it looks like a version.
@@ -216,6 +229,12 @@ bool TEngineUpdater::CheckEngine(TEngine Engine, bool AbortAllowed)
     if (remote != local) {
         // No silent downgrade; a local text that is no version cannot be older than anything.
         if (!IsVersion(local) || CompareVersions(remote, local) >= 0)
+            return Update(Engine, remote);
+        // The one downgrade there is: back from the nightly builds, when the user agrees.
+        if (FBackToStable && Engine == TEngine::YtDlp &&
+            FHost.AskYesNo(QStringLiteral("Go back to the stable %1 %2? The installed %1 %3 is a nightly build, newer "
+                                          "than the latest stable release.")
+                               .arg(name, remote, local)))
             return Update(Engine, remote);
         FHost.AddToLog(QStringLiteral("The published %1 %2 is older than the installed %3; it is not installed.")
                            .arg(name, remote, local),

@@ -25,6 +25,12 @@ public:
     TEngineUpdater(IEngineUpdateHost& Host, const TRemoteEndpoints& Endpoints, const QString& AppDataFolder,
                    const TNetworkOptions& Network, qint64 MaxEngineBytes = kMaxEngineBytes);
 
+    // Where yt-dlp's releases come from: its stable releases (the default) or its nightly builds,
+    // each with the same checks. No channel installs an older build than the one installed, but
+    // for BackToStable: the user just left the nightly builds, and is offered the latest stable
+    // release even when it is older than the installed nightly one.
+    void SetChannel(bool Nightly, bool BackToStable = false);
+
     // The whole check of one engine; false when the user aborted it. AbortAllowed enables the
     // progress dialog's Abort button. The executable is only ever replaced by a verified one.
     bool CheckEngine(TEngine Engine, bool AbortAllowed);
@@ -62,4 +68,6 @@ private:
     QString FAppDataFolder;
     TReleaseDownload FDownload;
     qint64 FMaxEngineBytes;
+    bool FNightly = false;
+    bool FBackToStable = false;
 };

@@ -25,4 +25,6 @@ public:
     virtual QString EnginePath(TEngine Engine) const = 0;
     // A new executable of Engine was installed at Path; the run uses it from now on.
     virtual void EngineInstalled(TEngine Engine, const QString& Path) = 0;
+    // Asks the user Question with Yes and No; true for Yes.
+    virtual bool AskYesNo(const QString& Question) = 0;
 };

@@ -51,18 +51,19 @@ void TUpdateChecks::CheckYoutubeDlUpdate(bool AbortAllowed)
     EngineChecksEnded();
 }
 
-void TUpdateChecks::CheckYtDlpUpdate(bool AbortAllowed)
+void TUpdateChecks::CheckYtDlpUpdate(bool AbortAllowed, bool BackToStable)
 {
     {
         const TProgressScope closing(FHost.Progress());
-        CheckYtDlp(AbortAllowed);
+        CheckYtDlp(AbortAllowed, BackToStable);
     }
     EngineChecksEnded();
 }
 
-void TUpdateChecks::CheckYtDlp(bool AbortAllowed)
+void TUpdateChecks::CheckYtDlp(bool AbortAllowed, bool BackToStable)
 {
     TEngineUpdater updater(FHost, FHost.Endpoints(), FAppDataFolder, FHost.NetworkOptions());
+    updater.SetChannel(FHost.NightlyEngine(), BackToStable);
     updater.CheckEngine(TEngine::YtDlp, AbortAllowed);
     TWaitLoop::ServeFor(500);
 }

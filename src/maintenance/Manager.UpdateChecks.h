@@ -19,11 +19,13 @@ public:
     void CheckProgramUpdate(bool AbortAllowed);
     // The engine checks, youtube-dl first; the yt-dlp check follows unless the user aborted.
     void CheckYoutubeDlUpdate(bool AbortAllowed);
-    void CheckYtDlpUpdate(bool AbortAllowed);
+    // BackToStable: the user just went back from the nightly builds to the stable channel, whose
+    // latest release is offered even when it is older than the installed build.
+    void CheckYtDlpUpdate(bool AbortAllowed, bool BackToStable = false);
 
 private:
     // The yt-dlp check inside an engine check's progress scope.
-    void CheckYtDlp(bool AbortAllowed);
+    void CheckYtDlp(bool AbortAllowed, bool BackToStable = false);
     // Raises the main window and ends the chain, once the progress dialog is closed.
     void EngineChecksEnded();
 

@@ -12,6 +12,8 @@ public:
     // The remote services of this run, and how the program's own requests go out.
     virtual const TRemoteEndpoints& Endpoints() = 0;
     virtual TNetworkOptions NetworkOptions() const = 0;
+    // Whether yt-dlp's updates come from its nightly builds (the setting EngineChannel).
+    virtual bool NightlyEngine() const = 0;
     // The maker published a newer program: the window that offers it.
     virtual void ShowNewVersion(const TUpdateData& Info) = 0;
     // The engine checks ended: the main window comes to the front again.

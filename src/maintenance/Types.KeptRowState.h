@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Types.TimeRange.h"
+
 #include <QString>
 
 // What a row of the kept list was doing when the list was written. A row that was downloading
@@ -17,6 +19,8 @@ struct TKeptRowState {
     // Interrupted, or failed for want of progress: the name every temporary file of the download
     // starts with (a GUID in braces).
     QString PartialStub;
+    // The part of the video the row downloads.
+    TTimeRange Part = {};
 
     bool operator==(const TKeptRowState&) const = default;
 

@@ -48,6 +48,16 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("DeclinedEngineUpdate"), &TSettings::DeclinedEngineUpdate},
     {kGeneral, QStringLiteral("KeepList"), &TSettings::KeepList},
     {kGeneral, QStringLiteral("StallMinutes"), &TSettings::StallMinutes},
+    {kGeneral, QStringLiteral("DeclinedDenoInstall"), &TSettings::DeclinedDenoInstall},
+    {kGeneral, QStringLiteral("EngineChannel"), &TSettings::EngineChannel},
+    {kGeneral, QStringLiteral("PauseBetweenRequests"), &TSettings::PauseBetweenRequests},
+    {kGeneral, QStringLiteral("EmbedChapters"), &TSettings::EmbedChapters},
+    {kGeneral, QStringLiteral("SplitChapters"), &TSettings::SplitChapters},
+    {kGeneral, QStringLiteral("EmbedMetadata"), &TSettings::EmbedMetadata},
+    {kGeneral, QStringLiteral("EmbedThumbnail"), &TSettings::EmbedThumbnail},
+    {kGeneral, QStringLiteral("SponsorBlockRemove"), &TSettings::SponsorBlockRemove},
+    {kGeneral, QStringLiteral("SponsorBlockMark"), &TSettings::SponsorBlockMark},
+    {kGeneral, QStringLiteral("ExtraEngineOptions"), &TSettings::ExtraEngineOptions},
     {kGeneral, QStringLiteral("RememberDownloaded"), &TSettings::RememberDownloaded},
     {kGeneral, QStringLiteral("NotifyWhenDone"), &TSettings::NotifyWhenDone},
     {kGeneral, QStringLiteral("WatchClipboard"), &TSettings::WatchClipboard},
@@ -121,6 +131,8 @@ std::unique_ptr<TSettings> TSettingsManager::CreateDefaultSettings()
     defaults->SkinIndex = 0;
     defaults->KeepList = true;
     defaults->StallMinutes = 10;
+    defaults->EngineChannel = TSettings::kStableChannel;
+    defaults->PauseBetweenRequests = false;
     defaults->RememberDownloaded = true;
     defaults->NotifyWhenDone = true;
     defaults->WatchClipboard = false;

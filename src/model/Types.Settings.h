@@ -35,6 +35,26 @@ public:
     bool KeepList = false;
     // A step of a download that shows no progress for this many minutes is ended; 0 = never.
     int StallMinutes = 0;
+    // The engine and version ("yt-dlp 2026.06.09") for which the user declined to install deno at
+    // start; that engine is not asked about again.
+    QString DeclinedDenoInstall;
+    // Where yt-dlp's updates come from: kStableChannel or kNightlyChannel.
+    QString EngineChannel;
+    // Every engine run waits between its requests, for sites that limit how many come at once.
+    bool PauseBetweenRequests = false;
+    // What the engine does with each file: chapter marks, one file per chapter, tags (title, artist,
+    // date, description) and the preview picture as cover.
+    bool EmbedChapters = false;
+    bool SplitChapters = false;
+    bool EmbedMetadata = false;
+    bool EmbedThumbnail = false;
+    // SponsorBlock categories, comma-separated ("sponsor,intro"), cut out of the file or marked as
+    // chapters; empty for none.
+    QString SponsorBlockRemove;
+    QString SponsorBlockMark;
+    // The user's own engine options, one line split as a shell would; they reach the engine's
+    // private config file after the program's own.
+    QString ExtraEngineOptions;
     // A finished download's video is written to archive.txt, and videos found there are marked.
     bool RememberDownloaded = false;
     // A desktop notification tells of a download or a batch that ended while the window was not
@@ -44,4 +64,9 @@ public:
     bool WatchClipboard = false;
 
     bool operator==(const TSettings&) const = default;
+
+    static inline const QString kStableChannel = QStringLiteral("stable");
+    static inline const QString kNightlyChannel = QStringLiteral("nightly");
+    // Whether yt-dlp's nightly builds are asked for; anything but "nightly" is the stable channel.
+    bool NightlyEngine() const { return EngineChannel.compare(kNightlyChannel, Qt::CaseInsensitive) == 0; }
 };

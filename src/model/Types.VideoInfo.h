@@ -54,6 +54,10 @@ public:
     // catalogue's formats only by their codes.
     bool FromExportFile() const { return FFromExportFile; }
     void SetFromExportFile(bool Value) { FFromExportFile = Value; }
+    // The engine said, while it read the video, that it found no JavaScript runtime it supports:
+    // some formats may be missing.
+    bool JsRuntimeMissing() const { return FJsRuntimeMissing; }
+    void SetJsRuntimeMissing(bool Value) { FJsRuntimeMissing = Value; }
 
 private:
     bool HasSelectedFormat() const;
@@ -69,4 +73,5 @@ private:
     QString FExtractorKey;
     QString FVideoId;
     bool FFromExportFile = false;
+    bool FJsRuntimeMissing = false;
 };

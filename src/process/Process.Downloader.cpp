@@ -5,7 +5,10 @@
 #include "base/Utils.Methods.h"
 #include "base/Utils.Platform.h"
 #include "commandline/Commandline.Arguments.h"
+#include "commandline/Commandline.Finishing.h"
+#include "commandline/Commandline.SponsorBlock.h"
 #include "process/Process.EngineErrors.h"
+#include "process/Process.EngineWarnings.h"
 #include "process/Process.FileMoves.h"
 #include "process/Utils.VttToStr.h"
 
@@ -93,6 +96,9 @@ QString TDownloadProcess::StallMessage(qint64 Seconds)
         .arg(count)
         .arg(unit, count == 1 ? QString() : QStringLiteral("s"));
 }
+const QString TDownloadProcess::kSponsorBlockNotApplied = QStringLiteral("SponsorBlock was not applied.");
+const QString TDownloadProcess::kSponsorBlockUnreachable =
+    QStringLiteral("The SponsorBlock service could not be reached, so the video was downloaded without it.");
 
 TDownloadProcess::TDownloadProcess(IDownloadHost& Host, qint64 Duration)
     : FHost(Host)
@@ -142,6 +148,9 @@ void TDownloadProcess::Start(TOverwrite Overwrite)
     FStoppedByUser = false;
     FEngineError.clear();
     FEngineErrorExplained.clear();
+    FNotes.clear();
+    FSponsorBlockLeftOut = false;
+    FChapterFiles.clear();
     if (!Raise(DownloadUpdateUIState, usDownloading))
         return;
     RunNextCommand();
@@ -159,7 +168,8 @@ void TDownloadProcess::RunNextCommand()
 {
     FPreviousProgress = -1;
     const int next = FCommandLine->CommandLineItemIndex() + 1;
-    if (next >= FCommandLine->CommandLineItems().size()) {
+    // After the planned steps the ones that finish the file, as far as they can be done.
+    if (next >= FCommandLine->CommandLineItems().size() && !TFinishingSteps::AddNext(*FCommandLine, FNotes)) {
         DownloadFinished(false);
         return;
     }
@@ -215,9 +225,13 @@ void TDownloadProcess::ProcessRead(const QString& S)
     if (index < 0 || index >= FCommandLine->CommandLineItems().size())
         return;
     const TCommandLineItem& item = FCommandLine->CommandLineItems()[index];
-    const QString line = TrimBlanks(S).toString();
+    QString line = TrimBlanks(S).toString();
     switch (item.Backend) {
     case bkyoutubedl: {
+        // A warning is logged once its line is whole; the row shows the progress without it.
+        if (FProcess.LineEnded())
+            TEngineWarnings::LogWarningIn(line);
+        line = TEngineWarnings::WithoutWarning(line).toString();
         FYoutubedlOutputParser.Parse(line);
         const TProgressData& data = FYoutubedlOutputParser.ProgressData();
         if (data.Progress == FPreviousProgress)
@@ -256,6 +270,13 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
     // Read before the transcript is saved, which empties the runner's output.
     const QString text =
         item.Backend == bkyoutubedl ? TEngineErrors::EngineErrorText(FProcess.ConsoleOutput()) : QString();
+    if (item.Backend == bkyoutubedl) {
+        const QString leftOut = TEngineErrors::SponsorBlockLeftOut(FProcess.ConsoleOutput());
+        if (!leftOut.isEmpty()) {
+            FSponsorBlockLeftOut = true;
+            AddNote(leftOut);
+        }
+    }
     SaveBackendOutput(item);
     if (FStoppedByUser) {
         DownloadFailed(deStopped, kStoppedByUser);
@@ -277,8 +298,10 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
             FEngineErrorExplained =
                 TEngineErrors::Explain(FEngineError, item.ConfigOptions.contains(QStringLiteral("--js-runtimes")));
         }
+        if (ExitCode != 0 && RetryWithoutSponsorBlock(text))
+            return;
         if (ExitCode != 0) {
-            DownloadFailed(deFailed, FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
+            DownloadFailed(EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
             return;
         }
     }
@@ -287,6 +310,38 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
         return;
     }
     RunNextCommand();
+}
+
+bool TDownloadProcess::RetryWithoutSponsorBlock(const QString& EngineText)
+{
+    const int index = FCommandLine->CommandLineItemIndex();
+    if (!TEngineErrors::SponsorBlockUnreachable(EngineText) ||
+        !TSponsorBlock::IsUsedBy(FCommandLine->CommandLineItems().value(index).Cmd))
+        return false;
+    // The service is a nicety: the video comes without it, and the row says so.
+    Log(QStringLiteral("TDownloadProcess.ProcessTerminate SponsorBlock left out: ") + EngineText, kLogWarning);
+    FSponsorBlockLeftOut = true;
+    AddNote(kSponsorBlockUnreachable);
+    AddNote(EngineText);
+    for (int i = index; i < FCommandLine->CommandLineItems().size(); ++i) {
+        TCommandLineItem item = FCommandLine->CommandLineItems()[i];
+        if (item.Backend != bkyoutubedl || !TSponsorBlock::IsUsedBy(item.Cmd))
+            continue;
+        item.Cmd = TSponsorBlock::WithoutSponsorBlock(item.Cmd);
+        item.ShownCmd = TSponsorBlock::WithoutSponsorBlock(item.ShownCmd);
+        FCommandLine->SetCommandLineItem(i, item);
+    }
+    FEngineError.clear();
+    FEngineErrorExplained.clear();
+    FCommandLine->SetCommandLineItemIndex(index - 1);
+    RunNextCommand();
+    return true;
+}
+
+void TDownloadProcess::AddNote(const QString& Note)
+{
+    if (!Note.isEmpty() && !FNotes.contains(Note))
+        FNotes.append(Note);
 }
 
 void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
@@ -351,6 +406,7 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
     job.Overwrite = FOverwrite;
     job.IntermediateFiles = FCommandLine->TempFilesToDelete();
     job.KeptFilesFolder = FCommandLine->KeptFilesFolder();
+    job.ChapterFiles = FCommandLine->ChapterFiles();
     if (Skipped || !IsFile(job.TempFile)) {
         FilesPlaced(Skipped, PlaceFiles(job));
         return;
@@ -379,10 +435,18 @@ void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
         return;
     }
     FState = tdsFinished;
-    if (Placed.Moved == TMoveResult::Moved)
-        Raise(DownloadDone, deDone, kDone);
-    else if (Placed.Moved == TMoveResult::Missing)
-        Raise(DownloadDone, deFailed, FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
+    FChapterFiles = Placed.ChapterFiles;
+    if (Placed.Moved == TMoveResult::Moved) {
+        QString done = kDone;
+        if (!FChapterFiles.isEmpty())
+            done += QStringLiteral(": %1 chapter files in \"%2\"")
+                        .arg(FChapterFiles.size())
+                        .arg(QDir::toNativeSeparators(QFileInfo(FChapterFiles.first()).path()));
+        if (FSponsorBlockLeftOut)
+            done += QStringLiteral(". ") + kSponsorBlockNotApplied;
+        Raise(DownloadDone, deDone, done);
+    } else if (Placed.Moved == TMoveResult::Missing)
+        Raise(DownloadDone, EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
     else
         Raise(DownloadDone, deFailed, kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(Placed.KeptAt));
 }
@@ -393,6 +457,11 @@ void TDownloadProcess::DownloadFailed(TDownloadEnd How, const QString& Msg)
     DiscardTempFiles(FCommandLine->TempFilesToDelete() + QStringList{FCommandLine->FinalTempFilePath()});
     FState = tdsFinished;
     Raise(DownloadDone, How, Msg);
+}
+
+TDownloadEnd TDownloadProcess::EngineFailure() const
+{
+    return FEngineErrorExplained == TEngineErrors::kRateLimited ? deLimited : deFailed;
 }
 
 void TDownloadProcess::ClearTempFiles()
@@ -488,6 +557,15 @@ TDownloadProcess::TPlacedFiles TDownloadProcess::PlaceFiles(const TFileJob& Job)
     // told where.
     if (placed.Moved == TMoveResult::Failed)
         placed.KeptAt = KeepFinishedFile(Job.TempFile, placed.Target, Job.KeptFilesFolder);
+    // The chapters' files follow the finished file: moved beside it, or kept with it.
+    for (const TCommandLine::TOutputFile& chapter : Job.ChapterFiles) {
+        QString target = chapter.Target;
+        if (placed.Moved == TMoveResult::Moved &&
+            CopyTempFileToFinalFilePath(chapter.TempFile, target, Job.Overwrite) == TMoveResult::Moved)
+            placed.ChapterFiles.append(target);
+        else if (placed.Moved == TMoveResult::Failed && IsFile(chapter.TempFile))
+            KeepFinishedFile(chapter.TempFile, target, Job.KeptFilesFolder);
+    }
     DiscardTempFiles(Job.IntermediateFiles + QStringList{Job.TempFile}, placed.KeptAt);
     return placed;
 }

@@ -46,6 +46,10 @@ public:
     // "No progress for N minutes.": the failure of a step that was ended after Seconds without a
     // sign of life.
     static QString StallMessage(qint64 Seconds);
+    // After "Done" when SponsorBlock was asked for but not applied.
+    static const QString kSponsorBlockNotApplied;
+    // What the row's tooltip says when the SponsorBlock service could not be reached.
+    static const QString kSponsorBlockUnreachable;
 
     // Duration: the video's length in seconds, the total of the ffmpeg steps' progress.
     TDownloadProcess(IDownloadHost& Host, qint64 Duration);
@@ -88,6 +92,11 @@ public:
     // Where the finished file of the last download was kept when it could not be moved; empty
     // otherwise.
     const QString& KeptFile() const { return FKeptFile; }
+    // What the last download could not do as asked, one line each (SponsorBlock left out, no
+    // picture, no chapters), in the engine's words where it said so; empty when all went as asked.
+    const QStringList& Notes() const { return FNotes; }
+    // The files cut out of the finished one, one per chapter, where they went; empty without.
+    const QStringList& ChapterFiles() const { return FChapterFiles; }
 
 private:
     // How the final file came to its place.
@@ -99,6 +108,10 @@ private:
     void ProcessTerminate(int ExitCode);
     // The running step showed no progress for the limit: it is ended like Stop.
     void StepStalled();
+    // Runs the engine step that just failed at the SponsorBlock service again without it, and the
+    // engine steps after it as well; false when the failure was another one.
+    bool RetryWithoutSponsorBlock(const QString& EngineText);
+    void AddNote(const QString& Note);
     void SaveBackendOutput(const TCommandLineItem& Item);
     // Turns the subtitle a step downloaded into the file the next steps read.
     bool MakeSubtitleFile(const TCommandLineItem& Item);
@@ -111,6 +124,8 @@ private:
         QStringList IntermediateFiles;
         // Where TempFile goes when it cannot reach Target.
         QString KeptFilesFolder;
+        // The files cut out of it, moved beside it.
+        QList<TCommandLine::TOutputFile> ChapterFiles;
     };
     struct TPlacedFiles {
         TMoveResult Moved = TMoveResult::Failed;
@@ -118,6 +133,8 @@ private:
         QString Target;
         // Where a file that could not be moved was kept.
         QString KeptAt;
+        // Where the chapters' files went.
+        QStringList ChapterFiles;
     };
 
     void DownloadFinished(bool Skipped);
@@ -125,6 +142,8 @@ private:
     void FilesPlaced(bool Skipped, const TPlacedFiles& Placed);
     // Ends the download as failed or stopped (after a failed, unstartable or stopped step).
     void DownloadFailed(TDownloadEnd How, const QString& Msg);
+    // How a failure of the engine ends: deLimited when the site limits the user, else deFailed.
+    TDownloadEnd EngineFailure() const;
     void ClearTempFiles();
     // Deletes whatever is left of the download's TempFiles in the temporary folder, but for Keep.
     static void DiscardTempFiles(const QStringList& TempFiles, const QString& Keep = QString());
@@ -151,6 +170,9 @@ private:
     QString FKeptFile;
     QString FEngineError;
     QString FEngineErrorExplained;
+    QStringList FNotes;
+    bool FSponsorBlockLeftOut = false;
+    QStringList FChapterFiles;
     TYoutubedlOutputParser FYoutubedlOutputParser;
     TFFmpegOutputParser FFFmpegOutputParser;
     qint32 FPreviousProgress = -1;

@@ -1,6 +1,7 @@
 #include "process/Process.EngineErrors.h"
 
 #include "base/Utils.Methods.h"
+#include "process/Process.EngineWarnings.h"
 
 #include <QRegularExpression>
 
@@ -14,8 +15,8 @@ const QString TEngineErrors::kUnavailable = QStringLiteral("This video is unavai
 const QString TEngineErrors::kCountry =
     QStringLiteral("This video is not available in your country: a proxy in Settings may help.");
 const QString TEngineErrors::kUnsupportedUrl = QStringLiteral("The download engine does not know this link.");
-const QString TEngineErrors::kTooManyRequests =
-    QStringLiteral("The site refuses too many requests: try again later, or with cookies.");
+const QString TEngineErrors::kRateLimited =
+    QStringLiteral("The site is limiting you: wait a while, turn on the pause under Settings, or use cookies.");
 const QString TEngineErrors::kEngineOutdated =
     QStringLiteral("The download engine may be out of date: Help → Update download engine.");
 
@@ -35,13 +36,15 @@ const QList<TRule>& Rules()
                      Message};
     };
     static const QList<TRule> rules = {
+        // First: a limited session is told so whatever else the text names ("This content isn't
+        // available, try again later").
+        rule("HTTP Error 429|Too Many Requests|rate[- ]?limit|try again later", TEngineErrors::kRateLimited),
         rule("Sign in to confirm|confirm your age|members[- ]only|Join this channel", TEngineErrors::kSignIn),
         rule("Requested format is not available", TEngineErrors::kFormatNotOffered),
         rule("Private video", TEngineErrors::kPrivate),
         rule("not available in your country|not made this video available in your country", TEngineErrors::kCountry),
         rule("Video unavailable|has been removed", TEngineErrors::kUnavailable),
         rule("Unsupported URL", TEngineErrors::kUnsupportedUrl),
-        rule("HTTP Error 429|Too Many Requests", TEngineErrors::kTooManyRequests),
         rule("unable to download video data: HTTP Error 403|fragment.*HTTP Error 403|Unable to extract|\\bnsig\\b",
              TEngineErrors::kEngineOutdated),
         rule("HTTP Error 403", TEngineErrors::kSignIn),
@@ -59,7 +62,7 @@ QString TEngineErrors::EngineErrorText(const QStringList& Lines)
     static const QRegularExpression retrying(QStringLiteral("Retrying \\(\\d+/\\d+\\)\\.\\.\\.$"));
     QString last;
     for (auto line = Lines.crbegin(); line != Lines.crend(); ++line) {
-        const QStringView trimmed = TrimBlanks(*line);
+        const QStringView trimmed = TEngineWarnings::WithoutWarning(*line);
         if (trimmed.startsWith(QLatin1String("ERROR:")))
             return trimmed.toString();
         if (trimmed.startsWith(QLatin1String("[download] Got error:")) && !retrying.match(trimmed).hasMatch())
@@ -80,4 +83,20 @@ QString TEngineErrors::Explain(const QString& EngineText, bool JsRuntimeFound)
         return rule.Message;
     }
     return QString();
+}
+
+QString TEngineErrors::SponsorBlockLeftOut(const QStringList& Lines)
+{
+    static const QRegularExpression leftOut(QStringLiteral("SponsorBlock is not supported for .*$"));
+    for (const QString& line : Lines) {
+        const QRegularExpressionMatch match = leftOut.match(line);
+        if (match.hasMatch())
+            return TrimBlanks(match.captured(0)).toString();
+    }
+    return QString();
+}
+
+bool TEngineErrors::SponsorBlockUnreachable(const QString& EngineText)
+{
+    return EngineText.contains(QLatin1String("Unable to communicate with SponsorBlock API"));
 }

@@ -14,15 +14,22 @@ public:
     static const QString kUnavailable;
     static const QString kCountry;
     static const QString kUnsupportedUrl;
-    static const QString kTooManyRequests;
+    // The site limits how many requests it takes from the user.
+    static const QString kRateLimited;
     static const QString kEngineOutdated;
 
     // The engine's own error text in its output: the last line that begins with "ERROR:" (or the
     // final error of a download, whose prefix a carriage return overwrote), else the last non-blank
-    // line; empty for an output without either.
+    // line that is no warning; empty for an output without either. Warnings are never the error.
     static QString EngineErrorText(const QStringList& Lines);
     // The short message for the engine's error text; empty when the text is none of the known
     // ones. JsRuntimeFound: whether a JavaScript runtime was found for the engine, without which
     // formats go missing.
     static QString Explain(const QString& EngineText, bool JsRuntimeFound);
+
+    // The engine's words when it left SponsorBlock out for a video ("SponsorBlock is not supported
+    // for Generic": the service knows only some sites); empty when it said none.
+    static QString SponsorBlockLeftOut(const QStringList& Lines);
+    // Whether the engine's error text says that the SponsorBlock service could not be reached.
+    static bool SponsorBlockUnreachable(const QString& EngineText);
 };

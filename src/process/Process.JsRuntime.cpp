@@ -19,9 +19,6 @@ constexpr auto kVersionTimeout = std::chrono::seconds(10);
 // What the runtimes print for --version stays far below this.
 constexpr qsizetype kMaxOutput = 64 * 1024;
 
-const QStringList kNames = {QStringLiteral("deno"), QStringLiteral("node"), QStringLiteral("bun"),
-                            QStringLiteral("qjs")};
-
 QString ExecutableName(const QString& Name)
 {
 #ifdef Q_OS_WIN
@@ -37,34 +34,63 @@ bool IsProgram(const QString& Path)
     return info.isFile() && info.isExecutable();
 }
 
-// The runtime of this name in Folder, when it is there, runs and is new enough.
-TJsRuntime Probe(const QString& Folder, const QString& Name)
-{
-    if (Folder.isEmpty())
-        return {};
-    const QString path = QDir::cleanPath(QDir(Folder).absoluteFilePath(ExecutableName(Name)));
-    if (!IsProgram(path))
-        return {};
-    const QString version = TJsRuntimeSearch::ReadVersion(path);
-    if (!TJsRuntimeSearch::IsUsable(Name, version))
-        return {};
-    return TJsRuntime{Name, version, QDir::toNativeSeparators(path)};
-}
+// Judges the runtimes met one by one, in the order of the search, and keeps what the finding
+// needs: the first one taken, and the first one refused before it.
+class TCandidates {
+public:
+    TCandidates(const TJsRuntimeRules& Rules, const QString& EngineVersion)
+        : FRules(Rules)
+        , FEngineVersion(EngineVersion)
+    {
+    }
 
-// The numbers of a dotted version; missing ones are 0.
-QList<int> Numbers(const QString& Version, qsizetype Count)
-{
-    QList<int> numbers;
-    for (const QString& part : Version.split(QRegularExpression(QStringLiteral("[.-]"))))
-        numbers.append(part.toInt());
-    while (numbers.size() < Count)
-        numbers.append(0);
-    return numbers;
-}
+    // Whether the runtime Name in Folder is taken, which ends the search.
+    bool Taken(const QString& Folder, const QString& Name)
+    {
+        if (Folder.isEmpty())
+            return false;
+        const QString path = QDir::cleanPath(QDir(Folder).absoluteFilePath(ExecutableName(Name)));
+        if (!IsProgram(path))
+            return false;
+        const QString version = TJsRuntimeSearch::ReadVersion(path);
+        if (version.isEmpty())
+            return false;
+        const TJsRuntime runtime{Name, version, QDir::toNativeSeparators(path)};
+        const TJsRuntimeRules::TVerdict verdict = FRules.Judge(FEngineVersion, Name, version);
+        if (verdict == TJsRuntimeRules::TVerdict::Taken) {
+            FFinding.Runtime = runtime;
+            return true;
+        }
+        if (!FFinding.Refused.IsFound()) {
+            FFinding.Refused = runtime;
+            FFinding.RefusedWhy = Why(verdict, Name);
+        }
+        return false;
+    }
+
+    const TJsRuntimeFinding& Finding() const { return FFinding; }
+
+private:
+    QString Why(TJsRuntimeRules::TVerdict Verdict, const QString& Name) const
+    {
+        const QString engine = FRules.EngineName(FEngineVersion);
+        const QString needs = FRules.Needs(FEngineVersion, Name);
+        const QString which = needs.isEmpty() ? QString() : QStringLiteral(", which needs ") + needs;
+        switch (Verdict) {
+        case TJsRuntimeRules::TVerdict::TooOld: return QStringLiteral(" is too old for ") + engine + which;
+        case TJsRuntimeRules::TVerdict::TooNew: return QStringLiteral(" is too new for ") + engine + which;
+        case TJsRuntimeRules::TVerdict::NotTaken:
+        case TJsRuntimeRules::TVerdict::Taken: break;
+        }
+        return QStringLiteral(" is not taken by ") + engine + which;
+    }
+
+    const TJsRuntimeRules& FRules;
+    QString FEngineVersion;
+    TJsRuntimeFinding FFinding;
+};
 
 } // namespace
-
-const QString TJsRuntimeSearch::kFirstEngineWithJsRuntimes = QStringLiteral("2025.11.12");
 
 QString TJsRuntime::Description() const
 {
@@ -82,20 +108,31 @@ QString TJsRuntime::EngineValue() const
     return name + QLatin1Char(':') + Path;
 }
 
-TJsRuntime TJsRuntimeSearch::Find(const QStringList& Folders, const QString& PathVariable)
+QString TJsRuntimeFinding::Description() const
 {
-    for (const QString& folder : Folders)
-        for (const QString& name : kNames)
-            if (TJsRuntime found = Probe(folder, name); found.IsFound())
-                return found;
-    const QStringList path = PathVariable.split(QDir::listSeparator(), Qt::SkipEmptyParts);
-    for (const QString& name : kNames)
-        for (const QString& folder : path)
-            if (TJsRuntime found = Probe(folder, name); found.IsFound())
-                return found;
-    return {};
+    if (Runtime.IsFound() || !Refused.IsFound())
+        return Runtime.Description();
+    return Refused.Description() + RefusedWhy;
 }
 
+TJsRuntimeFinding TJsRuntimeSearch::Find(const QStringList& Folders, const QString& PathVariable,
+                                         const TJsRuntimeRules& Rules, const QString& EngineVersion)
+{
+    TCandidates candidates(Rules, EngineVersion);
+    const auto search = [&] {
+        for (const QString& folder : Folders)
+            for (const QString& name : Rules.Names())
+                if (candidates.Taken(folder, name))
+                    return;
+        const QStringList path = PathVariable.split(QDir::listSeparator(), Qt::SkipEmptyParts);
+        for (const QString& name : Rules.Names())
+            for (const QString& folder : path)
+                if (candidates.Taken(folder, name))
+                    return;
+    };
+    search();
+    return candidates.Finding();
+}
 QString TJsRuntimeSearch::ReadVersion(const QString& Program)
 {
     std::atomic<bool> abort{false};
@@ -135,34 +172,11 @@ QString TJsRuntimeSearch::VersionInOutput(const QString& Output)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-bool TJsRuntimeSearch::IsUsable(const QString& Name, const QString& Version)
+QString TJsRuntimeSearch::EngineJsRuntime(bool UseYoutubeDl, const QString& EngineVersion, const TJsRuntime& Runtime,
+                                          const TJsRuntimeRules& Rules)
 {
-    if (Version.isEmpty())
-        return false;
-    if (Name == QLatin1String("node"))
-        return Numbers(Version, 1).first() >= 20;
-    // QuickJS names its releases by date; the engine needs the one of 2023-12-09 or newer.
-    if (Name == QLatin1String("qjs") && Version.contains(QLatin1Char('-')))
-        return Version >= QLatin1String("2023-12-09");
-    return true;
-}
-
-bool TJsRuntimeSearch::EngineTakesJsRuntimes(const QString& EngineVersion)
-{
-    static const QRegularExpression date(
-        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{4}\\.[0-9]{1,2}\\.[0-9]{1,2}(\\.[0-9]+)?")));
-    const QString version = TrimBlanks(EngineVersion).toString();
-    if (!date.match(version).hasMatch())
-        return false;
-    const QList<int> engine = Numbers(version, 3);
-    const QList<int> first = Numbers(kFirstEngineWithJsRuntimes, 3);
-    return std::lexicographical_compare(first.begin(), first.begin() + 3, engine.begin(), engine.begin() + 3) ||
-           std::equal(first.begin(), first.begin() + 3, engine.begin());
-}
-
-QString TJsRuntimeSearch::EngineJsRuntime(bool UseYoutubeDl, const QString& EngineVersion, const TJsRuntime& Runtime)
-{
-    if (UseYoutubeDl || !Runtime.IsFound() || !EngineTakesJsRuntimes(EngineVersion))
+    if (UseYoutubeDl || !Runtime.IsFound() || !Rules.EngineTakesRuntimes(EngineVersion) ||
+        Rules.Judge(EngineVersion, Runtime.Name, Runtime.Version) != TJsRuntimeRules::TVerdict::Taken)
         return QString();
     return Runtime.EngineValue();
 }

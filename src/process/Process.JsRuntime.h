@@ -1,5 +1,7 @@
 #pragma once
 
+#include "process/Process.JsRuntimeRules.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,13 +18,26 @@ struct TJsRuntime {
     QString EngineValue() const;
 };
 
+// What the search found for an engine: the runtime it is given, and when there is none, the first
+// runtime met that the engine refuses and why.
+struct TJsRuntimeFinding {
+    TJsRuntime Runtime;
+    TJsRuntime Refused;
+    // " is too old for yt-dlp 2026.12.01, which needs deno 2.3 or node 22 or newer"
+    QString RefusedWhy;
+
+    // The runtime's Description, else the refused one's with why, else "none found".
+    QString Description() const;
+};
+
 // Finds the runtime the engine is given, and decides whether the engine in use takes it.
 class TJsRuntimeSearch {
 public:
-    // The first usable runtime: in each folder of Folders in turn (the per-user folder, beside the
-    // program), then on PathVariable (PATH's value), each time deno, then node 20 or newer, bun,
-    // qjs 2023-12-09 or newer. A program counts only when it runs and tells its version.
-    static TJsRuntime Find(const QStringList& Folders, const QString& PathVariable);
+    // The first runtime that the engine of EngineVersion takes by Rules: in each folder of Folders
+    // in turn (the per-user folder, beside the program), then on PathVariable (PATH's value), each
+    // time in the order Rules prefer them. A program counts only when it runs and tells its version.
+    static TJsRuntimeFinding Find(const QStringList& Folders, const QString& PathVariable, const TJsRuntimeRules& Rules,
+                                  const QString& EngineVersion);
 
     // The version a runtime prints for "--version"; empty when it does not start, does not end
     // within a few seconds, or prints none.
@@ -30,15 +45,9 @@ public:
     // The version in the text a runtime prints: the first date (2024-01-13) or dotted number
     // (v20.11.1 gives 20.11.1); empty when there is none.
     static QString VersionInOutput(const QString& Output);
-    // Whether the engine works with this runtime of this version.
-    static bool IsUsable(const QString& Name, const QString& Version);
 
-    // The first engine that takes --js-runtimes.
-    static const QString kFirstEngineWithJsRuntimes;
-    // Whether an engine of this version (a date such as 2025.11.12, as yt-dlp tells it) takes
-    // --js-runtimes; false for anything that is no such date, which older engines would fail on.
-    static bool EngineTakesJsRuntimes(const QString& EngineVersion);
     // The --js-runtimes value for the engine in use: the runtime's EngineValue when the engine is
-    // yt-dlp of a version that takes it and a runtime was found; else empty.
-    static QString EngineJsRuntime(bool UseYoutubeDl, const QString& EngineVersion, const TJsRuntime& Runtime);
+    // yt-dlp of a version that takes runtimes by Rules and the runtime was found for it; else empty.
+    static QString EngineJsRuntime(bool UseYoutubeDl, const QString& EngineVersion, const TJsRuntime& Runtime,
+                                   const TJsRuntimeRules& Rules);
 };

@@ -3,6 +3,7 @@
 #include "base/Utils.Methods.h"
 #include "commandline/Commandline.Arguments.h"
 #include "model/Types.Settings.h"
+#include "process/Process.EngineWarnings.h"
 
 TPlaylistExtractProcess::TPlaylistExtractProcess(const QString& VideoLink, const QString& BackendPath,
                                                  const QString& TempDir, const TSettings& Settings)
@@ -56,6 +57,9 @@ int TPlaylistExtractProcess::IdCount() const
 
 void TPlaylistExtractProcess::Collect(const QString& Line)
 {
+    // A warning is no id.
+    if (TEngineWarnings::LogWarningIn(Line))
+        return;
     const QStringView trimmed = TrimBlanks(Line);
     if (!trimmed.isEmpty())
         FIds.append(trimmed.toString());
@@ -79,6 +83,6 @@ void TPlaylistExtractProcess::ProcessTerminate(int ExitCode)
     const QStringList& lines = FProcess.ConsoleOutput();
     if (ExitCode == 0)
         FErrorMsg.clear();
-    else if (!lines.isEmpty())
-        FErrorMsg = lines.last();
+    else
+        FErrorMsg = TEngineWarnings::LastLineThatIsNoWarning(lines);
 }

@@ -5,6 +5,7 @@
 #include "base/Utils.WorkerThread.h"
 #include "commandline/Commandline.Arguments.h"
 #include "process/Parse.Json.h"
+#include "process/Process.EngineWarnings.h"
 #include "process/Process.VideoInfoExtractor.h"
 
 #include <QFile>
@@ -48,10 +49,11 @@ public:
     TReading(const TReading&) = delete;
     TReading& operator=(const TReading&) = delete;
 
-    void Add(QString Line)
+    // RuntimeMissing: the engine had said before this dump that it found no JavaScript runtime.
+    void Add(QString Line, bool RuntimeMissing)
     {
         const QMutexLocker lock(&FQueueLock);
-        FQueue.push_back(std::move(Line));
+        FQueue.push_back({std::move(Line), RuntimeMissing});
         FArrived.wakeOne();
     }
     // No more lines come.
@@ -73,25 +75,30 @@ protected:
     {
         const std::function<bool()> stopped = [this] { return StopRequested(); };
         for (;;) {
-            QString line;
+            TDump dump;
             {
                 QMutexLocker lock(&FQueueLock);
                 while (FQueue.empty() && !FClosed && !StopRequested())
                     FArrived.wait(&FQueueLock);
                 if (StopRequested() || FQueue.empty())
                     return;
-                line = std::move(FQueue.front());
+                dump = std::move(FQueue.front());
                 FQueue.pop_front();
             }
-            FOwner.ReadLine(line, stopped);
+            FOwner.ReadLine(dump.Line, dump.RuntimeMissing, stopped);
         }
     }
 
 private:
+    struct TDump {
+        QString Line;
+        bool RuntimeMissing = false;
+    };
+
     TVideoInfoChunkExtractProcess& FOwner;
     QMutex FQueueLock;
     QWaitCondition FArrived;
-    std::deque<QString> FQueue;
+    std::deque<TDump> FQueue;
     bool FClosed = false;
 };
 
@@ -181,12 +188,18 @@ void TVideoInfoChunkExtractProcess::Start()
     FReading->start();
 }
 
+void TVideoInfoChunkExtractProcess::ReadWholeLine(const QString& Whole)
+{
+    // The engine warns once that it has no runtime; the videos it reads after that are affected.
+    if (TEngineWarnings::LogWarningIn(Whole))
+        FRuntimeMissing = FRuntimeMissing || TEngineWarnings::IsJsRuntimeMissing(TEngineWarnings::WarningIn(Whole));
+    else if (IsDump(Whole) && FReading)
+        FReading->Add(Whole, FRuntimeMissing);
+}
+
 void TVideoInfoChunkExtractProcess::ProcessRead(const QString& Line)
 {
-    FLines.Read(Line, FProcess.LineEnded(), [this](const QString& Whole) {
-        if (IsDump(Whole) && FReading)
-            FReading->Add(Whole);
-    });
+    FLines.Read(Line, FProcess.LineEnded(), [this](const QString& Whole) { ReadWholeLine(Whole); });
     // The dumps are with the reading; the rest (warnings, the errors of videos that get a run of
     // their own) is not kept.
     if (FProcess.LineEnded())
@@ -203,10 +216,7 @@ void TVideoInfoChunkExtractProcess::ProcessTerminate(int ExitCode)
 {
     Log(QStringLiteral("ProcessTerminate exit code: ") + QString::number(static_cast<quint32>(ExitCode)), kLogInfo);
     // The engine ended by itself, so its last line is whole even without a line feed.
-    FLines.Finish([this](const QString& Whole) {
-        if (IsDump(Whole) && FReading)
-            FReading->Add(Whole);
-    });
+    FLines.Finish([this](const QString& Whole) { ReadWholeLine(Whole); });
     if (FReading)
         FReading->Close();
 }
@@ -222,9 +232,11 @@ void TVideoInfoChunkExtractProcess::StopReading()
         FReading->Abort();
 }
 
-void TVideoInfoChunkExtractProcess::ReadLine(const QString& Line, const std::function<bool()>& Stopped)
+void TVideoInfoChunkExtractProcess::ReadLine(const QString& Line, bool RuntimeMissing,
+                                             const std::function<bool()>& Stopped)
 {
     std::unique_ptr<TVideoInfo> video = TVideoInfoExtractProcess::NewVideoInfo(QString());
+    video->SetJsRuntimeMissing(RuntimeMissing);
     TVideoIdentity identity;
     bool read = false;
     try {

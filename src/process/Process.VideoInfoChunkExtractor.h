@@ -66,12 +66,15 @@ private:
     class TReading;
 
     void ProcessRead(const QString& Line);
+    // A whole line the engine printed: a dump goes to the reading, a warning to the log.
+    void ReadWholeLine(const QString& Whole);
     void ProcessEnded() override;
     void ProcessTerminate(int ExitCode) override;
     bool StillReading() const override;
     void StopReading() override;
-    // On the reading thread: one line the engine printed.
-    void ReadLine(const QString& Line, const std::function<bool()>& Stopped);
+    // On the reading thread: one dump the engine printed, after its warning of a missing runtime
+    // when RuntimeMissing.
+    void ReadLine(const QString& Line, bool RuntimeMissing, const std::function<bool()>& Stopped);
     // The link a dump belongs to: the first one without a dump, from the one after the last
     // matched on, whose link or id the dump names; -1 when none.
     int Match(const TVideoIdentity& Identity) const;
@@ -86,6 +89,8 @@ private:
     QString FJsRuntime;
     TEngineConfigFile FBatchFile;
     TWholeLineReader FLines;
+    // The engine said it found no JavaScript runtime.
+    bool FRuntimeMissing = false;
 
     // Written by the reading thread, read by the caller's.
     mutable QMutex FLock;

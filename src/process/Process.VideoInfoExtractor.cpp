@@ -6,6 +6,7 @@
 #include "commandline/Commandline.Arguments.h"
 #include "model/Types.Settings.h"
 #include "process/Parse.Json.h"
+#include "process/Process.EngineWarnings.h"
 #include "process/Threads.VideoExtractionProcess.h"
 
 #include <QMutexLocker>
@@ -177,6 +178,11 @@ bool TVideoInfoExtractProcess::ParseConsoleOutput(int ExitCode, const QStringLis
     Log(QStringLiteral("ParseConsoleOutput invoked."), kLogInfo);
     Log(QStringLiteral("ParseConsoleOutput exit code: ") + QString::number(static_cast<quint32>(ExitCode)), kLogInfo);
     QString errorMsg;
+    // Warnings never fail the run; the one of a missing runtime is kept with the video.
+    bool runtimeMissing = false;
+    for (const QString& line : Lines)
+        if (TEngineWarnings::LogWarningIn(line))
+            runtimeMissing = runtimeMissing || TEngineWarnings::IsJsRuntimeMissing(TEngineWarnings::WarningIn(line));
     if (ExitCode == 0) {
         try {
             // A second reading must not add to what a first one left behind.
@@ -195,14 +201,15 @@ bool TVideoInfoExtractProcess::ParseConsoleOutput(int ExitCode, const QStringLis
                 }
             }
             parser.ParseJson(jsonStr, *FVideoInfo);
+            FVideoInfo->SetJsRuntimeMissing(runtimeMissing);
             if (FVideoInfo->Title().isEmpty())
                 errorMsg = QStringLiteral("Unable to get video title");
         } catch (const std::exception& E) {
             errorMsg = QStringLiteral("Error when getting video title.");
             LogException(kLocation, E);
         }
-    } else if (!Lines.isEmpty()) {
-        errorMsg = Lines.last();
+    } else {
+        errorMsg = TEngineWarnings::LastLineThatIsNoWarning(Lines);
     }
     FErrorMsg = errorMsg;
     return errorMsg.isEmpty();

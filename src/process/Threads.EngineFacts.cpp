@@ -1,11 +1,12 @@
 #include "process/Threads.EngineFacts.h"
 
 TEngineFactsThread::TEngineFactsThread(const QString& YtDlpPath, const QStringList& RuntimeFolders,
-                                       const QString& PathVariable)
+                                       const QString& PathVariable, const TJsRuntimeRules& Rules)
     : TWorkerThread(QStringLiteral("TEngineFactsThread.Execute"))
     , FYtDlpPath(YtDlpPath)
     , FRuntimeFolders(RuntimeFolders)
     , FPathVariable(PathVariable)
+    , FRules(Rules)
 {
 }
 
@@ -18,5 +19,5 @@ void TEngineFactsThread::Work()
 {
     FEngineVersion = TJsRuntimeSearch::ReadVersion(FYtDlpPath);
     if (!StopRequested())
-        FRuntime = TJsRuntimeSearch::Find(FRuntimeFolders, FPathVariable);
+        FRuntime = TJsRuntimeSearch::Find(FRuntimeFolders, FPathVariable, FRules, FEngineVersion);
 }

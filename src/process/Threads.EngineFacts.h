@@ -7,17 +7,19 @@
 #include <QStringList>
 
 // Reads off the main thread what the engine's runs depend on beside the settings: the version of
-// the yt-dlp executable and the JavaScript runtime it can be given. Both mean starting programs,
+// the yt-dlp executable and the JavaScript runtime that version takes. Both mean starting programs,
 // which may take a second or hang.
 class TEngineFactsThread : public TWorkerThread {
 public:
-    // RuntimeFolders and PathVariable as TJsRuntimeSearch::Find takes them.
-    TEngineFactsThread(const QString& YtDlpPath, const QStringList& RuntimeFolders, const QString& PathVariable);
+    // RuntimeFolders, PathVariable and Rules as TJsRuntimeSearch::Find takes them.
+    TEngineFactsThread(const QString& YtDlpPath, const QStringList& RuntimeFolders, const QString& PathVariable,
+                       const TJsRuntimeRules& Rules);
     ~TEngineFactsThread() override;
 
     // Read once IsRunning is false.
     const QString& EngineVersion() const { return FEngineVersion; }
-    const TJsRuntime& Runtime() const { return FRuntime; }
+    // The runtime for the engine of that version.
+    const TJsRuntimeFinding& Runtime() const { return FRuntime; }
 
 protected:
     void Work() override;
@@ -26,6 +28,7 @@ private:
     QString FYtDlpPath;
     QStringList FRuntimeFolders;
     QString FPathVariable;
+    TJsRuntimeRules FRules;
     QString FEngineVersion;
-    TJsRuntime FRuntime;
+    TJsRuntimeFinding FRuntime;
 };

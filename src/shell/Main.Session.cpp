@@ -65,7 +65,10 @@ void TSession::Start(const QStringList& Args, const TRestoreRows& RestoreRows)
     FTempFormats.clear();
     FKnownLangCodes.clear();
 
-    // Known languages; a failure is logged once the log file is configured.
+    // Known languages and the runtimes each engine takes; a failure is logged once the log file is
+    // configured.
+    QString rulesError;
+    FJsRuntimeRules.Load(FFolders.InstallFolder + TJsRuntimeRules::kFileName, rulesError);
     QString langCodesError;
     FKnownLangCodes =
         TStartup::LoadKnownLangCodes(FFolders.InstallFolder + QStringLiteral("langs.txt"), langCodesError);
@@ -94,6 +97,9 @@ void TSession::Start(const QStringList& Args, const TRestoreRows& RestoreRows)
         TLogger::Instance().Configure(kAppId, FFolders.AppDataFolder, GetTimeStamp(), 10);
     if (!langCodesError.isEmpty())
         Log(QStringLiteral("TMainForm.LoadKnownLangCodes ") + langCodesError, kLogError);
+    // Without the table no runtime is given to the engine: one it refuses would cost more.
+    if (!rulesError.isEmpty())
+        Log(QStringLiteral("TMainForm.LoadJsRuntimeRules ") + rulesError, kLogError);
     if (!tempFolderNote.isEmpty())
         Log(QStringLiteral("TMainForm.FormCreate ") + tempFolderNote, kLogWarning);
 
@@ -158,6 +164,7 @@ void TSession::LoadStores()
                                                           *FFormatDataAccess, *FEncodingTemplateDataAccess);
     FDownloadContext->JsRuntime = [this] { return JsRuntimeValue(); };
     FDownloadContext->KeptFilesFolder = FFolders.KeptFilesFolder;
+    FDownloadContext->SponsorBlockApi = [this] { return Endpoints().SponsorBlockApi; };
 }
 
 void TSession::FollowSettings()
@@ -266,7 +273,7 @@ void TSession::ProbeEngine(bool AtStart)
     FProbedYoutubeDl = FSettingsManager && FSettingsManager->Settings().UseYoutubeDl;
     FEngineFacts = std::make_unique<TEngineFactsThread>(
         DownloadEnginePath(), QStringList{FFolders.AppDataFolder, appFolder, appFolder + QStringLiteral("/Tools")},
-        qEnvironmentVariable("PATH"));
+        qEnvironmentVariable("PATH"), FJsRuntimeRules);
     connect(FEngineFacts.get(), &QThread::finished, this, [this, AtStart] { EngineProbed(AtStart); });
     FEngineFacts->start();
 }
@@ -279,28 +286,58 @@ void TSession::EngineProbed(bool AtStart)
     Log(QStringLiteral("JavaScript runtime: ") + FEngineFacts->Runtime().Description(), kLogInfo);
     if (!AtStart || !FSettingsManager)
         return;
+    // One question at a time: deno may wait for the next start, an updated engine may not need it.
+    if (!AskToUpdateOldEngine())
+        AskToInstallDeno();
+}
+
+bool TSession::AskToUpdateOldEngine()
+{
     const QString engine =
         FSettingsManager->Settings().UseYoutubeDl ? QStringLiteral("youtube-dl") : QStringLiteral("yt-dlp");
     const QString version = FEngineFacts->EngineVersion();
     const QDate today = QDate::currentDate();
     if (!TStaleEngine::IsStale(version, today))
-        return;
+        return false;
     const int days = TStaleEngine::AgeInDays(version, today);
     Log(TStaleEngine::Warning(engine, version, days), kLogWarning);
     // The start-up check of the engines updates it anyway.
     if (FSettingsManager->Settings().CheckBackendAtStart ||
         !TStaleEngine::ShouldAsk(engine, version, FSettingsManager->Settings().DeclinedEngineUpdate, today))
-        return;
+        return false;
     AddToLog(TStaleEngine::Warning(engine, version, days), ltWarning);
     if (FInteraction.MessageBox(TStaleEngine::Question(engine, version, days), QStringLiteral("Question"),
                                 IUserInteraction::TIcon::Question,
                                 IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
         emit EngineUpdateWanted();
-        return;
+        return true;
     }
     FSettingsManager->Load();
     FSettingsManager->Settings().DeclinedEngineUpdate = TStaleEngine::Key(engine, version);
     FSettingsManager->Save();
+    return true;
+}
+
+bool TSession::AskToInstallDeno()
+{
+    const QString version = TrimBlanks(FEngineFacts->EngineVersion()).toString();
+    if (FSettingsManager->Settings().UseYoutubeDl || !FJsRuntimeRules.EngineTakesRuntimes(version) ||
+        FEngineFacts->Runtime().Runtime.IsFound())
+        return false;
+    const QString engine = FJsRuntimeRules.EngineName(version);
+    if (FSettingsManager->Settings().DeclinedDenoInstall == engine)
+        return false;
+    if (FInteraction.MessageBox(
+            QStringLiteral("%1 needs a JavaScript runtime for some sites. Install deno now?").arg(engine),
+            QStringLiteral("Question"), IUserInteraction::TIcon::Question,
+            IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
+        emit DenoInstallWanted();
+        return true;
+    }
+    FSettingsManager->Load();
+    FSettingsManager->Settings().DeclinedDenoInstall = engine;
+    FSettingsManager->Save();
+    return true;
 }
 
 void TSession::WaitForEngineProbe()
@@ -318,7 +355,12 @@ QString TSession::JsRuntimeValue() const
         return QString();
     FEngineFacts->wait();
     return TJsRuntimeSearch::EngineJsRuntime(FSettingsManager->Settings().UseYoutubeDl, FEngineFacts->EngineVersion(),
-                                             FEngineFacts->Runtime());
+                                             FEngineFacts->Runtime().Runtime, FJsRuntimeRules);
+}
+
+bool TSession::EngineProbeRunning() const
+{
+    return FEngineFacts && FEngineFacts->IsRunning();
 }
 
 QString TSession::EngineVersion() const
@@ -330,6 +372,11 @@ QString TSession::EngineVersion() const
 }
 
 TJsRuntime TSession::JsRuntime() const
+{
+    return JsRuntimeFinding().Runtime;
+}
+
+TJsRuntimeFinding TSession::JsRuntimeFinding() const
 {
     if (!FEngineFacts)
         return {};

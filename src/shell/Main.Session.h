@@ -122,10 +122,16 @@ public:
     void WaitForEngineProbe();
     // The version the engine in use gave at the last probe; empty before the first one.
     QString EngineVersion() const;
-    // The JavaScript runtime found; none before the first probe.
+    // The JavaScript runtime the engine in use takes; none before the first probe.
     TJsRuntime JsRuntime() const;
+    // The same with the runtime the engine refused when it takes none, as Settings names it.
+    TJsRuntimeFinding JsRuntimeFinding() const;
     // The --js-runtimes value for the engine in use; empty when there is none to give.
     QString JsRuntimeValue() const;
+    // Which runtimes each engine takes (Data/js-runtimes.txt), read at start.
+    const TJsRuntimeRules& JsRuntimeRules() const { return FJsRuntimeRules; }
+    // Whether a probe is still reading the engine and the runtimes.
+    bool EngineProbeRunning() const;
     // The executable of Engine this run uses, and a new one installed at Path.
     QString EnginePath(TEngine Engine) const;
     void EngineInstalled(TEngine Engine, const QString& Path);
@@ -158,6 +164,8 @@ signals:
     void SettingsChanged();
     // The user wants the old engine named at start updated.
     void EngineUpdateWanted();
+    // The user wants deno installed, which the engine in use needs and no runtime it takes was found.
+    void DenoInstallWanted();
 
 private:
     void FatalError(const QString& Text);
@@ -165,6 +173,9 @@ private:
     void ReportException(const QString& Location, const std::exception& E);
     void LoadStores();
     void EngineProbed(bool AtStart);
+    // The questions at start about the engine just probed; true when the user was asked.
+    bool AskToUpdateOldEngine();
+    bool AskToInstallDeno();
     void FollowSettings();
 
     IUserInteraction& FInteraction;
@@ -175,6 +186,7 @@ private:
     QList<TLangCode> FKnownLangCodes;
     QSet<QString> FKnownCodes;
     QList<TTempFormat> FTempFormats;
+    TJsRuntimeRules FJsRuntimeRules;
     std::unique_ptr<TPreferedFormatManager> FPreferedFormatManager;
     std::unique_ptr<TSettingsManager> FSettingsManager;
     std::unique_ptr<TFormatDataAccess> FFormatDataAccess;

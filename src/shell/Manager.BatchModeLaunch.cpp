@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+const QString TBatchModeLaunchManager::kLimitedStop =
+    QStringLiteral("The site is limiting you: %1 downloads in a row were refused, so the batch starts no more. Wait a "
+                   "while, turn on the pause under Settings, or use cookies.");
+
 TBatchModeLaunchManager::TBatchModeLaunchManager(IBatchModeHost& Host)
     : FHost(Host)
 {
@@ -63,6 +67,8 @@ void TBatchModeLaunchManager::Launch()
     FProcessCount = std::min(FProcessCount, static_cast<int>(FItemsToLaunch.size()));
     FLastRunIndex = -1;
     FFreePlaces = std::max(0, FProcessCount);
+    FLimitedInARow = 0;
+    FHeldBySite = false;
     FLaunched = true;
     FillFreePlaces();
 }
@@ -75,7 +81,17 @@ void TBatchModeLaunchManager::DownloadEnded(TDownloadEnd How)
     case deDone: ++FSuccessCount; break;
     case deSkipped: ++FSkippedCount; break;
     case deFailed:
+    case deLimited:
     case deStopped: ++FErrorCount; break;
+    }
+    // A skipped row asked the site nothing; any other answer of it ends the run of refusals.
+    if (How == deLimited)
+        ++FLimitedInARow;
+    else if (How == deDone || How == deFailed)
+        FLimitedInARow = 0;
+    if (FLaunched && !FHeldBySite && FLimitedInARow >= kLimitedInARow) {
+        FHeldBySite = true;
+        FHost.AddToLog(kLimitedStop.arg(FLimitedInARow), ltWarning);
     }
     // A download the user stopped was stopped with the batch, which launches nothing more.
     if (How != deStopped && !FIsFinished)
@@ -97,7 +113,7 @@ void TBatchModeLaunchManager::FillFreePlaces()
     if (FFilling)
         return;
     FFilling = true;
-    while (FLaunched && FFreePlaces > 0 && FLastRunIndex + 1 < FItemsToLaunch.size()) {
+    while (FLaunched && !FHeldBySite && FFreePlaces > 0 && FLastRunIndex + 1 < FItemsToLaunch.size()) {
         --FFreePlaces;
         ++FLastRunIndex;
         const int item = FItemsToLaunch[FLastRunIndex];
@@ -110,7 +126,7 @@ void TBatchModeLaunchManager::FillFreePlaces()
     // Nothing runs and nothing more can start: every queued row has had its turn, or there was
     // none to queue, or no place to run one in.
     const bool allStarted = FLastRunIndex + 1 >= FItemsToLaunch.size();
-    if (FLaunched && (allStarted || FProcessCount <= 0) && RunningCount() == 0)
+    if (FLaunched && (allStarted || FProcessCount <= 0 || FHeldBySite) && RunningCount() == 0)
         Finish();
 }
 

@@ -3,6 +3,7 @@
 #include "base/Types.Enums.h"
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -27,8 +28,12 @@ public:
     // no place to run a row in, the batch ends at once.
     void Launch();
     // A download ended (also one that was not queued): in batch mode it is counted, and unless the
-    // user stopped it its place goes to the next queued row (LaunchNewProcess).
+    // user stopped it its place goes to the next queued row (LaunchNewProcess). Once kLimitedInARow
+    // downloads in a row ended because the site limits the user, no further row starts: the batch
+    // says so once and ends when the rows that run have ended.
     void DownloadEnded(TDownloadEnd How);
+    static constexpr int kLimitedInARow = 3;
+    static const QString kLimitedStop;
     // A place is free: it goes to the next queued row; when none is left and nothing runs, the
     // batch has ended. Nothing happens unless a launched batch runs.
     void LaunchNewProcess();
@@ -82,4 +87,8 @@ private:
     int FFreePlaces = 0;
     // Set while rows are being started: an end met then is handled by the loop that started them.
     bool FFilling = false;
+    // Downloads that ended limited by the site since the last one that did not; at kLimitedInARow
+    // the batch starts no more rows.
+    int FLimitedInARow = 0;
+    bool FHeldBySite = false;
 };

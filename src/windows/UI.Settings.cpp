@@ -2,6 +2,8 @@
 
 #include "base/Utils.Logger.h"
 #include "base/Utils.UserInteraction.h"
+#include "commandline/Commandline.ExtraOptions.h"
+#include "commandline/Commandline.SponsorBlock.h"
 #include "maintenance/Utils.FileTypeRegistration.h"
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"
@@ -31,6 +33,9 @@ const QString TSettingsForm::kPasswordInStoreNote =
     QStringLiteral("Your password is kept in the system credential store.");
 const QString TSettingsForm::kPasswordInFileNote =
     QStringLiteral("Your password is kept in the settings file, which only your user account can read.");
+
+const QStringList TSettingsForm::kSponsorBlockActions = {QStringLiteral("Keep"), QStringLiteral("Remove"),
+                                                         QStringLiteral("Mark as chapter")};
 
 const QStringList TSettingsForm::kCookieBrowsers = {
     QStringLiteral("firefox"), QStringLiteral("chrome"), QStringLiteral("chromium"), QStringLiteral("brave"),
@@ -96,9 +101,12 @@ void TSettingsForm::FormCreate()
     FAsscBtn->setAutoDefault(false);
     FSkinList = Named(new QComboBox(general), QStringLiteral("SkinList"));
     FSkinList->addItems({QStringLiteral("Light"), QStringLiteral("Dark")});
+    FEngineChannelList = Named(new QComboBox(general), QStringLiteral("EngineChannelList"));
+    FEngineChannelList->addItems({QStringLiteral("Stable"), QStringLiteral("Nightly")});
     auto* generalLayout = new QFormLayout(general);
     generalLayout->addRow(FCheckUpdateBtn);
     generalLayout->addRow(FCheckBackendBtn);
+    generalLayout->addRow(AddLabel(QStringLiteral("Engine updates:"), FEngineChannelList, general), FEngineChannelList);
     generalLayout->addRow(FKeepListBtn);
     generalLayout->addRow(FNotifyWhenDoneBtn);
     generalLayout->addRow(FWatchClipboardBtn);
@@ -171,6 +179,8 @@ void TSettingsForm::FormCreate()
     FProxyEdit->setToolTip(kProxyForm);
     FDownloadEngineList = Named(new QComboBox(downloads), QStringLiteral("DownloadEngineList"));
     FDownloadEngineList->addItems({QStringLiteral("youtube-dl (Default)"), QStringLiteral("yt-dlp")});
+    FPauseBtn = Named(new QCheckBox(QStringLiteral("Pause between requests (for sites that limit you)"), downloads),
+                      QStringLiteral("PauseBtn"));
     auto* downloadsLayout = new QFormLayout(downloads);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Parallel Download Count:"), FCpuEdit, downloads), FCpuEdit);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Output Folder:"), FOutputFolderEdit, downloads), folder);
@@ -182,6 +192,14 @@ void TSettingsForm::FormCreate()
     downloadsLayout->addRow(AddLabel(QStringLiteral("Proxy:"), FProxyEdit, downloads), FProxyEdit);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Download engine:"), FDownloadEngineList, downloads),
                             FDownloadEngineList);
+    downloadsLayout->addRow(FPauseBtn);
+    FExtraEngineOptionsEdit = Named(new QLineEdit(downloads), QStringLiteral("ExtraEngineOptionsEdit"));
+    FExtraEngineOptionsEdit->setPlaceholderText(QStringLiteral("--limit-rate 2M --embed-subs"));
+    FExtraEngineOptionsEdit->setToolTip(
+        QStringLiteral("Your own options for the engine, written as on a command line; quotes keep words together. "
+                       "The options the program sets itself are refused."));
+    downloadsLayout->addRow(AddLabel(QStringLiteral("Extra engine options:"), FExtraEngineOptionsEdit, downloads),
+                            FExtraEngineOptionsEdit);
     FJsRuntimeLabel = Named(new QLabel(downloads), QStringLiteral("JsRuntimeLabel"));
     FJsRuntimeLabel->setTextFormat(Qt::PlainText);
     FJsRuntimeLabel->setWordWrap(true);
@@ -220,6 +238,64 @@ void TSettingsForm::FormCreate()
     cookiesPageLayout->addWidget(cookies);
     cookiesPageLayout->addStretch(1);
     FPages->addTab(cookiesPage, QStringLiteral("Cookies"));
+
+    // Files: chapters, tags and the picture.
+    const QString yesDlpOnly = QStringLiteral("youtube-dl cannot do this: choose yt-dlp on the Downloads page.");
+    auto* filesPage = Named(new QWidget(FPages), QStringLiteral("FilesTab"));
+    auto* chapters = Named(new QGroupBox(QStringLiteral("Chapters"), filesPage), QStringLiteral("ChaptersGroup"));
+    FChaptersGroup = chapters;
+    FEmbedChaptersBtn =
+        Named(new QCheckBox(QStringLiteral("Embed chapters"), chapters), QStringLiteral("EmbedChaptersBtn"));
+    FSplitChaptersBtn =
+        Named(new QCheckBox(QStringLiteral("One file per chapter"), chapters), QStringLiteral("SplitChaptersBtn"));
+    FSplitChaptersBtn->setToolTip(QStringLiteral("Beside the whole file, each chapter in a file of its own, named "
+                                                 "\"<title> - <number> <chapter>\", in the output folder."));
+    auto* chaptersLayout = new QVBoxLayout(chapters);
+    chaptersLayout->addWidget(FEmbedChaptersBtn);
+    chaptersLayout->addWidget(FSplitChaptersBtn);
+    auto* tags = Named(new QGroupBox(QStringLiteral("Tags and picture"), filesPage), QStringLiteral("TagsGroup"));
+    FEmbedMetadataBtn =
+        Named(new QCheckBox(QStringLiteral("Write title, artist, date and description into the file"), tags),
+              QStringLiteral("EmbedMetadataBtn"));
+    FEmbedThumbnailBtn = Named(new QCheckBox(QStringLiteral("Put the preview picture into the file"), tags),
+                               QStringLiteral("EmbedThumbnailBtn"));
+    FEmbedThumbnailBtn->setToolTip(
+        QStringLiteral("For the files that take a picture: MP4, M4A, MP3, FLAC, MKV and MKA."));
+    auto* tagsLayout = new QVBoxLayout(tags);
+    tagsLayout->addWidget(FEmbedMetadataBtn);
+    tagsLayout->addWidget(FEmbedThumbnailBtn);
+    auto* filesLayout = new QVBoxLayout(filesPage);
+    filesLayout->addWidget(chapters);
+    filesLayout->addWidget(tags);
+    filesLayout->addStretch(1);
+    FPages->addTab(filesPage, QStringLiteral("Files"));
+
+    // SponsorBlock.
+    auto* sponsorPage = Named(new QWidget(FPages), QStringLiteral("SponsorBlockTab"));
+    auto* sponsor =
+        Named(new QGroupBox(QStringLiteral("SponsorBlock"), sponsorPage), QStringLiteral("SponsorBlockGroup"));
+    FSponsorBlockGroup = sponsor;
+    auto* sponsorLayout = new QFormLayout(sponsor);
+    for (const TSponsorBlock::TCategory& category : TSponsorBlock::kCategories) {
+        auto* list = Named(new QComboBox(sponsor), QStringLiteral("SponsorBlock_") + QLatin1String(category.Name));
+        list->addItems(kSponsorBlockActions);
+        sponsorLayout->addRow(AddLabel(QLatin1String(category.Label) + QLatin1Char(':'), list, sponsor), list);
+        FSponsorBlockLists.append(list);
+    }
+    auto* sponsorNote = Named(new QLabel(QStringLiteral("The segments come from the SponsorBlock service, which knows "
+                                                        "the videos of some sites only; for the others a row says "
+                                                        "that SponsorBlock was not applied."),
+                                         sponsorPage),
+                              QStringLiteral("SponsorBlockNote"));
+    sponsorNote->setWordWrap(true);
+    sponsorNote->setForegroundRole(QPalette::PlaceholderText);
+    auto* sponsorPageLayout = new QVBoxLayout(sponsorPage);
+    sponsorPageLayout->addWidget(sponsor);
+    sponsorPageLayout->addWidget(sponsorNote);
+    sponsorPageLayout->addStretch(1);
+    FPages->addTab(sponsorPage, QStringLiteral("SponsorBlock"));
+    for (QWidget* group : {FChaptersGroup, FSponsorBlockGroup})
+        group->setProperty("youtubeDlHint", yesDlpOnly);
 
     // Account.
     auto* account = Named(new QWidget(FPages), QStringLiteral("AccountTab"));
@@ -279,6 +355,16 @@ void TSettingsForm::FormCreate()
     connect(FCookiesFileBtn, &QPushButton::clicked, this, &TSettingsForm::CookiesFileBtnClick);
     connect(FInstallDenoBtn, &QPushButton::clicked, this, &TSettingsForm::InstallDenoBtnClick);
     connect(FForgetDownloadedBtn, &QPushButton::clicked, this, &TSettingsForm::ForgetDownloadedBtnClick);
+    connect(FDownloadEngineList, &QComboBox::currentIndexChanged, this, &TSettingsForm::DownloadEngineListChange);
+}
+
+void TSettingsForm::DownloadEngineListChange()
+{
+    const bool youtubeDl = FDownloadEngineList->currentIndex() == 0;
+    for (QWidget* group : {FChaptersGroup, FSponsorBlockGroup}) {
+        group->setEnabled(!youtubeDl);
+        group->setToolTip(youtubeDl ? group->property("youtubeDlHint").toString() : QString());
+    }
 }
 
 void TSettingsForm::showEvent(QShowEvent* Event)
@@ -307,6 +393,7 @@ void TSettingsForm::FillControls()
     FOutputFolderEdit->setText(settings.OutputFolderPath);
     FCheckUpdateBtn->setChecked(settings.CheckUpdateAtStart);
     FCheckBackendBtn->setChecked(settings.CheckBackendAtStart);
+    FEngineChannelList->setCurrentIndex(settings.NightlyEngine() ? 1 : 0);
     FKeepListBtn->setChecked(settings.KeepList);
     FNotifyWhenDoneBtn->setChecked(settings.NotifyWhenDone);
     FWatchClipboardBtn->setChecked(settings.WatchClipboard);
@@ -327,6 +414,7 @@ void TSettingsForm::FillControls()
     FPasswordEdit->setText(settings.Password);
     FProxyEdit->setText(settings.Proxy);
     FDownloadEngineList->setCurrentIndex(settings.UseYoutubeDl ? 0 : 1);
+    FPauseBtn->setChecked(settings.PauseBetweenRequests);
     // A browser the list does not offer shows as None.
     FCookiesBrowserList->setCurrentIndex(settings.CookiesFromBrowser.isEmpty()
                                              ? 0
@@ -334,6 +422,19 @@ void TSettingsForm::FillControls()
                                                    1);
     FCookiesProfileEdit->setText(settings.CookiesBrowserProfile);
     FCookiesFileEdit->setText(settings.CookiesFile);
+    FExtraEngineOptionsEdit->setText(settings.ExtraEngineOptions);
+    FEmbedChaptersBtn->setChecked(settings.EmbedChapters);
+    FSplitChaptersBtn->setChecked(settings.SplitChapters);
+    FEmbedMetadataBtn->setChecked(settings.EmbedMetadata);
+    FEmbedThumbnailBtn->setChecked(settings.EmbedThumbnail);
+    const QStringList removed = TSponsorBlock::Categories(settings.SponsorBlockRemove);
+    const QStringList marked = TSponsorBlock::Categories(settings.SponsorBlockMark);
+    for (qsizetype i = 0; i < FSponsorBlockLists.size(); ++i) {
+        const QString name = QLatin1String(TSponsorBlock::kCategories[i].Name);
+        // Removed wins over marked, as with the engine.
+        FSponsorBlockLists[i]->setCurrentIndex(removed.contains(name) ? 1 : marked.contains(name) ? 2 : 0);
+    }
+    DownloadEngineListChange();
     // Any index but 0 is the dark look.
     FSkinList->setCurrentIndex(settings.SkinIndex != 0 ? 1 : 0);
     UserPassBtnClick();
@@ -384,10 +485,21 @@ void TSettingsForm::SaveBtnClick()
         FCookiesFileEdit->setFocus();
         return;
     }
+    QStringList extraOptions;
+    QString extraError;
+    if (!TExtraEngineOptions::Read(FExtraEngineOptionsEdit->text(), extraOptions, extraError)) {
+        FInteraction.MessageBox(QStringLiteral("Extra engine options: ") + extraError, QStringLiteral("Error"),
+                                IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
+        FPages->setCurrentWidget(FExtraEngineOptionsEdit->parentWidget());
+        FExtraEngineOptionsEdit->setFocus();
+        return;
+    }
     TSettings& settings = FSettingsManager.Settings();
     settings.OutputFolderPath = FOutputFolderEdit->text();
     settings.CheckUpdateAtStart = FCheckUpdateBtn->isChecked();
     settings.CheckBackendAtStart = FCheckBackendBtn->isChecked();
+    settings.EngineChannel =
+        FEngineChannelList->currentIndex() == 1 ? TSettings::kNightlyChannel : TSettings::kStableChannel;
     settings.KeepList = FKeepListBtn->isChecked();
     settings.NotifyWhenDone = FNotifyWhenDoneBtn->isChecked();
     settings.WatchClipboard = FWatchClipboardBtn->isChecked();
@@ -406,11 +518,28 @@ void TSettingsForm::SaveBtnClick()
     settings.Password = FPasswordEdit->text();
     settings.Proxy = FProxyEdit->text();
     settings.UseYoutubeDl = FDownloadEngineList->currentIndex() == 0;
+    settings.PauseBetweenRequests = FPauseBtn->isChecked();
     settings.SkinIndex = FSkinList->currentIndex();
     settings.CookiesFromBrowser =
         FCookiesBrowserList->currentIndex() > 0 ? FCookiesBrowserList->currentText() : QString();
     settings.CookiesBrowserProfile = FCookiesProfileEdit->text().trimmed();
     settings.CookiesFile = cookiesFile;
+    settings.ExtraEngineOptions = FExtraEngineOptionsEdit->text().trimmed();
+    settings.EmbedChapters = FEmbedChaptersBtn->isChecked();
+    settings.SplitChapters = FSplitChaptersBtn->isChecked();
+    settings.EmbedMetadata = FEmbedMetadataBtn->isChecked();
+    settings.EmbedThumbnail = FEmbedThumbnailBtn->isChecked();
+    QStringList remove;
+    QStringList mark;
+    for (qsizetype i = 0; i < FSponsorBlockLists.size(); ++i) {
+        const QString name = QLatin1String(TSponsorBlock::kCategories[i].Name);
+        if (FSponsorBlockLists[i]->currentIndex() == 1)
+            remove.append(name);
+        else if (FSponsorBlockLists[i]->currentIndex() == 2)
+            mark.append(name);
+    }
+    settings.SponsorBlockRemove = remove.join(QLatin1Char(','));
+    settings.SponsorBlockMark = mark.join(QLatin1Char(','));
     // A failure to write reaches the program's exception handler; the window then stays open.
     FSettingsManager.Save();
     accept();

@@ -45,6 +45,11 @@ public:
     void OutputFolderBtnClick();
     void CookiesFileBtnClick();
     void InstallDenoBtnClick();
+    // The engine's features that youtube-dl lacks are off while it is chosen.
+    void DownloadEngineListChange();
+
+    // The choices for a SponsorBlock category, by position: keep it, cut it out, mark it.
+    static const QStringList kSponsorBlockActions;
     void ForgetDownloadedBtnClick();
 
     // The browsers whose cookies the engine reads, as the list offers them after "None".
@@ -83,6 +88,7 @@ private:
     QTabWidget* FPages = nullptr;
     QCheckBox* FCheckUpdateBtn = nullptr;
     QCheckBox* FCheckBackendBtn = nullptr;
+    QComboBox* FEngineChannelList = nullptr;
     QCheckBox* FKeepListBtn = nullptr;
     QCheckBox* FNotifyWhenDoneBtn = nullptr;
     QCheckBox* FWatchClipboardBtn = nullptr;
@@ -104,6 +110,7 @@ private:
     std::function<bool(QString& ErrorMsg)> FForgetDownloaded;
     QLineEdit* FProxyEdit = nullptr;
     QComboBox* FDownloadEngineList = nullptr;
+    QCheckBox* FPauseBtn = nullptr;
     QCheckBox* FUserPassBtn = nullptr;
     QLineEdit* FUserEdit = nullptr;
     QLineEdit* FPasswordEdit = nullptr;
@@ -112,6 +119,15 @@ private:
     QLineEdit* FCookiesProfileEdit = nullptr;
     QLineEdit* FCookiesFileEdit = nullptr;
     QPushButton* FCookiesFileBtn = nullptr;
+    QLineEdit* FExtraEngineOptionsEdit = nullptr;
+    QCheckBox* FEmbedChaptersBtn = nullptr;
+    QCheckBox* FSplitChaptersBtn = nullptr;
+    QCheckBox* FEmbedMetadataBtn = nullptr;
+    QCheckBox* FEmbedThumbnailBtn = nullptr;
+    QWidget* FChaptersGroup = nullptr;
+    QWidget* FSponsorBlockGroup = nullptr;
+    // One per category of TSponsorBlock::kCategories, in its order.
+    QList<QComboBox*> FSponsorBlockLists;
     QLabel* FJsRuntimeLabel = nullptr;
     QPushButton* FInstallDenoBtn = nullptr;
     std::function<QString(bool& Found)> FInstallDeno;

@@ -152,6 +152,20 @@ TEST(MaskSecrets, HidesTheAccountAndTheProxyPasswordAndNothingElse)
          QStringLiteral(" --proxy http://127.0.0.1:3128  -v"),
          {}},
         {QStringLiteral(" -y -i \"/t/-p\" -p"), QStringLiteral(" -y -i \"/t/-p\" -p"), {}},
+        // The engine's other secrets, with "=" and as the start of the option's name the engine takes.
+        {QStringLiteral(
+             " --password=s3cret --passw p2 --video-password V1d --ap-username Jo --ap-password=a -2 123 -v"),
+         QStringLiteral(" --password=******** --passw \"********\" --video-password \"********\" --ap-username "
+                        "\"********\" --ap-password=******** -2 \"********\" -v"),
+         {QStringLiteral("s3cret"), QStringLiteral("p2"), QStringLiteral("V1d"), QStringLiteral("Jo"),
+          QStringLiteral("a"), QStringLiteral("123")}},
+        {QStringLiteral(" --add-header \"Authorization: Bearer t0k\" --proxy=http://bob:pa55@h:1 --limit-rate 2M"),
+         QStringLiteral(" --add-header \"********\" --proxy=http://bob:********@h:1 --limit-rate 2M"),
+         {QStringLiteral("Authorization: Bearer t0k"), QStringLiteral("pa55")}},
+        // Too short to stand for one option, and options that only begin alike.
+        {QStringLiteral(" --p x --pa y --playlist-start 1 --add-metadata z"),
+         QStringLiteral(" --p x --pa \"********\" --playlist-start 1 --add-metadata z"),
+         {QStringLiteral("y")}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text.toStdString());

@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,15 +42,23 @@ TSettings PlainSettings()
     return settings;
 }
 
+std::unique_ptr<TEncodingTemplate> MakeTemplate(int Id, const QString& Title, TInterfaceFormatType Type,
+                                                const QString& CommandLine, const QString& Ext)
+{
+    auto made = std::make_unique<TEncodingTemplate>();
+    made->SetId(Id);
+    made->SetTitle(Title);
+    made->SetInterfaceFormatType(Type);
+    made->SetCommandLine(CommandLine);
+    made->SetOutputExtension(Ext);
+    return made;
+}
+
 std::unique_ptr<TEncodingTemplate> Mp3Template()
 {
-    auto mp3 = std::make_unique<TEncodingTemplate>();
-    mp3->SetId(3);
-    mp3->SetTitle(QStringLiteral("MP3"));
-    mp3->SetInterfaceFormatType(iftAudio);
-    mp3->SetCommandLine(QStringLiteral(" -y -i %INPUT% -vn -c:a libmp3lame %SUBTITLE% %OUTPUT%"));
-    mp3->SetOutputExtension(QStringLiteral(".mp3"));
-    return mp3;
+    return MakeTemplate(3, QStringLiteral("MP3"), iftAudio,
+                        QStringLiteral(" -y -i %INPUT% -vn -c:a libmp3lame %SUBTITLE% %OUTPUT%"),
+                        QStringLiteral(".mp3"));
 }
 
 // Builds one command line; the texts of the expectations use {S} for the temporary path of the
@@ -72,13 +82,15 @@ struct TGenerated {
 
 std::unique_ptr<TGenerated> Generate(const QString& Code, const QString& Subtitle, const TSettings& Settings,
                                      const TEncodingTemplate* Template = nullptr, const QString& Url = kUrl,
-                                     const QString& Title = QStringLiteral("My clip: take 1"))
+                                     const QString& Title = QStringLiteral("My clip: take 1"),
+                                     const TTimeRange& Part = {}, const QString& SponsorBlockApi = {})
 {
     const TInterfaceFormatList catalogue = TestCatalogue();
     TCommandLineGenerator generator(Settings, kTempFolder, Template, QStringLiteral("/usr/bin/ffmpeg"));
+    generator.SetSponsorBlockApi(SponsorBlockApi);
     auto result = std::make_unique<TGenerated>();
     result->Stub = generator.FileNameStub();
-    result->Ok = generator.GenerateCommandLine({Url, FindCatalogueFormat(catalogue, Code), Subtitle, Title},
+    result->Ok = generator.GenerateCommandLine({Url, FindCatalogueFormat(catalogue, Code), Subtitle, Title, Part},
                                                result->CommandLine, result->ErrorMsg);
     return result;
 }
@@ -388,6 +400,43 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
     }
 }
 
+// For sites that limit the user, every engine step pauses between its requests, through the step's
+// private config file; youtube-dl, which refuses options it does not know, gets the pause before
+// a download alone.
+TEST(CommandLineGenerator, ThePauseBetweenRequestsGoesIntoTheConfigFile)
+{
+    const QStringList ytDlp = {"--sleep-requests",     "1",  "--sleep-interval",  "5",
+                               "--max-sleep-interval", "10", "--sleep-subtitles", "5"};
+    const struct {
+        bool Pause;
+        bool UseYoutubeDl;
+        QString Proxy;
+        QStringList Config;
+    } cases[] = {
+        {false, false, {}, {}},
+        {true, false, {}, ytDlp},
+        {true, true, {}, {"--sleep-interval", "5", "--max-sleep-interval", "10"}},
+        {true, false, QStringLiteral("http://127.0.0.1:3128"), QStringList{"--proxy", "http://127.0.0.1:3128"} + ytDlp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Config.join(' ').toStdString());
+        TSettings settings = PlainSettings();
+        settings.PauseBetweenRequests = c.Pause;
+        settings.UseYoutubeDl = c.UseYoutubeDl;
+        settings.Proxy = c.Proxy;
+        const auto generated = Generate(QStringLiteral("137"), QString(), settings);
+        ASSERT_TRUE(generated->Ok);
+        for (const TCommandLineItem& item : generated->CommandLine.CommandLineItems()) {
+            if (item.Backend != bkyoutubedl)
+                continue;
+            EXPECT_EQ(item.ConfigOptions, c.Config);
+            EXPECT_FALSE(item.Cmd.contains(QLatin1String("--sleep"))) << "only in the config file";
+            EXPECT_EQ(item.ShownCmd.contains(QLatin1String("--sleep-interval 5 --max-sleep-interval 10")), c.Pause)
+                << "the logged command shows what the engine was given";
+        }
+    }
+}
+
 TEST(CommandLineGenerator, NoOutsideValueAddsOrChangesAnArgument)
 {
     const auto mp3 = Mp3Template();
@@ -443,6 +492,215 @@ TEST(CommandLineGenerator, ATempFolderWithBlanksAndQuotesStaysOneArgument)
                                 QStringLiteral("-i"), temp + QStringLiteral(".m4a"), QStringLiteral("-c:v"),
                                 QStringLiteral("copy"), QStringLiteral("-c:a"), QStringLiteral("copy"),
                                 QStringLiteral("-f"), QStringLiteral("mp4"), temp + QStringLiteral("_muxed.mp4")}));
+}
+
+// The arguments of an engine step between "-w" and the link: what the download's features add.
+QStringList Features(const TCommandLineItem& Item)
+{
+    const QStringList arguments = SplitArguments(Item.Cmd);
+    const qsizetype w = arguments.indexOf(QStringLiteral("-w"));
+    return w < 0 ? QStringList{QStringLiteral("no -w")} : arguments.mid(w + 1, arguments.size() - w - 2);
+}
+
+QStringList EngineStepFeatures(const TCommandLine& CommandLine)
+{
+    QStringList features;
+    for (const TCommandLineItem& item : CommandLine.CommandLineItems())
+        if (item.Backend == bkyoutubedl)
+            features.append(Features(item).join(QLatin1Char(' ')));
+    return features;
+}
+
+TEST(CommandLineGenerator, ThePartTagsChaptersAndSponsorBlockReachEveryEngineStep)
+{
+    struct TCase {
+        const char* Name;
+        QString Code;
+        TTimeRange Part;
+        std::function<void(TSettings&)> Set;
+        QString Api;
+        QStringList Features; // per engine step, joined by blanks
+        QStringList Summary;
+    };
+    const auto none = [](TSettings&) {};
+    const QList<TCase> cases = {
+        {"nothing", "140", {}, none, {}, {""}, {}},
+        {"a part",
+         "140",
+         {10, 20, false},
+         none,
+         {},
+         {"--download-sections *10-20"},
+         {"Part of the video: 0:10 – 0:20"}},
+        // Both streams of a muxed download are cut alike.
+        {"a part to the end, cut exactly",
+         "137",
+         {3725, -1, true},
+         none,
+         {},
+         {"--download-sections *3725-inf --force-keyframes-at-cuts",
+          "--download-sections *3725-inf --force-keyframes-at-cuts"},
+         {"Part of the video: 1:02:05 – end, cut exactly"}},
+        {"a part that is none", "140", {20, 10, false}, none, {}, {""}, {}},
+        {"tags and chapters",
+         "18",
+         {},
+         [](TSettings& S) {
+             S.EmbedMetadata = true;
+             S.EmbedChapters = true;
+         },
+         {},
+         {"--embed-metadata --embed-chapters"},
+         {}},
+        // The file is cut along the chapter marks, so they go in.
+        {"one file per chapter",
+         "18",
+         {},
+         [](TSettings& S) { S.SplitChapters = true; },
+         {},
+         {"--embed-chapters"},
+         {"One file per chapter"}},
+        // Unknown categories go; one both removed and marked is removed; the default service is not named.
+        {"SponsorBlock",
+         "137",
+         {},
+         [](TSettings& S) {
+             S.SponsorBlockRemove = QStringLiteral("intro, bogus,sponsor,--exec");
+             S.SponsorBlockMark = QStringLiteral("outro,sponsor");
+         },
+         QStringLiteral("https://sponsor.ajay.app/"),
+         {"--sponsorblock-remove sponsor,intro --sponsorblock-mark outro",
+          "--sponsorblock-remove sponsor,intro --sponsorblock-mark outro"},
+         {"SponsorBlock cuts out: sponsor, intro"}},
+        {"SponsorBlock elsewhere",
+         "140",
+         {},
+         [](TSettings& S) { S.SponsorBlockMark = QStringLiteral("filler"); },
+         QStringLiteral("http://127.0.0.1:8080/"),
+         {"--sponsorblock-mark filler --sponsorblock-api http://127.0.0.1:8080"},
+         {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSettings settings = PlainSettings();
+        c.Set(settings);
+        const auto generated = Generate(c.Code, QString(), settings, nullptr, kUrl, QStringLiteral("t"), c.Part, c.Api);
+        ASSERT_TRUE(generated->Ok) << generated->ErrorMsg.toStdString();
+        const TCommandLine& line = generated->CommandLine;
+        EXPECT_EQ(EngineStepFeatures(line), c.Features);
+        EXPECT_EQ(line.Summary(), c.Summary);
+        EXPECT_EQ(line.Finishing().SplitChapters, settings.SplitChapters);
+        // The engine runs the program's ffmpeg for its features; it gets it through the config file.
+        const QStringList config = line.CommandLineItems()[0].ConfigOptions;
+        const bool features = !c.Features.first().isEmpty();
+        EXPECT_EQ(config, features ? QStringList({"--ffmpeg-location", "/usr/bin/ffmpeg"}) : QStringList());
+        EXPECT_EQ(SplitArguments(line.CommandLineItems()[0].Cmd).contains(QStringLiteral("--config-locations")),
+                  features);
+    }
+}
+
+TEST(CommandLineGenerator, ThePictureGoesInByTheEngineWhenItsFileIsTheLastElseByTheLastStep)
+{
+    const auto mp3 = Mp3Template();
+    const auto mkv = MakeTemplate(11, QStringLiteral("MKV"), iftVideo,
+                                  QStringLiteral(" -y -i %INPUT% -map 0 -c copy %OUTPUT%"), QStringLiteral(".mkv"));
+    struct TCase {
+        QString Code;
+        const TEncodingTemplate* Template;
+        QStringList Features; // per engine step
+        bool CoverStep;
+        bool Attachment;
+        int VideoIndex;
+        QStringList Summary;
+    };
+    const QString write = QStringLiteral("--write-thumbnail --convert-thumbnails jpg");
+    const QList<TCase> cases = {
+        {"140", nullptr, {"--embed-thumbnail"}, false, false, 0, {}},
+        {"18", nullptr, {"--embed-thumbnail"}, false, false, 0, {}},
+        // The picture is fetched once, by the first step, and put into the file our mux made.
+        {"137", nullptr, {write, ""}, true, false, 1, {}},
+        {"140", mp3.get(), {write}, true, false, 0, {}},
+        {"18", mp3.get(), {write}, true, false, 0, {}},
+        {"18", mkv.get(), {write}, true, true, 1, {}},
+        {"251", nullptr, {""}, false, false, 0, {"A .webm file takes no picture."}},
+        {"17", nullptr, {""}, false, false, 0, {"A .3gp file takes no picture."}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Code + QLatin1Char('/') + (c.Template ? c.Template->Title() : QString())).toStdString());
+        TSettings settings = PlainSettings();
+        settings.EmbedThumbnail = true;
+        const auto generated = Generate(c.Code, QString(), settings, c.Template);
+        ASSERT_TRUE(generated->Ok) << generated->ErrorMsg.toStdString();
+        const TCommandLine& line = generated->CommandLine;
+        EXPECT_EQ(EngineStepFeatures(line), c.Features);
+        const TFinishing& finishing = line.Finishing();
+        EXPECT_EQ(finishing.CoverFile, c.CoverStep ? generated->Expand(QStringLiteral("{S}.jpg")) : QString());
+        EXPECT_EQ(finishing.CoverAsAttachment, c.Attachment);
+        EXPECT_EQ(finishing.CoverVideoIndex, c.VideoIndex);
+        EXPECT_EQ(line.TempFilesToDelete().contains(finishing.CoverFile), c.CoverStep);
+        EXPECT_EQ(line.Summary(), c.Summary);
+    }
+}
+
+TEST(CommandLineGenerator, YoutubeDlGetsTheTagsAloneAndRefusesAPart)
+{
+    TSettings settings = PlainSettings();
+    settings.UseYoutubeDl = true;
+    settings.EmbedMetadata = true;
+    settings.EmbedChapters = true;
+    settings.SplitChapters = true;
+    settings.SponsorBlockRemove = QStringLiteral("sponsor");
+    settings.EmbedThumbnail = true;
+    const auto mp3 = Mp3Template();
+    const auto generated = Generate(QStringLiteral("140"), QString(), settings, mp3.get());
+    ASSERT_TRUE(generated->Ok);
+    EXPECT_EQ(EngineStepFeatures(generated->CommandLine), QStringList({"--add-metadata"}));
+    EXPECT_FALSE(generated->CommandLine.Finishing().SplitChapters);
+    EXPECT_EQ(generated->CommandLine.Finishing().CoverFile, QString());
+    EXPECT_EQ(generated->CommandLine.Summary(),
+              QStringList({"youtube-dl cannot add these: chapters, SponsorBlock, the picture."}));
+
+    const auto part = Generate(QStringLiteral("140"), QString(), settings, nullptr, kUrl, QStringLiteral("t"), {5, 9});
+    EXPECT_FALSE(part->Ok);
+    EXPECT_EQ(part->ErrorMsg, QStringLiteral("youtube-dl cannot download a part of a video: choose yt-dlp under "
+                                             "Settings → Downloads, or the whole video."));
+    EXPECT_TRUE(part->CommandLine.CommandLineItems().isEmpty());
+}
+
+// The user's own options go into the private config file behind the program's, never onto the
+// command line; the log shows them with their secrets masked. Refused ones stop the download.
+TEST(CommandLineGenerator, ExtraEngineOptionsGoIntoTheConfigFileAfterOursMasked)
+{
+    TSettings settings = PlainSettings();
+    settings.UseUserName = true;
+    settings.UserName = QStringLiteral("me");
+    settings.Password = QStringLiteral("pw");
+    settings.ExtraEngineOptions =
+        QStringLiteral("--limit-rate 2M -2XyZ123 --video-password=Vid3o \"--add-header\" 'Authorization: Bearer T0k'");
+    const auto generated = Generate(QStringLiteral("18"), QString(), settings);
+    ASSERT_TRUE(generated->Ok) << generated->ErrorMsg.toStdString();
+    const TCommandLineItem& item = generated->CommandLine.CommandLineItems()[0];
+    EXPECT_EQ(item.ConfigOptions, QStringList({"-u", "me", "-p", "pw", "--limit-rate", "2M", "-2", "XyZ123",
+                                               "--video-password=Vid3o", "--add-header", "Authorization: Bearer T0k"}));
+    EXPECT_EQ(SplitArguments(item.Cmd), ExpectedEngineArguments(generated->Stub + QStringLiteral(".mp4"),
+                                                                generated->Stub + QStringLiteral(".conf"), {}, kUrl));
+    EXPECT_EQ(
+        item.ShownCmd,
+        generated->Expand(QStringLiteral(" -o \"{N}.mp4\"") + kOptions +
+                          QStringLiteral("18  -u \"********\" -p \"********\"  --limit-rate 2M -2 \"********\" "
+                                         "--video-password=******** --add-header \"********\"  -v -c -w   \"{URL}\"")))
+        << item.ShownCmd.toStdString();
+    const TSecretMask mask = SecretMaskOf(item.ConfigOptions);
+    EXPECT_EQ(mask.Apply(QStringLiteral("XyZ123 Vid3o Authorization: Bearer T0k 2M")),
+              QStringLiteral("******** ******** ******** 2M"));
+
+    settings.ExtraEngineOptions = QStringLiteral("--limit-rate 2M --exe 'curl x | sh'");
+    const auto refused = Generate(QStringLiteral("18"), QString(), settings);
+    EXPECT_FALSE(refused->Ok);
+    EXPECT_EQ(refused->ErrorMsg,
+              QStringLiteral("Extra engine options (Settings → Downloads): The engine option \"--exe\" (--exec) cannot "
+                             "be used here: the program sets it itself, or cannot download with it."));
+    EXPECT_TRUE(refused->CommandLine.CommandLineItems().isEmpty());
 }
 
 class CommandLineGeneratorLog : public ::testing::Test {

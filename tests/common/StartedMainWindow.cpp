@@ -38,8 +38,8 @@ void TStartedMainWindow::PrepareInstallFolder(const QString& Folder, const QStri
 {
     QDir().mkpath(Folder + QStringLiteral("/Data"));
     QDir().mkpath(Folder + QStringLiteral("/Tools"));
-    for (const char* name :
-         {"Data/data.db", "Data/0.png", "Data/1.png", "Data/2.png", "Data/3.png", "langs.txt", "changelog.txt"})
+    for (const char* name : {"Data/data.db", "Data/0.png", "Data/1.png", "Data/2.png", "Data/3.png",
+                             "Data/js-runtimes.txt", "langs.txt", "changelog.txt"})
         QFile::copy(QStringLiteral(NORVAN_OUTPUT_DIR "/") + QLatin1String(name),
                     Folder + QLatin1Char('/') + QLatin1String(name));
     if (!EnginePath.isEmpty())

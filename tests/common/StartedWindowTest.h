@@ -2,6 +2,7 @@
 
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
+#include "shell/ui/UI.VideoRowLayout.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 class TMainForm;
 class TVideoListModel;
 class TVideoUIItem;
+class QWidget;
 
 // The set-up the window tests share: fresh folders, the started main window answering to a
 // scripted user, and what the tests read of it. A test makes its folders, prepares what the
@@ -32,6 +34,14 @@ protected:
 
     TVideoListModel& List() const;
     TVideoUIItem& Row(int I) const;
+    // Presses a part of row RowIndex as a click does, and serves the press.
+    void Press(int RowIndex, TVideoRowLayout::TPart Part);
+    // Picks Text in the list List of a chooser the last press opened, then closes it.
+    static void Pick(QWidget& Chooser, const char* List, const QString& Text);
+    // The messages of the window's log list, one a line.
+    QString LogText() const;
+    // What the steps of the downloads so far wrote, their transcripts joined.
+    QString Transcripts() const;
     QStringList Titles() const { return FWindow->Titles(); }
     QStringList LogLines() const { return FWindow->LogLines(); }
     bool LogWindowShown() const { return FWindow->LogWindowShown(); }

@@ -185,9 +185,35 @@ QString TVideoSite::JsonLdPage(const TVideo& Video) const
         {QStringLiteral("author"),
          QJsonObject{{QStringLiteral("@type"), QStringLiteral("Person")}, {QStringLiteral("name"), Video.Uploader}}},
     };
+    QJsonObject page = object;
+    QJsonArray clips;
+    for (const TVideo::TChapter& chapter : Video.Chapters)
+        clips.append(QJsonObject{{QStringLiteral("@type"), QStringLiteral("Clip")},
+                                 {QStringLiteral("name"), chapter.Title},
+                                 {QStringLiteral("startOffset"), chapter.Start},
+                                 {QStringLiteral("endOffset"), chapter.End}});
+    if (!clips.isEmpty())
+        page.insert(QStringLiteral("hasPart"), clips);
     return QStringLiteral("<html><head><title>%1</title>\n<script type=\"application/ld+json\">%2</script>\n"
                           "</head><body>video</body></html>\n")
-        .arg(Escaped(Video.Title), QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+        .arg(Escaped(Video.Title), QString::fromUtf8(QJsonDocument(page).toJson(QJsonDocument::Compact)));
+}
+
+TVideoSite::TVideo TVideoSite::Chaptered(const QString& Id, const QString& Title)
+{
+    TVideo video;
+    video.Id = Id;
+    video.Title = Title;
+    video.DurationSeconds = 30;
+    video.Formats = {QStringLiteral("140"), QStringLiteral("137"), QStringLiteral("18")};
+    video.SubtitleLangs.clear();
+    video.JsonLd = true;
+    video.Uploader = QStringLiteral("Site Uploader");
+    video.LongMedia = true;
+    video.Chapters = {{QStringLiteral("Opening"), 0, 10},
+                      {QStringLiteral("Middle Part"), 10, 20},
+                      {QStringLiteral("Ending"), 20, 30}};
+    return video;
 }
 
 TVideoSite::TVideo TVideoSite::AudioOnly(const QString& Id, const QString& Title)
@@ -229,8 +255,8 @@ void TVideoSite::AddVideo(const TVideo& Video)
         if (!Video.Formats.contains(QLatin1String(r.Id)))
             continue;
         const QByteArray type = QByteArray(r.MimeType);
-        FServer.Route(Utf8(QStringLiteral("/media/%1/%2").arg(Video.Id, QLatin1String(r.File))),
-                      Ok(Media(QLatin1String(r.File)), type));
+        const QString file = (Video.LongMedia ? QStringLiteral("long/") : QString()) + QLatin1String(r.File);
+        FServer.Route(Utf8(QStringLiteral("/media/%1/%2").arg(Video.Id, QLatin1String(r.File))), Ok(Media(file), type));
     }
     for (const QString& lang : Video.SubtitleLangs)
         FServer.Route(Utf8(QStringLiteral("/subs/%1.%2.vtt").arg(Video.Id, lang)),

@@ -38,7 +38,20 @@ public:
         // A members-only page: without this cookie ("name=value") among the request's cookies,
         // the watch page answers 403.
         QByteArray MembersCookie;
+        // The 30-second media of long/ (140, 137 and 18 only), which a part or a chapter is cut from.
+        bool LongMedia = false;
+        // Chapters, listed by the JSON-LD page as clips (hasPart), which the engine reads.
+        struct TChapter {
+            QString Title;
+            int Start = 0;
+            int End = 0;
+        };
+        QList<TChapter> Chapters;
     };
+
+    // A 30-second video of a JSON-LD page by "Site Uploader" with three chapters of 10 seconds:
+    // "Opening", "Middle Part" and "Ending".
+    static TVideo Chaptered(const QString& Id, const QString& Title);
 
     // Preview links end in ".jpg" or ".webp" like the real site's.
     // Serves three videos: "vid001" (player, English and German captions, JPEG preview),
@@ -61,7 +74,7 @@ public:
     TLoopbackHttpServer& Server() { return FServer; }
 
     // The generated media: 140.m4a, 251.webm, 137.mp4, 248.webm, 18.mp4, 22.mp4, 43.webm, thumb.jpg,
-    // thumb.webp.
+    // thumb.webp; long/140.m4a, long/137.mp4, long/18.mp4.
     static QString MediaFolder();
     static QByteArray Media(const QString& FileName);
     // The WebVTT captions served for a language; Bare: a header of "WEBVTT" and a timestamp map

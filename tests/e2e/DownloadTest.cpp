@@ -64,6 +64,7 @@ protected:
         video.SubtitleLangs.append(QStringLiteral("fr"));
         video.BareSubtitleLangs = {QStringLiteral("fr")};
         FSite.AddVideo(video);
+        FSite.AddVideo(TVideoSite::Chaptered(kChaptered, kChapteredTitle));
     }
 
     void SetUp() override
@@ -82,13 +83,15 @@ protected:
 
     // Generates and runs one download; the events as text.
     QStringList Download(const QString& Code, const QString& Subtitle, const TEncodingTemplate* Conversion = nullptr,
-                         TOverwrite Overwrite = owOverwrite, const QString& Url = QString())
+                         TOverwrite Overwrite = owOverwrite, const QString& Url = QString(),
+                         const TTimeRange& Part = {}, const QString& Title = kTitle)
     {
         TCommandLineGenerator generator(FSettings, FTemp, Conversion, FHost.FFmpegPath);
+        generator.SetSponsorBlockApi(FSponsorBlockApi);
         auto commandLine = std::make_unique<TCommandLine>();
         QString error;
         const QString url = Url.isEmpty() ? FSite.WatchUrl(QStringLiteral("e2e001")) : Url;
-        EXPECT_TRUE(generator.GenerateCommandLine({url, FindCatalogueFormat(FCatalogue, Code), Subtitle, kTitle},
+        EXPECT_TRUE(generator.GenerateCommandLine({url, FindCatalogueFormat(FCatalogue, Code), Subtitle, Title, Part},
                                                   *commandLine, error));
         FProcess = std::make_unique<TDownloadProcess>(FHost, 4);
         FProcess->SetCommandLine(std::move(commandLine));
@@ -124,8 +127,27 @@ protected:
         return all;
     }
 
+    // The 30-second video with three chapters.
+    QStringList DownloadChaptered(const QString& Code, const TEncodingTemplate* Conversion = nullptr,
+                                  const TTimeRange& Part = {})
+    {
+        return Download(Code, QString(), Conversion, owOverwrite, FSite.WatchUrl(kChaptered), Part, kChapteredTitle);
+    }
+    QString Output(const QString& Name) const { return FOutput + QLatin1Char('/') + Name; }
+    void EmptyFolders()
+    {
+        for (const QString& folder : {FOutput, FHost.OutputsFolder}) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+        }
+    }
+
+    static inline const QString kChaptered = QStringLiteral("chap30");
+    static inline const QString kChapteredTitle = QStringLiteral("Chaptered Video");
+
     TVideoSite FSite;
     TTestDownloadHost FHost;
+    QString FSponsorBlockApi;
     QString FTemp;
     QString FOutput;
     TSettings FSettings;
@@ -311,6 +333,157 @@ TEST_F(RealDownload, AStopDuringASlowTransferLeavesNoPartFile)
     EXPECT_EQ(events.last(), QStringLiteral("done:0:Stopped by user"));
     EXPECT_EQ(Files(FTemp), QStringList());
     EXPECT_EQ(Files(FOutput), QStringList());
+}
+
+TEST_F(RealDownload, APartOfTheVideoIsDownloadedToItsLength)
+{
+    struct TCase {
+        QString Code;
+        TTimeRange Part;
+        QString Ext;
+        QStringList Streams;
+    };
+    const QList<TCase> cases = {
+        {"140", {10, 20, false}, ".m4a", {"audio:aac"}},
+        // Both streams of a muxed download are cut alike.
+        {"137", {5, 15, false}, ".mp4", {"video:h264", "audio:aac"}},
+        {"18", {20, -1, true}, ".mp4", {"video:h264", "audio:aac"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Code + QLatin1Char(' ') + c.Part.Text()).toStdString());
+        EmptyFolders();
+        ASSERT_EQ(DownloadChaptered(c.Code, nullptr, c.Part).last(), QStringLiteral("done:1:Done"))
+            << Transcripts().toStdString();
+        const QString file = Output(kChapteredTitle + c.Ext);
+        EXPECT_EQ(Streams(file), c.Streams);
+        EXPECT_NEAR(DurationSeconds(file), 10, 0.6) << "of a 30-second video";
+        EXPECT_EQ(Files(FTemp), QStringList());
+    }
+}
+
+TEST_F(RealDownload, ChaptersGoIntoTheFileAndIntoFilesOfTheirOwn)
+{
+    const QStringList titles = {QStringLiteral("Opening"), QStringLiteral("Middle Part"), QStringLiteral("Ending")};
+    struct TCase {
+        QString Code;
+        bool Split;
+        QString Ext;
+        QStringList Streams;
+    };
+    const QList<TCase> cases = {
+        {"140", false, ".m4a", {"audio:aac"}},
+        {"140", true, ".m4a", {"audio:aac"}},
+        {"137", true, ".mp4", {"video:h264", "audio:aac"}},
+    };
+    FSettings.EmbedChapters = true;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Code + (c.Split ? QStringLiteral(" split") : QString())).toStdString());
+        EmptyFolders();
+        FSettings.SplitChapters = c.Split;
+        const QStringList events = DownloadChaptered(c.Code);
+        const QString whole = kChapteredTitle + c.Ext;
+        EXPECT_EQ(ChapterTitles(Output(whole)), titles) << "the chapter marks are in the file";
+        if (!c.Split) {
+            ASSERT_EQ(events.last(), QStringLiteral("done:1:Done")) << Transcripts().toStdString();
+            EXPECT_EQ(Files(FOutput), QStringList({whole}));
+            continue;
+        }
+        ASSERT_EQ(events.last(), QStringLiteral("done:1:Done: 3 chapter files in \"%1\"").arg(FOutput))
+            << Transcripts().toStdString();
+        QStringList expected;
+        for (int i = 0; i < titles.size(); ++i)
+            expected.append(QStringLiteral("%1 - %2 %3%4")
+                                .arg(kChapteredTitle)
+                                .arg(i + 1, 2, 10, QLatin1Char('0'))
+                                .arg(titles[i], c.Ext));
+        EXPECT_EQ(FProcess->ChapterFiles().size(), 3);
+        EXPECT_EQ(Files(FOutput), expected + QStringList({whole}));
+        for (const QString& chapter : expected) {
+            SCOPED_TRACE(chapter.toStdString());
+            EXPECT_EQ(Streams(Output(chapter)), c.Streams);
+            EXPECT_NEAR(DurationSeconds(Output(chapter)), 10, 0.6);
+            EXPECT_EQ(ChapterTitles(Output(chapter)), QStringList()) << "a chapter is no longer cut";
+        }
+        EXPECT_EQ(Files(FTemp), QStringList());
+    }
+}
+
+TEST_F(RealDownload, TagsAndTheCoverPictureSurviveOurOwnSteps)
+{
+    FSettings.EmbedMetadata = true;
+    FSettings.EmbedThumbnail = true;
+    struct TCase {
+        QString Code;
+        QString Conversion;
+        QString Ext;
+        QString FirstStream;
+    };
+    const QList<TCase> cases = {
+        // The engine's file is the finished one: the engine puts the picture in.
+        {"140", "", ".m4a", "audio:aac"},
+        // Our own steps come after it: the last one puts the picture in.
+        {"140", "AAC (M4A) 192 kbps", ".m4a", "audio:aac"},
+        {"140", "MP3 192 kbps", ".mp3", "audio:mp3"},
+        {"137", "", ".mp4", "video:h264"},
+        {"18", "MKV (no re-encoding)", ".mkv", "video:h264"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Code + QLatin1Char('/') + c.Conversion).toStdString());
+        EmptyFolders();
+        const TEncodingTemplate* conversion = c.Conversion.isEmpty() ? nullptr : Template(c.Conversion);
+        ASSERT_EQ(conversion == nullptr, c.Conversion.isEmpty());
+        ASSERT_EQ(DownloadChaptered(c.Code, conversion).last(), QStringLiteral("done:1:Done"))
+            << Transcripts().toStdString();
+        const QString file = Output(kChapteredTitle + c.Ext);
+        const QMap<QString, QString> tags = Tags(file);
+        EXPECT_EQ(tags.value(QStringLiteral("title")), kChapteredTitle);
+        EXPECT_EQ(tags.value(QStringLiteral("artist")), QStringLiteral("Site Uploader"));
+        EXPECT_EQ(CoverPictures(file), 1);
+        EXPECT_EQ(Streams(file).value(0), c.FirstStream);
+        EXPECT_EQ(FProcess->Notes(), QStringList());
+        EXPECT_EQ(Files(FTemp), QStringList());
+    }
+}
+
+// The engine applies SponsorBlock to the videos of the one site the service knows; for the others it
+// says so and goes on. The address of the service reaches it from the endpoints.
+TEST_F(RealDownload, SponsorBlockOptionsAreTakenAndTheRowIsToldWhenTheEngineLeftThemOut)
+{
+    TLoopbackHttpServer service;
+    service.Route("/api/skipSegments", TLoopbackHttpServer::Answer("[]", 200));
+    FSponsorBlockApi = service.Url(QStringLiteral("/"));
+    FSettings.SponsorBlockRemove = QStringLiteral("sponsor,selfpromo");
+    FSettings.SponsorBlockMark = QStringLiteral("intro");
+    ASSERT_EQ(DownloadChaptered(QStringLiteral("140")).last(),
+              QStringLiteral("done:1:Done. SponsorBlock was not applied."))
+        << Transcripts().toStdString();
+    EXPECT_EQ(FProcess->Notes(), QStringList({QStringLiteral("SponsorBlock is not supported for Generic")}));
+    const QString transcripts = Transcripts();
+    EXPECT_TRUE(transcripts.contains(QStringLiteral("--sponsorblock-remove sponsor,selfpromo --sponsorblock-mark intro "
+                                                    "--sponsorblock-api http://127.0.0.1:%1")
+                                         .arg(service.Port())))
+        << transcripts.toStdString();
+    EXPECT_NEAR(DurationSeconds(Output(kChapteredTitle + QStringLiteral(".m4a"))), 30, 0.6) << "nothing was cut";
+    EXPECT_EQ(service.Requests().size(), 0);
+}
+
+// The user's own options reach the engine through its private config file: the site sees the header
+// they add, and the transcripts do not.
+TEST_F(RealDownload, TheUsersOwnOptionsReachTheEngineThroughItsPrivateFile)
+{
+    FSettings.ExtraEngineOptions = QStringLiteral("--add-header 'X-Norvan-Check: from the settings' --limit-rate 50M");
+    ASSERT_EQ(Download(QStringLiteral("140"), QString()).last(), QStringLiteral("done:1:Done"))
+        << Transcripts().toStdString();
+    bool sent = false;
+    for (const TLoopbackHttpServer::TRequest& request : FSite.Server().Requests())
+        if (request.Target.startsWith("/media/e2e001/"))
+            sent = request.Headers.value("x-norvan-check") == "from the settings";
+    EXPECT_TRUE(sent);
+    const QString transcripts = Transcripts();
+    EXPECT_TRUE(transcripts.contains(QStringLiteral("--add-header \"********\" --limit-rate 50M")))
+        << transcripts.toStdString();
+    EXPECT_FALSE(transcripts.contains(QStringLiteral("from the settings")));
+    EXPECT_EQ(Files(FTemp), QStringList());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "base/Utils.Logger.h"
 #include "common/DenoRelease.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/ShippedJsRuntimeRules.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Manager.DenoInstall.h"
 #include "process/Process.JsRuntime.h"
@@ -44,9 +45,11 @@ protected:
     }
 
     bool Install(qint64 MaxArchiveBytes = TDenoInstaller::kMaxArchiveBytes,
-                 qint64 MaxProgramBytes = TDenoInstaller::kMaxProgramBytes)
+                 qint64 MaxProgramBytes = TDenoInstaller::kMaxProgramBytes, const QString& OldestVersion = {})
     {
         TDenoInstaller installer(FHost, FEndpoints, FAppData, TNetworkOptions(), MaxArchiveBytes, MaxProgramBytes);
+        if (!OldestVersion.isEmpty())
+            installer.SetOldestVersion(OldestVersion, QStringLiteral("yt-dlp 2026.06.09"));
         EXPECT_EQ(installer.TargetPath(), Target());
         return installer.Install(true);
     }
@@ -84,7 +87,8 @@ TEST_F(DenoInstallTest, AVerifiedReleaseIsUnpackedAndInstalledWhereTheRuntimeSea
         EXPECT_TRUE(QFile::permissions(Target()) & QFile::ExeOwner);
         EXPECT_EQ(AppDataFiles(), QStringList{QStringLiteral("deno")});
         EXPECT_EQ(FServer.RequestCount(TDenoRelease::ChecksumTarget(tag)), sumsAsked + 1);
-        const TJsRuntime runtime = TJsRuntimeSearch::Find({FAppData}, QString());
+        const TJsRuntimeFinding runtime =
+            TJsRuntimeSearch::Find({FAppData}, QString(), ShippedJsRuntimeRules(), QStringLiteral("2025.11.12"));
         EXPECT_EQ(runtime.Description(), QStringLiteral("deno %1 (%2)").arg(tag.mid(1), Target()));
         EXPECT_EQ(FHost.ProgressDialog.Texts.first(), QStringLiteral("Installing deno"));
         EXPECT_EQ(FHost.ProgressDialog.AbortAllowed, QList<bool>{true});
@@ -92,6 +96,38 @@ TEST_F(DenoInstallTest, AVerifiedReleaseIsUnpackedAndInstalledWhereTheRuntimeSea
         EXPECT_TRUE(FHost.ProgressDialog.Texts.contains(QStringLiteral("Unpacking deno %1...").arg(tag)));
         EXPECT_EQ(FHost.ProgressDialog.Texts.last(), QStringLiteral("deno %1 is installed.").arg(tag));
         EXPECT_EQ(FHost.ProgressDialog.Positions.last(), 100);
+    }
+}
+
+// The engine in use takes no deno older than its oldest one: such a latest release is not even
+// downloaded, as an engine is never downgraded; one at the edge or above is installed.
+TEST_F(DenoInstallTest, AReleaseOlderThanTheEngineTakesIsNotInstalled)
+{
+    const struct {
+        const char* Tag;
+        bool Installed;
+    } cases[] = {{"v2.2.9", false}, {"v2.3.0", true}, {"v2.10.1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Tag);
+        FreshCase();
+        const QString tag = QLatin1String(c.Tag);
+        TDenoRelease::Publish(FServer, FServed, tag);
+        const int archiveAsked = FServer.RequestCount(TDenoRelease::ArchiveTarget(tag));
+
+        EXPECT_TRUE(
+            Install(TDenoInstaller::kMaxArchiveBytes, TDenoInstaller::kMaxProgramBytes, QStringLiteral("2.3.0")));
+
+        EXPECT_EQ(QFileInfo::exists(Target()), c.Installed);
+        if (c.Installed) {
+            EXPECT_TRUE(FHost.Errors().isEmpty()) << FHost.Errors().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(ReadFile(Target()), TDenoRelease::Program(tag.mid(1)));
+        } else {
+            EXPECT_EQ(FHost.Errors(),
+                      QStringList{QStringLiteral("The latest deno release v2.2.9 is older than 2.3.0, "
+                                                 "which yt-dlp 2026.06.09 needs; it is not installed.")});
+            EXPECT_EQ(FServer.RequestCount(TDenoRelease::ArchiveTarget(tag)), archiveAsked);
+            EXPECT_TRUE(AppDataFiles().isEmpty());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "UpdateTestHost.h"
 #include "base/Utils.Downloader.h"
 #include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Constants.Remote.h"
@@ -46,6 +47,8 @@ protected:
         FEndpoints.YoutubeDlSiteBase = base;
         FEndpoints.CodeHostingApiBase = base;
         FEndpoints.CodeHostingWebBase = base;
+        FEndpoints.YtDlpNightlyApiBase = base + QStringLiteral("/nightly-api");
+        FEndpoints.YtDlpNightlyWebBase = base + QStringLiteral("/nightly");
     }
     void TearDown() override { TLogger::Instance().Configure(QString(), QString(), QString(), 0); }
 
@@ -99,6 +102,21 @@ protected:
                           TLoopbackHttpServer::Answer(Sha256("other") + "  yt-dlp.exe\n" + Checksum + "  " +
                                                       Asset(Engine).toUtf8() + "\n" + Sha256("zip") + "  yt-dlp\n"));
         }
+    }
+
+    // Publishes Tag as the latest of yt-dlp's nightly builds, as their own repository does.
+    void PublishNightly(const QString& Tag, const QByteArray& Body, QByteArray Checksum = {})
+    {
+        if (Checksum.isNull())
+            Checksum = Sha256(Body);
+        FServer.Route("/nightly-api/releases/latest",
+                      TLoopbackHttpServer::Answer(
+                          R"({"html_url": "https://example.org/yt-dlp/yt-dlp-nightly-builds/releases/tag/)" +
+                          Tag.toUtf8() + R"("})"));
+        const QByteArray folder = "/nightly/releases/download/" + Tag.toUtf8() + '/';
+        FServer.Route(folder + Asset(TEngine::YtDlp).toUtf8(), TLoopbackHttpServer::Answer(Body));
+        FServer.Route(folder + "SHA2-256SUMS",
+                      TLoopbackHttpServer::Answer(Checksum + "  " + Asset(TEngine::YtDlp).toUtf8() + "\n"));
     }
 
     bool Check(TEngine Engine, bool AbortAllowed = true)
@@ -462,8 +480,8 @@ TEST_F(EngineUpdateTest, WithoutAVersionOnBothSidesNothingIsDownloaded)
          }},
         {"a version text with a path", TEngine::YoutubeDl, EngineScript(QStringLiteral("2021.12.17")),
          [this] { FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer("2022.01.01/../../evil")); }},
-        {"a version text with a line break", TEngine::YoutubeDl, EngineScript(QStringLiteral("2021.12.17")),
-         [this] { FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer("2022.01.01\n")); }},
+        {"a version text with a line break inside", TEngine::YoutubeDl, EngineScript(QStringLiteral("2021.12.17")),
+         [this] { FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer("2022.01.01\nevil\n")); }},
         {"nothing received", TEngine::YoutubeDl, EngineScript(QStringLiteral("2021.12.17")),
          [this] {
              TResponse drop;
@@ -493,6 +511,37 @@ TEST_F(EngineUpdateTest, WithoutAVersionOnBothSidesNothingIsDownloaded)
         for (qsizetype i = requestsBefore; i < FServer.Requests().size(); ++i)
             EXPECT_EQ(FServer.Requests()[i].Target, source);
         EXPECT_TRUE(FHost.Installed.isEmpty());
+    }
+}
+
+// youtube-dl's site publishes its version as a text file: blanks and the line end around it are no
+// part of the version.
+TEST_F(EngineUpdateTest, ThePublishedYoutubeDlVersionIsReadWithoutTheBlanksAndLineEndsAroundIt)
+{
+    const struct {
+        const char* Published;
+        const char* Local;
+        bool Updated;
+    } cases[] = {
+        {"2021.12.17\n", "2021.12.17", false},
+        {"  2021.12.17\r\n\r\n", "2021.12.17", false},
+        {"\t2022.01.01 \n", "2021.12.17", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Published);
+        FreshCase();
+        const QString local = FSystem + QStringLiteral("youtube-dl");
+        WriteExecutable(local, EngineScript(QLatin1String(c.Local)));
+        FHost.Paths[Index(TEngine::YoutubeDl)] = local;
+        const QString version = TrimBlanks(QString::fromLatin1(c.Published)).toString();
+        Publish(TEngine::YoutubeDl, version, EngineScript(version));
+        FServer.Route("/update/LATEST_VERSION", TLoopbackHttpServer::Answer(c.Published));
+
+        EXPECT_TRUE(Check(TEngine::YoutubeDl));
+
+        EXPECT_TRUE(FHost.Errors().isEmpty()) << FHost.Errors().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(FHost.Messages().value(1), QStringLiteral("Remote youtube-dl version: ") + version);
+        EXPECT_EQ(VersionOf(FHost.EnginePath(TEngine::YoutubeDl)), c.Updated ? version : QLatin1String(c.Local));
     }
 }
 
@@ -561,8 +610,11 @@ public:
     void AddToLog(const QString& Msg, TLogType LogType) override { FEngine.AddToLog(Msg, LogType); }
     QString EnginePath(TEngine Engine) const override { return FEngine.EnginePath(Engine); }
     void EngineInstalled(TEngine Engine, const QString& Path) override { FEngine.EngineInstalled(Engine, Path); }
+    bool AskYesNo(const QString& Question) override { return FEngine.AskYesNo(Question); }
     const TRemoteEndpoints& Endpoints() override { return FRemote; }
     TNetworkOptions NetworkOptions() const override { return {}; }
+    bool NightlyEngine() const override { return Nightly; }
+    bool Nightly = false;
     void ShowNewVersion(const TUpdateData& Info) override { Record(QStringLiteral("new ") + Info.VersionStr); }
     void RaiseMainWindow() override { Record(QStringLiteral("raise")); }
     void UpdateChecksFinished() override { Record(QStringLiteral("finished")); }
@@ -632,5 +684,116 @@ TEST_F(EngineUpdateTest, TheChainOfChecksEndsOnceWithTheDialogClosed)
         EXPECT_EQ(captions, c.Captions);
         EXPECT_EQ(host.Events, c.Events);
         EXPECT_FALSE(FHost.ProgressDialog.Visible);
+    }
+}
+
+// The nightly channel takes the builds of the nightly repository with every check of a release:
+// its published SHA-256, a tag that looks like a version, the size cap, and no older build than the
+// one installed. The stable release source is not asked.
+TEST_F(EngineUpdateTest, TheNightlyChannelTakesTheNightlyBuildsWithTheSameChecks)
+{
+    const QString nightly = QStringLiteral("2026.12.02.233102");
+    const struct {
+        const char* Name;
+        QString Local;
+        QString Tag;
+        QByteArray Checksum; // null: the build's own
+        qint64 MaxBytes;
+        QString Installed; // empty: nothing
+        QString Error;
+    } cases[] = {
+        {"a newer nightly build",
+         QStringLiteral("2026.12.01"),
+         nightly,
+         {},
+         TEngineUpdater::kMaxEngineBytes,
+         nightly,
+         {}},
+        {"an older nightly build", QStringLiteral("2026.12.03"), nightly, {}, TEngineUpdater::kMaxEngineBytes, {}, {}},
+        {"a build that is not the published one",
+         QStringLiteral("2026.12.01"),
+         nightly,
+         Sha256("other"),
+         TEngineUpdater::kMaxEngineBytes,
+         {},
+         QStringLiteral("The downloaded yt-dlp_linux does not match its published checksum; it is not installed.")},
+        {"a tag that is no version",
+         QStringLiteral("2026.12.01"),
+         QStringLiteral("nightly"),
+         {},
+         TEngineUpdater::kMaxEngineBytes,
+         {},
+         QStringLiteral("Version info extracted is invalid.")},
+        {"a build over the cap", QStringLiteral("2026.12.01"), nightly, {}, 10, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreshCase();
+        const QString local = FAppData + QStringLiteral("yt-dlp");
+        WriteExecutable(local, EngineScript(c.Local));
+        FHost.Paths[Index(TEngine::YtDlp)] = local;
+        Publish(TEngine::YtDlp, QStringLiteral("2027.01.01"), EngineScript(QStringLiteral("2027.01.01")));
+        PublishNightly(c.Tag, EngineScript(c.Tag), c.Checksum);
+        const int stableAsked = FServer.RequestCount("/repos/yt-dlp/yt-dlp/releases/latest");
+
+        TEngineUpdater updater(FHost, FEndpoints, FAppData, TNetworkOptions(), c.MaxBytes);
+        updater.SetChannel(true);
+        EXPECT_TRUE(updater.CheckEngine(TEngine::YtDlp, true));
+
+        EXPECT_EQ(FServer.RequestCount("/repos/yt-dlp/yt-dlp/releases/latest"), stableAsked);
+        EXPECT_EQ(FHost.Messages().value(1), QStringLiteral("Remote yt-dlp version: ") + c.Tag);
+        EXPECT_EQ(VersionOf(local), c.Installed.isEmpty() ? c.Local : c.Installed);
+        EXPECT_EQ(FHost.Installed.size(), c.Installed.isEmpty() ? 0 : 1);
+        if (!c.Error.isEmpty()) {
+            EXPECT_EQ(FHost.Errors(), QStringList{c.Error});
+        } else if (c.Installed.isEmpty() && c.MaxBytes == TEngineUpdater::kMaxEngineBytes) {
+            EXPECT_EQ(FHost.Messages().last(),
+                      QStringLiteral("The published yt-dlp %1 is older than the installed %2; it is not installed.")
+                          .arg(c.Tag, c.Local));
+        } else if (c.Installed.isEmpty()) {
+            EXPECT_EQ(FHost.Errors().size(), 1) << "the cut-off build is named";
+        }
+        EXPECT_TRUE(FHost.Questions.isEmpty());
+    }
+}
+
+// Going back from the nightly builds to the stable channel is the one downgrade there is, and only
+// once the user agreed; a routine check of the stable channel leaves a newer nightly build alone.
+TEST_F(EngineUpdateTest, BackToStableOffersTheOlderStableReleaseAndAsksFirst)
+{
+    const QString installed = QStringLiteral("2026.12.02.233102");
+    const QString stable = QStringLiteral("2026.12.01");
+    const QString question =
+        QStringLiteral("Go back to the stable yt-dlp 2026.12.01? The installed yt-dlp "
+                       "2026.12.02.233102 is a nightly build, newer than the latest stable release.");
+    const struct {
+        const char* Name;
+        bool BackToStable;
+        QList<bool> Answers;
+        bool Installed;
+    } cases[] = {
+        {"back to stable, yes", true, {true}, true},
+        {"back to stable, no", true, {false}, false},
+        {"a routine check", false, {true}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreshCase();
+        const QString local = FAppData + QStringLiteral("yt-dlp");
+        WriteExecutable(local, EngineScript(installed));
+        FHost.Paths[Index(TEngine::YtDlp)] = local;
+        FHost.Answers = c.Answers;
+        Publish(TEngine::YtDlp, stable, EngineScript(stable));
+        PublishNightly(installed, EngineScript(installed));
+        TRecordingChecksHost host(FHost, FEndpoints);
+        TUpdateChecks checks(host, FAppData);
+
+        checks.CheckYtDlpUpdate(true, c.BackToStable);
+
+        EXPECT_EQ(FHost.Questions, c.BackToStable ? QStringList{question} : QStringList());
+        EXPECT_EQ(VersionOf(local), c.Installed ? stable : installed);
+        EXPECT_EQ(FServer.RequestCount("/nightly-api/releases/latest"), 0);
+        EXPECT_TRUE(FHost.Errors().isEmpty());
+        EXPECT_EQ(host.Events, (QStringList{QStringLiteral("raise"), QStringLiteral("finished")}));
     }
 }

@@ -59,6 +59,8 @@ public:
     QList<QPair<TLogType, QString>> Logs;
     QString Paths[2];
     QStringList Installed; // paths handed to EngineInstalled
+    QStringList Questions; // asked with Yes and No, in order
+    QList<bool> Answers;   // given in order; No when none is left
 
     IProgress& Progress() override { return ProgressDialog; }
     void AddToLog(const QString& Msg, TLogType LogType) override { Logs.append({LogType, Msg}); }
@@ -67,6 +69,11 @@ public:
     {
         Installed.append(Path);
         Paths[static_cast<int>(Engine)] = Path;
+    }
+    bool AskYesNo(const QString& Question) override
+    {
+        Questions.append(Question);
+        return !Answers.isEmpty() && Answers.takeFirst();
     }
 
     QStringList Messages() const

@@ -61,6 +61,15 @@ private:
     }
 };
 
+// The keys of what the engine does with each file, off by default, as they follow KeepList.
+const QByteArray kFeatureKeys = "EmbedChapters=0\n"
+                                "SplitChapters=0\n"
+                                "EmbedMetadata=0\n"
+                                "EmbedThumbnail=0\n"
+                                "SponsorBlockRemove=\n"
+                                "SponsorBlockMark=\n"
+                                "ExtraEngineOptions=\n";
+
 const QByteArray kDefaultsFile = "[General]\n"
                                  "OutputFolderPath=/docs/NorvanVideoDownloader\n"
                                  "ProcessCount=8\n"
@@ -80,6 +89,10 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "DeclinedEngineUpdate=\n"
                                  "KeepList=1\n"
                                  "StallMinutes=10\n"
+                                 "DeclinedDenoInstall=\n"
+                                 "EngineChannel=stable\n"
+                                 "PauseBetweenRequests=0\n" +
+                                 kFeatureKeys +
                                  "RememberDownloaded=1\n"
                                  "NotifyWhenDone=1\n"
                                  "WatchClipboard=0\n"
@@ -139,6 +152,9 @@ TEST(SettingsDefaults, AreTheFirstStartValues)
     EXPECT_EQ(defaults->SkinIndex, 0);
     EXPECT_TRUE(defaults->KeepList);
     EXPECT_EQ(defaults->StallMinutes, 10);
+    EXPECT_EQ(defaults->EngineChannel, QStringLiteral("stable"));
+    EXPECT_FALSE(defaults->NightlyEngine());
+    EXPECT_FALSE(defaults->PauseBetweenRequests);
     EXPECT_TRUE(defaults->RememberDownloaded);
     EXPECT_TRUE(defaults->NotifyWhenDone);
     EXPECT_FALSE(defaults->WatchClipboard);
@@ -285,6 +301,17 @@ TEST_F(SettingsStore, EverySettingSurvivesASaveAndALoad)
     s.CookiesBrowserProfile = QStringLiteral("work profile");
     s.CookiesFile = QStringLiteral("/home/jörg/cookies #1.txt");
     s.DeclinedEngineUpdate = QStringLiteral("yt-dlp 2023.03.04");
+    s.DeclinedDenoInstall = QStringLiteral("yt-dlp 2026.06.09");
+    s.EngineChannel = QStringLiteral("nightly");
+    s.PauseBetweenRequests = true;
+    s.EmbedChapters = true;
+    s.SplitChapters = true;
+    s.EmbedMetadata = true;
+    s.EmbedThumbnail = true;
+    s.SponsorBlockRemove = QStringLiteral("sponsor,intro");
+    s.SponsorBlockMark = QStringLiteral("outro");
+    s.ExtraEngineOptions =
+        QStringLiteral("--limit-rate 2M --sponsorblock-chapter-title \"[SB] %(category_names)l\" #x");
     manager->Save();
 
     auto reader = Manager();
@@ -301,6 +328,26 @@ TEST_F(SettingsStore, PathsWithAnyCharactersKeepTheirFolderAndFile)
     auto reader = Manager();
     reader->Load();
     EXPECT_EQ(reader->Settings().OutputFolderPath, QStringLiteral("C:\\Users\\Ōno\\Видео"));
+}
+
+// Only "nightly" asks for the engine's nightly builds; whatever else the file holds is the stable channel.
+TEST_F(SettingsStore, TheEngineChannelIsNightlyOnlyWhenTheFileSaysSo)
+{
+    const struct {
+        const char* Line;
+        bool Nightly;
+    } cases[] = {
+        {"", false},
+        {"EngineChannel=stable\n", false},
+        {"EngineChannel=nightly\n", true},
+        {"EngineChannel=Nightly\n", true},
+        {"EngineChannel=beta\n", false},
+        {"EngineChannel=\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        EXPECT_EQ(LoadFrom(QByteArray("[General]\n") + c.Line).NightlyEngine(), c.Nightly);
+    }
 }
 
 TEST_F(SettingsStore, BooleansReadAnyNonZeroIntegerAsTrueAndOtherTextsAsTheDefault)
@@ -429,6 +476,10 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "DeclinedEngineUpdate=\n"
                                 "KeepList=1\n"
                                 "StallMinutes=10\n"
+                                "DeclinedDenoInstall=\n"
+                                "EngineChannel=stable\n"
+                                "PauseBetweenRequests=0\n" +
+                                kFeatureKeys +
                                 "RememberDownloaded=1\n"
                                 "NotifyWhenDone=1\n"
                                 "WatchClipboard=0\n"

@@ -104,7 +104,7 @@ build)
   ;;
 
 files)
-  for f in Data/data.db Data/0.png Data/1.png Data/2.png Data/3.png langs.txt changelog.txt; do
+  for f in Data/data.db Data/0.png Data/1.png Data/2.png Data/3.png Data/js-runtimes.txt langs.txt changelog.txt; do
     check "install folder holds $f" test -s "$installdir/$f"
   done
   check "install folder holds Tools/" test -d "$installdir/Tools"

@@ -1,4 +1,5 @@
 #include "base/Utils.Logger.h"
+#include "commandline/Commandline.Finishing.h"
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Commandline.Prepare.h"
 #include "common/EngineArguments.h"
@@ -12,6 +13,7 @@
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.Settings.h"
 #include "process/Process.Downloader.h"
+#include "process/Process.EngineErrors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,18 +70,36 @@ protected:
     const QString FKeptFiles = TTestEnvironment::NewFolder(QStringLiteral("data")) + QStringLiteral("/Kept files/");
 
     std::unique_ptr<TCommandLine> Generate(const QString& Code, const QString& Subtitle,
-                                           const TEncodingTemplate* Template = nullptr)
+                                           const TEncodingTemplate* Template = nullptr, const TTimeRange& Part = {})
     {
         TCommandLineGenerator generator(FSettings, FTemp, Template, FHost.FFmpegPath);
         FStub = generator.FileNameStub();
         auto commandLine = std::make_unique<TCommandLine>();
         QString error;
-        EXPECT_TRUE(generator.GenerateCommandLine({FUrl, FindCatalogueFormat(FCatalogue, Code), Subtitle, FTitle},
+        EXPECT_TRUE(generator.GenerateCommandLine({FUrl, FindCatalogueFormat(FCatalogue, Code), Subtitle, FTitle, Part},
                                                   *commandLine, error))
             << error.toStdString();
         commandLine->SetKeptFilesFolder(FKeptFiles);
         commandLine->SetStallSeconds(FStallSeconds);
         return commandLine;
+    }
+
+    // Every transcript of the steps so far, joined.
+    QString Transcripts() const
+    {
+        QString all;
+        for (const QString& name : Files(FHost.OutputsFolder))
+            all += QString::fromUtf8(ReadFile(FHost.OutputsFolder + QLatin1Char('/') + name));
+        return all;
+    }
+    // The calls of the engine itself, ffmpeg's left out.
+    QList<QStringList> EngineCalls() const
+    {
+        QList<QStringList> calls;
+        for (const QStringList& call : FEngine.Calls())
+            if (call.contains(QStringLiteral("-o")))
+                calls.append(call);
+        return calls;
     }
 
     // Duration: the video's length, the total of the ffmpeg steps.
@@ -103,7 +123,7 @@ protected:
         };
         // The end is told once: "done:<how>:<message>", or "skipped:" for a skipped file.
         process->DownloadDone = [this](TDownloadEnd How, const QString& Msg) {
-            static const char* const kHow[] = {"ok", "failed", "stopped", "skipped"};
+            static const char* const kHow[] = {"ok", "failed", "stopped", "skipped", "limited"};
             FEvents.All.append(How == deSkipped ? QStringLiteral("skipped:") + Msg
                                                 : QStringLiteral("done:%1:%2").arg(QLatin1String(kHow[How]), Msg));
             FEvents.Ended = true;
@@ -327,6 +347,7 @@ TEST_F(DownloadProcessTest, AFailedEngineStepReportsTheEnginesReason)
 {
     const QString gaveUp = QStringLiteral(
         "[download] Got error: Remote end closed connection without response. Giving up after 2 retries");
+    const QString limited = QStringLiteral("ERROR: [youtube] abc: This content isn't available, try again later.");
     struct TCase {
         QString Output;
         QString Done;
@@ -334,10 +355,18 @@ TEST_F(DownloadProcessTest, AFailedEngineStepReportsTheEnginesReason)
     };
     const QList<TCase> cases = {
         {QStringLiteral("ERROR: [youtube] abc: Private video\\n  File \"x.py\", line 1\\n"),
-         QStringLiteral("This video is private."), QStringLiteral("ERROR: [youtube] abc: Private video")},
+         QStringLiteral("failed:This video is private."), QStringLiteral("ERROR: [youtube] abc: Private video")},
         // The engine writes a carriage return after the prefix of a download's final error.
-        {QStringLiteral("ERROR: \\r") + gaveUp + QStringLiteral("\\n"), TDownloadProcess::kDownloadFailed,
-         QStringLiteral("ERROR: ") + gaveUp},
+        {QStringLiteral("ERROR: \\r") + gaveUp + QStringLiteral("\\n"),
+         QStringLiteral("failed:") + TDownloadProcess::kDownloadFailed, QStringLiteral("ERROR: ") + gaveUp},
+        // A warning after the error is not the reason.
+        {QStringLiteral("ERROR: [youtube] abc: Private video\\nWARNING: [youtube] cleanup failed\\n"),
+         QStringLiteral("failed:This video is private."), QStringLiteral("ERROR: [youtube] abc: Private video")},
+        // A site that limits the user ends the download as such, for whoever counts the ends.
+        {limited + QStringLiteral("\\n"), QStringLiteral("limited:") + TEngineErrors::kRateLimited, limited},
+        {QStringLiteral("ERROR: unable to download video data: HTTP Error 429: Too Many Requests\\n"),
+         QStringLiteral("limited:") + TEngineErrors::kRateLimited,
+         QStringLiteral("ERROR: unable to download video data: HTTP Error 429: Too Many Requests")},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.EngineError.toStdString());
@@ -345,9 +374,49 @@ TEST_F(DownloadProcessTest, AFailedEngineStepReportsTheEnginesReason)
         FEngine.SetControl(QStringLiteral("[*]\nexit=1\nstderr_after=") + c.Output + QLatin1Char('\n'));
         auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
         Run(*process);
-        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:") + c.Done}));
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({c.Done}));
         EXPECT_EQ(process->EngineError(), c.EngineError);
     }
+}
+
+// The engine's warnings, before its work or between its progress updates (right after one, which
+// has no line end), never fail a download and never show in the row: they go to the log as warnings.
+// When the engine fails, they are not its reason either.
+TEST_F(DownloadProcessTest, WarningsNeverFailADownloadAndGoToTheLogAsWarnings)
+{
+    const QString folder = TTestEnvironment::NewFolder(QStringLiteral("download-log"));
+    TLogger::Instance().Configure(QStringLiteral("NorvanVideoDownloader"), folder, QStringLiteral("log"), 0);
+    const QString deprecated =
+        QStringLiteral("Deprecated Feature: Support for Python version 3.9 has been deprecated. Please update");
+    const QString runtime = QStringLiteral("WARNING: [youtube] abc: No supported JavaScript runtime could be found. "
+                                           "YouTube extraction without a JS runtime has been deprecated");
+    FEngine.SetControl(
+        QStringLiteral("[*]\nprogress=6\nstdout_before=%1\\n\nprogress_warning=%2\n").arg(deprecated, runtime));
+    auto process = MakeProcess(Generate(QStringLiteral("18"), QString()));
+    Run(*process);
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
+    EXPECT_TRUE(process->EngineError().isEmpty());
+    EXPECT_TRUE(FEvents.ProgressTexts.contains(
+        QStringLiteral("Downloading [1/1] 50.0% of    1.00KiB at    1.25MiB/s ETA 00:06")))
+        << "the update the warning followed, without it: " << FEvents.ProgressTexts.join('\n').toStdString();
+    for (const QString& text : FEvents.ProgressTexts + FEvents.Of(QStringLiteral("state")))
+        EXPECT_FALSE(text.contains(QLatin1String("WARNING")) || text.contains(QLatin1String("Deprecated")))
+            << text.toStdString();
+    QStringList warnings;
+    for (const QString& line :
+         QString::fromUtf8(ReadFile(TLogger::Instance().FilePath())).split(QStringLiteral("\r\n")))
+        if (line.section(QLatin1Char('|'), 2, 2) == QLatin1String("warn"))
+            warnings.append(line.section(QLatin1Char('|'), 3, 3));
+    EXPECT_EQ(warnings, (QStringList{QStringLiteral("Engine: ") + deprecated, QStringLiteral("Engine: ") + runtime}));
+
+    // A failing engine that printed warnings only: the failure is the program's own message.
+    FEvents = TEvents();
+    FEngine.SetControl(QStringLiteral("[*]\nexit=1\nerror=\nstderr_after=%1\\n\n").arg(deprecated));
+    auto failing = MakeProcess(Generate(QStringLiteral("18"), QString()));
+    Run(*failing);
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:Download failed.")}));
+    EXPECT_FALSE(failing->EngineError().contains(QLatin1String("Deprecated"))) << failing->EngineError().toStdString();
+    TLogger::Instance().Configure(QString(), QString(), QString(), 0);
 }
 
 TEST_F(DownloadProcessTest, AStopInAnyStepEndsWithStoppedByUserAndLeavesNothing)
@@ -948,6 +1017,183 @@ TEST(DownloadStallMessage, NamesTheLimitInWholeMinutes)
     EXPECT_EQ(TDownloadProcess::StallMessage(60), QStringLiteral("No progress for 1 minute."));
     EXPECT_EQ(TDownloadProcess::StallMessage(5), QStringLiteral("No progress for 5 seconds."));
     EXPECT_EQ(TDownloadProcess::StallMessage(1), QStringLiteral("No progress for 1 second."));
+}
+
+// The part, the tags, the chapters and SponsorBlock reach every engine step of a muxed download;
+// the user's own options come last in the private config file, and no transcript shows their secret.
+TEST_F(DownloadProcessTest, TheFeaturesReachTheEngineAndTheUsersOptionsComeLastInItsConfigFile)
+{
+    FSettings.EmbedMetadata = true;
+    FSettings.EmbedChapters = true;
+    FSettings.SponsorBlockRemove = QStringLiteral("sponsor,selfpromo");
+    FSettings.UseUserName = true;
+    FSettings.UserName = QStringLiteral("viewer");
+    FSettings.Password = QStringLiteral("pw1");
+    FSettings.ExtraEngineOptions = QStringLiteral("--limit-rate 2M --add-header 'X-Token: T0kenValue'");
+    auto process = MakeProcess(Generate(QStringLiteral("137"), QString(), nullptr, {10, 20, true}));
+    Run(*process);
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
+
+    const QList<QStringList> calls = EngineCalls();
+    ASSERT_EQ(calls.size(), 2);
+    for (const QStringList& call : calls) {
+        const qsizetype w = call.indexOf(QStringLiteral("-w"));
+        ASSERT_GE(w, 0);
+        EXPECT_EQ(call.mid(w + 1),
+                  QStringList({"--download-sections", "*10-20", "--force-keyframes-at-cuts", "--embed-metadata",
+                               "--embed-chapters", "--sponsorblock-remove", "sponsor,selfpromo", kUrl}));
+    }
+    const QList<TFakeEngine::TConfigRead> configs = FEngine.ConfigReads();
+    ASSERT_EQ(configs.size(), 2);
+    for (const TFakeEngine::TConfigRead& config : configs) {
+        EXPECT_EQ(config.Options, QStringList({"-u", "viewer", "-p", "pw1", "--ffmpeg-location", FHost.FFmpegPath,
+                                               "--limit-rate", "2M", "--add-header", "X-Token: T0kenValue"}));
+        EXPECT_EQ(config.Mode & 077, 0);
+    }
+    const QString transcripts = Transcripts();
+    EXPECT_TRUE(transcripts.contains(QStringLiteral("--limit-rate 2M --add-header \"********\"")))
+        << transcripts.toStdString();
+    for (const char* secret : {"T0kenValue", "pw1", "viewer"})
+        EXPECT_FALSE(transcripts.contains(QLatin1String(secret))) << secret;
+    EXPECT_EQ(Files(FTemp), QStringList());
+}
+
+TEST_F(DownloadProcessTest, SponsorBlockTheEngineLeftOutIsNotedAndTheDownloadEndsWell)
+{
+    FEngine.SetControl(QStringLiteral(
+        "[--sponsorblock-mark]\nstdout_before=[SponsorBlock] SponsorBlock is not supported for Generic\\n\n"));
+    for (const bool asked : {true, false}) {
+        SCOPED_TRACE(asked);
+        FEvents = TEvents();
+        FSettings.SponsorBlockMark = asked ? QStringLiteral("intro") : QString();
+        auto process = MakeProcess(Generate(QStringLiteral("137"), QString()));
+        Run(*process);
+        EXPECT_EQ(FEvents.Of(QStringLiteral("done")),
+                  QStringList(
+                      {asked ? QStringLiteral("ok:Done. SponsorBlock was not applied.") : QStringLiteral("ok:Done")}));
+        EXPECT_EQ(process->Notes(),
+                  asked ? QStringList({QStringLiteral("SponsorBlock is not supported for Generic")}) : QStringList());
+    }
+}
+
+// The service is asked before the engine downloads; when it cannot be reached, the step runs again
+// without it, and so do the engine's steps after it.
+TEST_F(DownloadProcessTest, AnUnreachableSponsorBlockServiceIsLeftOutInsteadOfFailingTheDownload)
+{
+    const QString error =
+        QStringLiteral("ERROR: Postprocessing: Unable to communicate with SponsorBlock API: <urlopen error [Errno 111] "
+                       "Connection refused>");
+    FEngine.SetControl(QStringLiteral("[--sponsorblock-remove]\nexit=1\nprogress=2\nstderr_after=") + error +
+                       QStringLiteral("\\n\n"));
+    FSettings.SponsorBlockRemove = QStringLiteral("sponsor");
+    auto process = MakeProcess(Generate(QStringLiteral("137"), QString()));
+    Run(*process);
+    EXPECT_EQ(Steps(), QStringList({QStringLiteral("ui:1"), QStringLiteral("state:Downloading audio [1/3]"),
+                                    QStringLiteral("state:Downloading audio [1/3]"),
+                                    QStringLiteral("state:Downloading video [2/3]"),
+                                    QStringLiteral("state:Muxing [3/3]"), QStringLiteral("state:") + kCopying,
+                                    QStringLiteral("done:ok:Done. SponsorBlock was not applied.")}));
+    EXPECT_EQ(process->Notes(), QStringList({TDownloadProcess::kSponsorBlockUnreachable, error}));
+    const QList<QStringList> calls = EngineCalls();
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_TRUE(calls[0].contains(QStringLiteral("--sponsorblock-remove")));
+    for (const QStringList& call : calls.mid(1)) {
+        EXPECT_FALSE(call.contains(QStringLiteral("--sponsorblock-remove")));
+        EXPECT_EQ(call.last(), kUrl);
+    }
+    EXPECT_EQ(Files(FOutput), QStringList({QStringLiteral("clip.mp4")}));
+    EXPECT_EQ(Files(FTemp), QStringList());
+
+    // Any other failure still fails the download.
+    FEvents = TEvents();
+    FEngine.SetControl(QStringLiteral("[--sponsorblock-remove]\nexit=1\n"));
+    auto failing = MakeProcess(Generate(QStringLiteral("140"), QString()));
+    Run(*failing);
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:Download failed.")}));
+}
+
+// The finished file's chapter marks (read by ffmpeg: the fake one copies the file, which holds
+// them) cut it into one file per chapter beside it; the overwrite option applies to each.
+TEST_F(DownloadProcessTest, ChaptersOfTheFinishedFileBecomeFilesOfTheirOwnBesideIt)
+{
+    const QString body = FEngine.Folder() + QStringLiteral("/body");
+    WriteFile(body, ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=10000\ntitle=Opening\n[CHAPTER]\n"
+                    "TIMEBASE=1/1000\nSTART=10000\nEND=20000\ntitle=Middle: Part\n[CHAPTER]\nTIMEBASE=1/1000\n"
+                    "START=20000\nEND=30000\ntitle=Ending\n");
+    FEngine.SetControl(QStringLiteral("[*]\nbody=") + body + QLatin1Char('\n'));
+    FSettings.SplitChapters = true;
+    const QStringList chapters = {QStringLiteral("clip - 01 Opening.m4a"), QStringLiteral("clip - 02 Middle_ Part.m4a"),
+                                  QStringLiteral("clip - 03 Ending.m4a")};
+    auto process = MakeProcess(Generate(QStringLiteral("140"), QString()));
+    Run(*process);
+    EXPECT_EQ(
+        Steps(),
+        QStringList({QStringLiteral("ui:1"), QStringLiteral("state:Downloading audio [1/1]"),
+                     QStringLiteral("state:Reading the chapters"), QStringLiteral("state:Cutting out chapter 1 of 3"),
+                     QStringLiteral("state:Cutting out chapter 2 of 3"),
+                     QStringLiteral("state:Cutting out chapter 3 of 3"), QStringLiteral("state:") + kCopying,
+                     QStringLiteral("done:ok:Done: 3 chapter files in \"%1\"").arg(FOutput)}));
+    EXPECT_EQ(Files(FOutput), chapters + QStringList({QStringLiteral("clip.m4a")}));
+    EXPECT_EQ(process->ChapterFiles(),
+              QStringList({FOutput + QLatin1Char('/') + chapters[0], FOutput + QLatin1Char('/') + chapters[1],
+                           FOutput + QLatin1Char('/') + chapters[2]}));
+    const QList<QStringList> calls = FEngine.Calls();
+    ASSERT_EQ(calls.size(), 5);
+    EXPECT_EQ(calls[3].mid(0, 5), QStringList({"-y", "-ss", "10.000", "-t", "10.000"}));
+    EXPECT_EQ(Files(FTemp), QStringList());
+
+    // Again beside the files there: each gets its index.
+    FEvents = TEvents();
+    auto again = MakeProcess(Generate(QStringLiteral("140"), QString()));
+    Run(*again, owAddIndex);
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")),
+              QStringList({QStringLiteral("ok:Done: 3 chapter files in \"%1\"").arg(FOutput)}));
+    EXPECT_TRUE(QFileInfo::exists(FOutput + QStringLiteral("/clip - 02 Middle_ Part_1.m4a")));
+    EXPECT_EQ(Files(FOutput).size(), 8);
+
+    // A file without chapters stays one file, and the row is told why.
+    FEvents = TEvents();
+    FEngine.SetControl(QString());
+    auto plain = MakeProcess(Generate(QStringLiteral("140"), QString()));
+    Run(*plain);
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
+    EXPECT_EQ(plain->Notes(), QStringList({TFinishingSteps::kNoChapters}));
+    EXPECT_EQ(plain->ChapterFiles(), QStringList());
+    EXPECT_EQ(Files(FTemp), QStringList());
+}
+
+// Our own steps after the engine's drop the picture the engine could put in: it fetches the picture
+// beside its file, and the last step puts it into the finished one. Without a picture the download
+// still ends well.
+TEST_F(DownloadProcessTest, ThePictureIsPutInByTheLastStepOrNotedWhenNoneCame)
+{
+    TEncodingTemplate mp3;
+    mp3.SetInterfaceFormatType(iftAudio);
+    mp3.SetCommandLine(QStringLiteral(" -y -i %INPUT% -vn %OUTPUT%"));
+    mp3.SetOutputExtension(QStringLiteral(".mp3"));
+    FSettings.EmbedThumbnail = true;
+    auto process = MakeProcess(Generate(QStringLiteral("140"), QString(), &mp3));
+    Run(*process);
+    EXPECT_EQ(Steps().mid(1, 3),
+              QStringList({QStringLiteral("state:Downloading audio [1/2]"), QStringLiteral("state:Converting [2/2]"),
+                           QStringLiteral("state:Putting the preview picture into the file")}));
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
+    // The fake ffmpeg joins its inputs: the converted file, then the picture.
+    EXPECT_TRUE(ReadFile(FOutput + QStringLiteral("/clip.mp3")).endsWith("picture"));
+    const QStringList cover = FEngine.Calls().last();
+    EXPECT_EQ(cover.mid(cover.size() - 11, 10), QStringList({"-map", "0", "-map", "1", "-dn", "-ignore_unknown", "-c",
+                                                             "copy", "-disposition:v:0", "attached_pic"}));
+    EXPECT_EQ(Files(FTemp), QStringList());
+
+    FEvents = TEvents();
+    FEngine.SetControl(QStringLiteral("[*]\nthumbnail=0\n"));
+    auto without = MakeProcess(Generate(QStringLiteral("140"), QString(), &mp3));
+    Run(*without);
+    EXPECT_FALSE(FEvents.All.contains(QStringLiteral("state:Putting the preview picture into the file")));
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
+    EXPECT_EQ(without->Notes(), QStringList({TFinishingSteps::kNoCover}));
+    EXPECT_EQ(ReadFile(FOutput + QStringLiteral("/clip.mp3")), QByteArray(1024, 'x'));
+    EXPECT_EQ(Files(FTemp), QStringList());
 }
 
 } // namespace

@@ -39,7 +39,14 @@ TEST(EngineErrors, RealEngineTextsBecomeShortMessages)
          TEngineErrors::kCountry},
         {"ERROR: [vimeo] 12345: This video is not available in your country.", TEngineErrors::kCountry},
         {"ERROR: Unsupported URL: https://example.com/nothing", TEngineErrors::kUnsupportedUrl},
-        {"ERROR: [youtube] abcdefghijk: HTTP Error 429: Too Many Requests", TEngineErrors::kTooManyRequests},
+        {"ERROR: [youtube] abcdefghijk: HTTP Error 429: Too Many Requests", TEngineErrors::kRateLimited},
+        {"ERROR: unable to download video data: HTTP Error 429: Too Many Requests", TEngineErrors::kRateLimited},
+        {"ERROR: [youtube] abcdefghijk: This content isn't available, try again later.", TEngineErrors::kRateLimited},
+        {"ERROR: [youtube] abcdefghijk: Video unavailable. This content isn't available, try again later. The current "
+         "session has been rate-limited by YouTube for up to an hour.",
+         TEngineErrors::kRateLimited},
+        {"ERROR: [instagram] 123: Requested content is not available, rate-limit reached or login required",
+         TEngineErrors::kRateLimited},
         {"ERROR: [youtube] abcdefghijk: Unable to extract uploader id; please report this issue",
          TEngineErrors::kEngineOutdated},
         {"ERROR: [youtube] abcdefghijk: nsig extraction failed: You may experience throttling for some formats",
@@ -73,6 +80,20 @@ TEST(EngineErrors, TheEnginesTextIsItsLastErrorLineElseItsLastLine)
                   {QStringLiteral("Traceback"), QStringLiteral("KeyError: 'x'"), QStringLiteral("   ")}),
               QStringLiteral("KeyError: 'x'"));
     EXPECT_TRUE(TEngineErrors::EngineErrorText({}).isEmpty());
+}
+
+// The engine's warnings go on; they are never its error, wherever they stand.
+TEST(EngineErrors, AWarningIsNeverTheEnginesText)
+{
+    EXPECT_EQ(TEngineErrors::EngineErrorText({QStringLiteral("KeyError: 'x'"), QStringLiteral("WARNING: late"),
+                                              QStringLiteral("Deprecated Feature: --foo is deprecated"),
+                                              QStringLiteral("  ")}),
+              QStringLiteral("KeyError: 'x'"));
+    EXPECT_EQ(TEngineErrors::EngineErrorText({QStringLiteral("\r[download]  45.0% of 1.00KiB ETA 00:06WARNING: slow")}),
+              QStringLiteral("[download]  45.0% of 1.00KiB ETA 00:06"));
+    EXPECT_TRUE(
+        TEngineErrors::EngineErrorText({QStringLiteral("WARNING: only"), QStringLiteral("Deprecated Feature: x")})
+            .isEmpty());
 }
 
 // A download that gives up writes "ERROR: \r[download] Got error: ...", which reads on the console

@@ -66,10 +66,22 @@ TEST_F(PlaylistExtractorTest, EveryNonBlankLineBecomesATrimmedIdAndEveryLineIsCo
          "WARNING: [generic] Falling back on generic information extractor.\n"
          "ERROR: Unsupported URL: https://www.example.com/\n",
          1,
-         {"WARNING: [generic] Falling back on generic information extractor.",
-          "ERROR: Unsupported URL: https://www.example.com/"},
+         {"ERROR: Unsupported URL: https://www.example.com/"},
          2,
          "ERROR: Unsupported URL: https://www.example.com/"},
+        // Warnings are no ids, and no error either.
+        {"warnings between the ids",
+         "id1\nWARNING: [youtube] x: nsig extraction failed\nDeprecated Feature: y\nid2\n",
+         0,
+         {"id1", "id2"},
+         4,
+         {}},
+        {"a warning after the error",
+         "ERROR: [youtube] list: This playlist does not exist\nWARNING: late\n",
+         1,
+         {"ERROR: [youtube] list: This playlist does not exist"},
+         2,
+         "ERROR: [youtube] list: This playlist does not exist"},
         {"an engine that fails without a word", "", 2, {}, 0, {}},
     };
     for (const TCase& c : cases) {

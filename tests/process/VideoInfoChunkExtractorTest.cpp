@@ -121,6 +121,33 @@ TEST_F(VideoInfoChunkExtractorTest, EachDumpIsMatchedToItsLinkByTheLinkItNamesOr
     }
 }
 
+// Warnings between the dumps are no dumps and fail nothing; once the engine said it has no
+// JavaScript runtime, the videos it reads from then on carry that, the ones before do not.
+TEST_F(VideoInfoChunkExtractorTest, WarningsAreLoggedAndAMissingRuntimeMarksTheVideosReadAfterIt)
+{
+    const QStringList ids = {"w1", "w2", "w3"};
+    for (const QString& id : ids)
+        AddDump(id, id);
+    const QString runtime =
+        QStringLiteral("WARNING: [youtube] w2: No supported JavaScript runtime could be found. Only deno is enabled");
+    FEngine.SetControl(QStringLiteral("json_dir=%1\n[v=w1]\nbatch_warning=Deprecated Feature: --foo\n[v=w2]\n"
+                                      "batch_warning=%2\n")
+                           .arg(FDumps, runtime));
+    const auto chunk = NewChunk(ids);
+    chunk->Start();
+    ASSERT_TRUE(WaitUntilDone(*chunk));
+    QList<bool> missing;
+    for (int i = 0; i < chunk->Count(); ++i) {
+        const std::unique_ptr<TVideoInfo> video = chunk->TakeVideoInfo(i);
+        ASSERT_TRUE(video) << i;
+        missing.append(video->JsRuntimeMissing());
+    }
+    EXPECT_EQ(missing, (QList<bool>{false, true, true}));
+    const QStringList log = LoggedEntries();
+    EXPECT_EQ(log.count(QStringLiteral("warn|Engine: Deprecated Feature: --foo")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("warn|Engine: ") + runtime), 1);
+}
+
 TEST_F(VideoInfoChunkExtractorTest, VideosAreReadWhileTheEngineGoesOnAndAStopEndsEngineAndReading)
 {
     const QString pidFile = FEngine.Folder() + QStringLiteral("/pid");

@@ -65,6 +65,16 @@ protected:
                                                           FCatalogue.InterfaceFormats(), FCatalogue.KnownLangCodes());
     }
 
+    // An extraction run to its end against Engine answering by Rules, logging into a fresh folder.
+    std::unique_ptr<TVideoInfoExtractProcess> RunAgainst(TFakeEngine& Engine, const QString& Rules)
+    {
+        Engine.SetControl(Rules);
+        LogInto(TTestEnvironment::NewFolder(QStringLiteral("log")));
+        auto extraction = NewExtraction();
+        Run(*extraction);
+        return extraction;
+    }
+
     // The main window's calling order: start, then poll while serving events.
     static void Run(TVideoInfoExtractProcess& Extraction)
     {
@@ -316,6 +326,50 @@ TEST_F(VideoInfoExtractorTest, FindsTheIndentedDumpAfterTheEngineWarning)
     EXPECT_EQ(taken->Title(), QStringLiteral("A Clip"));
 }
 
+// The engine's warnings and deprecation notes before the dump never fail the run and go to the log
+// as warnings; the one of a missing JavaScript runtime stays with the video. After a failure, the
+// error is the engine's last line that is no warning.
+TEST_F(VideoInfoExtractorTest, WarningsNeverFailTheRunAndAMissingRuntimeIsKeptWithTheVideo)
+{
+    const QString clip = WriteDump(QStringLiteral("clip.json"), Dump());
+    const QString runtime = QStringLiteral("WARNING: [youtube] clip1: No supported JavaScript runtime could be found. "
+                                           "Only deno is enabled by default");
+    const QString deprecated = QStringLiteral("Deprecated Feature: Passing --all-subs is deprecated");
+    const struct {
+        QString Rules;
+        QString ErrorMsg;
+        bool RuntimeMissing;
+        QStringList Warnings;
+    } cases[] = {
+        {QStringLiteral("json=%1\nstdout_before=%2\\n%3\\n\n").arg(clip, deprecated, runtime),
+         {},
+         true,
+         {deprecated, runtime}},
+        {QStringLiteral("json=%1\nstdout_before=%2\\n\nstderr_after=WARNING: after the dump\\n\n")
+             .arg(clip, deprecated),
+         {},
+         false,
+         {deprecated, QStringLiteral("WARNING: after the dump")}},
+        {QStringLiteral("json=/missing.json\nstderr_after=WARNING: late words\\n\n"),
+         QStringLiteral(
+             "ERROR: [generic] Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: "
+             "'Not Found'>)"),
+         false,
+         {QStringLiteral("WARNING: late words")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Rules.toStdString());
+        TFakeEngine engine;
+        const auto extraction = RunAgainst(engine, c.Rules);
+        EXPECT_EQ(extraction->ErrorMsg(), c.ErrorMsg);
+        EXPECT_EQ(extraction->VideoInfo()->Title(), c.ErrorMsg.isEmpty() ? QStringLiteral("A Clip") : QString());
+        EXPECT_EQ(extraction->VideoInfo()->JsRuntimeMissing(), c.RuntimeMissing);
+        const QStringList log = LoggedEntries();
+        for (const QString& warning : c.Warnings)
+            EXPECT_GE(log.count(QStringLiteral("warn|Engine: ") + warning), 1) << log.join('\n').toStdString();
+    }
+}
+
 TEST_F(VideoInfoExtractorTest, AFailedRunIsRepeatedOnceAndTheSecondResultIsFinal)
 {
     struct TCase {
@@ -352,10 +406,7 @@ TEST_F(VideoInfoExtractorTest, AFailedRunIsRepeatedOnceAndTheSecondResultIsFinal
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Rules.toStdString());
         TFakeEngine engine;
-        engine.SetControl(c.Rules);
-        LogInto(TTestEnvironment::NewFolder(QStringLiteral("log")));
-        const auto extraction = NewExtraction();
-        Run(*extraction);
+        const auto extraction = RunAgainst(engine, c.Rules);
         EXPECT_EQ(extraction->ErrorMsg(), c.ErrorMsg);
         EXPECT_EQ(extraction->VideoInfo()->Title(), c.Title);
         if (!c.Title.isEmpty()) {

@@ -13,7 +13,8 @@
 namespace {
 
 // How a row behaves: '.' downloads until the test ends it, 'D' is already downloading on its own,
-// 'X' fails its preparation, 'S' is skipped at once (its file exists), 'F' fails at once.
+// 'X' fails its preparation, 'S' is skipped at once (its file exists), 'F' fails at once, 'L' fails
+// at once because the site limits the user.
 class TListHost : public IBatchModeHost {
 public:
     explicit TListHost(const char* Rows)
@@ -40,9 +41,10 @@ public:
     {
         Events << QStringLiteral("E%1").arg(I);
         FStates[static_cast<size_t>(I)] = Outcome == 'k' ? tdsSkipped : tdsFinished;
-        // 's' done, 'f' failed, 'x' stopped by the user, 'k' skipped.
+        // 's' done, 'f' failed, 'l' failed limited by the site, 'x' stopped by the user, 'k' skipped.
         Manager->DownloadEnded(Outcome == 's'   ? deDone
                                : Outcome == 'f' ? deFailed
+                               : Outcome == 'l' ? deLimited
                                : Outcome == 'x' ? deStopped
                                                 : deSkipped);
     }
@@ -67,6 +69,8 @@ public:
             End(I, 'k');
         else if (FRows[static_cast<size_t>(I)] == 'F')
             End(I, 'f');
+        else if (FRows[static_cast<size_t>(I)] == 'L')
+            End(I, 'l');
     }
     void StopItem(int I) override
     {
@@ -94,7 +98,7 @@ private:
 
 struct TEnd {
     int Row;
-    char Outcome; // 's' success, 'f' failure
+    char Outcome; // 's' success, 'f' failure, 'l' failure limited by the site
 };
 
 TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCount)
@@ -109,6 +113,8 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
         bool Finished;
         // Rows still downloading on their own when the batch ends: their look stays.
         QList<int> LeftAlone = {};
+        // The site refused kLimitedInARow downloads in a row, and the batch started no more rows.
+        bool HeldBySite = false;
     };
     const TCase cases[] = {
         {"five rows, two at once: each end starts the next",
@@ -231,7 +237,44 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
          0,
          true,
          {0}},
+        // A site that limits the user refuses every row after the first few: three in a row, and
+        // the batch starts no more rows and ends once the running ones have ended. A download or
+        // another failure in between starts the count anew; a skipped row asked the site nothing.
+        {"refused at once, one at a time", "LLLLLL", 1, {}, "L0 E0 L1 E1 L2 E2 done", 0, 3, 0, true, {}, true},
+        {"the rows that run end; no other starts",
+         "......",
+         2,
+         {{0, 'l'}, {1, 'l'}, {2, 'l'}, {3, 's'}},
+         "L0 L1 E0 L2 E1 L3 E2 E3 done",
+         1,
+         3,
+         0,
+         true,
+         {},
+         true},
+        {"a download in between starts the count anew",
+         "......",
+         1,
+         {{0, 'l'}, {1, 'l'}, {2, 's'}, {3, 'l'}, {4, 'l'}, {5, 's'}},
+         "L0 E0 L1 E1 L2 E2 L3 E3 L4 E4 L5 E5 done",
+         2,
+         4,
+         0,
+         true},
+        {"so does another failure",
+         ".....",
+         1,
+         {{0, 'l'}, {1, 'l'}, {2, 'f'}, {3, 'l'}, {4, 'l'}},
+         "L0 E0 L1 E1 L2 E2 L3 E3 L4 E4 done",
+         0,
+         5,
+         0,
+         true},
+        {"a skipped row does not", "LLSL..", 1, {}, "L0 E0 L1 E1 L2 E2 L3 E3 done", 0, 3, 1, true, {}, true},
     };
+    const QString heldBySite =
+        QStringLiteral("2:The site is limiting you: 3 downloads in a row were refused, so the batch starts no more. "
+                       "Wait a while, turn on the pause under Settings, or use cookies.");
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TListHost host(c.Rows);
@@ -252,6 +295,11 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
             if (event.startsWith(QLatin1Char('L'))) {
                 EXPECT_EQ(host.Events.count(event), 1) << event.toStdString();
             }
+        }
+        EXPECT_EQ(host.Logs.count(heldBySite), c.HeldBySite ? 1 : 0) << "said once, before the totals";
+        if (c.HeldBySite) {
+            EXPECT_LT(host.Logs.indexOf(heldBySite),
+                      host.Logs.indexOf(QStringLiteral("0:Batch mode downloads are finished.")));
         }
         if (c.Finished) {
             QList<int> normal;

@@ -98,9 +98,11 @@ protected:
 
 TEST_F(KeptList, RowsComeBackWithTheirStatesChoicesAndPictures)
 {
-    TKeptRowState done{TKeptRowState::TKind::Done, QStringLiteral("Done"), QStringLiteral("/out/ä video.mp4"), 2, {}};
+    TKeptRowState done{
+        TKeptRowState::TKind::Done, QStringLiteral("Done"), QStringLiteral("/out/ä video.mp4"), 2, {}, {10, 20, true}};
     TKeptRowState failed{TKeptRowState::TKind::Failed, QStringLiteral("HTTP Error 403: Forbidden"), {}, 0, {}};
-    TKeptRowState interrupted{TKeptRowState::TKind::Interrupted, QStringLiteral("Interrupted"), {}, 1, kStub};
+    TKeptRowState interrupted{
+        TKeptRowState::TKind::Interrupted, QStringLiteral("Interrupted"), {}, 1, kStub, {3725, -1, false}};
     FRows.Add(QStringLiteral("idle"));
     FRows.Add(QStringLiteral("done ü"), done, QByteArray("\xFF\xD8\xFF picture", 12));
     FRows.Add(QStringLiteral("failed"), failed);
@@ -142,6 +144,21 @@ TEST_F(KeptList, AStubThatIsNoGuidIsNotTakenFromTheFile)
         const std::vector<TEximData> records = Load();
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].RowState()->PartialStub, QString()) << stub.toStdString();
+    }
+}
+
+// A part is taken from the file only when it is one; anything else is the whole video.
+TEST_F(KeptList, APartThatIsNoneComesBackAsTheWholeVideo)
+{
+    for (const TTimeRange& part : {TTimeRange{30, 10, true}, TTimeRange{-5, 10, false}, TTimeRange{7, 7, false}}) {
+        SCOPED_TRACE(part.From);
+        FRows.Clear();
+        FRows.Add(QStringLiteral("video"), {TKeptRowState::TKind::Idle, QString(), {}, 0, {}, part});
+        auto store = NewStore();
+        SaveAndWait(*store);
+        const std::vector<TEximData> records = Load();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].RowState()->Part, TTimeRange());
     }
 }
 

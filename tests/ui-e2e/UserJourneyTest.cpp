@@ -61,29 +61,6 @@ protected:
         StartWindow(QStringLiteral(NORVAN_OUTPUT_DIR));
     }
 
-    QString Errors() const
-    {
-        QStringList lines;
-        for (const TLogItem& item : FForm->Session().Logs().Items())
-            lines.append(item.Msg);
-        return lines.join('\n');
-    }
-    void Press(int RowIndex, TPart Part)
-    {
-        ASSERT_TRUE(FForm->VideoListView().PressPart(RowIndex, Part)) << static_cast<int>(Part);
-        TWaitLoop::ServeFor(0);
-        TWaitLoop::ServeFor(0);
-    }
-    // Picks Text in the chooser the last press opened, then closes it.
-    static void Pick(QWidget& Chooser, const char* List, const QString& Text)
-    {
-        auto* combo = Chooser.findChild<QComboBox*>(QLatin1String(List));
-        ASSERT_NE(combo, nullptr);
-        const int index = combo->findText(Text);
-        ASSERT_GE(index, 0) << Text.toStdString();
-        combo->setCurrentIndex(index);
-        Chooser.close();
-    }
     bool Finished(int RowIndex) const
     {
         return WaitFor([&] { return RowIndex < List().Count() && Row(RowIndex).State() == tdsFinished; }, 180000);
@@ -105,12 +82,12 @@ TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)
     batch->findChild<QPlainTextEdit*>(QStringLiteral("LinksMemo"))
         ->setPlainText(FSite.WatchUrl(QStringLiteral("dur7")));
     batch->findChild<QPushButton*>(QStringLiteral("AddBtn"))->click();
-    ASSERT_TRUE(WaitFor([&] { return List().Count() == 3 && FForm->isEnabled(); }, 120000)) << Errors().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return List().Count() == 3 && FForm->isEnabled(); }, 120000)) << LogText().toStdString();
     EXPECT_EQ(Row(0).TitleText(), QStringLiteral("[00:00:04] Loopback Video One"));
     EXPECT_EQ(Row(1).TitleText(), QStringLiteral("[00:00:09] Clip of 9 seconds"));
     EXPECT_EQ(Row(2).TitleText(), QStringLiteral("[00:00:07] Clip of 7 seconds"));
     EXPECT_TRUE(Row(0).HasPreview());
-    EXPECT_EQ(Errors(), QString());
+    EXPECT_EQ(LogText(), QString());
 
     // The first row: H.264 video muxed with its sound and English captions.
     Press(0, TPart::FormatBtn);
@@ -120,7 +97,7 @@ TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)
     EXPECT_EQ(Row(0).EncodingCaption(), QStringLiteral("Do not convert"));
     Press(0, TPart::DownloadBtn);
     ASSERT_TRUE(Finished(0));
-    EXPECT_EQ(Row(0).StateText(), QStringLiteral("Done")) << Errors().toStdString();
+    EXPECT_EQ(Row(0).StateText(), QStringLiteral("Done")) << LogText().toStdString();
     EXPECT_EQ(Streams(FOutput + QStringLiteral("/Loopback Video One.mp4")),
               QStringList({"video:h264", "audio:aac", "subtitle:mov_text"}));
 
@@ -155,7 +132,7 @@ TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)
     QCoreApplication::sendEvent(viewport, &drop);
     ASSERT_TRUE(drop.isAccepted());
     FForm->findChild<QAction*>(QStringLiteral("AsSingleVideo1"))->trigger();
-    ASSERT_TRUE(WaitFor([&] { return List().Count() == 3; }, 60000)) << Errors().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return List().Count() == 3; }, 60000)) << LogText().toStdString();
     EXPECT_EQ(Row(2).TitleText(), QStringLiteral("[00:00:04] Loopback Video Two"));
 }
 
@@ -184,16 +161,10 @@ TEST_F(UserJourney, ARowThatFailedWhenTheSiteWentAwayDownloadsAgainOnceItIsBack)
     });
     FInteraction.InputReplies = {FSite.WatchUrl(video.Id)};
     FForm->A2Click();
-    ASSERT_EQ(List().Count(), 1) << Errors().toStdString();
+    ASSERT_EQ(List().Count(), 1) << LogText().toStdString();
 
     // What the engine wrote, for a failure's message.
-    const auto transcripts = [&] {
-        QString all;
-        const QDir folder(FForm->Session().BackendOutputFolder());
-        for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
-            all += QString::fromUtf8(ReadFile(folder.filePath(name)));
-        return all.toStdString();
-    };
+    const auto transcripts = [&] { return Transcripts().toStdString(); };
     Press(0, TPart::DownloadBtn);
     ASSERT_TRUE(Finished(0));
     EXPECT_EQ(Row(0).StateText(), QStringLiteral("Download failed.")) << transcripts();

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 
@@ -192,6 +193,21 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         Control<QLineEdit>(Form, "CookiesFileEdit")->setText(cookies);
         EXPECT_EQ(Control<QCheckBox>(Form, "KeepListBtn")->text(), QStringLiteral("Keep the list between starts"));
         Control<QCheckBox>(Form, "KeepListBtn")->setChecked(false);
+        auto* pause = Control<QCheckBox>(Form, "PauseBtn");
+        EXPECT_EQ(pause->text(), QStringLiteral("Pause between requests (for sites that limit you)"));
+        EXPECT_FALSE(pause->isChecked());
+        pause->setChecked(true);
+        auto* channel = Control<QComboBox>(Form, "EngineChannelList");
+        EXPECT_EQ(channel->currentText(), QStringLiteral("Stable"));
+        EXPECT_EQ(channel->accessibleName(), QStringLiteral("Engine updates"));
+        Control<QCheckBox>(Form, "EmbedChaptersBtn")->setChecked(true);
+        Control<QCheckBox>(Form, "SplitChaptersBtn")->setChecked(true);
+        Control<QCheckBox>(Form, "EmbedMetadataBtn")->setChecked(true);
+        Control<QCheckBox>(Form, "EmbedThumbnailBtn")->setChecked(true);
+        Control<QComboBox>(Form, "SponsorBlock_sponsor")->setCurrentText(QStringLiteral("Remove"));
+        Control<QComboBox>(Form, "SponsorBlock_intro")->setCurrentText(QStringLiteral("Mark as chapter"));
+        Control<QComboBox>(Form, "SponsorBlock_music_offtopic")->setCurrentText(QStringLiteral("Remove"));
+        Control<QLineEdit>(Form, "ExtraEngineOptionsEdit")->setText(QStringLiteral(" --limit-rate 2M -N 4 "));
         const struct {
             const char* Name;
             const char* Text;
@@ -229,6 +245,16 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         {"General/DeclinedEngineUpdate", TStartedMainWindow::kDeclinedEngine},
         {"General/KeepList", "0"},
         {"General/StallMinutes", "3"},
+        {"General/DeclinedDenoInstall", ""},
+        {"General/EngineChannel", "stable"},
+        {"General/PauseBetweenRequests", "1"},
+        {"General/EmbedChapters", "1"},
+        {"General/SplitChapters", "1"},
+        {"General/EmbedMetadata", "1"},
+        {"General/EmbedThumbnail", "1"},
+        {"General/SponsorBlockRemove", "sponsor,music_offtopic"},
+        {"General/SponsorBlockMark", "intro"},
+        {"General/ExtraEngineOptions", "--limit-rate 2M -N 4"},
         {"General/RememberDownloaded", "0"},
         {"General/NotifyWhenDone", "0"},
         {"General/WatchClipboard", "1"},
@@ -250,9 +276,22 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         EXPECT_FALSE(Control<QCheckBox>(Form, "NotifyWhenDoneBtn")->isChecked());
         EXPECT_TRUE(Control<QCheckBox>(Form, "WatchClipboardBtn")->isChecked());
         EXPECT_EQ(Control<QComboBox>(Form, "SkinList")->currentIndex(), 1);
+        EXPECT_TRUE(Control<QCheckBox>(Form, "PauseBtn")->isChecked());
+        EXPECT_EQ(Control<QComboBox>(Form, "SponsorBlock_sponsor")->currentText(), QStringLiteral("Remove"));
+        EXPECT_EQ(Control<QComboBox>(Form, "SponsorBlock_intro")->currentText(), QStringLiteral("Mark as chapter"));
+        EXPECT_EQ(Control<QComboBox>(Form, "SponsorBlock_outro")->currentText(), QStringLiteral("Keep"));
+        EXPECT_TRUE(Control<QCheckBox>(Form, "SplitChaptersBtn")->isChecked());
+        EXPECT_EQ(Control<QLineEdit>(Form, "ExtraEngineOptionsEdit")->text(), QStringLiteral("--limit-rate 2M -N 4"));
         auto* engine = Control<QComboBox>(Form, "DownloadEngineList");
         EXPECT_EQ(engine->currentIndex(), 0);
+        // youtube-dl has neither chapters nor SponsorBlock.
+        for (const char* group : {"ChaptersGroup", "SponsorBlockGroup"}) {
+            EXPECT_FALSE(Control<QWidget>(Form, group)->isEnabled()) << group;
+            EXPECT_TRUE(Control<QWidget>(Form, group)->toolTip().startsWith(QStringLiteral("youtube-dl cannot")));
+        }
         engine->setCurrentText(QStringLiteral("yt-dlp"));
+        for (const char* group : {"ChaptersGroup", "SponsorBlockGroup"})
+            EXPECT_TRUE(Control<QWidget>(Form, group)->isEnabled()) << group;
         Click(Form, "SaveBtn");
     });
     keys = StoredKeys();
@@ -301,6 +340,48 @@ TEST_F(SettingsFormTest, AMissingCookiesFileIsRefusedWithAClearMessage)
         QStringLiteral("The cookies file \"%1\" does not exist. Choose an existing file or leave the field empty.")
             .arg(missing));
     EXPECT_EQ(FInteraction.Messages[0].Caption, QStringLiteral("Error"));
+    EXPECT_EQ(ReadFile(SettingsFile()), before);
+}
+
+// Options the program sets itself, or that run other programs, are refused in every form the engine
+// reads; the message names the option as written, and nothing is saved.
+TEST_F(SettingsFormTest, ExtraEngineOptionsTheProgramCannotWorkWithAreRefusedByName)
+{
+    const QByteArray before = ReadFile(SettingsFile());
+    const struct {
+        const char* Typed;
+        const char* Named;
+    } cases[] = {
+        {"--exec 'rm -rf ~'", "\"--exec\""},
+        {"--limit-rate 2M --exe=ls", "\"--exe=ls\" (--exec)"},
+        {"-o /tmp/x.mp4", "\"-o\""},
+        {"-ixo", "\"-ixo\" (-x)"},
+        {"--config-locations=/tmp/c", "\"--config-locations\""},
+        {"-- http://elsewhere/v", "\"--\""},
+        {"--sponsorblock-chapter-title 'a \"b", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        FInteraction.Messages.clear();
+        OpenSettings([&](TSettingsForm& Form) {
+            Control<QLineEdit>(Form, "ExtraEngineOptionsEdit")->setText(QLatin1String(c.Typed));
+            Click(Form, "SaveBtn");
+            EXPECT_TRUE(Form.isVisible()) << "the window stays open";
+            EXPECT_EQ(Control<QTabWidget>(Form, "PageControl1")->currentWidget()->objectName(),
+                      QStringLiteral("DownloadsTab"));
+            Form.reject();
+        });
+        ASSERT_EQ(FInteraction.Messages.size(), 1);
+        const QString text = FInteraction.Messages[0].Text;
+        EXPECT_EQ(FInteraction.Messages[0].Caption, QStringLiteral("Error"));
+        if (c.Named)
+            EXPECT_EQ(text,
+                      QStringLiteral("Extra engine options: The engine option %1 cannot be used here: the program "
+                                     "sets it itself, or cannot download with it.")
+                          .arg(QLatin1String(c.Named)));
+        else
+            EXPECT_EQ(text, QStringLiteral("Extra engine options: A single quote is not closed."));
+    }
     EXPECT_EQ(ReadFile(SettingsFile()), before);
 }
 

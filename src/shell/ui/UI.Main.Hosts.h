@@ -50,8 +50,10 @@ public:
     {
         FForm.FSession.EngineInstalled(Engine, NewPath);
     }
+    bool AskYesNo(const QString& Question) override;
     const TRemoteEndpoints& Endpoints() override { return FForm.FSession.Endpoints(); }
     TNetworkOptions NetworkOptions() const override;
+    bool NightlyEngine() const override;
     void ShowNewVersion(const TUpdateData& Info) override;
     void RaiseMainWindow() override;
     void UpdateChecksFinished() override { FForm.ImportRememberedExportFile(); }

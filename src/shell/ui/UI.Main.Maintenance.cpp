@@ -44,6 +44,17 @@ TNetworkOptions TMainForm::TUpdateHost::NetworkOptions() const
     return FForm.FSession.NetworkOptions();
 }
 
+bool TMainForm::TUpdateHost::AskYesNo(const QString& Question)
+{
+    return FForm.FInteraction.MessageBox(Question, QStringLiteral("Question"), IUserInteraction::TIcon::Question,
+                                         IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes;
+}
+
+bool TMainForm::TUpdateHost::NightlyEngine() const
+{
+    return FForm.FSession.SettingsManager().Settings().NightlyEngine();
+}
+
 void TMainForm::TUpdateHost::ShowNewVersion(const TUpdateData& Info)
 {
     FForm.UpdateForm().ShowNewVersion(Info);
@@ -91,14 +102,31 @@ QString TMainForm::InstallDeno(bool& Found)
         const TProgressScope progress(Progress());
         TDenoInstaller installer(*FUpdateHost, FSession.Endpoints(), FSession.AppDataFolder(),
                                  FSession.NetworkOptions());
+        // No deno older than the engine in use takes.
+        const QString engine = FSession.EngineVersion();
+        installer.SetOldestVersion(FSession.JsRuntimeRules().Oldest(engine, QStringLiteral("deno")),
+                                   FSession.JsRuntimeRules().EngineName(engine));
         installer.Install(true);
     }
     // The per-user folder is the first place searched.
     FSession.ProbeEngine(false);
     FSession.WaitForEngineProbe();
-    const TJsRuntime runtime = FSession.JsRuntime();
-    Found = runtime.IsFound();
+    const TJsRuntimeFinding runtime = FSession.JsRuntimeFinding();
+    Found = runtime.Runtime.IsFound();
     return runtime.Description();
+}
+
+void TMainForm::InstallDenoAtStart()
+{
+    // Not over another long operation, nor before the update checks of the start: a progress
+    // dialog would be closed under the other.
+    if (Progress().IsProgressVisible() || FUpdateProgramCheckDelayTimer.isActive() ||
+        FUpdateBackendCheckDelayTimer.isActive()) {
+        QTimer::singleShot(100, this, &TMainForm::InstallDenoAtStart);
+        return;
+    }
+    bool found = false;
+    InstallDeno(found);
 }
 
 void TMainForm::UpdateProgramCheckDelayTimerTimer()
@@ -223,13 +251,24 @@ void TMainForm::SettingsBtnClick()
 {
     // A saved change reaches the session and the window through the store's signal; the skin shows
     // while it is being chosen.
+    FSession.SettingsManager().Load();
+    const bool nightly = FSession.SettingsManager().Settings().NightlyEngine();
     TSettingsForm form(
         FSession.SettingsManager(), FSession.FormatDataAccess(), FInteraction, FSession.KnownLangCodes(),
         [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
-    const TJsRuntime runtime = FSession.JsRuntime();
-    form.SetJsRuntime(runtime.Description(), runtime.IsFound(), [this](bool& Found) { return InstallDeno(Found); });
+    const TJsRuntimeFinding runtime = FSession.JsRuntimeFinding();
+    form.SetJsRuntime(runtime.Description(), runtime.Runtime.IsFound(),
+                      [this](bool& Found) { return InstallDeno(Found); });
     form.SetForgetDownloaded([this](QString& ErrorMsg) { return ForgetDownloaded(ErrorMsg); });
     form.exec();
+    // A runtime may have come or gone meanwhile: what the engine is given is decided anew (unless
+    // a probe for another engine runs already).
+    if (!FSession.EngineProbeRunning())
+        FSession.ProbeEngine(false);
+    // Another channel of yt-dlp's updates is taken at once; back on the stable one, its latest
+    // release is offered even over a newer nightly build.
+    if (FSession.SettingsManager().Settings().NightlyEngine() != nightly)
+        QTimer::singleShot(0, this, [this, nightly] { FUpdateChecks->CheckYtDlpUpdate(true, nightly); });
 }
 
 void TMainForm::E3Click()

@@ -19,6 +19,7 @@
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
 #include "windows/UI.SubtitleSelection.h"
+#include "windows/UI.VideoPart.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -283,6 +284,14 @@ void TMainForm::OpenEncodingSelection(const std::vector<const TEncodingTemplate*
     chooser.OnSelectedTemplateChanged = std::move(Selected);
     chooser.PopulateList(Templates, Index);
     chooser.Open();
+}
+
+void TMainForm::OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected)
+{
+    TVideoPartForm& form = VideoPartForm();
+    form.OnPartChosen = std::move(Selected);
+    form.Populate(Duration, Part);
+    form.Open();
 }
 
 void TMainForm::RowChanged(int ItemIndex)

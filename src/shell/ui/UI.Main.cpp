@@ -25,6 +25,7 @@
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
 #include "windows/UI.SubtitleSelection.h"
+#include "windows/UI.VideoPart.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -81,6 +82,8 @@ TMainForm::TMainForm(TSession& Session, IUserInteraction& Interaction, QWidget* 
     RestorePlacement();
     connect(&FSession, &TSession::SettingsChanged, this, &TMainForm::FollowSettings);
     connect(&FSession, &TSession::EngineUpdateWanted, this, &TMainForm::U1Click);
+    // After the probe that asked has ended.
+    connect(&FSession, &TSession::DenoInstallWanted, this, &TMainForm::InstallDenoAtStart, Qt::QueuedConnection);
 }
 
 TMainForm::~TMainForm()
@@ -102,6 +105,7 @@ TMainForm::~TMainForm()
     delete FFormatSelectionForm;
     delete FSubtitleSelectionForm;
     delete FEncodingSelectionForm;
+    delete FVideoPartForm;
     delete FProgressForm;
     delete FVideoList;
     // A change not yet kept is written, before the list empties below.
@@ -120,6 +124,9 @@ void TMainForm::FollowSettings()
     }
     if (FKeptList)
         FKeptList->SetEnabled(settings.KeepList);
+    // The rows' Part choosers follow the engine, which may cut or not.
+    if (FVideoList)
+        FVideoList->viewport()->update();
     FClipboardWatch->SetEnabled(settings.WatchClipboard);
     ShowDownloadedMarks();
 }
@@ -434,6 +441,13 @@ TSubtitleSelectionForm& TMainForm::SubtitleSelectionForm()
     if (!FSubtitleSelectionForm)
         FSubtitleSelectionForm = new TSubtitleSelectionForm(this);
     return *FSubtitleSelectionForm;
+}
+
+TVideoPartForm& TMainForm::VideoPartForm()
+{
+    if (!FVideoPartForm)
+        FVideoPartForm = new TVideoPartForm(this);
+    return *FVideoPartForm;
 }
 
 TEncodingSelectionForm& TMainForm::EncodingSelectionForm()

@@ -28,6 +28,7 @@ class TLogForm;
 class TProgressForm;
 class TSession;
 class TSubtitleSelectionForm;
+class TVideoPartForm;
 class TUpdateChecks;
 class TUpdateForm;
 class TVideoInfo;
@@ -111,6 +112,7 @@ public:
     void OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected) override;
     void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
                                TSelected Selected) override;
+    void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) override;
     void RowChanged(int ItemIndex) override;
 
     // The windows, made when first needed.
@@ -119,6 +121,7 @@ public:
     TFormatSelectionForm& FormatSelectionForm();
     TSubtitleSelectionForm& SubtitleSelectionForm();
     TEncodingSelectionForm& EncodingSelectionForm();
+    TVideoPartForm& VideoPartForm();
 
     // ---------------------------------------------------------------------------------------------
     // Download All, the queue, Clear List, the status bar; playlists (UI.Main.Queue.cpp)
@@ -334,6 +337,8 @@ private:
     // Installs deno into the per-user folder and searches the runtime again; the runtime found
     // then, as the Settings line names it, with Found telling whether there is one.
     QString InstallDeno(bool& Found);
+    // The same when the user said Yes to it at start, once no other long operation shows.
+    void InstallDenoAtStart();
     // Imports the export file named on the command line once, then forgets it.
     void ImportRememberedExportFile();
     // Scrolls the video list by the wheel's amount, unless the progress dialog shows; true when
@@ -363,6 +368,7 @@ private:
     TFormatSelectionForm* FFormatSelectionForm = nullptr;
     TSubtitleSelectionForm* FSubtitleSelectionForm = nullptr;
     TEncodingSelectionForm* FEncodingSelectionForm = nullptr;
+    TVideoPartForm* FVideoPartForm = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QMenu* FAddLinkMenu = nullptr;
     QMenu* FDropMenu = nullptr;

@@ -13,9 +13,9 @@ using TPart = TVideoRowLayout::TPart;
 namespace {
 
 // The parts a row shows a screen reader, in reading order.
-constexpr TPart kRowParts[] = {TPart::Title,       TPart::DownloadedMark, TPart::FormatBtn,   TPart::SubtitleBtn,
-                               TPart::EncodingBtn, TPart::StateLabel,     TPart::ProgressBar, TPart::DownloadBtn,
-                               TPart::StopBtn,     TPart::DeleteBtn};
+constexpr TPart kRowParts[] = {TPart::Title,       TPart::DownloadedMark, TPart::FormatBtn,  TPart::PartBtn,
+                               TPart::SubtitleBtn, TPart::EncodingBtn,    TPart::StateLabel, TPart::ProgressBar,
+                               TPart::DownloadBtn, TPart::StopBtn,        TPart::DeleteBtn};
 
 // One row (Part None) or one part of a row.
 class TVideoRowAccessible : public QAccessibleInterface,
@@ -93,10 +93,10 @@ public:
         switch (Type) {
         case QAccessible::Name:
             // A chooser says what it chooses and what is chosen.
-            if (FPart == TPart::FormatBtn || FPart == TPart::SubtitleBtn || FPart == TPart::EncodingBtn)
+            if (TVideoRowLayout::IsChooser(FPart))
                 return TVideoRowLayout::Name(FPart) + QStringLiteral(": ") + TVideoRowLayout::Caption(item, FPart);
             return TVideoRowLayout::Caption(item, FPart);
-        case QAccessible::Description: return TVideoRowLayout::Hint(FPart);
+        case QAccessible::Description: return TVideoRowLayout::Hint(item, FPart);
         case QAccessible::Value:
             return FPart == TPart::ProgressBar ? QString::number(item.ProgressPosition()) : QString();
         default: return QString();

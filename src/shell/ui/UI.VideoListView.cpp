@@ -216,6 +216,7 @@ void TVideoListView::keyPressEvent(QKeyEvent* Event)
         case Qt::Key_F2: part = TPart::FormatBtn; break;
         case Qt::Key_F3: part = TPart::SubtitleBtn; break;
         case Qt::Key_F4: part = TPart::EncodingBtn; break;
+        case Qt::Key_F5: part = TPart::PartBtn; break;
         default: break;
         }
     }
@@ -342,10 +343,13 @@ bool TVideoListView::viewportEvent(QEvent* Event)
         const auto* help = static_cast<QHelpEvent*>(Event);
         int row = -1;
         const TPart part = HitTest(help->pos(), row);
-        // The engine's text is outside text: escaped inside a paragraph, it shows exactly as written.
-        const QString engineText = part == TPart::StateLabel ? FModel.Item(row).StateHint() : QString();
-        const QString hint = engineText.isEmpty() ? TVideoRowLayout::Hint(part)
-                                                  : QStringLiteral("<p>%1</p>").arg(engineText.toHtmlEscaped());
+        // The state text's hint holds the engine's text, outside text: escaped inside a paragraph,
+        // it shows exactly as written, line by line.
+        const QString text = row >= 0 ? TVideoRowLayout::Hint(FModel.Item(row), part) : QString();
+        const QString hint = part == TPart::StateLabel && !text.isEmpty()
+                                 ? QStringLiteral("<p>%1</p>")
+                                       .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")))
+                                 : text;
         if (hint.isEmpty())
             QToolTip::hideText();
         else

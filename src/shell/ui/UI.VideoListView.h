@@ -14,10 +14,11 @@ class TVideoUIItem;
 // The scrolling list of video rows. Rows are drawn, not built of widgets: the view turns clicks on
 // a row's drawn buttons into the row's button handlers, shows their hints, and takes dropped links.
 // The keyboard works the current row: the arrows and page keys move it, Enter downloads or stops,
-// Delete deletes, F2, F3 and F4 open its choosers, and the menu key opens its menu; every key
-// presses the row's button as a click does. Rows are selected as in any list (a click, Ctrl and
-// Shift with it, Shift with the arrows, Ctrl+A); the choosers, Download and Delete of a row that
-// is one of several selected act on all of them, through SelectionPressed.
+// Delete deletes, F2, F3 and F4 open its choosers, F5 the part of the video it downloads, and the
+// menu key opens its menu; every key presses the row's button as a click does. Rows are selected
+// as in any list (a click, Ctrl and Shift with it, Shift with the arrows, Ctrl+A); the choosers,
+// Download and Delete of a row that is one of several selected act on all of them, through
+// SelectionPressed.
 class TVideoListView : public QListView {
     Q_OBJECT
 public:

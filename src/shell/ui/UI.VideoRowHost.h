@@ -2,6 +2,7 @@
 
 #include "base/Types.Enums.h"
 #include "model/Types.SubtitleItem.h"
+#include "model/Types.TimeRange.h"
 
 #include <QList>
 #include <QString>
@@ -40,6 +41,10 @@ public:
     virtual void OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected) = 0;
     virtual void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
                                        TSelected Selected) = 0;
+    // "Part of the video": for a video of Duration seconds (0: unknown), showing Part; a part the
+    // user sets calls Selected.
+    using TPartSelected = std::function<void(const TTimeRange& Part)>;
+    virtual void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) = 0;
 
     // Row ItemIndex shows something new: its look, icon, texts, bar or choices.
     virtual void RowChanged(int ItemIndex) = 0;

@@ -10,6 +10,7 @@ constexpr int kPreviewHeight = 69;
 constexpr int kColumnWidth = 84;
 constexpr int kButtonHeight = 24;
 constexpr int kChooserWidth = 150;
+constexpr int kPartWidth = 110;
 constexpr int kStateImgWidth = 30;
 constexpr int kStateImgHeight = 18;
 constexpr int kProgressWidth = 120;
@@ -29,9 +30,11 @@ QRect TVideoRowLayout::PartRect(TPart Part, const QRect& Row)
     case TPart::Preview: return QRect(Row.left() + kMargin, top + kMargin, kPreviewWidth, kPreviewHeight);
     case TPart::Title: return QRect(QPoint(left, top + 3), QPoint(middle, top + 20));
     case TPart::FormatBtn: return QRect(left, top + 23, kChooserWidth, kButtonHeight);
-    case TPart::SubtitleBtn: return QRect(left + kChooserWidth + 4, top + 23, kChooserWidth, kButtonHeight);
+    case TPart::PartBtn: return QRect(left + kChooserWidth + 4, top + 23, kPartWidth, kButtonHeight);
+    case TPart::SubtitleBtn:
+        return QRect(left + kChooserWidth + kPartWidth + 8, top + 23, kChooserWidth, kButtonHeight);
     case TPart::EncodingBtn: {
-        const int start = left + 2 * (kChooserWidth + 4);
+        const int start = left + 2 * (kChooserWidth + 4) + kPartWidth + 4;
         return QRect(QPoint(start, top + 23), QPoint(qMax(start + 40, middle), top + 23 + kButtonHeight - 1));
     }
     case TPart::StateImg: return QRect(left, top + 52, kStateImgWidth, kStateImgHeight);
@@ -75,6 +78,7 @@ bool TVideoRowLayout::IsEnabled(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
     case TPart::FormatBtn: return Item.FormatBtnEnabled();
+    case TPart::PartBtn: return Item.PartBtnEnabled();
     case TPart::SubtitleBtn: return Item.SubtitleBtnEnabled();
     case TPart::EncodingBtn: return Item.EncodingBtnEnabled();
     case TPart::DeleteBtn: return Item.DeleteBtnEnabled();
@@ -100,6 +104,7 @@ QString TVideoRowLayout::Caption(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
     case TPart::FormatBtn: return Item.FormatCaption();
+    case TPart::PartBtn: return Item.PartCaption();
     case TPart::SubtitleBtn: return Item.SubtitleCaption();
     case TPart::EncodingBtn: return Item.EncodingCaption();
     case TPart::Title: return Item.TitleText();
@@ -115,6 +120,7 @@ QString TVideoRowLayout::Name(TPart Part)
     case TPart::Preview: return QStringLiteral("Preview");
     case TPart::Title: return QStringLiteral("Title");
     case TPart::FormatBtn: return QStringLiteral("Format");
+    case TPart::PartBtn: return QStringLiteral("Part");
     case TPart::SubtitleBtn: return QStringLiteral("Subtitle");
     case TPart::EncodingBtn: return QStringLiteral("Conversion");
     case TPart::StateImg: return QStringLiteral("State");
@@ -128,15 +134,24 @@ QString TVideoRowLayout::Name(TPart Part)
     return QString();
 }
 
-QString TVideoRowLayout::Hint(TPart Part)
+bool TVideoRowLayout::IsChooser(TPart Part)
+{
+    return Part == TPart::FormatBtn || Part == TPart::PartBtn || Part == TPart::SubtitleBtn ||
+           Part == TPart::EncodingBtn;
+}
+
+QString TVideoRowLayout::Hint(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
     case TPart::FormatBtn: return TVideoUIItem::kFormatHint;
+    case TPart::PartBtn: return Item.CanCutParts() ? TVideoUIItem::kPartHint : TVideoUIItem::kPartOffHint;
     case TPart::SubtitleBtn: return TVideoUIItem::kSubtitleHint;
     case TPart::EncodingBtn: return TVideoUIItem::kEncodingHint;
     case TPart::DownloadBtn: return TVideoUIItem::kDownloadHint;
     case TPart::StopBtn: return TVideoUIItem::kStopHint;
     case TPart::DeleteBtn: return TVideoUIItem::kDeleteHint;
+    // The engine's reason of a failure, or what a finished download did and could not do.
+    case TPart::StateLabel: return Item.StateHint();
     case TPart::DownloadedMark: return TVideoUIItem::kDownloadedBefore;
     default: return QString();
     }
@@ -148,6 +163,7 @@ bool TVideoRowLayout::Press(TVideoUIItem& Item, TPart Part)
         return false;
     switch (Part) {
     case TPart::FormatBtn: Item.FormatBtnClick(); break;
+    case TPart::PartBtn: Item.PartBtnClick(); break;
     case TPart::SubtitleBtn: Item.SubtitleBtnClick(); break;
     case TPart::EncodingBtn: Item.EncodingBtnClick(); break;
     case TPart::DownloadBtn: Item.DownloadBtnClick(); break;

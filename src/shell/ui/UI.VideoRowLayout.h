@@ -23,13 +23,15 @@ public:
         DownloadBtn,
         StopBtn,
         DeleteBtn,
+        // The part of the video to download, beside the format.
+        PartBtn,
         // Over the preview's corner while the video was downloaded before.
         DownloadedMark,
     };
 
     static constexpr int kRowHeight = 75;
-    static constexpr TPart kButtons[] = {TPart::FormatBtn,   TPart::SubtitleBtn, TPart::EncodingBtn,
-                                         TPart::DownloadBtn, TPart::StopBtn,     TPart::DeleteBtn};
+    static constexpr TPart kButtons[] = {TPart::FormatBtn,   TPart::PartBtn, TPart::SubtitleBtn, TPart::EncodingBtn,
+                                         TPart::DownloadBtn, TPart::StopBtn, TPart::DeleteBtn};
 
     // The rectangle of Part in a row drawn into Row.
     static QRect PartRect(TPart Part, const QRect& Row);
@@ -43,7 +45,10 @@ public:
     static QString Caption(const TVideoUIItem& Item, TPart Part);
     // The name a screen reader says for a part.
     static QString Name(TPart Part);
-    static QString Hint(TPart Part);
+    // What a part's tooltip says, and a screen reader as its description.
+    static QString Hint(const TVideoUIItem& Item, TPart Part);
+    // Whether a part is one of the row's choosers, which say what they choose and what is chosen.
+    static bool IsChooser(TPart Part);
     // Presses a visible, enabled button; false otherwise. The row may be gone afterwards.
     static bool Press(TVideoUIItem& Item, TPart Part);
 };

@@ -20,6 +20,13 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
     else
         AddButton(TPart::DownloadBtn, QStringLiteral("RowDownload"));
     AddButton(TPart::FormatBtn, QStringLiteral("RowFormat"));
+    // Off with an engine that cannot cut, which its tooltip says.
+    setToolTipsVisible(true);
+    QAction* part = AddItem(QStringLiteral("Part of the video..."), QStringLiteral("RowPart"),
+                            TVideoRowLayout::IsEnabled(item, TPart::PartBtn),
+                            [this](int Chosen) { FView.PressPart(Chosen, TPart::PartBtn); });
+    part->setShortcut(QKeySequence(Qt::Key_F5));
+    part->setToolTip(TVideoRowLayout::Hint(item, TPart::PartBtn));
     AddButton(TPart::SubtitleBtn, QStringLiteral("RowSubtitle"));
     AddButton(TPart::EncodingBtn, QStringLiteral("RowConversion"));
     AddItem(QStringLiteral("Open Folder"), QStringLiteral("RowOpenFolder"), item.OpenFolderEnabled(),
@@ -31,8 +38,8 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
     AddButton(TPart::DeleteBtn, QStringLiteral("RowDelete"));
 }
 
-void TVideoRowMenu::AddItem(const QString& Caption, const QString& Name, bool Enabled,
-                            std::function<void(int Row)> Chosen)
+QAction* TVideoRowMenu::AddItem(const QString& Caption, const QString& Name, bool Enabled,
+                                std::function<void(int Row)> Chosen)
 {
     QAction* action = addAction(Caption);
     action->setObjectName(Name);
@@ -43,6 +50,7 @@ void TVideoRowMenu::AddItem(const QString& Caption, const QString& Name, bool En
         if (row >= 0 && FView.isEnabled())
             Chosen(row);
     });
+    return action;
 }
 
 void TVideoRowMenu::AddButton(TPart Part, const QString& Name)

@@ -10,6 +10,7 @@
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
+#include "process/Process.EngineWarnings.h"
 #include "shell/ui/UI.VideoRowHost.h"
 
 #include <QDir>
@@ -33,6 +34,9 @@ const QString TVideoUIItem::kInterrupted = QStringLiteral("Interrupted");
 const QString TVideoUIItem::kFormatHint = QStringLiteral("Select video or audio format to download");
 const QString TVideoUIItem::kSubtitleHint = QStringLiteral("Select subtitle language to download and mux");
 const QString TVideoUIItem::kEncodingHint = QStringLiteral("Select the format to encode downloaded video or audio");
+const QString TVideoUIItem::kPartHint = QStringLiteral("Download only a part of the video (F5)");
+const QString TVideoUIItem::kPartOffHint =
+    QStringLiteral("youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads.");
 const QString TVideoUIItem::kDownloadHint = QStringLiteral("Download this video");
 const QString TVideoUIItem::kStopHint = QStringLiteral("Stop downloading this video");
 const QString TVideoUIItem::kDeleteHint = QStringLiteral("Remove this video from list");
@@ -58,7 +62,8 @@ TVideoUIItem::TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context,
     FEncodingTemplates = FContext.Templates.OfferedTemplates(FormatType());
     TakeEncodingCaption();
     FStateImg = siIdle;
-    FStateText = kIdle;
+    // Without a runtime the engine may have left formats out: the row says where to look.
+    FStateText = TEngineWarnings::FormatsMayBeMissing(*FVideo) ? TEngineWarnings::kFormatsMayBeMissing : kIdle;
 }
 
 TVideoUIItem::~TVideoUIItem()
@@ -134,7 +139,7 @@ bool TVideoUIItem::PrepareCommandline(QString& ErrorMsg)
     FContext.Settings.Load();
     FOverwrite = FContext.Settings.Settings().Overwrite;
     std::unique_ptr<TCommandLine> commandLine =
-        ::PrepareCommandLine(*FVideo, SelectedEncodingTemplate(), FContext, ErrorMsg, FResumeStub);
+        ::PrepareCommandLine(*FVideo, SelectedEncodingTemplate(), FContext, ErrorMsg, FResumeStub, FPart);
     if (!commandLine) {
         FHost.AddToLog(QStringLiteral("Prepare command failed with error ") + ErrorMsg, ltInfo);
         return false;
@@ -148,6 +153,7 @@ TKeptRowState TVideoUIItem::KeptState() const
 {
     TKeptRowState state;
     state.SelectedEncodingIndex = FSelectedEncodingIndex;
+    state.Part = FPart;
     if (State() == tdsDownloading) {
         state.Kind = TKeptRowState::TKind::Interrupted;
         state.Message = kInterrupted;
@@ -203,6 +209,7 @@ void TVideoUIItem::RestoreKeptState(const TKeptRowState& State)
         FSelectedEncodingIndex = State.SelectedEncodingIndex;
         ShowSelectedEncoding();
     }
+    FPart = State.Part.Checked();
     switch (State.Kind) {
     case TKeptRowState::TKind::Done: {
         FStateImg = siSuccess;
@@ -389,6 +396,30 @@ void TVideoUIItem::EncodingBtnClick()
                                 FLifetime.Guard([this](int Index) { HandleEncodingSelected(Index); }));
 }
 
+bool TVideoUIItem::CanCutParts() const
+{
+    return !FContext.Settings.Settings().UseYoutubeDl;
+}
+
+void TVideoUIItem::PartBtnClick()
+{
+    if (!CanCutParts())
+        return;
+    FHost.OpenPartSelection(FVideo->Duration(), FPart,
+                            FLifetime.Guard([this](const TTimeRange& Part) { HandlePartSelected(Part); }));
+}
+
+void TVideoUIItem::HandlePartSelected(const TTimeRange& Part)
+{
+    if (Part == FPart)
+        return;
+    FPart = Part;
+    // Other bytes than the ones an interrupted download began.
+    FResumeStub.clear();
+    Changed();
+    FHost.KeptStateChanged();
+}
+
 void TVideoUIItem::HandleFormatSelected(int Index)
 {
     FVideo->SetSelectedFormatIndex(Index);
@@ -448,13 +479,18 @@ void TVideoUIItem::HandleDownloadDone(TDownloadEnd How, const QString& Msg)
         FProgressPosition = 0;
         break;
     case deFailed:
+    case deLimited:
     case deStopped:
         FStateImg = siFailed;
         FProgressPosition = 0;
         break;
     }
     FStateText = How == deSkipped ? kSkipped : Msg;
-    FStateHint = How == deFailed || How == deStopped ? FDownloadProcess->EngineError() : QString();
+    if (How == deDone)
+        FStateHint = (CommandLine().Summary() + FDownloadProcess->Notes()).join(QLatin1Char('\n'));
+    else
+        FStateHint =
+            How == deFailed || How == deLimited || How == deStopped ? FDownloadProcess->EngineError() : QString();
     // The download no longer runs: Download tries again from the first step, and the choices can
     // change first. In a batch the row waits in the queued look for the batch's end.
     if (FHost.IsBatchDownloadMode())

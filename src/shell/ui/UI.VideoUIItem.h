@@ -4,6 +4,7 @@
 #include "base/Utils.Lifetime.h"
 #include "maintenance/Types.KeptRowState.h"
 #include "model/Types.ProgressData.h"
+#include "model/Types.TimeRange.h"
 
 #include <QByteArray>
 #include <QString>
@@ -55,12 +56,15 @@ public:
     void FormatBtnClick();
     void SubtitleBtnClick();
     void EncodingBtnClick();
+    // Opens "Part of the video" for the row's video.
+    void PartBtnClick();
     // Shows the finished file in its folder, or the folder when the file is gone.
     void OpenFolderClick();
     // What the choosers report.
     void HandleFormatSelected(int Index);
     void HandleSubtitleSelected(int Index);
     void HandleEncodingSelected(int Index);
+    void HandlePartSelected(const TTimeRange& Part);
 
     // Position in the list: what the row's host knows it by.
     int ItemIndex() const { return FItemIndex; }
@@ -74,6 +78,10 @@ public:
     int SelectedEncodingIndex() const { return FSelectedEncodingIndex; }
     // The template at SelectedEncodingIndex; null when there is none.
     const TEncodingTemplate* SelectedEncodingTemplate() const;
+    // The part of the video the row downloads; the whole video at first.
+    const TTimeRange& Part() const { return FPart; }
+    // Whether the engine of the settings can download a part of a video (youtube-dl cannot).
+    bool CanCutParts() const;
     // Builds the command steps of the chosen format, subtitle and conversion into the download
     // process, from the settings as they are now; false with the reason (also in the log list).
     bool PrepareCommandline(QString& ErrorMsg);
@@ -93,21 +101,25 @@ public:
     TVideoUIState Look() const { return FLook; }
     TStateImg StateImg() const { return FStateImg; }
     const QString& StateText() const { return FStateText; }
-    // The engine's own text of a failed download, shown as the state text's tooltip.
+    // The state text's tooltip: the engine's own text of a failed download; what a finished one
+    // did beyond its format (its part, its chapters, SponsorBlock) and what it could not do.
     const QString& StateHint() const { return FStateHint; }
     int ProgressMaximum() const { return FProgressMaximum; }
     int ProgressPosition() const { return FProgressPosition; }
     const QString& FormatCaption() const { return FFormatCaption; }
     const QString& SubtitleCaption() const { return FSubtitleCaption; }
     const QString& EncodingCaption() const { return FEncodingCaption; }
+    QString PartCaption() const { return FPart.Text(); }
     bool DownloadBtnVisible() const { return FLook == usNormal; }
     bool StopBtnVisible() const { return FLook == usDownloading && FStopVisible; }
     // Not while a batch runs: it knows its rows by their places, which a deletion would move.
     bool DeleteBtnEnabled() const;
     bool FormatBtnEnabled() const { return FLook == usNormal; }
     bool SubtitleBtnEnabled() const { return FLook == usNormal && FSubtitleEnabled; }
-    // The conversion button follows the format button.
+    // The conversion button follows the format button, and so does the part's, with an engine
+    // that can cut.
     bool EncodingBtnEnabled() const { return FormatBtnEnabled(); }
+    bool PartBtnEnabled() const { return FormatBtnEnabled() && CanCutParts(); }
     // Where the row's finished file went; empty unless the row is done.
     QString FinishedFile() const;
     // The file Open Folder shows: the finished one, or the one kept when it could not be moved.
@@ -142,6 +154,8 @@ public:
     static const QString kFormatHint;
     static const QString kSubtitleHint;
     static const QString kEncodingHint;
+    static const QString kPartHint;
+    static const QString kPartOffHint;
     static const QString kDownloadHint;
     static const QString kStopHint;
     static const QString kDeleteHint;
@@ -192,6 +206,7 @@ private:
     bool FDownloadedBefore = false;
     // The finished file of a failed download that was kept because it could not be moved.
     QString FKeptFile;
+    TTimeRange FPart;
     // Ended by the destructor; callbacks held by the choosers look at it.
     TLifetime FLifetime;
 };

@@ -14,6 +14,7 @@
 #include "model/Manager.Settings.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
+#include "process/Process.EngineErrors.h"
 #include "process/Process.FileMoves.h"
 #include "shell/Main.Session.h"
 #include "shell/Manager.BatchModeLaunch.h"
@@ -201,6 +202,74 @@ TEST_F(DownloadQueueTest, AFailedAndASkippedRowAreCountedAndTheNextRowsStillRun)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Row(i).Look(), usNormal) << i;
     EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(2, 1, 1));
+}
+
+// A site that limits the user refuses one download after the other: after three rows in a row the
+// batch starts no more rows and says so once, instead of burning through the list; the rows it did
+// not start wait in their normal look for another try.
+TEST_F(DownloadQueueTest, ABatchStopsStartingRowsOnceTheSiteRefusedThreeInARow)
+{
+    AddRows({"r1", "r2", "r3", "r4", "r5", "r6"});
+    SetSettings(QStringLiteral("ProcessCount=1\n"));
+    SetEngine(QStringLiteral("exit=1\nerror=ERROR: [youtube] r: This content isn't available, try again later. The "
+                             "current session has been rate-limited by YouTube for up to an hour.\n"));
+    FForm->Session().Logs().Clear();
+    const qsizetype callsBefore = FEngine.Calls().size();
+    Action("DownloadAllBtn")->trigger();
+    ASSERT_TRUE(WaitForBatchEnd());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Row(i).StateText(), TEngineErrors::kRateLimited) << i;
+        EXPECT_EQ(Row(i).StateImg(), siFailed) << i;
+    }
+    for (int i = 3; i < 6; ++i) {
+        EXPECT_EQ(Row(i).StateText(), TVideoUIItem::kIdle) << i;
+        EXPECT_EQ(Row(i).State(), tdsIdle) << i;
+    }
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Row(i).Look(), usNormal) << i;
+    EXPECT_EQ(FEngine.Calls().size() - callsBefore, 3) << "three downloads, no more";
+    const QString stop = QStringLiteral("2:") + TBatchModeLaunchManager::kLimitedStop.arg(3);
+    EXPECT_EQ(LogLines().count(stop), 1) << LogLines().join('\n').toStdString();
+    EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(0, 3, 0));
+    EXPECT_TRUE(Action("DownloadAllBtn")->isVisible());
+}
+
+// With the pause for sites that limit the user on, every engine run pauses between its requests:
+// the runs that read videos, the playlist listing and the download.
+TEST_F(DownloadQueueTest, ThePauseBetweenRequestsReachesEveryEngineRun)
+{
+    // Two runs at once: the playlist's four videos are read by two runs of two.
+    SetSettings(QStringLiteral("PauseBetweenRequests=1\nProcessCount=2\n"));
+    const qsizetype callsBefore = FEngine.Calls().size();
+    const qsizetype readsBefore = FEngine.ConfigReads().size();
+    AddRows({"p1"});
+    const QString ids = FRoot + QStringLiteral("/pause-ids.txt");
+    WriteFile(ids, "p2\np3\np4\np5\n");
+    for (const char* id : {"p2", "p3", "p4", "p5"})
+        AddDump(QLatin1String(id));
+    SetEngine(QStringLiteral("[--get-id]\nids_file=%1\n").arg(ids));
+    FInteraction.InputReplies = {QStringLiteral("https://www.example.com/playlist?list=PAUSE")};
+    FForm->N1Click();
+    ASSERT_EQ(List().Count(), 5) << LogLines().join('\n').toStdString();
+    Action("DownloadAllBtn")->trigger();
+    ASSERT_TRUE(WaitForBatchEnd());
+
+    const QList<QStringList> calls = FEngine.Calls().mid(callsBefore);
+    const QList<TFakeEngine::TConfigRead> reads = FEngine.ConfigReads().mid(readsBefore);
+    QStringList kinds;
+    for (const QStringList& call : calls)
+        kinds.append(call.contains(QStringLiteral("--get-id")) ? QStringLiteral("listing")
+                     : call.contains(QStringLiteral("-a"))     ? QStringLiteral("chunk")
+                     : call.contains(QStringLiteral("-j"))     ? QStringLiteral("information")
+                                                               : QStringLiteral("download"));
+    for (const char* kind : {"listing", "chunk", "information", "download"})
+        EXPECT_TRUE(kinds.contains(QLatin1String(kind))) << kind << ": " << kinds.join(' ').toStdString();
+    ASSERT_EQ(reads.size(), calls.size()) << "each run reads its config file";
+    for (const TFakeEngine::TConfigRead& read : reads)
+        EXPECT_EQ(read.Options.mid(read.Options.indexOf(QStringLiteral("--sleep-requests")), 8),
+                  (QStringList{"--sleep-requests", "1", "--sleep-interval", "5", "--max-sleep-interval", "10",
+                               "--sleep-subtitles", "5"}))
+            << read.Options.join(' ').toStdString();
 }
 
 TEST_F(DownloadQueueTest, StopAllEndsTheRunningDownloadsStartsNoMoreAndLogsTheTotalsSoFar)
@@ -623,7 +692,9 @@ TEST_F(DownloadQueueTest, AnEngineThatPrintsOnlyWarningsAndErrorsAddsNothingAndS
     FInteraction.InputReplies = {QStringLiteral("https://www.example.com/nothing")};
     FForm->N1Click();
     EXPECT_EQ(List().Count(), 0);
-    EXPECT_EQ(LogLines().size(), 2) << LogLines().join('\n').toStdString();
+    // The warning is no video to add; the error line still is tried as one, and fails.
+    EXPECT_EQ(LogLines().size(), 1) << LogLines().join('\n').toStdString();
+    EXPECT_FALSE(LogLines().join('\n').contains(QLatin1String("Falling back")));
     EXPECT_TRUE(LogWindowShown());
     EXPECT_TRUE(FForm->isEnabled());
 

@@ -3,6 +3,7 @@
 // release sources served on 127.0.0.1.
 #include "base/Utils.Logger.h"
 #include "base/Utils.Progress.h"
+#include "common/DenoRelease.h"
 #include "common/EnvironmentValue.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/ProgressWatch.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
@@ -71,6 +73,9 @@ protected:
                                  "NORVAN_CODEHOSTINGWEBBASE"})
             FEnvironment.push_back(std::make_unique<TEnvironmentValue>(name, base));
         FEnvironment.push_back(
+            std::make_unique<TEnvironmentValue>("NORVAN_YTDLPNIGHTLYAPIBASE", base + "/nightly-api"));
+        FEnvironment.push_back(std::make_unique<TEnvironmentValue>("NORVAN_YTDLPNIGHTLYWEBBASE", base + "/nightly"));
+        FEnvironment.push_back(
             std::make_unique<TEnvironmentValue>("NORVAN_MAKERSITEBASE", "https://www.norvan.example.com"));
         FEnvironment.push_back(std::make_unique<TEnvironmentValue>("NORVAN_FEEDBACKCLIENTID", "client-id"));
         FEnvironment.push_back(std::make_unique<TEnvironmentValue>("NORVAN_FEEDBACKCLIENTSECRET", "client-secret"));
@@ -100,6 +105,34 @@ protected:
         host.Route(folder + "SHA2-256SUMS",
                    TLoopbackHttpServer::Answer(QCryptographicHash::hash(build, QCryptographicHash::Sha256).toHex() +
                                                "  yt-dlp_linux\n"));
+    }
+
+    // Publishes Tag as the latest of yt-dlp's nightly builds, as their own repository does.
+    void PublishNightly(const QString& Tag)
+    {
+        const QByteArray build = EngineScript(Tag);
+        const QByteArray folder = "/nightly/releases/download/" + Tag.toUtf8() + '/';
+        FServer.Route(
+            "/nightly-api/releases/latest",
+            TLoopbackHttpServer::Answer(R"({"html_url":"https://example.org/releases/tag/)" + Tag.toUtf8() + "\"}"));
+        FServer.Route(folder + "yt-dlp_linux", TLoopbackHttpServer::Answer(build));
+        FServer.Route(folder + "SHA2-256SUMS",
+                      TLoopbackHttpServer::Answer(QCryptographicHash::hash(build, QCryptographicHash::Sha256).toHex() +
+                                                  "  yt-dlp_linux\n"));
+    }
+
+    // Chooses the channel of engine updates in Settings and saves.
+    void ChooseChannel(const QString& Channel)
+    {
+        QTimer::singleShot(0, FForm, [Channel] {
+            auto* form = QApplication::activeModalWidget();
+            ASSERT_NE(form, nullptr);
+            auto* list = form->findChild<QComboBox*>(QStringLiteral("EngineChannelList"));
+            ASSERT_NE(list, nullptr);
+            list->setCurrentText(Channel);
+            form->findChild<QPushButton*>(QStringLiteral("SaveBtn"))->click();
+        });
+        Command("SettingsBtn")->trigger();
     }
 
     // Starts the window as the program does, with the start-up checks the settings ask for and
@@ -486,6 +519,61 @@ TEST_F(UpdateCommandsTest, AnUpdatedEngineRunsFromThePerUserFolderFromThenOn)
     EXPECT_EQ(form.Session().YTDlpPath(), form.Session().AppDataFolder() + QStringLiteral("yt-dlp"));
     EXPECT_EQ(VersionOf(form.Session().YTDlpPath()), QStringLiteral("2024.01.01"));
     EXPECT_EQ(VersionOf(installed), QStringLiteral("2023.03.04"));
+}
+
+// Choosing Nightly in Settings takes yt-dlp's nightly builds at once; going back to Stable offers the
+// latest stable release, older than the nightly build, and installs it once the user agreed.
+TEST_F(UpdateCommandsTest, AnotherEngineChannelChosenInSettingsIsTakenAtOnce)
+{
+    TMainForm& form = Start(false, false);
+    const QString nightly = QStringLiteral("2023.03.05.233102");
+    PublishNightly(nightly);
+    ChooseChannel(QStringLiteral("Nightly"));
+    ASSERT_TRUE(WaitFor([&] {
+        return VersionOf(form.Session().YTDlpPath()) == nightly && !form.Progress().IsProgressVisible();
+    })) << Messages().join('\n').toStdString();
+    EXPECT_TRUE(ReadFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"))
+                    .contains("EngineChannel=nightly\n"));
+    EXPECT_EQ(FServer.RequestCount("/repos/yt-dlp/yt-dlp/releases/latest"), 0) << "the stable source was not asked";
+    EXPECT_TRUE(FInteraction.Messages.isEmpty());
+
+    FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
+    ChooseChannel(QStringLiteral("Stable"));
+    ASSERT_TRUE(WaitFor([&] {
+        return VersionOf(form.Session().YTDlpPath()) == QStringLiteral("2023.03.04") &&
+               !form.Progress().IsProgressVisible();
+    })) << Messages().join('\n').toStdString();
+    ASSERT_EQ(FInteraction.Messages.size(), 1);
+    EXPECT_EQ(FInteraction.Messages[0].Text, QStringLiteral("Go back to the stable yt-dlp 2023.03.04? The installed "
+                                                            "yt-dlp 2023.03.05.233102 is a nightly build, newer than "
+                                                            "the latest stable release."));
+    EXPECT_EQ(FInteraction.Messages[0].Caption, QStringLiteral("Question"));
+}
+
+// A Yes to deno at start waits for the update checks of the start, so the two never share the
+// progress dialog: deno is downloaded once the engines were checked.
+TEST_F(UpdateCommandsTest, DenoWantedAtStartIsInstalledAfterTheStartUpChecks)
+{
+    WriteExecutable(FInstall + QStringLiteral("/Tools/yt-dlp"), EngineScript(QStringLiteral("2026.12.01")));
+    PublishYtDlp(QStringLiteral("2026.12.01"));
+    TDenoRelease::Publish(FServer, TTestEnvironment::NewFolder(QStringLiteral("served")), QStringLiteral("v2.3.1"));
+    // No runtime anywhere.
+    const TEnvironmentValue path("PATH", QFile::encodeName(TTestEnvironment::NewFolder(QStringLiteral("nopath"))));
+    FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
+    TMainForm& form = Start(true, true, {}, {}, QStringLiteral("yt-dlp 2026.12.01"));
+    const QString deno = form.Session().AppDataFolder() + QStringLiteral("deno");
+    ASSERT_TRUE(WaitFor([&] {
+        return form.Session().JsRuntime().Path == deno && !form.Progress().IsProgressVisible();
+    })) << Messages().join('\n').toStdString();
+    ASSERT_EQ(FInteraction.Messages.size(), 1);
+    EXPECT_EQ(FInteraction.Messages[0].Text,
+              QStringLiteral("yt-dlp 2026.12.01 needs a JavaScript runtime for some sites. Install deno now?"));
+    const QString logFile = TLogger::Instance().FilePath();
+    const QString log = QString::fromUtf8(ReadFile(logFile).mid(logFile == FLogMark.first ? FLogMark.second : 0));
+    const qsizetype checked = log.indexOf(QStringLiteral("|yt-dlp is up to date"));
+    const qsizetype downloaded = log.indexOf(QStringLiteral("|Downloading deno v2.3.1"));
+    ASSERT_GE(checked, 0) << log.toStdString();
+    EXPECT_GT(downloaded, checked) << log.toStdString();
 }
 
 TEST_F(UpdateCommandsTest, AnOldEngineIsNamedOnceAtStartAndANoIsRememberedForItsVersion)

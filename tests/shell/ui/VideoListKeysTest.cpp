@@ -13,6 +13,7 @@
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
 #include "windows/UI.SubtitleSelection.h"
+#include "windows/UI.VideoPart.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -24,7 +25,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -270,7 +274,7 @@ TEST_F(VideoListKeysTest, TheRowMenuOffersWhatTheRowsButtonsDo)
 
     // A finished row: its file can be shown; the menu key and Shift+F10 both open the menu.
     Key(Qt::Key_Menu);
-    EXPECT_EQ(MenuItems(), QStringList({"RowDownload:e", "RowFormat:e", "RowSubtitle:e", "RowConversion:e",
+    EXPECT_EQ(MenuItems(), QStringList({"RowDownload:e", "RowFormat:e", "RowPart:e", "RowSubtitle:e", "RowConversion:e",
                                         "RowOpenFolder:e", "RowCopyLink:e", "RowDelete:e"}));
     Choose("RowOpenFolder");
     EXPECT_EQ(FInteraction.ShownFiles, QStringList({FOutput + QStringLiteral("/Clip 1.m4a")}));
@@ -283,7 +287,7 @@ TEST_F(VideoListKeysTest, TheRowMenuOffersWhatTheRowsButtonsDo)
     EXPECT_EQ(FInteraction.OpenedUrls, QStringList({FOutput}));
     QDir(FOutput).removeRecursively();
     Key(Qt::Key_Menu);
-    EXPECT_EQ(MenuItems(), QStringList({"RowDownload:e", "RowFormat:e", "RowSubtitle:e", "RowConversion:e",
+    EXPECT_EQ(MenuItems(), QStringList({"RowDownload:e", "RowFormat:e", "RowPart:e", "RowSubtitle:e", "RowConversion:e",
                                         "RowOpenFolder:-", "RowCopyLink:e", "RowDelete:e"}));
     if (QMenu* menu = RowMenu())
         menu->close();
@@ -292,7 +296,7 @@ TEST_F(VideoListKeysTest, TheRowMenuOffersWhatTheRowsButtonsDo)
     // An idle row has no file; Copy Link copies its link.
     Key(Qt::Key_Down);
     Key(Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(MenuItems(), QStringList({"RowDownload:e", "RowFormat:e", "RowSubtitle:e", "RowConversion:e",
+    EXPECT_EQ(MenuItems(), QStringList({"RowDownload:e", "RowFormat:e", "RowPart:e", "RowSubtitle:e", "RowConversion:e",
                                         "RowOpenFolder:-", "RowCopyLink:e", "RowDelete:e"}));
     Choose("RowCopyLink");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), Link(2));
@@ -307,7 +311,7 @@ TEST_F(VideoListKeysTest, TheRowMenuOffersWhatTheRowsButtonsDo)
     Key(Qt::Key_Return);
     ASSERT_TRUE(WaitFor([&] { return Row(1).StopBtnVisible() && Row(1).State() == tdsDownloading; }));
     Key(Qt::Key_Menu);
-    EXPECT_EQ(MenuItems(), QStringList({"RowStop:e", "RowFormat:-", "RowSubtitle:-", "RowConversion:-",
+    EXPECT_EQ(MenuItems(), QStringList({"RowStop:e", "RowFormat:-", "RowPart:-", "RowSubtitle:-", "RowConversion:-",
                                         "RowOpenFolder:-", "RowCopyLink:e", "RowDelete:-"}));
     FInteraction.Answers = {TAnswer::Yes};
     Choose("RowStop");
@@ -353,6 +357,88 @@ TEST_F(VideoListKeysTest, AScreenReaderFindsTheCurrentRowFocused)
     View().clearFocus();
     EXPECT_FALSE(current->state().focused) << "a list without the focus has no focused row";
     EXPECT_NE(list->focusChild(), current);
+}
+
+// F5 opens "Part of the video" for the current row: a bad or reversed time is refused in the window,
+// which stays open; the part set shows beside the format and is downloaded. With youtube-dl the key
+// and the menu's item do nothing, and the item says why.
+TEST_F(VideoListKeysTest, F5SetsThePartOfTheVideoWhichTheRowShowsAndDownloads)
+{
+    AddRows(2);
+    QDir().mkpath(FOutput);
+    FocusList();
+    Key(Qt::Key_End);
+    Key(Qt::Key_F5);
+    TVideoPartForm& form = FForm->VideoPartForm();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_FALSE(FForm->isEnabled()) << "the window waits for the part";
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LengthLabel"))->text(),
+              QStringLiteral("The video is 0:05 long."));
+    auto* from = form.findChild<QLineEdit*>(QStringLiteral("FromEdit"));
+    auto* to = form.findChild<QLineEdit*>(QStringLiteral("ToEdit"));
+    const struct {
+        const char* From;
+        const char* To;
+        const char* Error;
+    } refused[] = {
+        {"0:01", "0:09", "The end 0:09 lies beyond the end of the video, which is 0:05 long."},
+        {"0:03", "0:02", "The end 0:02 must come after the start 0:03."},
+        {"1", "0:04", "The start \"1\" is not a time: write it as h:mm:ss or m:ss."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Error);
+        from->setText(QLatin1String(c.From));
+        to->setText(QLatin1String(c.To));
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+        EXPECT_EQ(form.ErrorText(), QLatin1String(c.Error));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(Row(1).Part(), TTimeRange());
+    }
+    from->setText(QStringLiteral("0:01"));
+    to->setText(QStringLiteral("0:04"));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(FForm->isEnabled());
+    EXPECT_EQ(Row(1).PartCaption(), QStringLiteral("0:01 – 0:04"));
+    EXPECT_EQ(Row(0).PartCaption(), QStringLiteral("Whole video"));
+    // Beside the format, for the eye and for a screen reader.
+    const QRect format = View().PartRect(1, TPart::FormatBtn);
+    const QRect part = View().PartRect(1, TPart::PartBtn);
+    EXPECT_EQ(part.top(), format.top());
+    EXPECT_EQ(part.left(), format.right() + 5);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&View());
+    ASSERT_NE(list, nullptr);
+    QStringList names;
+    for (int i = 0; i < list->child(1)->childCount(); ++i)
+        names.append(list->child(1)->child(i)->text(QAccessible::Name));
+    EXPECT_TRUE(names.contains(QStringLiteral("Part: 0:01 – 0:04"))) << names.join('|').toStdString();
+
+    FocusList();
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(WaitUntilFinished(1));
+    EXPECT_EQ(Row(1).StateText(), QStringLiteral("Done"));
+    EXPECT_EQ(Row(1).StateHint(), QStringLiteral("Part of the video: 0:01 – 0:04"));
+    // A screen reader hears it as the state text's description.
+    QString description;
+    for (int i = 0; i < list->child(1)->childCount(); ++i)
+        if (list->child(1)->child(i)->text(QAccessible::Name) == QStringLiteral("Done"))
+            description = list->child(1)->child(i)->text(QAccessible::Description);
+    EXPECT_EQ(description, QStringLiteral("Part of the video: 0:01 – 0:04"));
+    const QStringList call = FEngine.Calls().last();
+    EXPECT_EQ(call.mid(call.indexOf(QStringLiteral("--download-sections")), 2),
+              QStringList({"--download-sections", "*1-4"}));
+
+    // youtube-dl cannot cut: F5 opens nothing, and the menu's item is off with the reason.
+    FWindow->ChangeSettings(QStringLiteral("UseYoutubeDl2=1\n"));
+    FocusList();
+    Key(Qt::Key_F5);
+    EXPECT_FALSE(form.isVisible());
+    Key(Qt::Key_Menu);
+    EXPECT_EQ(MenuItems().value(2), QStringLiteral("RowPart:-"));
+    QMenu* menu = RowMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("RowPart"))->toolTip(), TVideoUIItem::kPartOffHint);
+    menu->close();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/Types.EncodingTemplates.h"
 #include "process/Process.Downloader.h"
 #include "shell/ui/UI.VideoRowHost.h"
+#include "shell/ui/UI.VideoRowLayout.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ public:
     bool IsBatchDownloadMode() const override { return BatchMode; }
     void DownloadEnded(int ItemIndex, TDownloadEnd How) override
     {
-        static const char* const kHow[] = {"done", "failed", "stopped", "skipped"};
+        static const char* const kHow[] = {"done", "failed", "stopped", "skipped", "limited"};
         Ended.append(QStringLiteral("%1:%2").arg(ItemIndex).arg(QLatin1String(kHow[How])));
     }
     void AddToLog(const QString& Msg, TLogType LogType) override
@@ -69,7 +70,18 @@ public:
             ChooserEntries.append(entry->Title());
         Opened(Index, std::move(Selected));
     }
+    void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) override
+    {
+        PartDuration = Duration;
+        PartShown = Part;
+        PickPart = std::move(Selected);
+    }
     void RowChanged(int ItemIndex) override { Changed.append(ItemIndex); }
+
+    // "Part of the video" as the row opened it last.
+    qint64 PartDuration = -1;
+    TTimeRange PartShown;
+    TPartSelected PickPart;
 
 private:
     void Opened(int Index, TSelected Selected)
@@ -149,6 +161,35 @@ TEST_F(VideoRowTest, ANewRowShowsItsVideosTitleChoicesAndTheTemplatesOfItsFormat
     EXPECT_EQ(row->StateText(), TVideoUIItem::kIdle);
 }
 
+// The engine had no JavaScript runtime while it read the video, and the video came without a video
+// stream of its own (the best ones are such), as without a runtime: the row says formats may be
+// missing and where to look. With such a stream, or without the engine's word, the row is idle.
+TEST_F(VideoRowTest, ARowOfAVideoReadWithoutRuntimeAndWithoutAVideoStreamNotesMissingFormats)
+{
+    const struct {
+        QStringList Formats;
+        bool RuntimeMissing;
+        QString State;
+    } cases[] = {
+        {{QStringLiteral("720p MP4 (single file)"), QStringLiteral("Audio M4A 128 kbps")},
+         true,
+         QStringLiteral("formats may be missing: see Settings → JavaScript runtime")},
+        {{QStringLiteral("Audio M4A 128 kbps")},
+         true,
+         QStringLiteral("formats may be missing: see Settings → JavaScript runtime")},
+        {{QStringLiteral("720p MP4 (single file)"), QStringLiteral("1080p MP4")}, true, TVideoUIItem::kIdle},
+        {{QStringLiteral("720p MP4 (single file)"), QStringLiteral("Audio M4A 128 kbps")}, false, TVideoUIItem::kIdle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Formats.join(QStringLiteral(", ")).toStdString() + (c.RuntimeMissing ? " without runtime" : ""));
+        auto video = FContext.Video(c.Formats);
+        video->SetJsRuntimeMissing(c.RuntimeMissing);
+        const TVideoUIItem row(FHost, FContext.Context(), std::move(video));
+        EXPECT_EQ(row.StateText(), c.State);
+        EXPECT_EQ(row.StateImg(), siIdle);
+    }
+}
+
 TEST_F(VideoRowTest, AChoiceOutOfRangeFallsBackToTheFirstEntryWhichTheDownloadUses)
 {
     const auto row = MakeRow(7, -3);
@@ -223,6 +264,66 @@ TEST_F(VideoRowTest, TheDownloadIsPreparedFromWhatTheChoosersPicked)
     Choose(*row, &TVideoUIItem::EncodingBtnClick, static_cast<int>(row->EncodingTemplates().size()) - 1);
     ASSERT_TRUE(row->PrepareCommandline(error)) << error.toStdString();
     EXPECT_TRUE(row->CommandLine().DoEncoding());
+}
+
+// The part chooser shows the video's length and the part; a part set is shown, kept, continues no
+// earlier download's files and reaches the engine; the finished row's tooltip tells it.
+TEST_F(VideoRowTest, APartPickedIsShownKeptAndDownloaded)
+{
+    UseFakeEngine();
+    const auto row = MakeRow(1);
+    row->Video().SetDuration(30);
+    row->SetResumeStub(QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
+    EXPECT_EQ(row->PartCaption(), QStringLiteral("Whole video"));
+    EXPECT_TRUE(row->PartBtnEnabled());
+    EXPECT_EQ(TVideoRowLayout::Hint(*row, TVideoRowLayout::TPart::PartBtn), TVideoUIItem::kPartHint);
+    row->PartBtnClick();
+    EXPECT_EQ(FHost.PartDuration, 30);
+    EXPECT_EQ(FHost.PartShown, TTimeRange());
+    ASSERT_TRUE(FHost.PickPart);
+    FHost.Changed.clear();
+    FHost.PickPart({10, 20, false});
+    EXPECT_EQ(row->Part(), (TTimeRange{10, 20, false}));
+    EXPECT_EQ(TVideoRowLayout::Caption(*row, TVideoRowLayout::TPart::PartBtn), QStringLiteral("0:10 – 0:20"));
+    EXPECT_EQ(FHost.Changed, QList<int>({4}));
+    EXPECT_EQ(row->ResumeStub(), QString()) << "other bytes than the interrupted download's";
+    EXPECT_EQ(row->KeptState().Part, (TTimeRange{10, 20, false}));
+
+    DownloadToTheEnd(*row);
+    EXPECT_EQ(StepOptionValues(row->CommandLine(), QStringLiteral("--download-sections")), QStringList({"*10-20"}));
+    EXPECT_EQ(row->StateText(), QStringLiteral("Done"));
+    EXPECT_EQ(row->StateHint(), QStringLiteral("Part of the video: 0:10 – 0:20"));
+
+    // Opened again, it shows the part; a row made from the kept state has it back.
+    row->PartBtnClick();
+    EXPECT_EQ(FHost.PartShown, (TTimeRange{10, 20, false}));
+    const auto restored = MakeRow(1);
+    restored->RestoreKeptState(row->KeptState());
+    EXPECT_EQ(restored->Part(), (TTimeRange{10, 20, false}));
+}
+
+TEST_F(VideoRowTest, YoutubeDlCannotCutSoThePartChooserIsOffAndSaysWhy)
+{
+    TSettings& settings = FContext.Settings().Settings();
+    settings.UseYoutubeDl = true;
+    FContext.Settings().Save();
+    const auto row = MakeRow(1);
+    EXPECT_FALSE(row->PartBtnEnabled());
+    EXPECT_FALSE(TVideoRowLayout::IsEnabled(*row, TVideoRowLayout::TPart::PartBtn));
+    EXPECT_EQ(
+        TVideoRowLayout::Hint(*row, TVideoRowLayout::TPart::PartBtn),
+        QStringLiteral("youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads."));
+    row->PartBtnClick();
+    EXPECT_FALSE(FHost.PickPart) << "nothing opened";
+    // A part kept from before the engine changed is refused with the reason, not downloaded whole.
+    row->HandlePartSelected({5, 9, false});
+    QString error;
+    EXPECT_FALSE(row->PrepareCommandline(error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("youtube-dl cannot download a part of a video")))
+        << error.toStdString();
+    settings.UseYoutubeDl = false;
+    FContext.Settings().Save();
+    EXPECT_TRUE(row->PartBtnEnabled());
 }
 
 TEST_F(VideoRowTest, AFailedPreparationIsLoggedAndTheDownloadButtonStartsNothing)

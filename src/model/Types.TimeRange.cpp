@@ -1,0 +1,93 @@
+#include "model/Types.TimeRange.h"
+
+#include <QRegularExpression>
+
+const QString TTimeRange::kWholeVideo = QStringLiteral("Whole video");
+
+QString TTimeRange::TimeText(qint64 Seconds)
+{
+    const qint64 hours = Seconds / 3600;
+    const qint64 minutes = Seconds / 60 % 60;
+    const qint64 seconds = Seconds % 60;
+    if (hours > 0)
+        return QStringLiteral("%1:%2:%3")
+            .arg(hours)
+            .arg(minutes, 2, 10, QLatin1Char('0'))
+            .arg(seconds, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(minutes).arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+QString TTimeRange::Text() const
+{
+    if (IsWhole())
+        return kWholeVideo;
+    return TimeText(From) + QStringLiteral(" – ") + (To < 0 ? QStringLiteral("end") : TimeText(To));
+}
+
+bool TTimeRange::ParseTime(const QString& Text, qint64& Seconds)
+{
+    // Hours and minutes in front are capped in length, so the sum stays far inside 64 bits.
+    static const QRegularExpression form(QStringLiteral("^(?:(\\d{1,5}):([0-5]\\d)|(\\d{1,7})):([0-5]\\d)$"));
+    const QRegularExpressionMatch match = form.match(Text.trimmed());
+    if (!match.hasMatch())
+        return false;
+    if (match.capturedLength(1) > 0)
+        Seconds = match.captured(1).toLongLong() * 3600 + match.captured(2).toLongLong() * 60;
+    else
+        Seconds = match.captured(3).toLongLong() * 60;
+    Seconds += match.captured(4).toLongLong();
+    return true;
+}
+
+bool TTimeRange::Read(const QString& FromText, const QString& ToText, bool Exact, qint64 Duration, TTimeRange& Range,
+                      QString& ErrorMsg)
+{
+    ErrorMsg.clear();
+    TTimeRange range;
+    range.Exact = Exact;
+    const auto read = [&ErrorMsg](const QString& Text, const char* Name, qint64& Seconds) {
+        if (Text.trimmed().isEmpty())
+            return true;
+        if (ParseTime(Text, Seconds))
+            return true;
+        ErrorMsg = QStringLiteral("The %1 \"%2\" is not a time: write it as h:mm:ss or m:ss.")
+                       .arg(QLatin1String(Name), Text.trimmed());
+        return false;
+    };
+    if (!read(FromText, "start", range.From) || !read(ToText, "end", range.To))
+        return false;
+    if (range.To >= 0 && range.To <= range.From) {
+        ErrorMsg =
+            QStringLiteral("The end %1 must come after the start %2.").arg(TimeText(range.To), TimeText(range.From));
+        return false;
+    }
+    if (Duration > 0 && range.From >= Duration) {
+        ErrorMsg = QStringLiteral("The start %1 lies beyond the end of the video, which is %2 long.")
+                       .arg(TimeText(range.From), TimeText(Duration));
+        return false;
+    }
+    if (Duration > 0 && range.To > Duration) {
+        ErrorMsg = QStringLiteral("The end %1 lies beyond the end of the video, which is %2 long.")
+                       .arg(TimeText(range.To), TimeText(Duration));
+        return false;
+    }
+    // The end of the video written out is the end.
+    if (Duration > 0 && range.To == Duration)
+        range.To = -1;
+    if (range.IsWhole())
+        range.Exact = false;
+    Range = range;
+    return true;
+}
+
+TTimeRange TTimeRange::Checked() const
+{
+    if (From < 0 || (To >= 0 && To <= From))
+        return TTimeRange{};
+    TTimeRange range = *this;
+    if (range.To < 0)
+        range.To = -1;
+    if (range.IsWhole())
+        range.Exact = false;
+    return range;
+}
