@@ -13,8 +13,6 @@
 #include <unistd.h>
 #endif
 
-namespace {
-
 bool SyncToDisk(QFile& File)
 {
 #ifdef Q_OS_WIN
@@ -23,6 +21,8 @@ bool SyncToDisk(QFile& File)
     return ::fsync(File.handle()) == 0;
 #endif
 }
+
+namespace {
 
 // The rights as the file system keeps them, without Qt's view of the current user.
 QFileDevice::Permissions OwnerGroupOther(QFileDevice::Permissions Rights)

@@ -56,6 +56,9 @@ private:
     bool FOpen = false;
 };
 
+// Syncs what was written to the open File to the disk; false when the system could not.
+bool SyncToDisk(QFile& File);
+
 // Puts the complete file Finished in the place of Target in one step, where the system allows it:
 // whoever opens Target finds the old file or the new one, never neither. Finished must lie on
 // Target's file system (beside it) and be synced already when it is to survive a crash.

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Everything that asks the user or hands something to the desktop goes through this seam,
 // so tests can answer dialogs without a real window.
 class IUserInteraction {
@@ -24,6 +26,15 @@ public:
     virtual bool OpenUrl(const QString& UrlOrPath) = 0;
     // Shows a file in its folder, selected where the desktop can; by default opens the folder.
     virtual bool ShowFile(const QString& File) { return OpenUrl(QFileInfo(File).absolutePath()); }
+    // Tells the user something through the desktop's notifications, for when the program is not
+    // the one in front; Clicked runs when the user clicks it. Without a notification service
+    // nothing happens (so by default).
+    virtual void Notify(const QString& Summary, const QString& Body, std::function<void()> Clicked)
+    {
+        Q_UNUSED(Summary);
+        Q_UNUSED(Body);
+        Q_UNUSED(Clicked);
+    }
     // A folder the user picks, starting at StartFolder; empty when cancelled (so by default).
     virtual QString SelectFolder(const QString& Caption, const QString& StartFolder)
     {

@@ -283,12 +283,15 @@ struct TMember {
 
 // One member of a record of type T: its name, how it is written from the object and how it is read
 // into it. Read is null for a member that is only written. A list has ReadElements instead, called
-// once every other member has been read, so that a wrong one of those is the one reported.
+// once every other member has been read, so that a wrong one of those is the one reported. A member
+// with Written is left out of the text when the object has nothing for it, so files of objects
+// without it stay as older versions wrote them.
 template <class T> struct TField {
     const char* Name;
     void (*Write)(TJsonWriter& Writer, const T& Object);
     void (*Read)(const TMember& Member, T& Object);
     void (*ReadElements)(TJsonReader& Reader, const QJsonArray& Elements, const char* Name, T& Object);
+    bool (*Written)(const T& Object) = nullptr;
 };
 
 // How a record spells its member names: as its table does, or capitalised as the templates entry
@@ -307,6 +310,8 @@ void WriteFields(TJsonWriter& Writer, const T& Object, const TField<T> (&Fields)
 {
     Writer.BeginObject();
     for (const TField<T>& field : Fields) {
+        if (field.Written && !field.Written(Object))
+            continue;
         Writer.Name(QLatin1String(MemberName(field.Name, Spelling)));
         field.Write(Writer, Object);
     }
@@ -516,6 +521,13 @@ const TField<TVideoInfo> kVideoInfoFields[] = {
      nullptr},
     {"duration", [](TJsonWriter& Writer, const TVideoInfo& Info) { Writer.Number(Info.Duration()); },
      [](const TMember& Member, TVideoInfo& Info) { Info.SetDuration(Member.Int64(Info.Duration())); }, nullptr},
+    // What the download archive knows the video by; only where the engine named it.
+    {"extractorKey", [](TJsonWriter& Writer, const TVideoInfo& Info) { Writer.String(Info.ExtractorKey()); },
+     [](const TMember& Member, TVideoInfo& Info) { Info.SetExtractorKey(Member.Text(Info.ExtractorKey())); }, nullptr,
+     [](const TVideoInfo& Info) { return !Info.ExtractorKey().isEmpty(); }},
+    {"videoId", [](TJsonWriter& Writer, const TVideoInfo& Info) { Writer.String(Info.VideoId()); },
+     [](const TMember& Member, TVideoInfo& Info) { Info.SetVideoId(Member.Text(Info.VideoId())); }, nullptr,
+     [](const TVideoInfo& Info) { return !Info.VideoId().isEmpty(); }},
 };
 
 // The line of "vi". Only the video is read; the picture and the templates have entries of their own.

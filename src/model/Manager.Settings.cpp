@@ -58,6 +58,9 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("SponsorBlockRemove"), &TSettings::SponsorBlockRemove},
     {kGeneral, QStringLiteral("SponsorBlockMark"), &TSettings::SponsorBlockMark},
     {kGeneral, QStringLiteral("ExtraEngineOptions"), &TSettings::ExtraEngineOptions},
+    {kGeneral, QStringLiteral("RememberDownloaded"), &TSettings::RememberDownloaded},
+    {kGeneral, QStringLiteral("NotifyWhenDone"), &TSettings::NotifyWhenDone},
+    {kGeneral, QStringLiteral("WatchClipboard"), &TSettings::WatchClipboard},
 };
 
 struct TReadKey {
@@ -130,6 +133,9 @@ std::unique_ptr<TSettings> TSettingsManager::CreateDefaultSettings()
     defaults->StallMinutes = 10;
     defaults->EngineChannel = TSettings::kStableChannel;
     defaults->PauseBetweenRequests = false;
+    defaults->RememberDownloaded = true;
+    defaults->NotifyWhenDone = true;
+    defaults->WatchClipboard = false;
     return defaults;
 }
 

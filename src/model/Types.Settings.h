@@ -55,6 +55,13 @@ public:
     // The user's own engine options, one line split as a shell would; they reach the engine's
     // private config file after the program's own.
     QString ExtraEngineOptions;
+    // A finished download's video is written to archive.txt, and videos found there are marked.
+    bool RememberDownloaded = false;
+    // A desktop notification tells of a download or a batch that ended while the window was not
+    // the active one.
+    bool NotifyWhenDone = false;
+    // Links copied to the clipboard in other programs are added as a paste adds them.
+    bool WatchClipboard = false;
 
     bool operator==(const TSettings&) const = default;
 

@@ -31,6 +31,12 @@ public:
     void SetSelectedSubtitleIndex(qint32 Value) { FSelectedSubtitleIndex = Value; }
     qint64 Duration() const { return FDuration; }
     void SetDuration(qint64 Value) { FDuration = Value; }
+    // What the engine names the video by: its extractor ("Youtube") and the site's id; empty where
+    // the dump or the file it came from said nothing.
+    const QString& ExtractorKey() const { return FExtractorKey; }
+    void SetExtractorKey(const QString& Value) { FExtractorKey = Value; }
+    const QString& VideoId() const { return FVideoId; }
+    void SetVideoId(const QString& Value) { FVideoId = Value; }
 
     // The per-video entry at SelectedFormatIndex, or null when the index is out of range.
     TInterfaceFormat* SelectedFormat();
@@ -64,6 +70,8 @@ private:
     QList<TSubtitleItem> FSubtitles;
     qint32 FSelectedSubtitleIndex = 0;
     qint64 FDuration = 0;
+    QString FExtractorKey;
+    QString FVideoId;
     bool FFromExportFile = false;
     bool FJsRuntimeMissing = false;
 };

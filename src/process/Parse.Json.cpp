@@ -139,6 +139,10 @@ void TJsonParser::ReadVideo(const QString& JsonStr, TVideoInfo& VideoInfo, const
         *Identity = TVideoIdentity{IdentityText(document, "id"), IdentityText(document, "webpage_url"),
                                    IdentityText(document, "original_url")};
 
+    // What the engine's download archive names the video by.
+    VideoInfo.SetExtractorKey(IdentityText(document, "extractor_key"));
+    VideoInfo.SetVideoId(IdentityText(document, "id"));
+
     const json* duration = Member(document, "duration");
     VideoInfo.SetDuration(duration ? Seconds(*duration) : 0);
 

@@ -10,6 +10,7 @@
 #include "commandline/Types.DownloadContext.h"
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Exim.Worker.h"
+#include "maintenance/Manager.DownloadArchive.h"
 #include "maintenance/Manager.EngineUpdate.h"
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/Manager.StaleEngine.h"
@@ -20,6 +21,7 @@
 #include "model/Manager.PreferedFormat.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
+#include "model/Types.VideoInfo.h"
 #include "process/Process.EngineErrors.h"
 #include "process/Process.FileMoves.h"
 #include "process/Process.PlaylistExtractor.h"
@@ -460,4 +462,40 @@ std::unique_ptr<TVideoInfo> TSession::KeptVideo(TEximData& Record) const
     if (TVideoInfo* info = Record.OwnedVideoInfo())
         TEximWorker::KeepKnownSubtitles(*info, FKnownCodes);
     return ImportedVideo(Record);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Videos downloaded before
+
+TDownloadArchive& TSession::DownloadArchive()
+{
+    if (!FDownloadArchive)
+        FDownloadArchive = std::make_unique<TDownloadArchive>(FFolders.AppDataFolder + TDownloadArchive::FileName());
+    if (!FDownloadArchive->Loaded()) {
+        QString notice;
+        if (!FDownloadArchive->Load(notice))
+            FInteraction.MessageBox(notice, QStringLiteral("Error"), IUserInteraction::TIcon::Warning,
+                                    IUserInteraction::TButtons::Ok);
+    }
+    return *FDownloadArchive;
+}
+
+bool TSession::RemembersDownloads() const
+{
+    return FSettingsManager && FSettingsManager->Settings().RememberDownloaded;
+}
+
+bool TSession::DownloadedBefore(const TVideoInfo& Video)
+{
+    return RemembersDownloads() &&
+           DownloadArchive().Contains(TDownloadArchive::Key(Video.ExtractorKey(), Video.VideoId()));
+}
+
+void TSession::RememberDownloaded(const TVideoInfo& Video)
+{
+    if (!RemembersDownloads())
+        return;
+    QString error;
+    if (!DownloadArchive().Add(TDownloadArchive::Key(Video.ExtractorKey(), Video.VideoId()), error))
+        AddToLog(QStringLiteral("The video could not be remembered as downloaded. ") + error, ltError);
 }

@@ -20,6 +20,7 @@
 #include <memory>
 
 class IUserInteraction;
+class TDownloadArchive;
 class TEncodingTemplateDataAccess;
 class TEngineFactsThread;
 class TEximData;
@@ -148,6 +149,15 @@ public:
     // The same for a record of the kept list, whose subtitles are limited to the known languages.
     std::unique_ptr<TVideoInfo> KeptVideo(TEximData& Record) const;
 
+    // The videos downloaded before (archive.txt), read at the first use; a damaged file is set
+    // aside with a message. Consulted and written only while the settings remember downloads.
+    TDownloadArchive& DownloadArchive();
+    bool RemembersDownloads() const;
+    // Whether the video is in the archive; false while downloads are not remembered.
+    bool DownloadedBefore(const TVideoInfo& Video);
+    // A video whose download is done joins the archive; a failure reaches the log list.
+    void RememberDownloaded(const TVideoInfo& Video);
+
 signals:
     // The settings were read at start, saved, or taken anew from a settings.ini that changed on
     // disk: whoever follows a setting takes it now.
@@ -184,6 +194,7 @@ private:
     std::unique_ptr<TDownloadContext> FDownloadContext;
     std::unique_ptr<TLogList> FLogs;
     std::unique_ptr<TFileMoves> FFileMoves;
+    std::unique_ptr<TDownloadArchive> FDownloadArchive;
     mutable std::unique_ptr<TRemoteEndpoints> FEndpoints;
     std::unique_ptr<TEngineFactsThread> FEngineFacts;
     // The engine the last probe looked at: yt-dlp, or youtube-dl.

@@ -14,7 +14,7 @@ TBatchModeLaunchManager::TBatchModeLaunchManager(IBatchModeHost& Host)
 {
 }
 
-bool TBatchModeLaunchManager::QueueAndLaunch(int ProcessCount)
+bool TBatchModeLaunchManager::QueueAndLaunch(int ProcessCount, const std::function<bool(int ItemIndex)>& Chosen)
 {
     FBatchMode = true;
     FItemsToLaunch.clear();
@@ -28,7 +28,7 @@ bool TBatchModeLaunchManager::QueueAndLaunch(int ProcessCount)
         TWaitLoop::ServeFor(0);
         if (i >= FHost.ItemCount())
             break;
-        if (FHost.ItemState(i) == tdsDownloading)
+        if (FHost.ItemState(i) == tdsDownloading || (Chosen && !Chosen(i)))
             continue;
         QString error;
         FHost.PrepareItem(i, error);

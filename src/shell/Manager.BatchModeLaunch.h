@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class IBatchModeHost;
 
 // "Download All": queues every row of the list that is not downloading, downloads the queued rows
@@ -18,8 +20,9 @@ public:
 
     // Batch mode on, every row that is not downloading prepared (events are served before each),
     // then Launch. False, with batch mode off again, when no row could even be considered.
-    // Preparation errors are logged; a batch in which no row can start ends at once.
-    bool QueueAndLaunch(int ProcessCount);
+    // Preparation errors are logged; a batch in which no row can start ends at once. With Chosen,
+    // only the rows it chooses are considered (the rows the user selected).
+    bool QueueAndLaunch(int ProcessCount, const std::function<bool(int ItemIndex)>& Chosen = {});
     // Starts the first ProcessCount queued rows. A row whose download ends while they are being
     // started hands its place to the next queued row; no row starts twice. With nothing queued or
     // no place to run a row in, the batch ends at once.

@@ -92,6 +92,10 @@ void TSettingsForm::FormCreate()
                              QStringLiteral("CheckBackendBtn"));
     FKeepListBtn =
         Named(new QCheckBox(QStringLiteral("Keep the list between starts"), general), QStringLiteral("KeepListBtn"));
+    FNotifyWhenDoneBtn =
+        Named(new QCheckBox(QStringLiteral("Notify when downloads end"), general), QStringLiteral("NotifyWhenDoneBtn"));
+    FWatchClipboardBtn = Named(new QCheckBox(QStringLiteral("Add links copied to the clipboard"), general),
+                               QStringLiteral("WatchClipboardBtn"));
     FAsscBtn =
         Named(new QPushButton(QStringLiteral("Associate Project File Types"), general), QStringLiteral("AsscBtn"));
     FAsscBtn->setAutoDefault(false);
@@ -104,6 +108,8 @@ void TSettingsForm::FormCreate()
     generalLayout->addRow(FCheckBackendBtn);
     generalLayout->addRow(AddLabel(QStringLiteral("Engine updates:"), FEngineChannelList, general), FEngineChannelList);
     generalLayout->addRow(FKeepListBtn);
+    generalLayout->addRow(FNotifyWhenDoneBtn);
+    generalLayout->addRow(FWatchClipboardBtn);
     generalLayout->addRow(FAsscBtn);
     generalLayout->addRow(AddLabel(QStringLiteral("Skin:"), FSkinList, general), FSkinList);
     FPages->addTab(general, QStringLiteral("General"));
@@ -159,6 +165,15 @@ void TSettingsForm::FormCreate()
     stall->addWidget(FStallMinutesEdit, 1);
     stall->addWidget(Named(new QLabel(QStringLiteral("(minutes without progress, 0 = never)"), downloads),
                            QStringLiteral("StallMinutesNote")));
+    FRememberDownloadedBtn = Named(new QCheckBox(QStringLiteral("Remember downloaded videos"), downloads),
+                                   QStringLiteral("RememberDownloadedBtn"));
+    FForgetDownloadedBtn = Named(new QPushButton(QStringLiteral("Forget downloaded videos"), downloads),
+                                 QStringLiteral("ForgetDownloadedBtn"));
+    FForgetDownloadedBtn->setAutoDefault(false);
+    FForgetDownloadedBtn->setVisible(false);
+    auto* remember = new QHBoxLayout();
+    remember->addWidget(FRememberDownloadedBtn, 1);
+    remember->addWidget(FForgetDownloadedBtn);
     FProxyEdit = Named(new QLineEdit(downloads), QStringLiteral("ProxyEdit"));
     FProxyEdit->setPlaceholderText(kProxyForm);
     FProxyEdit->setToolTip(kProxyForm);
@@ -173,6 +188,7 @@ void TSettingsForm::FormCreate()
     downloadsLayout->addRow(AddLabel(QStringLiteral("Download Speed Limit:"), FSpeedLimitEdit, downloads), speed);
     downloadsLayout->addRow(AddLabel(QStringLiteral("End a stalled download after:"), FStallMinutesEdit, downloads),
                             stall);
+    downloadsLayout->addRow(remember);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Proxy:"), FProxyEdit, downloads), FProxyEdit);
     downloadsLayout->addRow(AddLabel(QStringLiteral("Download engine:"), FDownloadEngineList, downloads),
                             FDownloadEngineList);
@@ -338,6 +354,7 @@ void TSettingsForm::FormCreate()
     connect(FOutputFolderBtn, &QPushButton::clicked, this, &TSettingsForm::OutputFolderBtnClick);
     connect(FCookiesFileBtn, &QPushButton::clicked, this, &TSettingsForm::CookiesFileBtnClick);
     connect(FInstallDenoBtn, &QPushButton::clicked, this, &TSettingsForm::InstallDenoBtnClick);
+    connect(FForgetDownloadedBtn, &QPushButton::clicked, this, &TSettingsForm::ForgetDownloadedBtnClick);
     connect(FDownloadEngineList, &QComboBox::currentIndexChanged, this, &TSettingsForm::DownloadEngineListChange);
 }
 
@@ -378,6 +395,9 @@ void TSettingsForm::FillControls()
     FCheckBackendBtn->setChecked(settings.CheckBackendAtStart);
     FEngineChannelList->setCurrentIndex(settings.NightlyEngine() ? 1 : 0);
     FKeepListBtn->setChecked(settings.KeepList);
+    FNotifyWhenDoneBtn->setChecked(settings.NotifyWhenDone);
+    FWatchClipboardBtn->setChecked(settings.WatchClipboard);
+    FRememberDownloadedBtn->setChecked(settings.RememberDownloaded);
     for (qsizetype i = 0; i < FKnownLangCodes.size(); ++i) {
         if (FKnownLangCodes[i].Code == settings.PreferedSubLang) {
             FPreferedLangList->setCurrentIndex(static_cast<int>(i));
@@ -481,6 +501,9 @@ void TSettingsForm::SaveBtnClick()
     settings.EngineChannel =
         FEngineChannelList->currentIndex() == 1 ? TSettings::kNightlyChannel : TSettings::kStableChannel;
     settings.KeepList = FKeepListBtn->isChecked();
+    settings.NotifyWhenDone = FNotifyWhenDoneBtn->isChecked();
+    settings.WatchClipboard = FWatchClipboardBtn->isChecked();
+    settings.RememberDownloaded = FRememberDownloadedBtn->isChecked();
     // Without a chosen language the stored one stays.
     const int language = FPreferedLangList->currentIndex();
     if (language >= 0 && language < FKnownLangCodes.size())
@@ -624,4 +647,24 @@ void TSettingsForm::OutputFolderBtnClick()
     const QString folder = FInteraction.SelectFolder(QStringLiteral("Output Folder"), FOutputFolderEdit->text());
     if (!folder.isEmpty())
         FOutputFolderEdit->setText(QDir::toNativeSeparators(folder));
+}
+
+void TSettingsForm::SetForgetDownloaded(std::function<bool(QString& ErrorMsg)> ForgetDownloaded)
+{
+    FForgetDownloaded = std::move(ForgetDownloaded);
+    FForgetDownloadedBtn->setVisible(static_cast<bool>(FForgetDownloaded));
+}
+
+void TSettingsForm::ForgetDownloadedBtnClick()
+{
+    if (!FForgetDownloaded ||
+        FInteraction.MessageBox(QStringLiteral("Forget every video downloaded before? No video shows as downloaded "
+                                               "before then, and playlists offer all their videos again."),
+                                QStringLiteral("Confirm"), IUserInteraction::TIcon::Question,
+                                IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
+        return;
+    QString error;
+    if (!FForgetDownloaded(error))
+        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
 }

@@ -50,12 +50,16 @@ public:
 
     // The choices for a SponsorBlock category, by position: keep it, cut it out, mark it.
     static const QStringList kSponsorBlockActions;
+    void ForgetDownloadedBtnClick();
 
     // The browsers whose cookies the engine reads, as the list offers them after "None".
     static const QStringList kCookieBrowsers;
     // The JavaScript runtime the engine is given, and how to install deno when none was found
     // (it returns the runtime found afterwards). Without an installer the button stays hidden.
     void SetJsRuntime(const QString& Description, bool Found, std::function<QString(bool& Found)> InstallDeno);
+    // Empties the list of videos downloaded before, after a question; false with the reason.
+    // Without it the button stays hidden.
+    void SetForgetDownloaded(std::function<bool(QString& ErrorMsg)> ForgetDownloaded);
 
     // The note under the password field, by where the password is kept.
     static const QString kPasswordInStoreNote;
@@ -86,6 +90,8 @@ private:
     QCheckBox* FCheckBackendBtn = nullptr;
     QComboBox* FEngineChannelList = nullptr;
     QCheckBox* FKeepListBtn = nullptr;
+    QCheckBox* FNotifyWhenDoneBtn = nullptr;
+    QCheckBox* FWatchClipboardBtn = nullptr;
     QPushButton* FAsscBtn = nullptr;
     QComboBox* FSkinList = nullptr;
     QCheckBox* FShowImageBtn = nullptr;
@@ -99,6 +105,9 @@ private:
     QComboBox* FOverwriteList = nullptr;
     QSpinBox* FSpeedLimitEdit = nullptr;
     QSpinBox* FStallMinutesEdit = nullptr;
+    QCheckBox* FRememberDownloadedBtn = nullptr;
+    QPushButton* FForgetDownloadedBtn = nullptr;
+    std::function<bool(QString& ErrorMsg)> FForgetDownloaded;
     QLineEdit* FProxyEdit = nullptr;
     QComboBox* FDownloadEngineList = nullptr;
     QCheckBox* FPauseBtn = nullptr;

@@ -1,5 +1,7 @@
 #include "common/ScriptedInteraction.h"
 
+#include <utility>
+
 IUserInteraction::TAnswer TScriptedInteraction::MessageBox(const QString& Text, const QString& Caption, TIcon Icon,
                                                            TButtons Buttons)
 {
@@ -45,4 +47,9 @@ QString TScriptedInteraction::SelectFolder(const QString& Caption, const QString
 {
     FileDialogs.append(QStringLiteral("folder|%1|%2|").arg(Caption, StartFolder));
     return Folders.isEmpty() ? QString() : Folders.takeFirst();
+}
+
+void TScriptedInteraction::Notify(const QString& Summary, const QString& Body, std::function<void()> Clicked)
+{
+    Notifications.append({Summary, Body, std::move(Clicked)});
 }

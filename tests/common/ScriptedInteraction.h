@@ -25,6 +25,13 @@ public:
     // The file and folder dialogs shown, as "kind|caption|filter|default suffix" (kind: open, save
     // or folder; a folder picker gives its start folder as the filter).
     QStringList FileDialogs;
+    // The desktop notifications shown, with what a click on each does.
+    struct TNotification {
+        QString Summary;
+        QString Body;
+        std::function<void()> Clicked;
+    };
+    QList<TNotification> Notifications;
 
     TAnswer MessageBox(const QString& Text, const QString& Caption, TIcon Icon, TButtons Buttons) override;
     bool InputBox(const QString& Caption, const QString& Prompt, QString& Value) override;
@@ -33,4 +40,5 @@ public:
     bool OpenUrl(const QString& UrlOrPath) override;
     bool ShowFile(const QString& File) override;
     QString SelectFolder(const QString& Caption, const QString& StartFolder) override;
+    void Notify(const QString& Summary, const QString& Body, std::function<void()> Clicked) override;
 };

@@ -293,6 +293,30 @@ TEST_F(EximWorkerTest, EmptyTemplateListsAndVideosWithoutFormatsWriteEmptyForms)
                          "\r\n"));
 }
 
+// What the download archive knows a video by travels with it; a video the engine did not name
+// writes no member for it, so the file stays as older versions read it.
+TEST_F(EximWorkerTest, TheEnginesNameOfAVideoTravelsOnlyWhereItIsKnown)
+{
+    AddVideos({QStringLiteral("Named"), QStringLiteral("Unnamed")});
+    FVideos[0]->SetExtractorKey(QStringLiteral("Youtube"));
+    FVideos[0]->SetVideoId(QStringLiteral("dQw4w9WgXcQ"));
+    ASSERT_EQ(Export(), QString());
+    const auto entries = ReadZip(FFile);
+    EXPECT_TRUE(
+        entries.at("0/vi").Content.contains(R"("duration":3725,"extractorKey":"Youtube","videoId":"dQw4w9WgXcQ"}})"))
+        << entries.at("0/vi").Content.toStdString();
+    EXPECT_FALSE(entries.at("1/vi").Content.contains("extractorKey"));
+    EXPECT_FALSE(entries.at("1/vi").Content.contains("videoId"));
+
+    std::vector<TEximData> read;
+    ASSERT_EQ(Import(read), QString());
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].VideoInfo()->ExtractorKey(), QStringLiteral("Youtube"));
+    EXPECT_EQ(read[0].VideoInfo()->VideoId(), QStringLiteral("dQw4w9WgXcQ"));
+    EXPECT_EQ(read[1].VideoInfo()->ExtractorKey(), QString());
+    EXPECT_EQ(read[1].VideoInfo()->VideoId(), QString());
+}
+
 TEST_F(EximWorkerTest, ARoundTripGivesBackEveryVideoWithItsPictureAndTemplates)
 {
     AddVideos({QStringLiteral("Café \"Ü\" ") + QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("No preview"),

@@ -93,6 +93,9 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "EngineChannel=stable\n"
                                  "PauseBetweenRequests=0\n" +
                                  kFeatureKeys +
+                                 "RememberDownloaded=1\n"
+                                 "NotifyWhenDone=1\n"
+                                 "WatchClipboard=0\n"
                                  "[User]\n"
                                  "UseUserName=0\n"
                                  "UserName=\n"
@@ -152,6 +155,9 @@ TEST(SettingsDefaults, AreTheFirstStartValues)
     EXPECT_EQ(defaults->EngineChannel, QStringLiteral("stable"));
     EXPECT_FALSE(defaults->NightlyEngine());
     EXPECT_FALSE(defaults->PauseBetweenRequests);
+    EXPECT_TRUE(defaults->RememberDownloaded);
+    EXPECT_TRUE(defaults->NotifyWhenDone);
+    EXPECT_FALSE(defaults->WatchClipboard);
 }
 
 TEST_F(SettingsStore, NoFileGivesTheDefaultsAndCreatesNothing)
@@ -474,6 +480,9 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "EngineChannel=stable\n"
                                 "PauseBetweenRequests=0\n" +
                                 kFeatureKeys +
+                                "RememberDownloaded=1\n"
+                                "NotifyWhenDone=1\n"
+                                "WatchClipboard=0\n"
                                 "\n"
                                 "[User]\n"
                                 "UserName=me\n"

@@ -279,6 +279,30 @@ TEST_F(JsonParserTest, TitleFromUploaderAndFullTitle)
     }
 }
 
+// The download archive names a video as the engine does, by these two members.
+TEST_F(JsonParserTest, TheExtractorKeyAndTheIdAreKeptAsTheDumpHasThem)
+{
+    struct TCase {
+        const char* Json;
+        QString ExtractorKey;
+        QString Id;
+    };
+    const TCase cases[] = {
+        {R"({"fulltitle":"T","extractor_key":"Youtube","id":"dQw4w9WgXcQ","extractor":"youtube"})",
+         QStringLiteral("Youtube"), QStringLiteral("dQw4w9WgXcQ")},
+        {R"({"fulltitle":"T","extractor_key":"Generic","id":12345})", QStringLiteral("Generic"),
+         QStringLiteral("12345")},
+        {R"({"fulltitle":"T","id":"only-id"})", QString(), QStringLiteral("only-id")},
+        {R"({"fulltitle":"T","extractor_key":null,"id":["no","text"]})", QString(), QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Json);
+        const TVideoInfo video = Read(QString::fromUtf8(c.Json));
+        EXPECT_EQ(video.ExtractorKey(), c.ExtractorKey);
+        EXPECT_EQ(video.VideoId(), c.Id);
+    }
+}
+
 TEST_F(JsonParserTest, TextThatIsNotAReadableVideoFails)
 {
     const char* cases[] = {

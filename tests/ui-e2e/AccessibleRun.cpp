@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-QProcessEnvironment UserEnvironment(const QString& Root)
+QProcessEnvironment UserEnvironment(const QString& Root, const QString& Extra)
 {
-    TStartedMainWindow::WriteSettings(Root, Root + QStringLiteral("/Videos"));
+    TStartedMainWindow::WriteSettings(Root, Root + QStringLiteral("/Videos"), Extra);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), Root + QStringLiteral("/home"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), Root + QStringLiteral("/data"));

@@ -5,6 +5,7 @@
 #include "common/LoopbackHttpServer.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
+#include "maintenance/Manager.DownloadArchive.h"
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
@@ -207,6 +208,21 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         Control<QComboBox>(Form, "SponsorBlock_intro")->setCurrentText(QStringLiteral("Mark as chapter"));
         Control<QComboBox>(Form, "SponsorBlock_music_offtopic")->setCurrentText(QStringLiteral("Remove"));
         Control<QLineEdit>(Form, "ExtraEngineOptionsEdit")->setText(QStringLiteral(" --limit-rate 2M -N 4 "));
+        const struct {
+            const char* Name;
+            const char* Text;
+            bool Default;
+        } switches[] = {
+            {"RememberDownloadedBtn", "Remember downloaded videos", true},
+            {"NotifyWhenDoneBtn", "Notify when downloads end", true},
+            {"WatchClipboardBtn", "Add links copied to the clipboard", false},
+        };
+        for (const auto& box : switches) {
+            auto* control = Control<QCheckBox>(Form, box.Name);
+            EXPECT_EQ(control->text(), QLatin1String(box.Text));
+            EXPECT_EQ(control->isChecked(), box.Default) << box.Name << ": the default";
+            control->setChecked(!box.Default);
+        }
         Click(Form, "SaveBtn");
     });
     QMap<QString, QString> keys = StoredKeys();
@@ -239,6 +255,9 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         {"General/SponsorBlockRemove", "sponsor,music_offtopic"},
         {"General/SponsorBlockMark", "intro"},
         {"General/ExtraEngineOptions", "--limit-rate 2M -N 4"},
+        {"General/RememberDownloaded", "0"},
+        {"General/NotifyWhenDone", "0"},
+        {"General/WatchClipboard", "1"},
         {"User/UseUserName", "1"},
         {"User/UserName", "me"},
         // No credential store runs here: the file keeps it, readable by its owner only.
@@ -253,6 +272,9 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         EXPECT_EQ(Control<QComboBox>(Form, "PreferedLangList")->currentText(), QStringLiteral("German"));
         EXPECT_EQ(Control<QComboBox>(Form, "OverwriteList")->currentIndex(), 2);
         EXPECT_EQ(Control<QSpinBox>(Form, "StallMinutesEdit")->value(), 3);
+        EXPECT_FALSE(Control<QCheckBox>(Form, "RememberDownloadedBtn")->isChecked());
+        EXPECT_FALSE(Control<QCheckBox>(Form, "NotifyWhenDoneBtn")->isChecked());
+        EXPECT_TRUE(Control<QCheckBox>(Form, "WatchClipboardBtn")->isChecked());
         EXPECT_EQ(Control<QComboBox>(Form, "SkinList")->currentIndex(), 1);
         EXPECT_TRUE(Control<QCheckBox>(Form, "PauseBtn")->isChecked());
         EXPECT_EQ(Control<QComboBox>(Form, "SponsorBlock_sponsor")->currentText(), QStringLiteral("Remove"));
@@ -275,6 +297,31 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
     keys = StoredKeys();
     EXPECT_EQ(keys.value("General/UseYoutubeDl2"), QStringLiteral("0"));
     EXPECT_EQ(keys.size(), expected.size());
+}
+
+TEST_F(SettingsFormTest, ForgetDownloadedVideosEmptiesTheListAfterAQuestionAtOnce)
+{
+    const QString archive = FForm->Session().AppDataFolder() + QStringLiteral("archive.txt");
+    WriteFile(archive, "youtube a\ngeneric b\n");
+    const QByteArray settings = ReadFile(SettingsFile());
+    FInteraction.Answers = {IUserInteraction::TAnswer::No, IUserInteraction::TAnswer::Yes};
+    OpenSettings([&](TSettingsForm& Form) {
+        auto* forget = Control<QPushButton>(Form, "ForgetDownloadedBtn");
+        EXPECT_FALSE(forget->isHidden());
+        EXPECT_EQ(forget->text(), QStringLiteral("Forget downloaded videos"));
+        Click(Form, "ForgetDownloadedBtn");
+        EXPECT_EQ(ReadFile(archive), QByteArray("youtube a\ngeneric b\n")) << "No forgets nothing";
+        Click(Form, "ForgetDownloadedBtn");
+        EXPECT_EQ(ReadFile(archive), QByteArray()) << "before the window closes";
+        Click(Form, "CancelBtn");
+    });
+    ASSERT_EQ(FInteraction.Messages.size(), 2);
+    EXPECT_EQ(FInteraction.Messages[0].Text,
+              QStringLiteral("Forget every video downloaded before? No video shows as downloaded before then, and "
+                             "playlists offer all their videos again."));
+    EXPECT_EQ(FInteraction.Messages[0].Caption, QStringLiteral("Confirm"));
+    EXPECT_FALSE(FForm->Session().DownloadArchive().Contains(QStringLiteral("youtube a")));
+    EXPECT_EQ(ReadFile(SettingsFile()), settings) << "Close keeps the settings";
 }
 
 TEST_F(SettingsFormTest, AMissingCookiesFileIsRefusedWithAClearMessage)

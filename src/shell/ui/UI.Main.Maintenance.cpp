@@ -260,6 +260,7 @@ void TMainForm::SettingsBtnClick()
     const TJsRuntimeFinding runtime = FSession.JsRuntimeFinding();
     form.SetJsRuntime(runtime.Description(), runtime.Runtime.IsFound(),
                       [this](bool& Found) { return InstallDeno(Found); });
+    form.SetForgetDownloaded([this](QString& ErrorMsg) { return ForgetDownloaded(ErrorMsg); });
     form.exec();
     // A runtime may have come or gone meanwhile: what the engine is given is decided anew (unless
     // a probe for another engine runs already).

@@ -125,6 +125,8 @@ void TMainForm::BatchModeDisableUI()
             FBatchDisabledActions.append(action);
         }
     }
+    // The rows' Delete follows the batch.
+    FVideoList->viewport()->update();
 }
 
 void TMainForm::BatchModeEnableUI()
@@ -133,6 +135,7 @@ void TMainForm::BatchModeEnableUI()
     Action(TCommandId::StopAllBtn)->setVisible(false);
     for (QAction* action : std::exchange(FBatchDisabledActions, {}))
         action->setEnabled(true);
+    FVideoList->viewport()->update();
 }
 
 void TMainForm::ScrollToItem(int ItemIndex)
@@ -208,7 +211,7 @@ void TMainForm::AddPlaylist(const QString& Link)
                              }) ||
                          progress.AbortCurrentProgress();
     if (!aborted) {
-        AddPlaylistVideos(listing.Ids(), errors);
+        AddPlaylistVideos(LeaveOutDownloaded(listing.Ids()), errors);
     } else {
         listing.Stop();
         // The lines read before the stop are in once its end has been handled.
@@ -218,7 +221,7 @@ void TMainForm::AddPlaylist(const QString& Link)
                                     QStringLiteral("Add Links"), IUserInteraction::TIcon::Question,
                                     IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
             progress.SetAbortCurrentProgress(false);
-            AddPlaylistVideos(listing.Ids(), errors);
+            AddPlaylistVideos(LeaveOutDownloaded(listing.Ids()), errors);
         }
     }
     if (errors > 0)

@@ -71,6 +71,7 @@ std::unique_ptr<TVideoUIItem> TMainForm::BuildVideoUIItem(std::unique_ptr<TVideo
     auto row = std::make_unique<TVideoUIItem>(*this, FSession.DownloadContext(), std::move(VideoInfo));
     row->SetItemIndex(FVideoListModel->Count());
     row->CreateDownloader();
+    row->SetDownloadedBefore(FSession.DownloadedBefore(row->Video()));
     return row;
 }
 
@@ -125,26 +126,28 @@ void TMainForm::AddSingleVideo(const QString& Link, const QString& ProgressText)
     }
 }
 
-void TMainForm::AddVideoLinksInBatch(const QStringList& Links)
+int TMainForm::AddLinks(const QStringList& Links, const QString& ProgressText)
 {
     int errors = 0;
-    {
-        const TProgressScope scope(Progress(), QStringLiteral("Adding videos in batch..."), true,
-                                   IProgress::TBarStyle::Normal);
-        IProgress& progress = Progress();
-        const int count = static_cast<int>(Links.size());
-        for (int i = 0; i < count && !progress.AbortCurrentProgress(); ++i) {
-            progress.SetProgressText(QStringLiteral("Adding %1 of %2").arg(i + 1).arg(count));
-            progress.SetProgress(i + 1, count);
-            QString error;
-            AddVideo(Links[i], error);
-            if (!error.isEmpty()) {
-                FSession.LogAddError(error, Links[i]);
-                ++errors;
-            }
+    const TProgressScope scope(Progress(), ProgressText, true, IProgress::TBarStyle::Normal);
+    IProgress& progress = Progress();
+    const int count = static_cast<int>(Links.size());
+    for (int i = 0; i < count && !progress.AbortCurrentProgress(); ++i) {
+        progress.SetProgressText(QStringLiteral("Adding %1 of %2").arg(i + 1).arg(count));
+        progress.SetProgress(i + 1, count);
+        QString error;
+        AddVideo(Links[i], error);
+        if (!error.isEmpty()) {
+            FSession.LogAddError(error, Links[i]);
+            ++errors;
         }
     }
-    if (errors >= 1)
+    return errors;
+}
+
+void TMainForm::AddVideoLinksInBatch(const QStringList& Links)
+{
+    if (AddLinks(Links, QStringLiteral("Adding videos in batch...")) >= 1)
         L2Click();
 }
 
@@ -232,9 +235,11 @@ bool TMainForm::IsBatchDownloadMode() const
     return FBatchModeLaunchManager->IsBatchDownloadMode();
 }
 
-void TMainForm::DownloadEnded(int /*ItemIndex*/, TDownloadEnd How)
+void TMainForm::DownloadEnded(int ItemIndex, TDownloadEnd How)
 {
+    const bool inBatch = IsBatchDownloadMode();
     FBatchModeLaunchManager->DownloadEnded(How);
+    TellDownloadEnded(ItemIndex, How, inBatch);
 }
 
 bool TMainForm::PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatchMode)

@@ -13,6 +13,7 @@
 #include "process/Process.FileMoves.h"
 #include "shell/Main.Session.h"
 #include "shell/Manager.BatchModeLaunch.h"
+#include "shell/Manager.ClipboardWatch.h"
 #include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.BatchAdd.h"
 #include "shell/ui/UI.Main.Hosts.h"
@@ -78,6 +79,7 @@ TMainForm::TMainForm(TSession& Session, IUserInteraction& Interaction, QWidget* 
     connect(&FActiveDownloadsUITimer, &QTimer::timeout, this, &TMainForm::ActiveDownloadsUITimerTimer);
     FActiveDownloadsUITimer.start();
     SetUpUpdateCommands();
+    SetUpDesktop();
     RestorePlacement();
     connect(&FSession, &TSession::SettingsChanged, this, &TMainForm::FollowSettings);
     connect(&FSession, &TSession::EngineUpdateWanted, this, &TMainForm::U1Click);
@@ -126,6 +128,8 @@ void TMainForm::FollowSettings()
     // The rows' Part choosers follow the engine, which may cut or not.
     if (FVideoList)
         FVideoList->viewport()->update();
+    FClipboardWatch->SetEnabled(settings.WatchClipboard);
+    ShowDownloadedMarks();
 }
 
 void TMainForm::AddToLog(const QString& Msg, TLogType LogType)
@@ -337,6 +341,7 @@ void TMainForm::BuildLayout()
     FVideoList = new TVideoListView(*FVideoListModel, *FVideoDelegate, this);
     FVideoList->setObjectName(QStringLiteral("VideoList"));
     connect(FVideoList, &TVideoListView::LinkDropped, this, &TMainForm::VideoListLinkDropped);
+    connect(FVideoList, &TVideoListView::SelectionPressed, this, &TMainForm::SelectionPressed);
     setCentralWidget(FVideoList);
 
     // Status bar: program and version on the left, active downloads on the right.

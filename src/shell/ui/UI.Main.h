@@ -2,6 +2,7 @@
 
 #include "shell/ui/UI.ToolBarIcons.h"
 #include "shell/ui/UI.VideoRowHost.h"
+#include "shell/ui/UI.VideoRowLayout.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -17,6 +18,7 @@ class IUserInteraction;
 class TAboutForm;
 class TBatchAddForm;
 class TBatchModeLaunchManager;
+class TClipboardWatch;
 class TEncodingSelectionForm;
 class TEximData;
 class TFeedbackForm;
@@ -51,7 +53,8 @@ struct TExtractedVideo;
 // UI.Main.cpp: layout and the command table; UI.Main.Videos.cpp: adding videos and the rows' host;
 // UI.Main.Queue.cpp: the queue, the status bar and playlists; UI.Main.Maintenance.cpp: update
 // checks, feedback, About, settings, export and import; UI.Main.KeptList.cpp: the list kept
-// between starts.
+// between starts; UI.Main.Selection.cpp: the choosers, Download and Delete of several rows;
+// UI.Main.Desktop.cpp: videos downloaded before, notifications and the clipboard watch.
 class TMainForm : public QMainWindow, public IVideoRowHost {
     Q_OBJECT
 public:
@@ -186,6 +189,29 @@ public:
     void KeptStateChanged(int ItemIndex) override;
     TKeptList* KeptList() const { return FKeptList.get(); }
 
+    // ---------------------------------------------------------------------------------------------
+    // Several rows at once (UI.Main.Selection.cpp)
+
+    // Part was pressed on row Row, one of several selected: the choosers offer what the selected
+    // rows have and set each of them, Download downloads them as a batch, Delete asks once.
+    void SelectionPressed(int Row, TVideoRowLayout::TPart Part);
+
+    // ---------------------------------------------------------------------------------------------
+    // Videos downloaded before, notifications, the clipboard (UI.Main.Desktop.cpp)
+
+    // Every row shows whether its video was downloaded before.
+    void ShowDownloadedMarks();
+    // Empties the list of videos downloaded before; false with the reason.
+    bool ForgetDownloaded(QString& ErrorMsg);
+    // The ids that remain once the user chose to leave out those downloaded before (asked once,
+    // only when there are some).
+    QStringList LeaveOutDownloaded(const QStringList& Ids);
+    // Whether the user works in another program: no window of the program is the active one.
+    bool InBackground() const;
+    // Raises the window and makes the row of Serial the one selected, when it is still there.
+    void ShowRowOfSerial(quint64 Serial);
+    TClipboardWatch& ClipboardWatch() const { return *FClipboardWatch; }
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
@@ -286,9 +312,28 @@ private:
     void AddSingleVideo(const QString& Link, const QString& ProgressText);
     // Appends the video of an ended extraction with its preselected choices; ErrorMsg says why not.
     void AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg);
+    // Adds each link as one video behind the progress dialog titled ProgressText, failures to the
+    // log list; how many failed.
+    int AddLinks(const QStringList& Links, const QString& ProgressText);
 
     // The queue (UI.Main.Queue.cpp).
     class TBatchHost;
+
+    // Several rows (UI.Main.Selection.cpp): the selected rows whose Part can be pressed now.
+    QList<TVideoUIItem*> SelectedItems(TVideoRowLayout::TPart Part) const;
+    void OpenCommonFormatSelection(quint64 Pressed);
+    void OpenCommonSubtitleSelection(quint64 Pressed);
+    void OpenCommonEncodingSelection(quint64 Pressed);
+    void DownloadSelection();
+    void DeleteSelection();
+
+    // The desktop (UI.Main.Desktop.cpp).
+    // What the session and the desktop need to hear when a download ended.
+    void TellDownloadEnded(int ItemIndex, TDownloadEnd How, bool InBatch);
+    void SetUpDesktop();
+    void CopiedLinksArrived(const QStringList& Links);
+    // Adds the links copied meanwhile once no other operation runs.
+    void AddCopiedLinks();
 
     // Maintenance (UI.Main.Maintenance.cpp).
     class TUpdateHost;
@@ -354,4 +399,9 @@ private:
     std::unique_ptr<TKeptList> FKeptList;
     std::unique_ptr<TWhenExposed> FKeptRowsWatch;
     bool FKeptRowsAsked = false;
+
+    std::unique_ptr<TClipboardWatch> FClipboardWatch;
+    // Links copied in other programs that wait for the window to be free.
+    QStringList FCopiedLinks;
+    QTimer FCopiedLinksTimer;
 };

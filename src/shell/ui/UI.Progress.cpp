@@ -62,8 +62,10 @@ void TProgressForm::ShowProgress(bool Show, const QString& Text, bool AbortAllow
             setWindowModality(modal && modal != this ? Qt::ApplicationModal : Qt::NonModal);
         }
         show();
-        raise();
-        activateWindow();
+        if (FTakesFocus) {
+            raise();
+            activateWindow();
+        }
         emit TextShown(Text);
         return;
     }
@@ -72,8 +74,17 @@ void TProgressForm::ShowProgress(bool Show, const QString& Text, bool AbortAllow
     close();
     FClosing = false;
     FMainWindow->setEnabled(true);
-    FMainWindow->raise();
-    FMainWindow->activateWindow();
+    if (FTakesFocus) {
+        FMainWindow->raise();
+        FMainWindow->activateWindow();
+    }
+}
+
+void TProgressForm::SetTakesFocus(bool Value)
+{
+    FTakesFocus = Value;
+    // The window manager is told too, or it may give the new window the focus by itself.
+    setAttribute(Qt::WA_ShowWithoutActivating, !Value);
 }
 
 void TProgressForm::SetProgress(int Position, int Maximum)

@@ -25,6 +25,9 @@ public:
     void SetAbortCurrentProgress(bool Value) override { FAbortCurrentProgress = Value; }
 
     TBarStyle ProgressStyle() const { return FStyle; }
+    // Off: the dialog neither takes the focus when it shows nor hands it to the main window when
+    // it closes, for work the user did not start in the program (a link copied in another one).
+    void SetTakesFocus(bool Value);
 
     // Only raises the flag: the running operation notices it and closes the dialog itself.
     void AbortBtnClick();
@@ -53,4 +56,5 @@ private:
     bool FAbortCurrentProgress = false;
     // Set while ShowProgress closes the dialog; the user cannot close it.
     bool FClosing = false;
+    bool FTakesFocus = true;
 };

@@ -1,5 +1,7 @@
 #include "shell/ui/UI.UserInteraction.h"
 
+#include "shell/ui/UI.DesktopNotifications.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -14,6 +16,10 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #endif
+
+TWidgetInteraction::TWidgetInteraction() = default;
+
+TWidgetInteraction::~TWidgetInteraction() = default;
 
 IUserInteraction::TAnswer TWidgetInteraction::MessageBox(const QString& Text, const QString& Caption, TIcon Icon,
                                                          TButtons Buttons)
@@ -106,4 +112,11 @@ bool TWidgetInteraction::ShowFile(const QString& File)
 QString TWidgetInteraction::SelectFolder(const QString& Caption, const QString& StartFolder)
 {
     return QFileDialog::getExistingDirectory(FParent, Caption, StartFolder);
+}
+
+void TWidgetInteraction::Notify(const QString& Summary, const QString& Body, std::function<void()> Clicked)
+{
+    if (!FNotifications)
+        FNotifications = std::make_unique<TDesktopNotifications>();
+    FNotifications->Notify(Summary, Body, std::move(Clicked));
 }

@@ -75,6 +75,12 @@ void TVideoItemDelegate::PaintRow(QPainter& Painter, const QStyleOptionViewItem&
     const QRect row = Option.rect;
     const QPalette& palette = Option.palette;
     Painter.fillRect(row, palette.color(QPalette::Base));
+    // A selected row is tinted, so its texts keep the colours they have everywhere else.
+    if (Option.state & QStyle::State_Selected) {
+        QColor tint = palette.color(QPalette::Highlight);
+        tint.setAlpha(kSelectionAlpha);
+        Painter.fillRect(row, tint);
+    }
     Painter.setPen(palette.color(QPalette::Mid));
     Painter.drawLine(row.bottomLeft(), row.bottomRight());
 
@@ -87,6 +93,8 @@ void TVideoItemDelegate::PaintRow(QPainter& Painter, const QStyleOptionViewItem&
         target.moveCenter(previewBox.center());
         Painter.drawPixmap(target, preview);
     }
+    if (TVideoRowLayout::IsVisible(Item, TPart::DownloadedMark))
+        PaintDownloadedMark(Painter, palette, TVideoRowLayout::PartRect(TPart::DownloadedMark, row));
 
     // Title, with the duration in front.
     QFont titleFont = Option.font;
@@ -162,4 +170,23 @@ void TVideoItemDelegate::PaintButton(QPainter& Painter, const QStyleOptionViewIt
     const QWidget* widget = Option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_PushButton, &button, &Painter, widget);
+}
+
+void TVideoItemDelegate::PaintDownloadedMark(QPainter& Painter, const QPalette& Palette, const QRect& Box)
+{
+    // A tick in a disc of the highlight colour: readable on any preview.
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(QPen(Palette.color(QPalette::HighlightedText), 1));
+    Painter.setBrush(Palette.color(QPalette::Highlight));
+    Painter.drawEllipse(QRectF(Box).adjusted(0.5, 0.5, -0.5, -0.5));
+    QPen tick(Palette.color(QPalette::HighlightedText), 2);
+    tick.setCapStyle(Qt::RoundCap);
+    Painter.setPen(tick);
+    const QPointF origin = QRectF(Box).topLeft();
+    const qreal size = Box.width();
+    Painter.drawPolyline(QList<QPointF>{origin + QPointF(size * 0.27, size * 0.52),
+                                        origin + QPointF(size * 0.44, size * 0.70),
+                                        origin + QPointF(size * 0.74, size * 0.32)});
+    Painter.restore();
 }

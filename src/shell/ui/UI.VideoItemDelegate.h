@@ -27,12 +27,15 @@ public:
     // Where the frame of the current row is drawn, in a row drawn into Row.
     static QRect FocusFrame(const QRect& Row);
     static constexpr int kFocusFrameWidth = 2;
+    // How strongly the highlight colour tints a selected row (of 255).
+    static constexpr int kSelectionAlpha = 70;
 
     // The preview as painted, scaled to fit its box; null when the row has none or it cannot be read.
     static QPixmap Preview(const TVideoUIItem& Item);
 
 private:
     void PaintRow(QPainter& Painter, const QStyleOptionViewItem& Option, const TVideoUIItem& Item) const;
+    static void PaintDownloadedMark(QPainter& Painter, const QPalette& Palette, const QRect& Box);
     void PaintButton(QPainter& Painter, const QStyleOptionViewItem& Option, const TVideoUIItem& Item,
                      TVideoRowLayout::TPart Part) const;
 

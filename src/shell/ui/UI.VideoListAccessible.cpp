@@ -13,9 +13,9 @@ using TPart = TVideoRowLayout::TPart;
 namespace {
 
 // The parts a row shows a screen reader, in reading order.
-constexpr TPart kRowParts[] = {TPart::Title,       TPart::FormatBtn,  TPart::PartBtn,     TPart::SubtitleBtn,
-                               TPart::EncodingBtn, TPart::StateLabel, TPart::ProgressBar, TPart::DownloadBtn,
-                               TPart::StopBtn,     TPart::DeleteBtn};
+constexpr TPart kRowParts[] = {TPart::Title,       TPart::DownloadedMark, TPart::FormatBtn,  TPart::PartBtn,
+                               TPart::SubtitleBtn, TPart::EncodingBtn,    TPart::StateLabel, TPart::ProgressBar,
+                               TPart::DownloadBtn, TPart::StopBtn,        TPart::DeleteBtn};
 
 // One row (Part None) or one part of a row.
 class TVideoRowAccessible : public QAccessibleInterface,
@@ -119,6 +119,7 @@ public:
         switch (FPart) {
         case TPart::None: return QAccessible::ListItem;
         case TPart::Title:
+        case TPart::DownloadedMark:
         case TPart::StateLabel: return QAccessible::StaticText;
         case TPart::ProgressBar: return QAccessible::ProgressBar;
         default: return QAccessible::Button;
@@ -147,8 +148,10 @@ public:
             // The keyboard works one row at a time: the current one, while the list has the focus.
             state.focusable = true;
             state.focused = FView->hasFocus() && FView->CurrentRow() == row;
+            state.selectable = true;
+            state.selected = FView->selectionModel()->isRowSelected(row, QModelIndex());
         }
-        state.readOnly = FPart == TPart::Title || FPart == TPart::StateLabel;
+        state.readOnly = FPart == TPart::Title || FPart == TPart::StateLabel || FPart == TPart::DownloadedMark;
         return state;
     }
 
@@ -320,6 +323,30 @@ void TVideoListAccessible::NotifyChanged(int Row)
                                           qMax(0, View()->Model().Item(Row).ProgressPosition()));
         QAccessible::updateAccessibility(&value);
     }
+}
+
+void TVideoListAccessible::NotifySelected(int Row, bool Selected)
+{
+    if (Row < 0 || Row >= childCount())
+        return;
+    const quint64 serial = View()->Model().Item(Row).Serial();
+    if (!FInterfaces.contains(TKey{serial, TPart::None}))
+        return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(PartInterface(serial, TPart::None), changed);
+    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent selection(PartInterface(serial, TPart::None),
+                               Selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&selection);
+}
+
+QAccessible::State TVideoListAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.multiSelectable = true;
+    state.extSelectable = true;
+    return state;
 }
 
 void TVideoListAccessible::NotifyFocus(int Row)

@@ -8,9 +8,9 @@
 class TVideoListView;
 
 // What a screen reader sees of the drawn video list: a list of rows, each with its title, state
-// text and progress, and its buttons and choosers with their captions and hints, which can be
-// pressed. Rows and their parts are found by the row's serial number, so an interface never
-// speaks of another row after the list changed.
+// text and progress, whether it is selected and was downloaded before, and its buttons and
+// choosers with their captions and hints, which can be pressed. Rows and their parts are found by the row's serial
+// number, so an interface never speaks of another row after the list changed.
 class TVideoListAccessible : public QAccessibleWidget {
 public:
     explicit TVideoListAccessible(TVideoListView* View);
@@ -37,6 +37,10 @@ public:
     void NotifyChanged(int Row);
     // Tells the reader that row Row has the keyboard now.
     void NotifyFocus(int Row);
+    // Tells the reader that row Row was selected, or is no longer.
+    void NotifySelected(int Row, bool Selected);
+    // A list of which several rows can be selected.
+    QAccessible::State state() const override;
 
 private:
     struct TKey {

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <utility>
 
 using TPart = TVideoRowLayout::TPart;
@@ -46,7 +47,7 @@ TVideoListView::TVideoListView(TVideoListModel& Model, TVideoItemDelegate& Deleg
     setModel(&Model);
     setItemDelegate(&Delegate);
     setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalScrollBar()->setSingleStep(TVideoRowLayout::kRowHeight / 3);
@@ -73,6 +74,50 @@ TVideoListView::TVideoListView(TVideoListModel& Model, TVideoItemDelegate& Deleg
         if (TVideoListAccessible* list = Accessible())
             list->NotifyChanged(First.row());
     });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TVideoListView::AnnounceSelection);
+}
+
+void TVideoListView::AnnounceSelection(const QItemSelection& Selected, const QItemSelection& Deselected)
+{
+    TVideoListAccessible* list = Accessible();
+    if (!list)
+        return;
+    for (const auto& [range, selected] : {std::pair{Selected, true}, std::pair{Deselected, false}})
+        for (const QModelIndex& index : range.indexes())
+            list->NotifySelected(index.row(), selected);
+}
+
+QList<int> TVideoListView::SelectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        if (index.row() < FModel.Count())
+            rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+bool TVideoListView::PressesSelection(int Row, TPart Part) const
+{
+    switch (Part) {
+    case TPart::FormatBtn:
+    case TPart::SubtitleBtn:
+    case TPart::EncodingBtn:
+    case TPart::DownloadBtn:
+    case TPart::DeleteBtn: break;
+    default: return false;
+    }
+    return Row >= 0 && Row < FModel.Count() && selectionModel()->isRowSelected(Row, QModelIndex()) &&
+           selectionModel()->selectedRows().size() > 1;
+}
+
+void TVideoListView::SelectOnly(int Row)
+{
+    if (Row < 0 || Row >= FModel.Count())
+        return;
+    const QModelIndex index = FModel.index(Row);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
 }
 
 TVideoListAccessible* TVideoListView::Accessible()
@@ -125,7 +170,11 @@ bool TVideoListView::PressPart(int Row, TPart Part)
     const quint64 pressed = item.Serial();
     QTimer::singleShot(0, this, [this, pressed, Part] {
         const int row = FModel.IndexOfSerial(pressed);
-        if (row >= 0)
+        if (row < 0)
+            return;
+        if (PressesSelection(row, Part))
+            emit SelectionPressed(row, Part);
+        else
             TVideoRowLayout::Press(FModel.Item(row), Part);
     });
     return true;
@@ -234,7 +283,13 @@ void TVideoListView::mousePressEvent(QMouseEvent* Event)
         FPressedPart = part;
         FDelegate.SetPressed(FPressedItem, part);
         Repaint(FPressedItem);
+        Event->accept();
+        return;
     }
+    // Elsewhere a click selects, with Ctrl and Shift as in any list (below the rows it selects
+    // none); a button keeps the selection.
+    if (!TVideoRowLayout::IsButton(part))
+        QListView::mousePressEvent(Event);
     Event->accept();
 }
 
@@ -247,8 +302,10 @@ void TVideoListView::mouseReleaseEvent(QMouseEvent* Event)
     const TVideoUIItem* pressedItem = std::exchange(FPressedItem, nullptr);
     const TPart pressedPart = std::exchange(FPressedPart, TPart::None);
     FDelegate.SetPressed(nullptr, TPart::None);
-    if (!pressedItem)
+    if (!pressedItem) {
+        QListView::mouseReleaseEvent(Event);
         return;
+    }
     Repaint(pressedItem);
     int row = -1;
     const TPart part = HitTest(Event->position().toPoint(), row);

@@ -15,7 +15,10 @@ class TVideoUIItem;
 // a row's drawn buttons into the row's button handlers, shows their hints, and takes dropped links.
 // The keyboard works the current row: the arrows and page keys move it, Enter downloads or stops,
 // Delete deletes, F2, F3 and F4 open its choosers, F5 the part of the video it downloads, and the
-// menu key opens its menu; every key presses the row's button as a click does.
+// menu key opens its menu; every key presses the row's button as a click does. Rows are selected
+// as in any list (a click, Ctrl and Shift with it, Shift with the arrows, Ctrl+A); the choosers,
+// Download and Delete of a row that is one of several selected act on all of them, through
+// SelectionPressed.
 class TVideoListView : public QListView {
     Q_OBJECT
 public:
@@ -31,8 +34,17 @@ public:
     int CurrentRow() const;
     // Opens the menu of row Row at Position (global coordinates); false when the row cannot have one.
     bool ShowRowMenu(int Row, const QPoint& Position);
+    // The selected rows in list order.
+    QList<int> SelectedRows() const;
+    // Whether a press of Part on row Row acts on the selection: the row is one of several selected
+    // and the part is one that serves many rows at once.
+    bool PressesSelection(int Row, TVideoRowLayout::TPart Part) const;
+    // Makes row Row the current and only selected one and brings it into view.
+    void SelectOnly(int Row);
 
 signals:
+    // Part was pressed on row Row, which is one of several selected (see PressesSelection).
+    void SelectionPressed(int Row, TVideoRowLayout::TPart Part);
     // A link was dropped at Position (global coordinates).
     void LinkDropped(const QString& Link, const QPoint& Position);
 
@@ -59,6 +71,8 @@ private:
     bool ShowRowMenuBelowTitle(int Row);
     // Tells a screen reader which row the keyboard is on.
     void AnnounceCurrentRow();
+    // Tells a screen reader which rows were selected and which not any more.
+    void AnnounceSelection(const QItemSelection& Selected, const QItemSelection& Deselected);
 
     TVideoListModel& FModel;
     TVideoItemDelegate& FDelegate;

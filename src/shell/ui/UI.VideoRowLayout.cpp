@@ -15,6 +15,7 @@ constexpr int kStateImgWidth = 30;
 constexpr int kStateImgHeight = 18;
 constexpr int kProgressWidth = 120;
 constexpr int kProgressHeight = 14;
+constexpr int kMarkSize = 18;
 
 } // namespace
 
@@ -46,6 +47,10 @@ QRect TVideoRowLayout::PartRect(TPart Part, const QRect& Row)
     case TPart::StopBtn: return QRect(column, top + kMargin, kColumnWidth, kButtonHeight + 4);
     case TPart::DeleteBtn:
         return QRect(column, top + kRowHeight - kMargin - kButtonHeight, kColumnWidth, kButtonHeight);
+    case TPart::DownloadedMark: {
+        const QRect preview = PartRect(TPart::Preview, Row);
+        return QRect(preview.right() - kMarkSize - 1, preview.bottom() - kMarkSize - 1, kMarkSize, kMarkSize);
+    }
     }
     return QRect();
 }
@@ -64,6 +69,7 @@ bool TVideoRowLayout::IsVisible(const TVideoUIItem& Item, TPart Part)
     case TPart::None: return false;
     case TPart::DownloadBtn: return Item.DownloadBtnVisible();
     case TPart::StopBtn: return Item.StopBtnVisible();
+    case TPart::DownloadedMark: return Item.DownloadedBefore();
     default: return true;
     }
 }
@@ -87,8 +93,9 @@ TVideoRowLayout::TPart TVideoRowLayout::PartAt(const TVideoUIItem& Item, const Q
     for (const TPart part : kButtons)
         if (IsVisible(Item, part) && PartRect(part, Row).contains(Point))
             return part;
-    for (const TPart part : {TPart::Preview, TPart::Title, TPart::StateImg, TPart::StateLabel, TPart::ProgressBar})
-        if (PartRect(part, Row).contains(Point))
+    for (const TPart part :
+         {TPart::DownloadedMark, TPart::Preview, TPart::Title, TPart::StateImg, TPart::StateLabel, TPart::ProgressBar})
+        if (IsVisible(Item, part) && PartRect(part, Row).contains(Point))
             return part;
     return TPart::None;
 }
@@ -122,6 +129,7 @@ QString TVideoRowLayout::Name(TPart Part)
     case TPart::DownloadBtn: return QStringLiteral("Download");
     case TPart::StopBtn: return QStringLiteral("Stop");
     case TPart::DeleteBtn: return QStringLiteral("Delete");
+    case TPart::DownloadedMark: return TVideoUIItem::kDownloadedBefore;
     }
     return QString();
 }
@@ -144,6 +152,7 @@ QString TVideoRowLayout::Hint(const TVideoUIItem& Item, TPart Part)
     case TPart::DeleteBtn: return TVideoUIItem::kDeleteHint;
     // The engine's reason of a failure, or what a finished download did and could not do.
     case TPart::StateLabel: return Item.StateHint();
+    case TPart::DownloadedMark: return TVideoUIItem::kDownloadedBefore;
     default: return QString();
     }
 }

@@ -25,6 +25,8 @@ public:
         DeleteBtn,
         // The part of the video to download, beside the format.
         PartBtn,
+        // Over the preview's corner while the video was downloaded before.
+        DownloadedMark,
     };
 
     static constexpr int kRowHeight = 75;

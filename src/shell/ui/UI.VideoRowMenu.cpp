@@ -1,12 +1,10 @@
 #include "shell/ui/UI.VideoRowMenu.h"
 
 #include "model/Types.VideoInfo.h"
+#include "shell/Manager.ClipboardWatch.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
 #include "shell/ui/UI.VideoUIItem.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 using TPart = TVideoRowLayout::TPart;
 
@@ -21,6 +19,7 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
         AddButton(TPart::StopBtn, QStringLiteral("RowStop"));
     else
         AddButton(TPart::DownloadBtn, QStringLiteral("RowDownload"));
+    AddButton(TPart::FormatBtn, QStringLiteral("RowFormat"));
     // Off with an engine that cannot cut, which its tooltip says.
     setToolTipsVisible(true);
     QAction* part = AddItem(QStringLiteral("Part of the video..."), QStringLiteral("RowPart"),
@@ -28,10 +27,13 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
                             [this](int Chosen) { FView.PressPart(Chosen, TPart::PartBtn); });
     part->setShortcut(QKeySequence(Qt::Key_F5));
     part->setToolTip(TVideoRowLayout::Hint(item, TPart::PartBtn));
+    AddButton(TPart::SubtitleBtn, QStringLiteral("RowSubtitle"));
+    AddButton(TPart::EncodingBtn, QStringLiteral("RowConversion"));
     AddItem(QStringLiteral("Open Folder"), QStringLiteral("RowOpenFolder"), item.OpenFolderEnabled(),
             [this](int Chosen) { FView.Model().Item(Chosen).OpenFolderClick(); });
+    // The program's own copy: a watch of the clipboard does not add it back.
     AddItem(QStringLiteral("Copy Link"), QStringLiteral("RowCopyLink"), true,
-            [this](int Chosen) { QGuiApplication::clipboard()->setText(FView.Model().Info(Chosen).Url()); });
+            [this](int Chosen) { TClipboardWatch::CopyOwnText(FView.Model().Info(Chosen).Url()); });
     addSeparator();
     AddButton(TPart::DeleteBtn, QStringLiteral("RowDelete"));
 }

@@ -40,6 +40,7 @@ const QString TVideoUIItem::kPartOffHint =
 const QString TVideoUIItem::kDownloadHint = QStringLiteral("Download this video");
 const QString TVideoUIItem::kStopHint = QStringLiteral("Stop downloading this video");
 const QString TVideoUIItem::kDeleteHint = QStringLiteral("Remove this video from list");
+const QString TVideoUIItem::kDownloadedBefore = QStringLiteral("Downloaded before");
 
 TVideoUIItem::TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context, std::unique_ptr<TVideoInfo> Video)
     : FHost(Host)
@@ -73,6 +74,19 @@ TVideoUIItem::~TVideoUIItem()
 void TVideoUIItem::Changed()
 {
     FHost.RowChanged(FItemIndex);
+}
+
+bool TVideoUIItem::DeleteBtnEnabled() const
+{
+    return FLook == usNormal && !FHost.IsBatchDownloadMode();
+}
+
+void TVideoUIItem::SetDownloadedBefore(bool Value)
+{
+    if (Value == FDownloadedBefore)
+        return;
+    FDownloadedBefore = Value;
+    Changed();
 }
 
 void TVideoUIItem::CreateDownloader()

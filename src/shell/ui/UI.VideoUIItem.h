@@ -112,7 +112,8 @@ public:
     QString PartCaption() const { return FPart.Text(); }
     bool DownloadBtnVisible() const { return FLook == usNormal; }
     bool StopBtnVisible() const { return FLook == usDownloading && FStopVisible; }
-    bool DeleteBtnEnabled() const { return FLook == usNormal; }
+    // Not while a batch runs: it knows its rows by their places, which a deletion would move.
+    bool DeleteBtnEnabled() const;
     bool FormatBtnEnabled() const { return FLook == usNormal; }
     bool SubtitleBtnEnabled() const { return FLook == usNormal && FSubtitleEnabled; }
     // The conversion button follows the format button, and so does the part's, with an engine
@@ -139,6 +140,10 @@ public:
     const QString& ResumeStub() const { return FResumeStub; }
     void SetResumeStub(const QString& Value) { FResumeStub = Value; }
 
+    // The row's video was downloaded before: the row shows a mark.
+    bool DownloadedBefore() const { return FDownloadedBefore; }
+    void SetDownloadedBefore(bool Value);
+
     // Names the row's picture among all pictures of the run, for caches.
     quint64 Serial() const { return FSerial; }
 
@@ -154,6 +159,7 @@ public:
     static const QString kDownloadHint;
     static const QString kStopHint;
     static const QString kDeleteHint;
+    static const QString kDownloadedBefore;
 
 private:
     void HandleDownloadProgress(const TProgressData& ProgressData, const QString& StateMsg);
@@ -197,6 +203,7 @@ private:
     QByteArray FPreviewData;
     quint64 FSerial;
     QString FResumeStub;
+    bool FDownloadedBefore = false;
     // The finished file of a failed download that was kept because it could not be moved.
     QString FKeptFile;
     TTimeRange FPart;

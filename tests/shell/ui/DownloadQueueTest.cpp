@@ -3,6 +3,7 @@
 #include "base/Utils.Progress.h"
 #include "commandline/Types.CommandLine.h"
 #include "common/FakeEngine.h"
+#include "common/FakeEngineWindowTest.h"
 #include "common/HeldMoves.h"
 #include "common/KeptListContent.h"
 #include "common/ProgressWatch.h"
@@ -53,32 +54,22 @@ namespace {
 using TPart = TVideoRowLayout::TPart;
 using TAnswer = IUserInteraction::TAnswer;
 
-class DownloadQueueTest : public TStartedWindowTest {
+class DownloadQueueTest : public TFakeEngineWindowTest {
 protected:
     void SetUp() override
     {
-        MakeFolders(QStringLiteral("queue"));
-        FDumps = FRoot + QStringLiteral("/dumps");
-        QDir().mkpath(FDumps);
-        QDir().mkpath(FOutput);
-        PrepareInstall(TFakeEngine::Path());
-        StartWindow();
-        SetEngine(QString());
+        // The engine's own progress and sizes unless a test says otherwise.
+        FEngineBase.clear();
+        StartWithFakeEngine(QStringLiteral("queue"));
     }
 
-    // What the engine answers besides the dumps; Rules in the control file's format.
-    void SetEngine(const QString& Rules)
-    {
-        FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QLatin1Char('\n') + Rules);
-    }
     void SetSettings(const QString& Extra) { FWindow->ChangeSettings(Extra); }
     // A video of one audio format, so a download is one engine step into "<Title>.m4a".
     void AddDump(const QString& Id)
     {
-        WriteFile(FDumps + QLatin1Char('/') + Id + QStringLiteral(".json"),
+        WriteDump(Id,
                   QStringLiteral(R"({"id":"%1","fulltitle":"Title %1","duration":5,"formats":[{"format_id":"140"}]})")
-                      .arg(Id)
-                      .toUtf8());
+                      .arg(Id));
     }
     static QString Link(const QString& Id) { return QStringLiteral("https://www.example.com/watch?v=") + Id; }
     // Rows for the ids, in order.
@@ -129,9 +120,6 @@ protected:
         return WaitFor([&] { return !FForm->IsBatchDownloadMode(); }, TimeoutMs);
     }
     static bool Gone(qint64 Pid) { return !QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(Pid)); }
-
-    QString FDumps;
-    TFakeEngine FEngine;
 };
 
 TEST_F(DownloadQueueTest, InTheWindowOfAnEmptyListEveryCommandIsOnAndOnlyStopAllIsHidden)

@@ -2,6 +2,7 @@
 // show the file selected, and the folder opens instead when there is none, it fails or the file is
 // gone.
 #ifdef NORVAN_HAS_DBUS
+#include "common/PrivateSessionBus.h"
 #include "common/TestEnvironment.h"
 #include "shell/ui/UI.UserInteraction.h"
 
@@ -15,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -52,34 +52,9 @@ public slots:
     void Open(const QUrl& Url) { Urls.append(Url); }
 };
 
-// A session bus of the test's own: the program's calls never reach the desktop it runs on. It must
-// be named before the process first uses the session bus, so all tests here share one.
-class TPrivateBus {
-public:
-    TPrivateBus()
-    {
-        FDaemon.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (FDaemon.waitForReadyRead(30000))
-            FAddress = QString::fromUtf8(FDaemon.readLine()).trimmed();
-        if (!FAddress.isEmpty())
-            qputenv("DBUS_SESSION_BUS_ADDRESS", FAddress.toUtf8());
-    }
-    ~TPrivateBus()
-    {
-        FDaemon.kill();
-        FDaemon.waitForFinished(10000);
-    }
-    bool Ready() const { return !FAddress.isEmpty() && QDBusConnection::sessionBus().isConnected(); }
-
-private:
-    QProcess FDaemon;
-    QString FAddress;
-};
-
 class ShowFileTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { FBus = std::make_unique<TPrivateBus>(); }
+    static void SetUpTestSuite() { FBus = std::make_unique<TPrivateSessionBus>(); }
     static void TearDownTestSuite() { FBus.reset(); }
 
     void SetUp() override
@@ -125,7 +100,7 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
-    static std::unique_ptr<TPrivateBus> FBus;
+    static std::unique_ptr<TPrivateSessionBus> FBus;
     const QString FFolder = TTestEnvironment::NewFolder(QStringLiteral("show-file"));
     QString FFile;
     TFakeFileManager FManager;
@@ -133,7 +108,7 @@ protected:
     TWidgetInteraction FInteraction;
 };
 
-std::unique_ptr<TPrivateBus> ShowFileTest::FBus;
+std::unique_ptr<TPrivateSessionBus> ShowFileTest::FBus;
 
 TEST_F(ShowFileTest, TheFileManagerShowsTheFileSelectedAndNoFolderOpens)
 {
