@@ -2,6 +2,7 @@
 
 #include "FuzzCommon.h"
 
+#include "maintenance/Exim.Records.h"
 #include "maintenance/Exim.Worker.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ QByteArray TemplatesJson(const TEximData& Record)
 {
     QByteArray lines;
     for (const TEncodingTemplate* item : Record.Templates())
-        lines += TEximWorker::TemplateJson(*item) + '\n';
+        lines += TEximRecords::TemplateJson(*item) + '\n';
     return lines;
 }
 
@@ -42,7 +43,8 @@ void ReadExportFile(const QString& Path)
     TEximWorker::ReadFromFile(TEximWorker::kFormatVersion, again, reread, error);
     Require(error.isEmpty() && reread.size() == records.size(), "an export of what was read reads without fault");
     for (size_t i = 0; i < records.size(); ++i) {
-        Require(TEximWorker::RecordJson(reread[i]) == TEximWorker::RecordJson(records[i]), "a video reads back alike");
+        Require(TEximRecords::RecordJson(reread[i]) == TEximRecords::RecordJson(records[i]),
+                "a video reads back alike");
         Require(TemplatesJson(reread[i]) == TemplatesJson(records[i]), "templates read back alike");
         Require(reread[i].ImageData() == records[i].ImageData(), "a preview reads back alike");
     }

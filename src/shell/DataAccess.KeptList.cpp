@@ -198,7 +198,7 @@ namespace {
 
 // The picture of a new row: its bytes, or the file that holds them (read here, off the main
 // thread). A file that cannot be read gives no picture and a log line.
-QByteArray Picture(const TEximWorker::TPreparedEntries& Entries)
+QByteArray Picture(const TEximRecords::TPreparedEntries& Entries)
 {
     if (!Entries.Image.isEmpty() || Entries.ImageFile.isEmpty())
         return Entries.Image;

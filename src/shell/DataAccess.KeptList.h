@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Exim.Worker.h"
+#include "maintenance/Exim.Records.h"
 #include "model/DataAccess.SqliteConnection.h"
 #include "model/DataAccess.SqliteQuery.h"
 
@@ -18,7 +18,7 @@ struct TKeptListBatch {
     struct TRow {
         qint64 Id = 0;
         qint64 Position = 0;
-        TEximWorker::TPreparedEntries Entries;
+        TEximRecords::TPreparedEntries Entries;
         // The name the temporary files of the row's interrupted download start with; empty when
         // there are none.
         QString Stub;

@@ -460,7 +460,7 @@ bool TKeptList::PrepareWork(const TWork& Work)
     if (index < 0)
         return false;
     TRow row = FRowAt(index);
-    TKeptListBatch::TRow item{Work.Id, Work.Position, TEximWorker::Prepare(row.Data),
+    TKeptListBatch::TRow item{Work.Id, Work.Position, TEximRecords::Prepare(row.Data),
                               row.Data.RowState() ? row.Data.RowState()->ResumeStub() : QString()};
     if (item.Entries.Image.isEmpty())
         item.Entries.ImageFile = row.ImageFile;

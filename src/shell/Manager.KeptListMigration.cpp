@@ -1,6 +1,7 @@
 #include "shell/Manager.KeptListMigration.h"
 
 #include "base/Utils.Logger.h"
+#include "maintenance/Exim.Records.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
 #include "shell/DataAccess.KeptList.h"
@@ -33,7 +34,7 @@ bool TKeptListMigration::Run(const QString& FilePath, TKeptListDatabase& Databas
         for (size_t i = 0; i < records.size(); ++i) {
             const TEximData& record = records[i];
             const auto place = static_cast<qint64>(i) + 1;
-            batch.Inserted.push_back({place, place, TEximWorker::Prepare(record),
+            batch.Inserted.push_back({place, place, TEximRecords::Prepare(record),
                                       record.RowState() ? record.RowState()->ResumeStub() : QString()});
         }
         Database.Write(batch);

@@ -1,6 +1,6 @@
 #include "shell/Threads.KeptListRestore.h"
 
-#include "maintenance/Exim.Worker.h"
+#include "maintenance/Exim.Records.h"
 #include "shell/DataAccess.KeptList.h"
 
 #include <algorithm>
@@ -67,7 +67,7 @@ void TKeptListRestoreThread::Work()
 {
     TKeptListDatabase database(FFilePath);
     database.Open();
-    TEximWorker::TRecordReader reader;
+    TEximRecords::TRecordReader reader;
     const int pages = PageCount(FIds.size());
     for (FPage = FFirst; FPage < pages && !StopRequested(); FPage += FStep) {
         const size_t end = std::min(FIds.size(), PageStart(FPage + 1));

@@ -4,6 +4,7 @@
 #include "common/SupportFailure.h"
 #include "common/WaitFor.h"
 #include "maintenance/Exim.Entries.h"
+#include "maintenance/Exim.Worker.h"
 #include "shell/Manager.KeptList.h"
 
 #include <QObject>
@@ -43,7 +44,7 @@ TKeptListContent TKeptListContent::Read(const QString& Folder)
     return content;
 }
 
-void WriteOldKeptList(const QString& FilePath, const std::vector<TEximWorker::TPreparedEntries>& Videos)
+void WriteOldKeptList(const QString& FilePath, const std::vector<TEximRecords::TPreparedEntries>& Videos)
 {
     TZipWriter archive(FilePath);
     QString error;

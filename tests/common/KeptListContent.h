@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/Exim.Worker.h"
+#include "maintenance/Exim.Records.h"
 #include "maintenance/Types.EximData.h"
 
 #include <QString>
@@ -20,4 +20,4 @@ struct TKeptListContent {
 
 // Writes the list an earlier version kept, an export file whose videos carry their row's state
 // ("st"), at FilePath; the prepared entries of its videos, in order.
-void WriteOldKeptList(const QString& FilePath, const std::vector<TEximWorker::TPreparedEntries>& Videos);
+void WriteOldKeptList(const QString& FilePath, const std::vector<TEximRecords::TPreparedEntries>& Videos);

@@ -1,5 +1,5 @@
 #include "base/Utils.ZipWriter.h"
-#include "maintenance/Exim.Worker.h"
+#include "maintenance/Exim.Records.h"
 #include "maintenance/Types.EximData.h"
 #include "model/DataAccess.SqliteConnection.h"
 #include "model/DataAccess.SqliteQuery.h"
@@ -249,7 +249,7 @@ TEST_F(KeptList, TheFilesAreTheOwnersAloneFromTheirCreationOn)
     const bool forbidden = RunWithoutChangingRights([&] {
         TKeptListDatabase database(FPath);
         TKeptListBatch batch;
-        batch.Inserted.push_back({1, 1, TEximWorker::Prepare(TEximData({}, {}, *FRows.Videos[0])), QString()});
+        batch.Inserted.push_back({1, 1, TEximRecords::Prepare(TEximData({}, {}, *FRows.Videos[0])), QString()});
         try {
             database.Open();
             database.Write(batch);
@@ -277,7 +277,7 @@ TEST_F(KeptList, AStubThatIsNoGuidIsNotTakenFromTheDatabase)
     for (const QString& stub :
          {QStringLiteral("../../home/x"), QStringLiteral("{GUID} -o /etc/x"), kStub + QStringLiteral("/../a")}) {
         // The database is the user's file: what it says is read, never trusted.
-        const QString state = QString::fromUtf8(TEximWorker::RowStateJson(Interrupted(stub)));
+        const QString state = QString::fromUtf8(TEximRecords::RowStateJson(Interrupted(stub)));
         TSqliteConnection connection;
         connection.Open(FPath);
         TSqliteQuery update(connection);
@@ -446,11 +446,11 @@ TEST_F(KeptList, TheListOfTheEarlierVersionMovesIntoTheDatabaseOnce)
     FRows.Add(QStringLiteral("done"), Done(QStringLiteral("/out/done.mp4")), QByteArray("\xFF\xD8\xFF old", 8));
     FRows.Add(QStringLiteral("interrupted"), Interrupted(kStub));
     FRows.Add(QStringLiteral("idle"));
-    std::vector<TEximWorker::TPreparedEntries> videos;
+    std::vector<TEximRecords::TPreparedEntries> videos;
     for (int i = 0; i < FRows.Count(); ++i) {
         TEximData record(FRows.Pictures[static_cast<size_t>(i)], {}, *FRows.Videos[static_cast<size_t>(i)]);
         record.SetRowState(FRows.States[static_cast<size_t>(i)]);
-        videos.push_back(TEximWorker::Prepare(record));
+        videos.push_back(TEximRecords::Prepare(record));
     }
     WriteOldKeptList(oldList, videos);
     const TRows written = std::move(FRows);
@@ -480,11 +480,11 @@ TEST_F(KeptList, TheEarlierListStaysWhileTheDatabaseCannotTakeIt)
 {
     const QString oldList = FFolder + QStringLiteral("list.nvf");
     std::vector<std::unique_ptr<TVideoInfo>> videos;
-    std::vector<TEximWorker::TPreparedEntries> entries;
+    std::vector<TEximRecords::TPreparedEntries> entries;
     for (int i = 0; i < 40; ++i) {
         videos.push_back(std::make_unique<TVideoInfo>());
         videos.back()->SetTitle(QStringLiteral("video %1").arg(i));
-        entries.push_back(TEximWorker::Prepare(TEximData(QByteArray(8000, static_cast<char>(i)), {}, *videos.back())));
+        entries.push_back(TEximRecords::Prepare(TEximData(QByteArray(8000, static_cast<char>(i)), {}, *videos.back())));
     }
     WriteOldKeptList(oldList, entries);
     const QByteArray old = ReadFile(oldList);
@@ -507,11 +507,11 @@ TEST_F(KeptList, ABrokenListOfTheEarlierVersionIsSetAsideAndWhatCouldBeReadMoves
 {
     const QString oldList = FFolder + QStringLiteral("list.nvf");
     std::vector<std::unique_ptr<TVideoInfo>> videos;
-    std::vector<TEximWorker::TPreparedEntries> entries;
+    std::vector<TEximRecords::TPreparedEntries> entries;
     for (const char* title : {"first", "second", "third"}) {
         videos.push_back(std::make_unique<TVideoInfo>());
         videos.back()->SetTitle(QString::fromLatin1(title));
-        entries.push_back(TEximWorker::Prepare(TEximData({}, {}, *videos.back())));
+        entries.push_back(TEximRecords::Prepare(TEximData({}, {}, *videos.back())));
     }
     // The second video's text is unreadable inside an otherwise sound archive.
     entries[1].Record = "{\"videoInfo\":";

@@ -10,6 +10,7 @@
 #include "common/VideoInfoFixtures.h"
 #include "common/WaitFor.h"
 #include "maintenance/Exim.Entries.h"
+#include "maintenance/Exim.Records.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Types.EximData.h"
 #include "model/DataAccess.SqliteConnection.h"
@@ -38,9 +39,9 @@ namespace {
 constexpr qint64 kMiB = qint64(1) << 20;
 
 // Videos with a picture each of the given bytes.
-std::vector<TEximWorker::TPreparedEntries> Videos(int Count, qsizetype PictureBytes)
+std::vector<TEximRecords::TPreparedEntries> Videos(int Count, qsizetype PictureBytes)
 {
-    std::vector<TEximWorker::TPreparedEntries> videos;
+    std::vector<TEximRecords::TPreparedEntries> videos;
     for (int i = 0; i < Count; ++i) {
         TVideoInfo info;
         info.SetUrl(QStringLiteral("https://www.example.com/watch?v=%1").arg(i));
@@ -48,7 +49,7 @@ std::vector<TEximWorker::TPreparedEntries> Videos(int Count, qsizetype PictureBy
         QByteArray picture(PictureBytes, '\0');
         for (qsizetype b = 0; b < picture.size(); ++b)
             picture[b] = static_cast<char>((b * 7919 + i) >> 3);
-        videos.push_back(TEximWorker::Prepare(TEximData(picture, {}, info)));
+        videos.push_back(TEximRecords::Prepare(TEximData(picture, {}, info)));
     }
     return videos;
 }
@@ -61,7 +62,7 @@ void WriteExportFileOfSize(const QString& FilePath, int Count, qint64 Bytes)
     // The entries of a video besides its picture take some hundred bytes.
     const qsizetype picture = (Bytes - 1024 * (Count + 4)) / Count;
     std::vector<TZipEntry> entries = {{kVersionEntry, QByteArray::number(TEximWorker::kFormatVersion)}};
-    const std::vector<TEximWorker::TPreparedEntries> videos = Videos(Count, picture);
+    const std::vector<TEximRecords::TPreparedEntries> videos = Videos(Count, picture);
     for (size_t i = 0; i < videos.size(); ++i) {
         const QString folder = QString::number(i) + QLatin1Char('/');
         entries.push_back({folder + kTemplatesEntry, videos[i].Templates});

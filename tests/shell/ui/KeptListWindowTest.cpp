@@ -10,7 +10,7 @@
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
-#include "maintenance/Exim.Worker.h"
+#include "maintenance/Exim.Records.h"
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/Types.EximData.h"
 #include "model/Types.EncodingTemplates.h"
@@ -147,7 +147,7 @@ TEST_F(KeptListWindowTest, TheWindowShowsFirstAndTheKeptRowsComeInPages)
                 i == kRows - 1
                     ? TKeptRowState{TKeptRowState::TKind::Interrupted, TVideoUIItem::kInterrupted, {}, 0, stub}
                     : TKeptRowState());
-            batch.Inserted.push_back({i + 1, i + 1, TEximWorker::Prepare(record), i == kRows - 1 ? stub : QString()});
+            batch.Inserted.push_back({i + 1, i + 1, TEximRecords::Prepare(record), i == kRows - 1 ? stub : QString()});
         }
         TKeptListDatabase database(FKept);
         database.Open();
