@@ -61,14 +61,28 @@ private:
     }
 };
 
-// The keys of what the engine does with each file, off by default, as they follow KeepList.
-const QByteArray kFeatureKeys = "EmbedChapters=0\n"
-                                "SplitChapters=0\n"
-                                "EmbedMetadata=0\n"
-                                "EmbedThumbnail=0\n"
-                                "SponsorBlockRemove=\n"
-                                "SponsorBlockMark=\n"
-                                "ExtraEngineOptions=\n";
+// The keys the store writes after UseYoutubeDl2 with their defaults, in its order: a file it
+// wrote from the defaults ends its [General] section with them.
+const QByteArray kLaterKeys = "SkinIndex=0\n"
+                              "CookiesFromBrowser=\n"
+                              "CookiesBrowserProfile=\n"
+                              "CookiesFile=\n"
+                              "DeclinedEngineUpdate=\n"
+                              "KeepList=1\n"
+                              "StallMinutes=10\n"
+                              "DeclinedDenoInstall=\n"
+                              "EngineChannel=stable\n"
+                              "PauseBetweenRequests=0\n"
+                              "EmbedChapters=0\n"
+                              "SplitChapters=0\n"
+                              "EmbedMetadata=0\n"
+                              "EmbedThumbnail=0\n"
+                              "SponsorBlockRemove=\n"
+                              "SponsorBlockMark=\n"
+                              "ExtraEngineOptions=\n"
+                              "RememberDownloaded=1\n"
+                              "NotifyWhenDone=1\n"
+                              "WatchClipboard=0\n";
 
 const QByteArray kDefaultsFile = "[General]\n"
                                  "OutputFolderPath=/docs/NorvanVideoDownloader\n"
@@ -81,21 +95,8 @@ const QByteArray kDefaultsFile = "[General]\n"
                                  "Overwrite=0\n"
                                  "SpeedLimit=0\n"
                                  "Proxy=\n"
-                                 "UseYoutubeDl2=0\n"
-                                 "SkinIndex=0\n"
-                                 "CookiesFromBrowser=\n"
-                                 "CookiesBrowserProfile=\n"
-                                 "CookiesFile=\n"
-                                 "DeclinedEngineUpdate=\n"
-                                 "KeepList=1\n"
-                                 "StallMinutes=10\n"
-                                 "DeclinedDenoInstall=\n"
-                                 "EngineChannel=stable\n"
-                                 "PauseBetweenRequests=0\n" +
-                                 kFeatureKeys +
-                                 "RememberDownloaded=1\n"
-                                 "NotifyWhenDone=1\n"
-                                 "WatchClipboard=0\n"
+                                 "UseYoutubeDl2=0\n" +
+                                 kLaterKeys +
                                  "[User]\n"
                                  "UseUserName=0\n"
                                  "UserName=\n"
@@ -468,21 +469,8 @@ TEST_F(SettingsStore, SavingKeepsTheUsersOtherLinesAndThePlacesOfExistingKeys)
                                 "ShowImage=1\n"
                                 "Overwrite=0\n"
                                 "Proxy=\n"
-                                "UseYoutubeDl2=0\n"
-                                "SkinIndex=0\n"
-                                "CookiesFromBrowser=\n"
-                                "CookiesBrowserProfile=\n"
-                                "CookiesFile=\n"
-                                "DeclinedEngineUpdate=\n"
-                                "KeepList=1\n"
-                                "StallMinutes=10\n"
-                                "DeclinedDenoInstall=\n"
-                                "EngineChannel=stable\n"
-                                "PauseBetweenRequests=0\n" +
-                                kFeatureKeys +
-                                "RememberDownloaded=1\n"
-                                "NotifyWhenDone=1\n"
-                                "WatchClipboard=0\n"
+                                "UseYoutubeDl2=0\n" +
+                                kLaterKeys +
                                 "\n"
                                 "[User]\n"
                                 "UserName=me\n"
