@@ -2,8 +2,10 @@
 
 #include "base/Utils.WaitLoop.h"
 #include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
 #include "shell/Main.Session.h"
+#include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
@@ -36,6 +38,12 @@ void TStartedWindowTest::StartWindow(const QString& InstallFolder)
     FWindow = std::make_unique<TStartedMainWindow>(FInteraction, InstallFolder.isEmpty() ? FInstall : InstallFolder,
                                                    FRoot, FOutput);
     FForm = &FWindow->Form();
+}
+
+void TStartedWindowTest::WaitForKeptRows() const
+{
+    const TKeptList* kept = FForm->KeptList();
+    ASSERT_TRUE(!kept || WaitFor([kept] { return kept->PendingCount() == 0 && !kept->Restoring(); }, 30000));
 }
 
 TVideoListModel& TStartedWindowTest::List() const

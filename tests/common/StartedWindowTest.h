@@ -31,6 +31,8 @@ protected:
     void PrepareInstall(const QString& EnginePath = QString());
     // Starts the window anew; from InstallFolder, else from FInstall.
     void StartWindow(const QString& InstallFolder = QString());
+    // Waits until the kept rows, which come after the window shows, are all in the list.
+    void WaitForKeptRows() const;
 
     TVideoListModel& List() const;
     TVideoUIItem& Row(int I) const;

@@ -185,6 +185,7 @@ TEST_F(DownloadedBeforeTest, KeptRowsComeBackMarkedAndADamagedListIsSetAside)
     file.write("youtube pl3\n");
     file.close();
     StartWindow();
+    WaitForKeptRows();
     ASSERT_EQ(List().Count(), 3);
     EXPECT_EQ(Marks(), QList<bool>({false, true, true}));
 
@@ -192,6 +193,7 @@ TEST_F(DownloadedBeforeTest, KeptRowsComeBackMarkedAndADamagedListIsSetAside)
     WriteFile(ArchiveFile(), QByteArray("youtube pl1\n\0\0binary", 20));
     FInteraction.Messages.clear();
     StartWindow();
+    WaitForKeptRows();
     ASSERT_EQ(List().Count(), 3);
     EXPECT_EQ(Marks(), QList<bool>({false, false, false}));
     ASSERT_EQ(FInteraction.Messages.size(), 1);
