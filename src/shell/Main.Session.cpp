@@ -472,10 +472,11 @@ TDownloadArchive& TSession::DownloadArchive()
     if (!FDownloadArchive)
         FDownloadArchive = std::make_unique<TDownloadArchive>(FFolders.AppDataFolder + TDownloadArchive::FileName());
     if (!FDownloadArchive->Loaded()) {
+        // The first use may come while a row is being made: the window tells of a damage once it
+        // is free to.
         QString notice;
         if (!FDownloadArchive->Load(notice))
-            FInteraction.MessageBox(notice, QStringLiteral("Error"), IUserInteraction::TIcon::Warning,
-                                    IUserInteraction::TButtons::Ok);
+            emit DownloadArchiveNotice(notice);
     }
     return *FDownloadArchive;
 }

@@ -180,6 +180,46 @@ TEST(ShortMemory, AKeptListThatFindsNoRoomIsLeftAsItIsForTheNextStart)
     EXPECT_EQ(TKeptListContent::Read(folder + QLatin1Char('/')).Records.size(), 10u);
 }
 
+// The kept list in its database, whose rows find no room in memory as they come: it is not set
+// aside as broken, the run writes nothing over it (the rows that came are shown, not kept), and
+// the next start with room shows every row.
+TEST(ShortMemory, ADatabaseThatFindsNoRoomIsLeftAsItIsForTheNextStart)
+{
+    const QString folder = TTestEnvironment::NewFolder(QStringLiteral("short-database"));
+    const QString file = folder + QLatin1Char('/') + TKeptListDatabase::FileName();
+    {
+        TKeptListBatch batch;
+        const std::vector<TEximRecords::TPreparedEntries> videos = Videos(10, 4 * kMiB);
+        for (size_t i = 0; i < videos.size(); ++i)
+            batch.Inserted.push_back({static_cast<qint64>(i) + 1, static_cast<qint64>(i) + 1, videos[i], QString()});
+        TKeptListDatabase database(file);
+        database.Open();
+        database.Write(batch);
+    }
+    const auto files = [&folder] { return QDir(folder).entryList(QDir::Files | QDir::Hidden); };
+    const QStringList filesBefore = files();
+    const QByteArray before = ReadFile(file);
+
+    // Held to 24 MB more than the program needs, or to allocations of 1 MB under the sanitizers.
+    const TOutput held =
+        kSanitized ? RunReader(0, QStringLiteral("kept"), file, 0, 1) : RunReader(24, QStringLiteral("kept"), file);
+    EXPECT_EQ(held.value(QStringLiteral("videos")), QStringLiteral("10"));
+    EXPECT_LT(held.value(QStringLiteral("restored")).toInt(), 10);
+    EXPECT_EQ(held.value(QStringLiteral("held")), QStringLiteral("1"));
+    EXPECT_TRUE(held.value(QStringLiteral("notice"))
+                    .startsWith(QStringLiteral("The list kept from the last run could not be read: Not enough memory "
+                                               "to read \"%1\". It was left as it is")
+                                    .arg(file)))
+        << held.value(QStringLiteral("notice")).toStdString();
+    EXPECT_EQ(ReadFile(file), before) << "the database is untouched, also by the end of the run";
+    EXPECT_EQ(files(), filesBefore) << "nothing is set aside";
+
+    const TOutput next = RunReader(0, QStringLiteral("kept"), file);
+    EXPECT_EQ(next.value(QStringLiteral("restored")), QStringLiteral("10"));
+    EXPECT_EQ(next.value(QStringLiteral("held")), QStringLiteral("0"));
+    EXPECT_EQ(next.value(QStringLiteral("notice")), QString());
+}
+
 // As a user meets it: the program with its address space held to 700 MB, or less (128 MB more than
 // it needs once started, which was far too little for the reading of any export file while that
 // took memory by its limit), opens an export file of eleven videos named on its command line,
