@@ -212,6 +212,16 @@ QStringView TrimBlanks(QStringView Text)
     return Text.mid(begin, end - begin);
 }
 
+bool IsOneWord(QStringView Text)
+{
+    if (Text.isEmpty())
+        return false;
+    for (const QChar c : Text)
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
 int MaxFileNameBytes(const QString& Folder)
 {
     constexpr int kUsual = 255;

@@ -44,6 +44,9 @@ bool TryStrToInt(const QString& Text, qint32& Value);
 QString CreateGuidStr();
 // The text without blanks and control characters (every code up to 32) at either end.
 QStringView TrimBlanks(QStringView Text);
+// Whether Text is one word: not empty, without a blank or a control character anywhere, which
+// would split a line or add one.
+bool IsOneWord(QStringView Text);
 // The folder with exactly one "/" at its end, ready for a file name to be appended.
 QString IncludeTrailingPathDelimiter(const QString& Folder);
 // An address without the "/" at its end, ready for paths to be joined to it ("https://h/" gives "https://h").

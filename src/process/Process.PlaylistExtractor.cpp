@@ -58,12 +58,7 @@ int TPlaylistExtractProcess::IdCount() const
 
 bool TPlaylistExtractProcess::IsId(QStringView Line)
 {
-    if (Line.isEmpty() || Line.startsWith(QLatin1String("ERROR:")))
-        return false;
-    for (const QChar c : Line)
-        if (c.isSpace() || c.category() == QChar::Other_Control)
-            return false;
-    return true;
+    return IsOneWord(Line) && !Line.startsWith(QLatin1String("ERROR:"));
 }
 
 void TPlaylistExtractProcess::Collect(const QString& Line)
