@@ -283,7 +283,7 @@ void TSession::EngineProbed(bool AtStart)
     if (!FEngineFacts || FEngineFacts->IsRunning() || FEngineProbeTold)
         return;
     FEngineProbeTold = true;
-    Log(QStringLiteral("JavaScript runtime: ") + FEngineFacts->Runtime().Description(), kLogInfo);
+    Log(QStringLiteral("JavaScript runtime: ") + JsRuntimeFinding().Description(), kLogInfo);
     if (!AtStart || !FSettingsManager)
         return;
     // One question at a time: deno may wait for the next start, an updated engine may not need it.
@@ -381,6 +381,12 @@ TJsRuntimeFinding TSession::JsRuntimeFinding() const
     if (!FEngineFacts)
         return {};
     FEngineFacts->wait();
+    // youtube-dl is never given a runtime: one found is not named as its.
+    if (FSettingsManager && FSettingsManager->Settings().UseYoutubeDl) {
+        TJsRuntimeFinding none;
+        none.TakenByNone = QStringLiteral("youtube-dl");
+        return none;
+    }
     return FEngineFacts->Runtime();
 }
 

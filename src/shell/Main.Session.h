@@ -124,7 +124,8 @@ public:
     QString EngineVersion() const;
     // The JavaScript runtime the engine in use takes; none before the first probe.
     TJsRuntime JsRuntime() const;
-    // The same with the runtime the engine refused when it takes none, as Settings names it.
+    // The same with the runtime the engine refused when it takes none, as Settings names it; with
+    // youtube-dl, which takes none, no runtime.
     TJsRuntimeFinding JsRuntimeFinding() const;
     // The --js-runtimes value for the engine in use; empty when there is none to give.
     QString JsRuntimeValue() const;
