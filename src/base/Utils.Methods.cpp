@@ -270,6 +270,16 @@ QString FitFileName(const QString& Folder, const QString& Stem, const QString& S
     return stem.left(cut) + Suffix + Ext;
 }
 
+QString FreeFileName(const QString& Folder, const QString& FileName)
+{
+    const QFileInfo name(FileName);
+    const QString ext = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
+    QString free = FitFileName(Folder, name.completeBaseName(), QString(), ext);
+    for (int n = 1; QFileInfo::exists(Folder + free); ++n)
+        free = FitFileName(Folder, name.completeBaseName(), QStringLiteral("_%1").arg(n), ext);
+    return free;
+}
+
 bool StripByteOrderMark(QByteArray& Bytes)
 {
     if (!Bytes.startsWith(kUtf8ByteOrderMark))

@@ -103,6 +103,15 @@ void TSession::Start(const QStringList& Args, const TRestoreRows& RestoreRows)
     if (!tempFolderNote.isEmpty())
         Log(QStringLiteral("TMainForm.FormCreate ") + tempFolderNote, kLogWarning);
 
+    // Finished files that older builds kept in the temporary folder (its name as this build
+    // resolves it, and the one every user shared before), which the system empties.
+    if (appDataReady) {
+        TStartup::MoveOldKeptFiles(FFolders.TempFolder, FFolders.KeptFilesFolder);
+        const QString shared = QFileInfo(tempFolderName).absolutePath() + QLatin1Char('/') + kAppId;
+        if (shared != tempFolderName && shared != FFolders.TempFolder)
+            TStartup::MoveOldKeptFiles(shared, FFolders.KeptFilesFolder);
+    }
+
     // Engines and database into the per-user folder.
     TStartup::CopyBackendsToAppData(FFolders, FToolPaths);
 
@@ -114,7 +123,7 @@ void TSession::Start(const QStringList& Args, const TRestoreRows& RestoreRows)
     // The list of the last run comes first; the downloads its rows continue keep their files.
     const QStringList keptStubs = RestoreRows ? RestoreRows() : QStringList();
     // What crashed runs left in folders of their own beside it.
-    TStartup::ClearStaleTempFolders(tempFolderName, keptStubs, FFolders.TempFolder);
+    TStartup::ClearStaleTempFolders(tempFolderName, keptStubs, FFolders.TempFolder, FFolders.KeptFilesFolder);
 
     // Command line.
     if (!Args.isEmpty()) {
