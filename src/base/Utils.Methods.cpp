@@ -212,6 +212,16 @@ QStringView TrimBlanks(QStringView Text)
     return Text.mid(begin, end - begin);
 }
 
+bool IsOneWord(QStringView Text)
+{
+    if (Text.isEmpty())
+        return false;
+    for (const QChar c : Text)
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
 int MaxFileNameBytes(const QString& Folder)
 {
     constexpr int kUsual = 255;
@@ -258,6 +268,16 @@ QString FitFileName(const QString& Folder, const QString& Stem, const QString& S
         cut = previous < 0 ? 0 : previous;
     }
     return stem.left(cut) + Suffix + Ext;
+}
+
+QString FreeFileName(const QString& Folder, const QString& FileName)
+{
+    const QFileInfo name(FileName);
+    const QString ext = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
+    QString free = FitFileName(Folder, name.completeBaseName(), QString(), ext);
+    for (int n = 1; QFileInfo::exists(Folder + free); ++n)
+        free = FitFileName(Folder, name.completeBaseName(), QStringLiteral("_%1").arg(n), ext);
+    return free;
 }
 
 bool StripByteOrderMark(QByteArray& Bytes)

@@ -44,6 +44,9 @@ bool TryStrToInt(const QString& Text, qint32& Value);
 QString CreateGuidStr();
 // The text without blanks and control characters (every code up to 32) at either end.
 QStringView TrimBlanks(QStringView Text);
+// Whether Text is one word: not empty, without a blank or a control character anywhere, which
+// would split a line or add one.
+bool IsOneWord(QStringView Text);
 // The folder with exactly one "/" at its end, ready for a file name to be appended.
 QString IncludeTrailingPathDelimiter(const QString& Folder);
 // An address without the "/" at its end, ready for paths to be joined to it ("https://h/" gives "https://h").
@@ -55,6 +58,9 @@ int MaxFileNameBytes(const QString& Folder);
 // characters in Stem become "_", and Stem is shortened at a character boundary until the whole
 // name fits MaxFileNameBytes. Suffix (such as "_2") and Ext (such as ".mp4") are kept whole.
 QString FitFileName(const QString& Folder, const QString& Stem, const QString& Suffix, const QString& Ext);
+// A name for a new file in Folder (with "/" at its end) made from FileName: FileName when no file
+// has it, else its stem with "_1", "_2" … before its extension; each fitted as FitFileName does.
+QString FreeFileName(const QString& Folder, const QString& FileName);
 // The byte-order mark of UTF-8 text files.
 inline constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 // Removes a leading UTF-8 byte-order mark; true when there was one.

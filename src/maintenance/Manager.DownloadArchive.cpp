@@ -10,21 +10,6 @@
 
 #include <cstring>
 
-namespace {
-
-// Blanks and control characters would split a line or add one.
-bool IsKeyPart(const QString& Part)
-{
-    if (Part.isEmpty())
-        return false;
-    for (const QChar c : Part)
-        if (c.isSpace() || c.category() == QChar::Other_Control)
-            return false;
-    return true;
-}
-
-} // namespace
-
 TDownloadArchive::TDownloadArchive(const QString& FilePath)
     : FFilePath(FilePath)
 {
@@ -32,7 +17,7 @@ TDownloadArchive::TDownloadArchive(const QString& FilePath)
 
 QString TDownloadArchive::Key(const QString& ExtractorKey, const QString& VideoId)
 {
-    if (!IsKeyPart(ExtractorKey) || !IsKeyPart(VideoId))
+    if (!IsOneWord(ExtractorKey) || !IsOneWord(VideoId))
         return QString();
     const QString key = ExtractorKey.toLower() + QLatin1Char(' ') + VideoId;
     return key.toUtf8().size() > kMaxLineBytes ? QString() : key;

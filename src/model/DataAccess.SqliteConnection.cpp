@@ -4,6 +4,12 @@
 
 #include <sqlite3.h>
 
+bool ESqliteError::OutOfMemory() const
+{
+    // The primary code sits in the low byte of an extended one.
+    return (FCode & 0xFF) == SQLITE_NOMEM;
+}
+
 TSqliteConnection::~TSqliteConnection()
 {
     Close();
@@ -27,7 +33,7 @@ void TSqliteConnection::Open(const QString& FilePath, TOpenMode Mode)
         const QString message =
             handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(handle);
-        throw ESqliteError(QStringLiteral("Cannot open database \"%1\": %2").arg(FilePath, message).toStdString());
+        throw ESqliteError(QStringLiteral("Cannot open database \"%1\": %2").arg(FilePath, message).toStdString(), rc);
     }
     FHandle = handle;
     // A locked file (another program reading it) is waited for briefly instead of failing at once.
@@ -52,17 +58,18 @@ sqlite3* TSqliteConnection::Handle() const
 void TSqliteConnection::Fail(const QString& What) const
 {
     const QString message = FHandle ? QString::fromUtf8(sqlite3_errmsg(FHandle)) : QStringLiteral("not connected");
-    throw ESqliteError((What + QStringLiteral(": ") + message).toStdString());
+    throw ESqliteError((What + QStringLiteral(": ") + message).toStdString(), FHandle ? sqlite3_errcode(FHandle) : 0);
 }
 
 void TSqliteConnection::Exec(const QString& Sql)
 {
     sqlite3* handle = Handle();
     char* error = nullptr;
-    if (sqlite3_exec(handle, Sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const int rc = sqlite3_exec(handle, Sql.toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(handle));
         sqlite3_free(error);
-        throw ESqliteError(message.toStdString());
+        throw ESqliteError(message.toStdString(), rc);
     }
 }
 
@@ -89,11 +96,12 @@ TSqliteConnection::TTransaction::~TTransaction()
 
 void TSqliteConnection::TTransaction::Commit()
 {
-    if (sqlite3_exec(FConnection.Handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const int rc = sqlite3_exec(FConnection.Handle(), "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(FConnection.FHandle));
         sqlite3_exec(FConnection.FHandle, "ROLLBACK", nullptr, nullptr, nullptr);
         FOpen = false;
-        throw ESqliteError(message.toStdString());
+        throw ESqliteError(message.toStdString(), rc);
     }
     FOpen = false;
 }

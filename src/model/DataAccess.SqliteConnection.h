@@ -6,10 +6,26 @@
 
 struct sqlite3;
 
-// A failure of the database library, with its message.
+// A failure of the database library, with its message and, where the library gave one, its
+// result code.
 class ESqliteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ESqliteError(const std::string& What, int Code = 0)
+        : std::runtime_error(What)
+        , FCode(Code)
+    {
+    }
+    explicit ESqliteError(const char* What, int Code = 0)
+        : std::runtime_error(What)
+        , FCode(Code)
+    {
+    }
+    int Code() const { return FCode; }
+    // The library found no room in memory: the file itself may well be sound.
+    bool OutOfMemory() const;
+
+private:
+    int FCode = 0;
 };
 
 // One connection to an SQLite file, closed at the latest with the object.

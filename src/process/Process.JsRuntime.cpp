@@ -110,6 +110,8 @@ QString TJsRuntime::EngineValue() const
 
 QString TJsRuntimeFinding::Description() const
 {
+    if (!TakenByNone.isEmpty())
+        return QStringLiteral("none used by ") + TakenByNone;
     if (Runtime.IsFound() || !Refused.IsFound())
         return Runtime.Description();
     return Refused.Description() + RefusedWhy;

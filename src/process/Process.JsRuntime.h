@@ -25,8 +25,12 @@ struct TJsRuntimeFinding {
     TJsRuntime Refused;
     // " is too old for yt-dlp 2026.12.01, which needs deno 2.3 or node 22 or newer"
     QString RefusedWhy;
+    // The engine in use when it takes no runtime at all ("youtube-dl"): whatever was found is not
+    // its.
+    QString TakenByNone;
 
-    // The runtime's Description, else the refused one's with why, else "none found".
+    // "none used by <engine>" for an engine that takes none; else the runtime's Description, else
+    // the refused one's with why, else "none found".
     QString Description() const;
 };
 

@@ -32,6 +32,7 @@ QString TPlaylistExtractProcess::ArgumentText(const QString& VideoLink, bool Use
 void TPlaylistExtractProcess::Start()
 {
     FIds.clear();
+    FMessages.clear();
     FLines.Clear();
     // The account and the cookies must not stand on a command line every local user can read: the
     // engine finds them in a private file in its working folder.
@@ -55,14 +56,21 @@ int TPlaylistExtractProcess::IdCount() const
     return FFreed ? 0 : static_cast<int>(FProcess.ConsoleOutput().size());
 }
 
+bool TPlaylistExtractProcess::IsId(QStringView Line)
+{
+    return IsOneWord(Line) && !Line.startsWith(QLatin1String("ERROR:"));
+}
+
 void TPlaylistExtractProcess::Collect(const QString& Line)
 {
     // A warning is no id.
     if (TEngineWarnings::LogWarningIn(Line))
         return;
     const QStringView trimmed = TrimBlanks(Line);
-    if (!trimmed.isEmpty())
-        FIds.append(trimmed.toString());
+    if (trimmed.isEmpty())
+        return;
+    // An error (or anything else the engine said) would become a video that fails to be read.
+    (IsId(trimmed) ? FIds : FMessages).append(trimmed.toString());
 }
 
 void TPlaylistExtractProcess::ProcessRead(const QString& Line)

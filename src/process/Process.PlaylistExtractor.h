@@ -6,13 +6,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class TSettings;
 
-// Runs the download engine on a playlist or user link in listing mode and collects the lines it
-// prints, normally one video id each (warnings and errors of the engine among them). Only whole
-// lines are collected: a line that a read cut off is taken once it has ended. Calling order:
-// Start, poll IsRunning and IdCount while serving events (Stop on abort), then read Ids.
+// Runs the download engine on a playlist or user link in listing mode and collects the video ids
+// it prints, one a line; its errors (and any other line that is no id) are kept apart, its
+// warnings logged. Only whole lines are collected: a line that a read cut off is taken once it has
+// ended. Calling order: Start, poll IsRunning and IdCount while serving events (Stop on abort),
+// then read Ids and Messages.
 //
 // The settings are read, not owned, and must outlive the run.
 class TPlaylistExtractProcess : public TEngineProcess {
@@ -29,8 +31,13 @@ public:
     // After a stop, Ids keeps what was collected and ErrorMsg stays as it was.
     void Start();
 
-    // The non-blank lines the engine printed, trimmed, in order.
+    // The ids the engine printed, trimmed, in order.
     const QStringList& Ids() const { return FIds; }
+    // The other lines it printed but its warnings, trimmed, in order: its errors ("ERROR: ..." of
+    // a video it could not list) and whatever else is no id.
+    const QStringList& Messages() const { return FMessages; }
+    // Whether a line, trimmed, is a video id: one word, no error.
+    static bool IsId(QStringView Line);
     // Every line printed so far, blank or not, the one still arriving included; 0 once the
     // object is being released.
     int IdCount() const;
@@ -47,6 +54,7 @@ private:
 
     QString FVideoLink;
     QStringList FIds;
+    QStringList FMessages;
     // Set once the object is being released: IdCount is 0 from then on.
     bool FFreed = false;
     const TSettings& FSettings;

@@ -8,6 +8,8 @@
 
 #include <zlib.h>
 
+#include <new>
+
 TKeptListDatabase::TKeptListDatabase(const QString& FilePath)
     : FFilePath(FilePath)
 {
@@ -21,6 +23,14 @@ TKeptListDatabase::~TKeptListDatabase()
 QStringList TKeptListDatabase::Files(const QString& FilePath)
 {
     return {FilePath, FilePath + QStringLiteral("-wal"), FilePath + QStringLiteral("-shm")};
+}
+
+bool TKeptListDatabase::OutOfMemory(const std::exception& E)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&E))
+        return true;
+    const auto* sqlite = dynamic_cast<const ESqliteError*>(&E);
+    return sqlite && sqlite->OutOfMemory();
 }
 
 void TKeptListDatabase::Open()
@@ -118,6 +128,20 @@ QStringList TKeptListDatabase::ReadStubs()
     for (; !query.Eof(); query.Next())
         stubs.append(query.FieldAsString(QStringLiteral("Stub")));
     return stubs;
+}
+
+bool TKeptListDatabase::MovedIn()
+{
+    // Made with the move; a database made by this version before knew no such table.
+    TSqliteQuery table(FConnection);
+    table.Open(
+        QStringLiteral("SELECT count(*) AS Tables FROM sqlite_master WHERE type = 'table' AND name = 'MovedIn'"));
+    if (table.FieldAsInt64(QStringLiteral("Tables")) == 0)
+        return false;
+    table.Close();
+    TSqliteQuery query(FConnection);
+    query.Open(QStringLiteral("SELECT count(*) AS Count FROM MovedIn"));
+    return query.FieldAsInt64(QStringLiteral("Count")) > 0;
 }
 
 std::vector<TKeptListDatabase::TIndexEntry> TKeptListDatabase::ReadIndex()
@@ -261,6 +285,10 @@ void TKeptListDatabase::Write(const TKeptListBatch& Batch)
             row.Bind(2, position);
             row.Run();
         }
+        // With the rows it brought, or not at all.
+        if (Batch.MovedIn)
+            FConnection.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS MovedIn (Time TEXT NOT NULL);"
+                                            "INSERT INTO MovedIn (Time) VALUES (datetime('now'))"));
         transaction.Commit();
     }
     // Many pages freed at once (Clear List): the file gives them back.

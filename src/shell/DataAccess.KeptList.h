@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,13 +33,19 @@ struct TKeptListBatch {
     std::vector<TRow> Updated;
     // Id and new position.
     std::vector<std::pair<qint64, qint64>> Moved;
+    // The list of an earlier version moved in with this batch: the database says so from then on.
+    bool MovedIn = false;
 
-    bool Empty() const { return !Cleared && Deleted.empty() && Inserted.empty() && Updated.empty() && Moved.empty(); }
+    bool Empty() const
+    {
+        return !Cleared && Deleted.empty() && Inserted.empty() && Updated.empty() && Moved.empty() && !MovedIn;
+    }
 };
 
 // The kept list's file, list.db: an SQLite database in WAL mode, readable by its owner alone, with
 // one row per video of the list (its place, the entries an export file has for it and its row's
-// state) and its picture apart, written once. The record and the templates, JSON of some
+// state) and its picture apart, written once; a table of its own notes that the list of an earlier
+// version moved in. The record and the templates, JSON of some
 // kilobytes, are kept packed (zlib, behind their length as 4 bytes big-endian): a third of the
 // room, on disk and in every save. Each thread that uses it opens it on its own. Every failure
 // throws ESqliteError.
@@ -64,6 +71,9 @@ public:
     // the window shows.
     qint64 CountRows();
     QStringList ReadStubs();
+    // Whether the list of an earlier version moved in once: a copy of it left behind is no list to
+    // read any more.
+    bool MovedIn();
     // The rows in list order, without their entries.
     struct TIndexEntry {
         qint64 Id = 0;
@@ -89,6 +99,8 @@ public:
     // The files that make up the database at FilePath: the file, then its write-ahead log and the
     // log's index.
     static QStringList Files(const QString& FilePath);
+    // Whether E tells that there was no room in memory, which says nothing against the file.
+    static bool OutOfMemory(const std::exception& E);
 
 private:
     // A statement prepared once for the life of the connection.

@@ -103,6 +103,15 @@ void TSession::Start(const QStringList& Args, const TRestoreRows& RestoreRows)
     if (!tempFolderNote.isEmpty())
         Log(QStringLiteral("TMainForm.FormCreate ") + tempFolderNote, kLogWarning);
 
+    // Finished files that older builds kept in the temporary folder (its name as this build
+    // resolves it, and the one every user shared before), which the system empties.
+    if (appDataReady) {
+        TStartup::MoveOldKeptFiles(FFolders.TempFolder, FFolders.KeptFilesFolder);
+        const QString shared = QFileInfo(tempFolderName).absolutePath() + QLatin1Char('/') + kAppId;
+        if (shared != tempFolderName && shared != FFolders.TempFolder)
+            TStartup::MoveOldKeptFiles(shared, FFolders.KeptFilesFolder);
+    }
+
     // Engines and database into the per-user folder.
     TStartup::CopyBackendsToAppData(FFolders, FToolPaths);
 
@@ -114,7 +123,7 @@ void TSession::Start(const QStringList& Args, const TRestoreRows& RestoreRows)
     // The list of the last run comes first; the downloads its rows continue keep their files.
     const QStringList keptStubs = RestoreRows ? RestoreRows() : QStringList();
     // What crashed runs left in folders of their own beside it.
-    TStartup::ClearStaleTempFolders(tempFolderName, keptStubs, FFolders.TempFolder);
+    TStartup::ClearStaleTempFolders(tempFolderName, keptStubs, FFolders.TempFolder, FFolders.KeptFilesFolder);
 
     // Command line.
     if (!Args.isEmpty()) {
@@ -283,7 +292,7 @@ void TSession::EngineProbed(bool AtStart)
     if (!FEngineFacts || FEngineFacts->IsRunning() || FEngineProbeTold)
         return;
     FEngineProbeTold = true;
-    Log(QStringLiteral("JavaScript runtime: ") + FEngineFacts->Runtime().Description(), kLogInfo);
+    Log(QStringLiteral("JavaScript runtime: ") + JsRuntimeFinding().Description(), kLogInfo);
     if (!AtStart || !FSettingsManager)
         return;
     // One question at a time: deno may wait for the next start, an updated engine may not need it.
@@ -381,6 +390,12 @@ TJsRuntimeFinding TSession::JsRuntimeFinding() const
     if (!FEngineFacts)
         return {};
     FEngineFacts->wait();
+    // youtube-dl is never given a runtime: one found is not named as its.
+    if (FSettingsManager && FSettingsManager->Settings().UseYoutubeDl) {
+        TJsRuntimeFinding none;
+        none.TakenByNone = QStringLiteral("youtube-dl");
+        return none;
+    }
     return FEngineFacts->Runtime();
 }
 
@@ -472,10 +487,11 @@ TDownloadArchive& TSession::DownloadArchive()
     if (!FDownloadArchive)
         FDownloadArchive = std::make_unique<TDownloadArchive>(FFolders.AppDataFolder + TDownloadArchive::FileName());
     if (!FDownloadArchive->Loaded()) {
+        // The first use may come while a row is being made: the window tells of a damage once it
+        // is free to.
         QString notice;
         if (!FDownloadArchive->Load(notice))
-            FInteraction.MessageBox(notice, QStringLiteral("Error"), IUserInteraction::TIcon::Warning,
-                                    IUserInteraction::TButtons::Ok);
+            emit DownloadArchiveNotice(notice);
     }
     return *FDownloadArchive;
 }

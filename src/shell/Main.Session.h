@@ -124,7 +124,8 @@ public:
     QString EngineVersion() const;
     // The JavaScript runtime the engine in use takes; none before the first probe.
     TJsRuntime JsRuntime() const;
-    // The same with the runtime the engine refused when it takes none, as Settings names it.
+    // The same with the runtime the engine refused when it takes none, as Settings names it; with
+    // youtube-dl, which takes none, no runtime.
     TJsRuntimeFinding JsRuntimeFinding() const;
     // The --js-runtimes value for the engine in use; empty when there is none to give.
     QString JsRuntimeValue() const;
@@ -150,7 +151,8 @@ public:
     std::unique_ptr<TVideoInfo> KeptVideo(TEximData& Record) const;
 
     // The videos downloaded before (archive.txt), read at the first use; a damaged file is set
-    // aside with a message. Consulted and written only while the settings remember downloads.
+    // aside, and DownloadArchiveNotice says so. Consulted and written only while the settings
+    // remember downloads.
     TDownloadArchive& DownloadArchive();
     bool RemembersDownloads() const;
     // Whether the video is in the archive; false while downloads are not remembered.
@@ -166,6 +168,9 @@ signals:
     void EngineUpdateWanted();
     // The user wants deno installed, which the engine in use needs and no runtime it takes was found.
     void DenoInstallWanted();
+    // What the user is told of an archive.txt that could not be read; sent from within the call
+    // that first needed it, which may be the making of a row.
+    void DownloadArchiveNotice(const QString& Notice);
 
 private:
     void FatalError(const QString& Text);

@@ -19,6 +19,8 @@
 
 #ifndef Q_OS_WIN
 #include <cstdlib>
+
+#include <unistd.h>
 #endif
 
 namespace {
@@ -59,6 +61,17 @@ QString ResolveEngine(const TAppFolders& Folders, const QString& Name, const QSt
     const QString onPath = QStandardPaths::findExecutable(Name);
     Missing.append({Name, NotFoundText, onPath});
     return onPath.isEmpty() ? installed : onPath;
+}
+
+// Whether the file or folder belongs to the user running the program.
+bool IsOwnFile(const QFileInfo& Info)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(Info);
+    return true;
+#else
+    return Info.ownerId() == ::getuid();
+#endif
 }
 
 qint64 DaysSince(const QDateTime& Then)
@@ -173,8 +186,44 @@ bool TStartup::IsKeptFile(const QString& FileName, const QStringList& KeptStubs)
                        [&FileName](const QString& Stub) { return !Stub.isEmpty() && FileName.startsWith(Stub); });
 }
 
+bool TStartup::MoveOldKeptFiles(const QString& TempFolder, const QString& KeptFilesFolder)
+{
+    const QString location = QStringLiteral("TMainForm.MoveOldKeptFiles");
+    const QString old = IncludeTrailingPathDelimiter(TempFolder) + QStringLiteral("Kept/");
+    const QFileInfo folder(QDir::cleanPath(old));
+    // A link, or another user's folder (the temporary folder of older builds was shared), is not
+    // this user's to empty.
+    if (!folder.isDir() || folder.isSymLink() || !IsOwnFile(folder))
+        return true;
+    const QString into = IncludeTrailingPathDelimiter(KeptFilesFolder);
+    QString error;
+    bool all = true;
+    QDirIterator files(old, QDir::Files | QDir::Hidden | QDir::System);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (files.fileInfo().isSymLink() || !IsOwnFile(files.fileInfo())) {
+            all = false;
+            continue;
+        }
+        if (error.isEmpty() && !ForceOwnerOnlyFolder(into, error)) {
+            LogException(location, error);
+            return false;
+        }
+        const QString target = into + FreeFileName(into, files.fileName());
+        if (QFile::rename(path, target)) {
+            Log(QStringLiteral("TMainForm.MoveOldKeptFiles \"%1\" moved to \"%2\"").arg(path, target), kLogInfo);
+        } else {
+            all = false;
+            LogException(location, QStringLiteral("Cannot move \"%1\" to \"%2\".").arg(path, target));
+        }
+    }
+    if (all)
+        QDir().rmdir(old);
+    return all;
+}
+
 TStartup::TClearResult TStartup::ClearStaleTempFolders(const QString& TempFolder, const QStringList& KeptStubs,
-                                                       const QString& Into)
+                                                       const QString& Into, const QString& KeptFilesFolder)
 {
     TClearResult result;
     const QFileInfo primary(TempFolder);
@@ -197,6 +246,11 @@ TStartup::TClearResult TStartup::ClearStaleTempFolders(const QString& TempFolder
                     LogException(QStringLiteral("TMainForm.ClearStaleTempFolders"),
                                  QStringLiteral("Cannot move \"%1\" into \"%2\".").arg(files.filePath(), Into));
             }
+        }
+        // What an older build kept there goes first; what cannot go keeps the folder.
+        if (!KeptFilesFolder.isEmpty() && !MoveOldKeptFiles(path, KeptFilesFolder)) {
+            ++result.Failed;
+            continue;
         }
         if (QDir(path).removeRecursively()) {
             ++result.Deleted;

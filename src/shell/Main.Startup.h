@@ -88,9 +88,15 @@ public:
     // earlier runs and that no running program holds any more: those of runs that crashed. Another
     // user's folders and links are left alone. Each removal is logged. The files of such a folder
     // whose names start with one of KeptStubs (downloads of the kept list, to be continued) are
-    // moved into the folder Into first.
+    // moved into the folder Into first, and the files an older build kept in its "Kept/" into
+    // KeptFilesFolder; a folder whose kept files could not all be moved stays for the next start.
     static TClearResult ClearStaleTempFolders(const QString& TempFolder, const QStringList& KeptStubs = {},
-                                              const QString& Into = {});
+                                              const QString& Into = {}, const QString& KeptFilesFolder = {});
+    // Older builds kept a finished file that could not be moved in "Kept/" of their temporary
+    // folder, which the system empties: those of this user in TempFolder's move to KeptFilesFolder
+    // (made for its owner alone), each under a name no file there has, and the emptied folder
+    // goes. A file that cannot be moved stays where it is, logged. False when any stayed.
+    static bool MoveOldKeptFiles(const QString& TempFolder, const QString& KeptFilesFolder);
     // Deletes every file directly in Folder but those whose names start with one of KeptStubs;
     // sub-folders are left alone.
     static TClearResult ClearFolderFiles(const QString& Folder, const QString& Location,

@@ -1,18 +1,17 @@
 #include "shell/Manager.KeptList.h"
 
 #include "base/Utils.Logger.h"
+#include "base/Utils.ZipReader.h"
 #include "shell/Manager.KeptListMigration.h"
 #include "shell/Threads.KeptListRestore.h"
 #include "shell/Threads.KeptListSave.h"
 #include "shell/Utils.KeptListAside.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
 #include <exception>
-#include <unordered_set>
 #include <utility>
 
 TKeptList::TKeptList(const QString& Folder, TCount Count, TSerialAt SerialAt, TRowAt RowAt, QObject* Parent)
@@ -45,11 +44,14 @@ bool TKeptList::Open(QString& Notice)
     FKeptStubs.clear();
     if (!FEnabled)
         return true;
-    bool whole = true;
     // Nothing kept yet: the file is made with the first save.
     const QString oldList = FFolder + TKeptListMigration::FileName();
     if (!QFileInfo::exists(FFilePath) && !QFileInfo::exists(oldList))
         return true;
+    const auto tell = [&Notice](const QString& Text) {
+        if (!Text.isEmpty())
+            Notice = Notice.isEmpty() ? Text : Notice + QLatin1Char('\n') + Text;
+    };
     TKeptListDatabase database(FFilePath);
     const auto readKept = [&] {
         FKeptCount = database.CountRows();
@@ -65,30 +67,32 @@ bool TKeptList::Open(QString& Notice)
         database.Close();
         FKeptCount = 0;
         FKeptStubs.clear();
+        if (TKeptListDatabase::OutOfMemory(E)) {
+            // Nothing of this run touches it, nor the earlier version's list beside it.
+            tell(LeaveForNextStart(TZipReader::OutOfMemoryText(FFilePath)));
+            return false;
+        }
         QString aside;
         const bool moved = TKeptListAside::Move(TKeptListDatabase::Files(FFilePath), aside);
-        Notice = TKeptListAside::Notice(QString::fromUtf8(E.what()), aside, moved, 0);
-        whole = false;
+        tell(TKeptListAside::Notice(QString::fromUtf8(E.what()), aside, moved, 0));
     }
     // The list of an earlier version, once; it replaces what the database holds.
     if (QFileInfo::exists(oldList)) {
         try {
             QString notice;
-            const bool read = TKeptListMigration::Run(oldList, database, notice);
-            if (!notice.isEmpty()) {
-                Notice = Notice.isEmpty() ? notice : Notice + QLatin1Char('\n') + notice;
-                whole = false;
-            }
-            if (read) {
-                readKept();
-            } else {
+            const TKeptListMigration::TResult result = TKeptListMigration::Run(oldList, database, notice);
+            tell(notice);
+            if (result == TKeptListMigration::TResult::OutOfMemory)
                 // Nothing says the file is damaged: this run takes no row and writes nothing over it.
-                FLeftForNextStart = true;
-                FKeptCount = 0;
-                FKeptStubs.clear();
-            }
+                LeaveForNextStart(QString());
+            else
+                readKept();
         } catch (const std::exception& E) {
+            // The database could not take its rows (a full disk): the file stays for the next start,
+            // and this run writes nothing that the move would then replace.
             LogException(QStringLiteral("TKeptList.Open"), E);
+            tell(TKeptListMigration::NotMovedNotice(oldList, QString::fromUtf8(E.what())));
+            LeaveForNextStart(QString());
         }
     }
     database.Close();
@@ -96,7 +100,21 @@ bool TKeptList::Open(QString& Notice)
     FKeptStubs.removeIf([](const QString& Stub) { return !TKeptRowState::IsValidStub(Stub); });
     // The order is read when the rows are first needed, once the window shows.
     FIndexed = FKeptCount == 0;
-    return whole;
+    return Notice.isEmpty();
+}
+
+QString TKeptList::LeaveForNextStart(const QString& Error)
+{
+    CancelSave();
+    FWriter.reset();
+    Forget();
+    FLeftForNextStart = true;
+    FKeptCount = 0;
+    FKeptStubs.clear();
+    FPending.clear();
+    FPendingNext = 0;
+    FIndexed = true;
+    return Error.isEmpty() ? QString() : TKeptListAside::HeldNotice(Error);
 }
 
 bool TKeptList::ReadOrder()
@@ -112,7 +130,8 @@ bool TKeptList::ReadOrder()
     } catch (const std::exception& E) {
         FKeptCount = 0;
         FKeptStubs.clear();
-        emit RestoreEnded(SetAside(QString::fromUtf8(E.what())));
+        emit RestoreEnded(TKeptListDatabase::OutOfMemory(E) ? LeaveForNextStart(TZipReader::OutOfMemoryText(FFilePath))
+                                                            : SetAside(QString::fromUtf8(E.what())));
         return false;
     }
     FPositions.clear();
@@ -174,22 +193,38 @@ void TKeptList::Restore(TTake Take)
             QMetaObject::invokeMethod(this, &TKeptList::TakePage, Qt::QueuedConnection);
         }));
         FReaders.back()->start();
+        // A thread that could not be made (no room for its stack) reads nothing.
+        if (!FReaders.back()->isRunning() && !FReaders.back()->isFinished()) {
+            EndRestore(TZipReader::OutOfMemoryText(FFilePath), true);
+            return;
+        }
     }
 }
 
 void TKeptList::TakePage()
 {
-    if (FReaders.empty())
+    // A row of the page may serve events before it is in the list (a store read at its first use
+    // that tells of a damage): the next page waits until this one is taken, and asks for itself.
+    if (FReaders.empty() || FTaking)
         return;
     std::vector<TKeptListRestoreThread::TItem> items;
     QString error;
     // One page per turn of the event loop, in order: the window answers between the pages.
-    if (!FReaders[static_cast<size_t>(FNextPage) % FReaders.size()]->TakePage(FNextPage, items, error))
+    TKeptListRestoreThread& reader = *FReaders[static_cast<size_t>(FNextPage) % FReaders.size()];
+    if (!reader.TakePage(FNextPage, items, error))
         return;
+    const bool outOfMemory = !error.isEmpty() && reader.OutOfMemory();
     ++FNextPage;
-    // The rows the list gets now are kept already: they change nothing to write.
+    // The rows the list gets now are kept already: they change nothing to write. Held here, so
+    // that a stop while a row is being made does not take it away under its call.
+    const TTake take = FTake;
+    int taken = 0;
+    const int countBefore = FCount();
     FTaking = true;
     for (TKeptListRestoreThread::TItem& item : items) {
+        // Stopped meanwhile (Clear List, the setting turned off): the rows not handed out stay kept.
+        if (FReaders.empty())
+            break;
         if (FPendingNext >= FPending.size() || FPending[FPendingNext].Id != item.Id)
             continue;
         ++FPendingNext;
@@ -198,25 +233,37 @@ void TKeptList::TakePage()
             FUnreadableError = item.Error;
             continue;
         }
-        const quint64 serial = FTake(std::move(item.Record));
-        if (serial != 0)
+        const quint64 serial = take(std::move(item.Record));
+        if (serial != 0) {
             FIds[serial] = item.Id;
-        else
+            ++taken;
+        } else {
             // Left out: it goes from the database with the next save.
             FListChanged = true;
+        }
     }
     FTaking = false;
+    // Rows the user added or removed while a row was being made are saved as any change.
+    if (FCount() != countBefore + taken)
+        ListChanged();
+    if (FReaders.empty())
+        return;
     if (!error.isEmpty() || FNextPage >= FPageCount)
-        EndRestore(error);
+        EndRestore(error, outOfMemory);
     else
         // The next page may be read already.
         QMetaObject::invokeMethod(this, &TKeptList::TakePage, Qt::QueuedConnection);
 }
 
-void TKeptList::EndRestore(QString Error)
+void TKeptList::EndRestore(QString Error, bool OutOfMemory)
 {
     FReaders.clear();
     FTake = {};
+    // The rows shown stay in the list; the database keeps them all for the next start.
+    if (OutOfMemory) {
+        emit RestoreEnded(LeaveForNextStart(Error));
+        return;
+    }
     // What a failed database did not hand out is lost to this list; the file set aside keeps it.
     if (!Error.isEmpty() || FUnreadable > 0) {
         FPending.clear();
@@ -282,301 +329,4 @@ void TKeptList::Forget()
     FChanged.clear();
     FListChanged = false;
     FHeld = false;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Saving
-
-void TKeptList::SetEnabled(bool Value)
-{
-    if (Value == FEnabled || FLeftForNextStart)
-        return;
-    FEnabled = Value;
-    if (FEnabled) {
-        FListChanged = true;
-        FHeld = false;
-        Schedule();
-        return;
-    }
-    StopRestore();
-    FPending.clear();
-    FPendingNext = 0;
-    FIndexed = true;
-    FKeptCount = 0;
-    FKeptStubs.clear();
-    CancelSave();
-    FWriter.reset();
-    Forget();
-    for (const QString& path :
-         TKeptListDatabase::Files(FFilePath) + QStringList{FFolder + TKeptListMigration::FileName()}) {
-        QFile file(path);
-        if (file.exists() && !file.remove())
-            ReportError(QStringLiteral("Cannot delete \"%1\". %2").arg(path, file.errorString()));
-    }
-}
-
-void TKeptList::RowChanged(int Index)
-{
-    if (!FEnabled || FLeftForNextStart || Index < 0 || Index >= FCount())
-        return;
-    FChanged[FSerialAt(Index)] = Index;
-    FHeld = false;
-    Schedule();
-}
-
-void TKeptList::ListChanged()
-{
-    if (!FEnabled || FLeftForNextStart || FTaking)
-        return;
-    FListChanged = true;
-    FHeld = false;
-    Schedule();
-}
-
-void TKeptList::Cleared()
-{
-    StopRestore();
-    // The kept rows not read yet go as well: they must be known to go.
-    if (FEnabled)
-        ReadOrder();
-    FPending.clear();
-    FPendingNext = 0;
-    ListChanged();
-}
-
-void TKeptList::Schedule()
-{
-    if (!FEnabled || FLeftForNextStart || FHeld || FPreparing || FWriting || FDelay.isActive())
-        return;
-    if (!FListChanged && FChanged.empty())
-        return;
-    const qint64 wait = FStarted ? std::max<qint64>(0, kMinInterval - FSinceStart.elapsed()) : 0;
-    FDelay.start(static_cast<int>(wait));
-}
-
-int TKeptList::IndexOf(quint64 Serial, int Hint) const
-{
-    const int count = FCount();
-    if (Hint >= 0 && Hint < count && FSerialAt(Hint) == Serial)
-        return Hint;
-    // Rows before it went since: it moved up.
-    for (int i = std::min(Hint, count - 1); i >= 0; --i)
-        if (FSerialAt(i) == Serial)
-            return i;
-    return -1;
-}
-
-void TKeptList::Compare(std::vector<TWork>& Work)
-{
-    const int count = FCount();
-    std::vector<qint64> order;
-    order.reserve(static_cast<size_t>(count) + FPending.size() - FPendingNext);
-    std::unordered_map<quint64, qint64> ids;
-    ids.reserve(static_cast<size_t>(count));
-    std::vector<size_t> fresh;
-    for (int i = 0; i < count; ++i) {
-        const quint64 serial = FSerialAt(i);
-        const auto known = FIds.find(serial);
-        const qint64 id = known != FIds.end() ? known->second : ++FLastId;
-        ids.emplace(serial, id);
-        if (!FPositions.count(id)) {
-            fresh.push_back(order.size());
-            Work.push_back({serial, i, id, 0, true});
-        }
-        order.push_back(id);
-    }
-    FIds.swap(ids);
-    // The kept rows not handed out yet follow the list.
-    for (size_t i = FPendingNext; i < FPending.size(); ++i)
-        order.push_back(FPending[i].Id);
-
-    // Every id of the order is distinct: when the kept ones in it are as many as the database
-    // holds, none went.
-    if (FClearFirst || (order.empty() && !FPositions.empty())) {
-        FBatch.Cleared = true;
-        FPrepared.Cleared = true;
-        FClearFirst = false;
-    } else if (order.size() - fresh.size() != FPositions.size()) {
-        const std::unordered_set<qint64> present(order.begin(), order.end());
-        for (const auto& [id, position] : FPositions)
-            if (!present.count(id))
-                FBatch.Deleted.push_back(id);
-        FPrepared.Deleted = FBatch.Deleted;
-    }
-
-    // Places rise along the list. A kept row keeps its place while it can; new rows, and rows
-    // that would otherwise stand before one above them, take the next place.
-    qint64 last = 0;
-    size_t nextFresh = 0;
-    size_t work = Work.size() - fresh.size();
-    for (size_t i = 0; i < order.size(); ++i) {
-        const auto stored = FPositions.find(order[i]);
-        const bool isFresh = nextFresh < fresh.size() && fresh[nextFresh] == i;
-        const qint64 position = !isFresh && stored->second > last ? stored->second : last + 1;
-        if (isFresh) {
-            Work[work++].Position = position;
-            ++nextFresh;
-            FPrepared.Placed.emplace_back(order[i], position);
-        } else if (position != stored->second) {
-            FBatch.Moved.emplace_back(order[i], position);
-            FPrepared.Placed.emplace_back(order[i], position);
-        }
-        last = position;
-    }
-}
-
-void TKeptList::BeginSave()
-{
-    // The kept rows not shown yet keep their places: their order is read first.
-    if (!FEnabled || FLeftForNextStart || FPreparing || FWriting || !ReadOrder())
-        return;
-    FBatch = TKeptListBatch();
-    FPrepared = TInFlight();
-    FWork.clear();
-    FWorkNext = 0;
-    if (FListChanged) {
-        FListChanged = false;
-        Compare(FWork);
-    }
-    // Changed rows the database holds; new ones are in the work already, and rows gone are gone.
-    for (const auto& [serial, index] : FChanged) {
-        const auto id = FIds.find(serial);
-        if (id == FIds.end() || !FPositions.count(id->second))
-            continue;
-        FWork.push_back({serial, index, id->second, FPositions.at(id->second), false});
-        FPrepared.Changed.emplace_back(serial, index);
-    }
-    FChanged.clear();
-    FPreparing = true;
-    FSinceStart.start();
-    FStarted = true;
-    PrepareSlice();
-}
-
-bool TKeptList::PrepareWork(const TWork& Work)
-{
-    const int index = IndexOf(Work.Serial, Work.Index);
-    // Gone since: the next save takes it from the database.
-    if (index < 0)
-        return false;
-    TRow row = FRowAt(index);
-    TKeptListBatch::TRow item{Work.Id, Work.Position, TEximRecords::Prepare(row.Data),
-                              row.Data.RowState() ? row.Data.RowState()->ResumeStub() : QString()};
-    if (item.Entries.Image.isEmpty())
-        item.Entries.ImageFile = row.ImageFile;
-    (Work.New ? FBatch.Inserted : FBatch.Updated).push_back(std::move(item));
-    return true;
-}
-
-void TKeptList::PrepareSlice()
-{
-    if (!FPreparing)
-        return;
-    QElapsedTimer slice;
-    slice.start();
-    while (FWorkNext < FWork.size() && slice.elapsed() < kSliceMs)
-        PrepareWork(FWork[FWorkNext++]);
-    if (FWorkNext < FWork.size()) {
-        FSlice.start(0);
-        return;
-    }
-    StartWriting();
-}
-
-void TKeptList::StartWriting()
-{
-    FPreparing = false;
-    FWork.clear();
-    if (FBatch.Empty()) {
-        // Nothing to write; what the database holds is what the list shows.
-        Schedule();
-        return;
-    }
-    if (!FWriter) {
-        FWriter = std::make_unique<TKeptListSaveThread>(
-            FFilePath, [this] { QMetaObject::invokeMethod(this, &TKeptList::Written, Qt::QueuedConnection); });
-        FWriter->start(QThread::LowPriority);
-    }
-    FInFlight = std::move(FPrepared);
-    FPrepared = TInFlight();
-    FWriting = true;
-    FWriter->Write(std::exchange(FBatch, TKeptListBatch()));
-}
-
-void TKeptList::Written()
-{
-    // A late call for a batch already finished on this thread.
-    QString error;
-    if (!FWriting || !FWriter || !FWriter->TakeResult(error))
-        return;
-    FWriting = false;
-    ++FSaveCount;
-    if (error.isEmpty()) {
-        // A failure after this one is news again.
-        FLastError.clear();
-        FReportedError.clear();
-        if (FInFlight.Cleared)
-            FPositions.clear();
-        for (const qint64 id : FInFlight.Deleted)
-            FPositions.erase(id);
-        for (const auto& [id, position] : FInFlight.Placed)
-            FPositions[id] = position;
-    } else {
-        // Written again with the save after the next change: the new rows are still missing, the
-        // changed ones changed again.
-        FListChanged = true;
-        FClearFirst = FClearFirst || FInFlight.Cleared;
-        for (const auto& [serial, index] : FInFlight.Changed)
-            FChanged.emplace(serial, index);
-        FHeld = true;
-        ReportError(error);
-    }
-    FInFlight = TInFlight();
-    emit Saved(error);
-    Schedule();
-}
-
-void TKeptList::FinishWriting()
-{
-    if (!FWriting || !FWriter)
-        return;
-    FWriter->WaitWritten();
-    Written();
-}
-
-void TKeptList::Flush()
-{
-    FDelay.stop();
-    FSlice.stop();
-    FinishWriting();
-    if (!FEnabled || FLeftForNextStart)
-        return;
-    if (!FPreparing) {
-        if (!FListChanged && FChanged.empty())
-            return;
-        BeginSave();
-    }
-    // The rest of the preparation at once, and the writing waited for.
-    FSlice.stop();
-    while (FPreparing && FWorkNext < FWork.size())
-        PrepareWork(FWork[FWorkNext++]);
-    if (FPreparing)
-        StartWriting();
-    FinishWriting();
-    FDelay.stop();
-}
-
-bool TKeptList::Busy() const
-{
-    return ((FListChanged || !FChanged.empty()) && !FHeld) || FPreparing || FWriting || FDelay.isActive();
-}
-
-void TKeptList::ReportError(const QString& Error)
-{
-    FLastError = Error;
-    if (Error == FReportedError)
-        return;
-    FReportedError = Error;
-    Log(QStringLiteral("TKeptList.Save ") + Error, kLogError);
-    emit SaveFailed(Error);
 }

@@ -59,22 +59,24 @@ public:
 
     // Opens the kept list and reads how many rows it holds and the stubs of their interrupted
     // downloads, not more: the order of the rows is read when they are first needed. A list.nvf of
-    // an earlier version moves into it first. A database that cannot be opened or read is set aside
-    // as "list.db.broken-<time>" and the list starts empty; Notice then says so for the user, and
-    // the result is false. A list.nvf that found no room in memory is no broken one: it is left as
-    // it is, no row is taken, and the store holds it (writes and deletes nothing) for the rest of
-    // the run.
+    // an earlier version moves into it first, once (see TKeptListMigration). A database that cannot
+    // be opened or read is set aside as "list.db.broken-<time>" and the list starts empty. A
+    // database or a list.nvf that found no room in memory is no broken one, nor a list.nvf the
+    // database could not take: it is left as it is, no row is taken, and the store holds it
+    // (writes and deletes nothing) for the rest of the run. Notice says what the user is told, and
+    // the result is false when there is something.
     bool Open(QString& Notice);
-    // The earlier version's list could not be read for want of memory and is left alone until the
-    // next start.
+    // The kept list is left alone until the next start: it could not be read for want of memory,
+    // or the earlier version's list could not move in.
     bool Held() const { return FLeftForNextStart; }
     // The kept rows not handed out yet, and the names the temporary files of their interrupted
     // downloads start with.
     int PendingCount() const;
     QStringList PendingStubs() const;
     // Hands the kept rows to Take, in order, a page at a time, as a worker reads them; events are
-    // served between the pages. At the end RestoreEnded says what could not be read: the database
-    // is then set aside and what the list shows is kept anew.
+    // served between the pages (and may be within a call of Take: the next page then waits). At the
+    // end RestoreEnded says what could not be read: the database is then set aside and what the
+    // list shows is kept anew, or, when memory was short, left as it is for the next start.
     void Restore(TTake Take);
     bool Restoring() const { return !FReaders.empty(); }
 
@@ -88,7 +90,8 @@ public:
     void ListChanged();
     // The list was emptied: the kept rows not handed out yet go as well.
     void Cleared();
-    // Writes a pending change now, on this thread (shutdown).
+    // Writes every pending change now, on this thread (shutdown), also those that came while a
+    // save was being prepared or written.
     void Flush();
 
     // Whether a change waits, is being prepared or is being written.
@@ -137,8 +140,12 @@ private:
     // The index of the row with Serial, looked up at Hint first; -1 when it is gone.
     int IndexOf(quint64 Serial, int Hint) const;
     void TakePage();
-    // Error: why the database could not be read to its end; empty when it could.
-    void EndRestore(QString Error);
+    // Error: why the database could not be read to its end; empty when it could. OutOfMemory: the
+    // reason says nothing against the database, which is then left as it is.
+    void EndRestore(QString Error, bool OutOfMemory = false);
+    // Holds the kept list as it is for the next start: nothing is written or deleted from now on.
+    // What the user is told of Error; empty without one.
+    QString LeaveForNextStart(const QString& Error);
     // Stops a restore; the rows not handed out stay kept.
     void StopRestore();
     // Drops the save being prepared and waits for the one being written.
@@ -157,7 +164,7 @@ private:
     TRowAt FRowAt;
     bool FEnabled = true;
 
-    // The earlier version's list found no room in memory: nothing is written or deleted.
+    // The kept list is left for the next start (see Held): nothing is written or deleted.
     bool FLeftForNextStart = false;
 
     // What the database holds: the place of each row by its id.

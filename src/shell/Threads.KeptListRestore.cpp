@@ -1,9 +1,11 @@
 #include "shell/Threads.KeptListRestore.h"
 
+#include "base/Utils.ZipReader.h"
 #include "maintenance/Exim.Records.h"
 #include "shell/DataAccess.KeptList.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 TKeptListRestoreThread::TKeptListRestoreThread(const QString& FilePath, std::vector<qint64> Ids, int First, int Step,
@@ -65,6 +67,19 @@ void TKeptListRestoreThread::Hand(int Page, std::vector<TItem>&& Items)
 
 void TKeptListRestoreThread::Work()
 {
+    try {
+        ReadPages();
+    } catch (const std::exception& E) {
+        if (TKeptListDatabase::OutOfMemory(E)) {
+            const std::lock_guard lock(FLock);
+            FOutOfMemory = true;
+        }
+        throw;
+    }
+}
+
+void TKeptListRestoreThread::ReadPages()
+{
     TKeptListDatabase database(FFilePath);
     database.Open();
     TEximRecords::TRecordReader reader;
@@ -92,11 +107,17 @@ void TKeptListRestoreThread::Work()
     }
 }
 
+bool TKeptListRestoreThread::OutOfMemory() const
+{
+    const std::lock_guard lock(FLock);
+    return FOutOfMemory;
+}
+
 void TKeptListRestoreThread::WorkFailed(const QString& Message)
 {
     {
         const std::lock_guard lock(FLock);
-        FError = Message;
+        FError = FOutOfMemory ? TZipReader::OutOfMemoryText(FFilePath) : Message;
         // Failed before its first page: at its first.
         FPage = std::max(FPage, FFirst);
     }

@@ -43,12 +43,15 @@ public:
     // the database could not be read on; no page follows then, and Items holds the rows of the
     // page read before. Any thread.
     bool TakePage(int Page, std::vector<TItem>& Items, QString& Error);
+    // The reading ended for want of memory, which says nothing against the database.
+    bool OutOfMemory() const;
 
 protected:
     void Work() override;
     void WorkFailed(const QString& Message) override;
 
 private:
+    void ReadPages();
     void Hand(int Page, std::vector<TItem>&& Items);
 
     QString FFilePath;
@@ -62,4 +65,5 @@ private:
     int FPage = -1;
     std::vector<TItem> FItems;
     QString FError;
+    bool FOutOfMemory = false;
 };

@@ -5,16 +5,17 @@
 
 #include <QFile>
 
-bool TKeptListAside::Move(const QStringList& Files, QString& Aside)
+bool TKeptListAside::Move(const QStringList& Files, QString& Aside, const QString& Tag)
 {
     Aside.clear();
     if (Files.isEmpty())
         return false;
     const QString& first = Files.first();
-    Aside = first + QStringLiteral(".broken-") + GetTimeStamp();
+    const QString stem = first + QLatin1Char('.') + Tag + QLatin1Char('-');
+    Aside = stem + GetTimeStamp();
     // A second fault within the same second gets a name of its own.
     for (int n = 2; QFile::exists(Aside); ++n)
-        Aside = first + QStringLiteral(".broken-") + GetTimeStamp() + QLatin1Char('-') + QString::number(n);
+        Aside = stem + GetTimeStamp() + QLatin1Char('-') + QString::number(n);
     if (!QFile::rename(first, Aside))
         return false;
     // A log left behind would be taken for the log of the next file of that name.
@@ -32,6 +33,15 @@ QString TKeptListAside::Notice(const QString& Error, const QString& Aside, bool 
                     : QStringLiteral("It could not be set aside as \"%1\". ").arg(Aside);
     notice += Kept == 0 ? QStringLiteral("The list starts empty.")
                         : QStringLiteral("The %1 videos that could be read are in the list.").arg(Kept);
+    Log(QStringLiteral("TKeptList ") + notice, kLogError);
+    return notice;
+}
+
+QString TKeptListAside::HeldNotice(const QString& Error)
+{
+    const QString notice = QStringLiteral("The list kept from the last run could not be read: %1 It was left as it is "
+                                          "and is read again at the next start; until then the list is not kept.")
+                               .arg(Error);
     Log(QStringLiteral("TKeptList ") + notice, kLogError);
     return notice;
 }

@@ -1,11 +1,15 @@
 #include "common/ScriptedInteraction.h"
 
+#include "base/Utils.WaitLoop.h"
+
 #include <utility>
 
 IUserInteraction::TAnswer TScriptedInteraction::MessageBox(const QString& Text, const QString& Caption, TIcon Icon,
                                                            TButtons Buttons)
 {
     Messages.append(TShownMessage{Text, Caption, Icon, Buttons});
+    if (MessageServesEventsMs > 0)
+        TWaitLoop::ServeFor(MessageServesEventsMs);
     if (!Answers.isEmpty())
         return Answers.takeFirst();
     return Buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;

@@ -16,6 +16,9 @@ public:
     };
 
     QList<TShownMessage> Messages;
+    // How long a message box serves events before it is answered, as a modal box's own event loop
+    // does while the user reads it; 0 answers at once.
+    int MessageServesEventsMs = 0;
     QList<TAnswer> Answers;   // consumed in order; Yes/Ok when empty
     QStringList InputReplies; // consumed in order; cancelled when empty
     QStringList FileNames;    // consumed in order by both file dialogs; cancelled when empty

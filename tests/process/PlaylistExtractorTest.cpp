@@ -48,24 +48,27 @@ protected:
     std::unique_ptr<TPlaylistExtractProcess> FListing;
 };
 
-TEST_F(PlaylistExtractorTest, EveryNonBlankLineBecomesATrimmedIdAndEveryLineIsCounted)
+TEST_F(PlaylistExtractorTest, EveryIdLineBecomesATrimmedIdAndEveryLineIsCounted)
 {
     struct TCase {
         const char* Name;
         QByteArray Raw; // what the engine prints
         int ExitCode;
         QStringList Ids;
+        QStringList Messages;
         int IdCount;
         QString ErrorMsg;
     };
     const TCase cases[] = {
-        {"three ids and a blank line", "id1\nid2\nid3\n\n", 0, {"id1", "id2", "id3"}, 4, {}},
-        {"blanks and tabs around the ids", "  id1  \n\tid2\n \n", 0, {"id1", "id2"}, 3, {}},
-        {"the last line without a line feed is whole", "id1\nid2", 0, {"id1", "id2"}, 2, {}},
+        {"three ids and a blank line", "id1\nid2\nid3\n\n", 0, {"id1", "id2", "id3"}, {}, 4, {}},
+        {"blanks and tabs around the ids", "  id1  \n\tid2\n \n", 0, {"id1", "id2"}, {}, 3, {}},
+        {"the last line without a line feed is whole", "id1\nid2", 0, {"id1", "id2"}, {}, 2, {}},
+        // Errors are never ids: they are the engine's messages.
         {"an engine that prints only a warning and an error",
          "WARNING: [generic] Falling back on generic information extractor.\n"
          "ERROR: Unsupported URL: https://www.example.com/\n",
          1,
+         {},
          {"ERROR: Unsupported URL: https://www.example.com/"},
          2,
          "ERROR: Unsupported URL: https://www.example.com/"},
@@ -74,15 +77,31 @@ TEST_F(PlaylistExtractorTest, EveryNonBlankLineBecomesATrimmedIdAndEveryLineIsCo
          "id1\nWARNING: [youtube] x: nsig extraction failed\nDeprecated Feature: y\nid2\n",
          0,
          {"id1", "id2"},
+         {},
          4,
          {}},
         {"a warning after the error",
          "ERROR: [youtube] list: This playlist does not exist\nWARNING: late\n",
          1,
+         {},
          {"ERROR: [youtube] list: This playlist does not exist"},
          2,
          "ERROR: [youtube] list: This playlist does not exist"},
-        {"an engine that fails without a word", "", 2, {}, 0, {}},
+        {"a private video between the ids",
+         "id1\nERROR: [youtube] id2: Private video. Sign in if you've been granted access\nid3\n",
+         1,
+         {"id1", "id3"},
+         {"ERROR: [youtube] id2: Private video. Sign in if you've been granted access"},
+         3,
+         "id3"},
+        {"an error without a blank, and words that are no id",
+         "ERROR:x\nsome words the engine said\nid1\n",
+         0,
+         {"id1"},
+         {"ERROR:x", "some words the engine said"},
+         3,
+         {}},
+        {"an engine that fails without a word", "", 2, {}, {}, 0, {}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -92,6 +111,7 @@ TEST_F(PlaylistExtractorTest, EveryNonBlankLineBecomesATrimmedIdAndEveryLineIsCo
         EXPECT_TRUE(listing.IsRunning());
         WaitUntilDone(listing);
         EXPECT_EQ(listing.Ids(), c.Ids);
+        EXPECT_EQ(listing.Messages(), c.Messages);
         EXPECT_EQ(listing.IdCount(), c.IdCount);
         EXPECT_EQ(listing.ErrorMsg(), c.ErrorMsg);
     }

@@ -1,3 +1,4 @@
+#include "base/Utils.Platform.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartupFolders.h"
 #include "common/TestEnvironment.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -159,6 +162,59 @@ TEST_F(SessionStartTest, MissingInstalledFilesAreLoggedAndNothingThatShouldStayI
     TSession& again = Start();
     EXPECT_EQ(again.DbFilePath(), AppData() + QStringLiteral("data.db"));
     EXPECT_EQ(ReadFile(AppData() + QStringLiteral("data.db")), QByteArray("user catalogue"));
+}
+
+// Older builds kept a finished file that could not be moved in "Kept/" of their temporary folder,
+// which the system empties at a reboot: the start moves them into "Kept files/" of the per-user
+// folder, from this run's temporary folder, a crashed run's and the one every user shared before,
+// each under a name no file there has. A move that fails loses nothing: the file stays, and so
+// does the crashed run's folder, until a start that can move them.
+TEST_F(SessionStartTest, FilesAnOlderBuildKeptInTheTemporaryFolderMoveToKeptFiles)
+{
+    Install();
+    const QString tmp = FRoot + QStringLiteral("/tmp/");
+    const QString temp = tmp + QStringLiteral("NorvanVideoDownloader-") + UserIdText();
+    const QString crashed = temp + QStringLiteral("-Ab12Cd");
+    const QString shared = tmp + QStringLiteral("NorvanVideoDownloader");
+    const QString keptFiles = AppData() + QStringLiteral("Kept files/");
+    WriteFile(temp + QStringLiteral("/Kept/clip.mp4"), "kept by an older build");
+    WriteFile(crashed + QStringLiteral("/Kept/clip.mp4"), "kept by a crashed run");
+    WriteFile(shared + QStringLiteral("/Kept/song.m4a"), "kept before the folder was the user's");
+    // No folder for them yet: a file has its name.
+    WriteFile(AppData() + QStringLiteral("Kept files"), "in the way");
+
+    Start();
+    for (const QString& stays : {temp + QStringLiteral("/Kept/clip.mp4"), crashed + QStringLiteral("/Kept/clip.mp4"),
+                                 shared + QStringLiteral("/Kept/song.m4a")})
+        EXPECT_TRUE(QFileInfo::exists(stays)) << stays.toStdString();
+    EXPECT_TRUE(LogText().contains(QStringLiteral("TMainForm.MoveOldKeptFiles"))) << "the failure is logged";
+
+    QFile::remove(AppData() + QStringLiteral("Kept files"));
+    WriteFile(keptFiles + QStringLiteral("clip.mp4"), "kept by this build");
+    Start();
+    EXPECT_EQ(ReadFile(keptFiles + QStringLiteral("clip.mp4")), "kept by this build");
+    QStringList kept = QDir(keptFiles).entryList(QDir::Files);
+    kept.sort();
+    EXPECT_EQ(kept, QStringList({"clip.mp4", "clip_1.mp4", "clip_2.mp4", "song.m4a"}));
+    QStringList contents;
+    for (const QString& name : kept.mid(1, 2))
+        contents.append(QString::fromUtf8(ReadFile(keptFiles + name)));
+    contents.sort();
+    EXPECT_EQ(contents, QStringList({"kept by a crashed run", "kept by an older build"}));
+    EXPECT_EQ(ReadFile(keptFiles + QStringLiteral("song.m4a")), "kept before the folder was the user's");
+    EXPECT_EQ(QFileInfo(keptFiles).permissions() & 0x0077, 0) << "the user's alone";
+    EXPECT_FALSE(QFileInfo::exists(temp + QStringLiteral("/Kept")));
+    EXPECT_FALSE(QFileInfo::exists(shared + QStringLiteral("/Kept")));
+    EXPECT_FALSE(QFileInfo::exists(crashed));
+
+    // Another user's folder of the name every user shared is not this user's to empty.
+    if (::geteuid() == 0) {
+        WriteFile(shared + QStringLiteral("/Kept/theirs.mp4"), "another user's");
+        ASSERT_EQ(::chown(QFile::encodeName(shared + QStringLiteral("/Kept")).constData(), 65534, 65534), 0);
+        Start();
+        EXPECT_TRUE(QFileInfo::exists(shared + QStringLiteral("/Kept/theirs.mp4")));
+        EXPECT_FALSE(QFileInfo::exists(keptFiles + QStringLiteral("theirs.mp4")));
+    }
 }
 
 TEST_F(SessionStartTest, KnownLanguagesFromLangsTxt)

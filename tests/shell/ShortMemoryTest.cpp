@@ -148,36 +148,62 @@ TEST(ShortMemory, AnExportFileTakesMemoryByItsSizeNeverByALimit)
     }
 }
 
-// The list of an earlier version that cannot be read for want of memory may be sound: it is not
-// set aside as broken, does not move into the database, the run writes nothing over it, and the
-// next start with room moves every video in.
+// A kept list that cannot be read for want of memory may be sound: it is not set aside as broken,
+// the run writes nothing over it (nor moves list.nvf into a database), and the next start with
+// room shows every video. list.nvf finds no room to be read at all; the rows of list.db find none
+// as they come (those that came are shown, not kept).
 TEST(ShortMemory, AKeptListThatFindsNoRoomIsLeftAsItIsForTheNextStart)
 {
-    const QString folder = TTestEnvironment::NewFolder(QStringLiteral("short-kept"));
-    const QString file = folder + QLatin1Char('/') + TKeptListMigration::FileName();
-    WriteOldKeptList(file, Videos(10, 2 * kMiB));
-    const QByteArray before = ReadFile(file);
+    struct TCase {
+        const char* Name;
+        QString FileName;
+        qint64 Headroom; // megabytes; under the sanitizers allocations of 1 MB
+        QString Videos;  // kept, as counted when the list is opened
+    };
+    const TCase cases[] = {
+        {"the earlier version's list", TKeptListMigration::FileName(), 8, QStringLiteral("0")},
+        {"the database", TKeptListDatabase::FileName(), 24, QStringLiteral("10")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString folder = TTestEnvironment::NewFolder(QStringLiteral("short-kept"));
+        const QString file = folder + QLatin1Char('/') + c.FileName;
+        if (c.FileName == TKeptListMigration::FileName()) {
+            WriteOldKeptList(file, Videos(10, 2 * kMiB));
+        } else {
+            TKeptListBatch batch;
+            const std::vector<TEximRecords::TPreparedEntries> videos = Videos(10, 4 * kMiB);
+            for (size_t i = 0; i < videos.size(); ++i)
+                batch.Inserted.push_back({static_cast<qint64>(i) + 1, static_cast<qint64>(i) + 1, videos[i], {}});
+            TKeptListDatabase database(file);
+            database.Open();
+            database.Write(batch);
+        }
+        const auto files = [&folder] { return QDir(folder).entryList(QDir::Files | QDir::Hidden); };
+        const QStringList filesBefore = files();
+        const QByteArray before = ReadFile(file);
 
-    // Held to 8 MB more than the program needs, or to allocations of 1 MB under the sanitizers.
-    const TOutput held =
-        kSanitized ? RunReader(0, QStringLiteral("kept"), file, 0, 1) : RunReader(8, QStringLiteral("kept"), file);
-    EXPECT_EQ(held.value(QStringLiteral("videos")), QStringLiteral("0"));
-    EXPECT_EQ(held.value(QStringLiteral("held")), QStringLiteral("1"));
-    EXPECT_TRUE(held.value(QStringLiteral("notice"))
-                    .startsWith(QStringLiteral("The list kept from the last run could not be read: Not enough memory "
-                                               "to read \"%1\". It was left as it is")
-                                    .arg(file)))
-        << held.value(QStringLiteral("notice")).toStdString();
-    EXPECT_EQ(ReadFile(file), before) << "the file is untouched, also by the end of the run";
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("list.nvf")}))
-        << "nothing is set aside, and no database made";
+        const TOutput held = kSanitized ? RunReader(0, QStringLiteral("kept"), file, 0, 1)
+                                        : RunReader(c.Headroom, QStringLiteral("kept"), file);
+        EXPECT_EQ(held.value(QStringLiteral("videos")), c.Videos);
+        EXPECT_LT(held.value(QStringLiteral("restored")).toInt(), 10);
+        EXPECT_EQ(held.value(QStringLiteral("held")), QStringLiteral("1"));
+        EXPECT_TRUE(held.value(QStringLiteral("notice"))
+                        .startsWith(QStringLiteral("The list kept from the last run could not be read: Not enough "
+                                                   "memory to read \"%1\". It was left as it is")
+                                        .arg(file)))
+            << held.value(QStringLiteral("notice")).toStdString();
+        EXPECT_EQ(ReadFile(file), before) << "the file is untouched, also by the end of the run";
+        EXPECT_EQ(files(), filesBefore) << "nothing is set aside, and no database made";
 
-    const TOutput next = RunReader(0, QStringLiteral("kept"), file);
-    EXPECT_EQ(next.value(QStringLiteral("videos")), QStringLiteral("10"));
-    EXPECT_EQ(next.value(QStringLiteral("held")), QStringLiteral("0"));
-    EXPECT_EQ(next.value(QStringLiteral("notice")), QString());
-    EXPECT_FALSE(QFileInfo::exists(file)) << "moved into the database";
-    EXPECT_EQ(TKeptListContent::Read(folder + QLatin1Char('/')).Records.size(), 10u);
+        const TOutput next = RunReader(0, QStringLiteral("kept"), file);
+        EXPECT_EQ(next.value(QStringLiteral("restored")), QStringLiteral("10"));
+        EXPECT_EQ(next.value(QStringLiteral("held")), QStringLiteral("0"));
+        EXPECT_EQ(next.value(QStringLiteral("notice")), QString());
+        EXPECT_FALSE(QFileInfo::exists(folder + QLatin1Char('/') + TKeptListMigration::FileName()))
+            << "moved into the database";
+        EXPECT_EQ(TKeptListContent::Read(folder + QLatin1Char('/')).Records.size(), 10u);
+    }
 }
 
 // As a user meets it: the program with its address space held to 700 MB, or less (128 MB more than

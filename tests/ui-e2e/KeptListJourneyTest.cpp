@@ -2,9 +2,15 @@
 // SIGKILL and started again, driven through the accessibility bus with the real yt-dlp and the
 // loopback video site.
 #include "AccessibleRun.h"
+#include "common/KeptListContent.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoSite.h"
+#include "maintenance/Exim.Records.h"
+#include "maintenance/Types.EximData.h"
+#include "model/Types.VideoInfo.h"
+#include "shell/DataAccess.KeptList.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -92,6 +98,47 @@ TEST(KeptListJourney, ADownloadKilledHalfWayIsFinishedByTheRowsNextDownload)
     EXPECT_LT(ranges[1], media.size());
     EXPECT_GT(QFileInfo(root + QStringLiteral("/Videos/Resumed Video.m4a")).size(), media.size() / 2)
         << transcript.toStdString();
+}
+
+// The start that lost a kept row for good: 120 kept rows and an archive.txt with a byte that is no
+// UTF-8. Every row comes back, the archive's notice is the only box and comes once they are all in,
+// and list.db holds all 120 after the program ended.
+TEST(KeptListJourney, ADamagedArchiveAtStartShowsEveryKeptRowAndOnlyItsNotice)
+{
+    const QString root = TTestEnvironment::NewFolder(QStringLiteral("kept-archive"));
+    const QProcessEnvironment env = UserEnvironment(root);
+    const QString folder = QFileInfo(KeptFile(root)).path() + QLatin1Char('/');
+    constexpr int kRows = 120;
+    QStringList titles;
+    {
+        TKeptListBatch batch;
+        for (int i = 0; i < kRows; ++i) {
+            TVideoInfo video;
+            video.SetUrl(QStringLiteral("https://www.example.com/watch?v=bulk%1").arg(i));
+            video.SetTitle(QStringLiteral("Bulk clip %1").arg(i));
+            titles.append(video.Title());
+            batch.Inserted.push_back({i + 1, i + 1, TEximRecords::Prepare(TEximData({}, {}, video)), QString()});
+        }
+        TKeptListDatabase database(KeptFile(root));
+        database.Open();
+        database.Write(batch);
+    }
+    WriteFile(folder + QStringLiteral("archive.txt"), "youtube bulk1\nyoutube bulk\xff"
+                                                      "2\n");
+    QString transcript;
+    const int result = RunAccessible(
+        env, QString(), QStringLiteral("drive-kept-list.py"),
+        {KeptFile(root), QStringLiteral("damaged-archive"), QString::number(kRows), titles.last()}, transcript);
+    EXPECT_EQ(result, 0) << transcript.toStdString();
+    EXPECT_TRUE(transcript.contains(QStringLiteral("told with 120 rows in the list: The list of videos downloaded "
+                                                   "before could not be read: It is not text.")))
+        << transcript.toStdString();
+    EXPECT_TRUE(transcript.contains(QStringLiteral("\nended"))) << transcript.toStdString();
+    QStringList kept;
+    for (const TEximData& record : TKeptListContent::Read(folder).Records)
+        kept.append(record.VideoInfo()->Title());
+    EXPECT_EQ(kept, titles);
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("archive.txt.broken-*")}, QDir::Files).size(), 1);
 }
 
 } // namespace

@@ -11,6 +11,11 @@
       download, starts it again and presses Download
       once more: the row must say "Interrupted" first and "Done" at last.
 
+  drive-kept-list.py KEPT_FILE damaged-archive COUNT LAST_TITLE
+      The program starts with COUNT kept rows and a damaged archive.txt: the archive's notice
+      must come once every row is in, and no other box; OK closes it, the last row is
+      LAST_TITLE, the kept file still holds COUNT rows, and Exit ends the program.
+
 PROGRAM and PROGRAM_PID name the running program. Every start after the first is ended here.
 """
 import atexit
@@ -21,6 +26,7 @@ import signal
 import sqlite3
 import subprocess
 import sys
+import time
 import zlib
 
 import pyatspi
@@ -87,6 +93,21 @@ def kept_videos(path):
         return videos
     except (sqlite3.Error, zlib.error, KeyError, ValueError):
         return None
+
+
+def kept_count(path):
+    """The rows of the kept list; None while it cannot be read."""
+    try:
+        with contextlib.closing(sqlite3.connect("file:%s?mode=ro" % path, uri=True, timeout=5)) as kept:
+            return kept.execute("SELECT count(*) FROM Rows").fetchone()[0]
+    except sqlite3.Error:
+        return None
+
+
+def boxes(app):
+    """The names of the program's message boxes and dialogs now shown."""
+    return [child.name for child in children(app) if child.getRoleName() in ("alert", "dialog")
+            and child.getState().contains(pyatspi.STATE_SHOWING)]
 
 
 def part_size(root):
@@ -171,9 +192,41 @@ def resume(kept, args):
     print("done: " + row.name)
 
 
+def damaged_archive(kept, args):
+    count, last = int(args[0]), args[1]
+    pid = int(os.environ["PROGRAM_PID"])
+    app = program_of(pid)
+    notice = "The list of videos downloaded before"
+    label = wait_for("the archive's notice", lambda: find(app, "label", contains=notice), timeout=120.0)
+    shown = len(rows(app))
+    print("told with %d rows in the list: %s" % (shown, label.name))
+    if shown != count:
+        fail("the notice came while the kept rows came: %d of %d were in" % (shown, count))
+    if len(boxes(app)) != 1:
+        fail("other boxes beside the notice: %r" % boxes(app))
+    box = label.parent
+    while box is not None and box.getRoleName() not in ("alert", "dialog"):
+        box = box.parent
+    press(wait_for("the notice's OK button", lambda: find(box, "push button", "OK")))
+    wait_for("the notice to close", lambda: find(app, "label", contains=notice) is None)
+    # Nothing else comes: no second notice, no error box.
+    time.sleep(2)
+    if boxes(app):
+        fail("a box after the notice: %r" % boxes(app))
+    back = rows(app)
+    print("rows: %d, the last: %s" % (len(back), back[-1].name))
+    if len(back) != count or last not in (back[-1].name or ""):
+        fail("the kept rows came back otherwise")
+    wait_for("the kept file to hold every row", lambda: kept_count(kept) == count)
+    # The end, as the user ends the program.
+    press(wait_for("the Exit command", lambda: find(app, "menu item", "Exit", depth=10)))
+    wait_for("the program to end", lambda: gone(pid))
+    print("ended")
+
+
 def main():
     kept, mode, args = sys.argv[1], sys.argv[2], sys.argv[3:]
-    {"rows": kept_rows, "resume": resume}[mode](kept, args)
+    {"rows": kept_rows, "resume": resume, "damaged-archive": damaged_archive}[mode](kept, args)
 
 
 if __name__ == "__main__":

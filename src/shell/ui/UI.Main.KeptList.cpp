@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -44,9 +45,10 @@ QStringList TMainForm::RestoreKeptList()
     connect(FKeptList.get(), &TKeptList::RestoreEnded, this, [this](const QString& Notice) {
         statusBar()->clearMessage();
         Log(QStringLiteral("TMainForm.RestoreKeptList %1 videos in the list").arg(FVideoListModel->Count()), kLogInfo);
+        // The store's own notice first, then those that came while its rows were being made.
         if (!Notice.isEmpty())
-            FInteraction.MessageBox(Notice, QStringLiteral("Error"), IUserInteraction::TIcon::Warning,
-                                    IUserInteraction::TButtons::Ok);
+            FNoticesAfterRestore.prepend(Notice);
+        ShowNoticesAfterRestore();
     });
     if (!FSession.SettingsManager().Settings().KeepList) {
         FKeptList->SetEnabled(false);
@@ -55,8 +57,7 @@ QStringList TMainForm::RestoreKeptList()
         FKeptList->Open(notice);
         Log(QStringLiteral("TMainForm.RestoreKeptList %1 videos kept").arg(FKeptList->PendingCount()), kLogInfo);
         if (!notice.isEmpty())
-            FInteraction.MessageBox(notice, QStringLiteral("Error"), IUserInteraction::TIcon::Warning,
-                                    IUserInteraction::TButtons::Ok);
+            ShowNoticeWhenFree(notice);
     }
     const auto changed = [this] { FKeptList->ListChanged(); };
     connect(FVideoListModel.get(), &QAbstractItemModel::rowsInserted, FKeptList.get(), changed);
@@ -82,8 +83,10 @@ void TMainForm::RestoreKeptRows()
     if (FKeptRowsAsked)
         return;
     FKeptRowsAsked = true;
-    if (!FKeptList || FKeptList->PendingCount() == 0)
+    if (!FKeptList || FKeptList->PendingCount() == 0) {
+        ShowNoticesAfterRestore();
         return;
+    }
     statusBar()->showMessage(QStringLiteral("Restoring %1 videos…").arg(FKeptList->PendingCount()));
     FKeptList->Restore([this](TEximData&& Record) -> quint64 {
         const std::optional<TKeptRowState> state = Record.RowState();
@@ -97,6 +100,21 @@ void TMainForm::RestoreKeptRows()
         FVideoListModel->Append(std::move(row));
         return serial;
     });
+}
+
+void TMainForm::ShowNoticeWhenFree(const QString& Notice)
+{
+    FNoticesAfterRestore.append(Notice);
+    const bool rowsToCome = FKeptList && (FKeptList->Restoring() || (!FKeptRowsAsked && FKeptList->PendingCount() > 0));
+    if (!rowsToCome)
+        ShowNoticesAfterRestore();
+}
+
+void TMainForm::ShowNoticesAfterRestore()
+{
+    for (const QString& notice : std::exchange(FNoticesAfterRestore, {}))
+        FInteraction.MessageBox(notice, QStringLiteral("Error"), IUserInteraction::TIcon::Warning,
+                                IUserInteraction::TButtons::Ok);
 }
 
 void TMainForm::KeptStateChanged(int ItemIndex)

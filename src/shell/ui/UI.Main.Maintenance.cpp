@@ -35,6 +35,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 // ---------------------------------------------------------------------------------------------
@@ -258,8 +259,11 @@ void TMainForm::SettingsBtnClick()
         FSession.SettingsManager(), FSession.FormatDataAccess(), FInteraction, FSession.KnownLangCodes(),
         [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
     const TJsRuntimeFinding runtime = FSession.JsRuntimeFinding();
-    form.SetJsRuntime(runtime.Description(), runtime.Runtime.IsFound(),
-                      [this](bool& Found) { return InstallDeno(Found); });
+    // deno is offered only to an engine that takes a runtime.
+    std::function<QString(bool&)> installDeno;
+    if (runtime.TakenByNone.isEmpty())
+        installDeno = [this](bool& Found) { return InstallDeno(Found); };
+    form.SetJsRuntime(runtime.Description(), runtime.Runtime.IsFound(), std::move(installDeno));
     form.SetForgetDownloaded([this](QString& ErrorMsg) { return ForgetDownloaded(ErrorMsg); });
     form.exec();
     // A runtime may have come or gone meanwhile: what the engine is given is decided anew (unless

@@ -202,6 +202,14 @@ void TMainForm::AddPlaylist(const QString& Link)
     const std::unique_ptr<TPlaylistExtractProcess> extraction = FSession.NewPlaylistExtraction(Link);
     TPlaylistExtractProcess& listing = *extraction;
     listing.Start();
+    // The videos listed, and what the engine said instead of an id (a private video, a link it
+    // cannot list), which is told as a video that failed is.
+    const auto addListed = [&] {
+        for (const QString& message : listing.Messages())
+            FSession.LogAddError(message, Link);
+        AddPlaylistVideos(LeaveOutDownloaded(listing.Ids()), errors);
+        errors += static_cast<int>(listing.Messages().size());
+    };
     // An Abort pressed during the last interval counts, though the listing ended meanwhile.
     const bool aborted = !TWaitLoop::WaitWhile(
                              [&] { return listing.IsRunning(); }, 20, [&] { return progress.AbortCurrentProgress(); },
@@ -211,7 +219,7 @@ void TMainForm::AddPlaylist(const QString& Link)
                              }) ||
                          progress.AbortCurrentProgress();
     if (!aborted) {
-        AddPlaylistVideos(LeaveOutDownloaded(listing.Ids()), errors);
+        addListed();
     } else {
         listing.Stop();
         // The lines read before the stop are in once its end has been handled.
@@ -221,7 +229,7 @@ void TMainForm::AddPlaylist(const QString& Link)
                                     QStringLiteral("Add Links"), IUserInteraction::TIcon::Question,
                                     IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
             progress.SetAbortCurrentProgress(false);
-            AddPlaylistVideos(LeaveOutDownloaded(listing.Ids()), errors);
+            addListed();
         }
     }
     if (errors > 0)

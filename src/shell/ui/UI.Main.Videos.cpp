@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QRegularExpression>
 
 // ---------------------------------------------------------------------------------------------
 // Adding videos
@@ -155,10 +156,19 @@ void TMainForm::PasteBtnClick()
 {
     if (Progress().IsProgressVisible())
         return;
-    const QString link = QGuiApplication::clipboard()->text().trimmed();
-    if (link.isEmpty() || !IsLink(link))
-        return;
-    AddSingleVideo(link, QStringLiteral("Adding video from clipboard..."));
+    // Links copied from a text, one a line, are each a video, added as a batch adds them; lines
+    // that are no link are left out.
+    QStringList links;
+    for (const QStringView line :
+         QStringView(QGuiApplication::clipboard()->text()).split(QRegularExpression(QStringLiteral("[\r\n]")))) {
+        const QString link = line.trimmed().toString();
+        if (!link.isEmpty() && IsLink(link))
+            links.append(link);
+    }
+    if (links.size() == 1)
+        AddSingleVideo(links.first(), QStringLiteral("Adding video from clipboard..."));
+    else if (links.size() > 1 && AddLinks(links, QStringLiteral("Adding videos from clipboard...")) >= 1)
+        L2Click();
 }
 
 bool TMainForm::AskForLink(const QString& Caption, QString& Link)

@@ -83,6 +83,8 @@ TMainForm::TMainForm(TSession& Session, IUserInteraction& Interaction, QWidget* 
     RestorePlacement();
     connect(&FSession, &TSession::SettingsChanged, this, &TMainForm::FollowSettings);
     connect(&FSession, &TSession::EngineUpdateWanted, this, &TMainForm::U1Click);
+    // The archive is read at its first use, which may be the making of a kept row.
+    connect(&FSession, &TSession::DownloadArchiveNotice, this, &TMainForm::ShowNoticeWhenFree);
     // After the probe that asked has ended.
     connect(&FSession, &TSession::DenoInstallWanted, this, &TMainForm::InstallDenoAtStart, Qt::QueuedConnection);
 }

@@ -228,6 +228,10 @@ private:
     // showing in any case.
     void RestoreKeptRowsOnceSeen();
     void RestoreKeptRows();
+    // Shows a store's notice (Caption "Error") once the kept rows have come: a box's event loop
+    // would run the next pages of the restore under the row that is being made.
+    void ShowNoticeWhenFree(const QString& Notice);
+    void ShowNoticesAfterRestore();
     // Takes the look and the kept list's setting from the settings.
     void FollowSettings();
 
@@ -399,6 +403,8 @@ private:
     std::unique_ptr<TKeptList> FKeptList;
     std::unique_ptr<TWhenExposed> FKeptRowsWatch;
     bool FKeptRowsAsked = false;
+    // Notices that wait for the end of the restore.
+    QStringList FNoticesAfterRestore;
 
     std::unique_ptr<TClipboardWatch> FClipboardWatch;
     // Links copied in other programs that wait for the window to be free.

@@ -688,11 +688,18 @@ TEST_F(DownloadQueueTest, AnEngineThatPrintsOnlyWarningsAndErrorsAddsNothingAndS
                              "stderr_after=ERROR: Unsupported URL\\n\nexit=1\n"));
     FForm->Session().Logs().Clear();
     FInteraction.InputReplies = {QStringLiteral("https://www.example.com/nothing")};
+    const qsizetype calls = FEngine.Calls().size();
     FForm->N1Click();
     EXPECT_EQ(List().Count(), 0);
-    // The warning is no video to add; the error line still is tried as one, and fails.
-    EXPECT_EQ(LogLines().size(), 1) << LogLines().join('\n').toStdString();
+    // The warning is no video to add, and neither is the error: it is told with the link, and no
+    // engine run tries to read it as a video.
+    ASSERT_EQ(LogLines().size(), 1) << LogLines().join('\n').toStdString();
+    EXPECT_TRUE(LogLines()[0].startsWith(QStringLiteral("1:"))) << LogLines()[0].toStdString();
+    EXPECT_TRUE(LogLines()[0].contains(QStringLiteral("ERROR: Unsupported URL")) &&
+                LogLines()[0].contains(QStringLiteral("https://www.example.com/nothing")))
+        << LogLines()[0].toStdString();
     EXPECT_FALSE(LogLines().join('\n').contains(QLatin1String("Falling back")));
+    EXPECT_EQ(FEngine.Calls().size(), calls + 1) << "the listing alone";
     EXPECT_TRUE(LogWindowShown());
     EXPECT_TRUE(FForm->isEnabled());
 

@@ -209,6 +209,25 @@ TEST_F(JsRuntimeWindowTest, SettingsNamesARuntimeTheEngineRefusesAndNoRunIsGiven
             << options.join(' ').toStdString();
 }
 
+// youtube-dl takes no runtime: with it chosen, Settings names none (not the node it never gets)
+// and offers no deno; back on yt-dlp, the node it takes is named again.
+TEST_F(JsRuntimeWindowTest, WithYoutubeDlSettingsNamesNoRuntime)
+{
+    const QString node = Node(QStringLiteral("22.11.0"));
+    Start(QStringLiteral("UseYoutubeDl2=1\n"));
+    OpenSettings([&](TSettingsForm&, QLabel& Line, QPushButton& Install) {
+        EXPECT_EQ(Line.text(), QStringLiteral("JavaScript runtime: none used by youtube-dl"));
+        EXPECT_TRUE(Install.isHidden());
+    });
+    EXPECT_EQ(FForm->Session().JsRuntimeValue(), QString());
+
+    Start();
+    OpenSettings([&](TSettingsForm&, QLabel& Line, QPushButton& Install) {
+        EXPECT_EQ(Line.text(), QStringLiteral("JavaScript runtime: node 22.11.0 (%1)").arg(node));
+        EXPECT_TRUE(Install.isHidden());
+    });
+}
+
 // Without a runtime the engine takes, the start asks once per engine version whether to install
 // deno; a No is remembered for that version, a Yes installs it (no older one than the engine takes)
 // and the runs are given it.

@@ -74,6 +74,28 @@ protected:
         ASSERT_EQ(List().Count(), 3) << FWindow->LogLines().join('\n').toStdString();
     }
     bool Kept() const { return Form().KeptList() && !Form().KeptList()->Busy(); }
+    // Count rows "Kept 0", "Kept 1" … in list.db, as a run that ended kept them; the last one's
+    // download interrupted when there is a LastStub.
+    void WriteKeptRows(int Count, const QString& LastStub = QString()) const
+    {
+        TKeptListBatch batch;
+        batch.Cleared = true;
+        for (int i = 0; i < Count; ++i) {
+            TVideoInfo video;
+            video.SetUrl(QStringLiteral("https://www.example.com/watch?v=kept%1").arg(i));
+            video.SetTitle(QStringLiteral("Kept %1").arg(i));
+            TEximData record(QByteArray(), {}, video);
+            const QString stub = i == Count - 1 ? LastStub : QString();
+            record.SetRowState(
+                stub.isEmpty()
+                    ? TKeptRowState()
+                    : TKeptRowState{TKeptRowState::TKind::Interrupted, TVideoUIItem::kInterrupted, {}, 0, stub});
+            batch.Inserted.push_back({i + 1, i + 1, TEximRecords::Prepare(record), stub});
+        }
+        TKeptListDatabase database(FKept);
+        database.Open();
+        database.Write(batch);
+    }
     // What a user sees of a row's choices.
     QStringList Shown(int I) const
     {
@@ -135,24 +157,7 @@ TEST_F(KeptListWindowTest, TheWindowShowsFirstAndTheKeptRowsComeInPages)
     FWindow.reset();
     constexpr int kRows = 1800;
     const QString stub = QStringLiteral("{0A1B2C3D-4E5F-4061-8293-A4B5C6D7E8F9}");
-    {
-        TKeptListBatch batch;
-        batch.Cleared = true;
-        for (int i = 0; i < kRows; ++i) {
-            TVideoInfo video;
-            video.SetUrl(QStringLiteral("https://www.example.com/watch?v=kept%1").arg(i));
-            video.SetTitle(QStringLiteral("Kept %1").arg(i));
-            TEximData record(QByteArray(), {}, video);
-            record.SetRowState(
-                i == kRows - 1
-                    ? TKeptRowState{TKeptRowState::TKind::Interrupted, TVideoUIItem::kInterrupted, {}, 0, stub}
-                    : TKeptRowState());
-            batch.Inserted.push_back({i + 1, i + 1, TEximRecords::Prepare(record), i == kRows - 1 ? stub : QString()});
-        }
-        TKeptListDatabase database(FKept);
-        database.Open();
-        database.Write(batch);
-    }
+    WriteKeptRows(kRows, stub);
     const QString temp = FRoot + QStringLiteral("/tmp/NorvanVideoDownloader/");
     TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
     QDir().mkpath(temp);
@@ -275,4 +280,60 @@ TEST_F(KeptListWindowTest, KeptRowsComeBeforeTheRowsOfAnExportFileNamedAtStart)
         EXPECT_EQ(titles, QStringList({"Clip 4", "Clip 1", "Clip 2", "Clip 3"}));
     }
     TLogger::Instance().Configure(QString(), QString(), QString(), 0);
+}
+
+// A damaged archive.txt is first read while the first kept row is made. Its notice is shown once
+// the kept rows have come, never from within a page of them (a box's event loop would run the
+// next pages under the row being made): every row comes back and stays kept.
+TEST_F(KeptListWindowTest, ADamagedArchiveAtStartLosesNoKeptRowAndIsToldOnce)
+{
+    FWindow.reset();
+    constexpr int kRows = 120;
+    const QString archive = QFileInfo(FKept).path() + QStringLiteral("/archive.txt");
+    struct TCase {
+        const char* Name;
+        QByteArray Content; // empty: a folder stands in its place, which cannot be read as a file
+        const char* Told;
+    };
+    const TCase cases[] = {
+        {"a byte that is no UTF-8", QByteArray("youtube clip1\nyoutube \xff\n"), "It is not text."},
+        {"a line over 1 KB", "youtube " + QByteArray(2000, 'a') + "\n", "A line is longer than 1024 bytes."},
+        {"a tail of NUL bytes after a crash", "youtube clip1\n" + QByteArray(4096, '\0'), "It is not text."},
+        {"a file that cannot be read", QByteArray(), "It was left as it is"},
+    };
+    // Each box serves events while it is shown, as a modal one does.
+    FInteraction.MessageServesEventsMs = 300;
+    QStringList titles;
+    for (int i = 0; i < kRows; ++i)
+        titles.append(QStringLiteral("Kept %1").arg(i));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QDir folder(QFileInfo(FKept).path());
+        for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("list.db*"), QStringLiteral("archive.txt*")},
+                                                          QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+            file.isDir() ? QDir(file.filePath()).removeRecursively() : QFile::remove(file.filePath());
+        WriteKeptRows(kRows);
+        if (c.Content.isEmpty())
+            QDir().mkpath(archive);
+        else
+            WriteFile(archive, c.Content);
+        FInteraction.Messages.clear();
+        Start();
+        QStringList shown;
+        for (int i = 0; i < List().Count(); ++i)
+            shown.append(List().Info(i).Title());
+        EXPECT_EQ(shown, titles);
+        ASSERT_EQ(FInteraction.Messages.size(), 1);
+        EXPECT_TRUE(FInteraction.Messages[0].Text.startsWith(QStringLiteral("The list of videos downloaded before")))
+            << FInteraction.Messages[0].Text.toStdString();
+        EXPECT_TRUE(FInteraction.Messages[0].Text.contains(QLatin1String(c.Told)))
+            << FInteraction.Messages[0].Text.toStdString();
+        ASSERT_TRUE(WaitFor([&] { return Kept(); }, 20000));
+        FWindow.reset();
+        QStringList kept;
+        for (const TEximData& record : TKeptListContent::Read(folder.path() + QLatin1Char('/')).Records)
+            kept.append(record.VideoInfo()->Title());
+        EXPECT_EQ(kept, titles);
+    }
+    QDir(archive).removeRecursively();
 }

@@ -4,6 +4,7 @@
 #include "base/Utils.Progress.h"
 #include "common/FakeEngine.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/ProgressWatch.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
@@ -123,6 +124,33 @@ TEST_F(VideoListTest, APastedLinkBecomesARowWithItsPreselectedChoices)
     FForm->PasteBtnClick();
     EXPECT_EQ(Titles(), QStringList({"[00:01:05] First Clip", "[00:01:05] First Clip"}));
     EXPECT_TRUE(LogLines().isEmpty());
+}
+
+// Links copied from a text file, one a line: each is a video, added in order under one progress
+// dialog, as a batch adds them; lines that are no link are left out, and the log window shows
+// once for what failed.
+TEST_F(VideoListTest, SeveralPastedLinksAreEachAVideoUnderOneProgress)
+{
+    const QString missing = Link(QStringLiteral("missing"));
+    QGuiApplication::clipboard()->setText(Link(QStringLiteral("clip2")) + QStringLiteral("\r\nsome words\n  ") +
+                                          Link(QStringLiteral("clip1")) + QStringLiteral("  \n\n") + missing +
+                                          QStringLiteral("\r") + Link(QStringLiteral("clip3")) + QStringLiteral("\n"));
+    int logWindowShown = 0;
+    const TProgressWatch watch(*FForm, [&](const QString&) {
+        if (LogWindowShown())
+            ++logWindowShown;
+    });
+    FForm->PasteBtnClick();
+    EXPECT_EQ(Titles(), QStringList({"[00:00:30] Second Clip", "[00:01:05] First Clip", "[00:00:07] Third Clip"}));
+    EXPECT_EQ(watch.Texts, QStringList({"Adding videos from clipboard...", "Adding 1 of 4", "Adding 2 of 4",
+                                        "Adding 3 of 4", "Adding 4 of 4"}));
+    EXPECT_EQ(logWindowShown, 0) << "the log window waits for the end";
+    const QStringList logs = LogLines();
+    ASSERT_EQ(logs.size(), 1) << logs.join('\n').toStdString();
+    EXPECT_TRUE(logs.first().endsWith(QLatin1Char(' ') + missing)) << logs.first().toStdString();
+    EXPECT_TRUE(LogWindowShown());
+    EXPECT_TRUE(FForm->isEnabled());
+    EXPECT_FALSE(FForm->Progress().IsProgressVisible());
 }
 
 TEST_F(VideoListTest, TheInputBoxAndTheBatchDialogAddTheirLinksAndFailuresGoToTheLog)
