@@ -95,7 +95,8 @@ public:
     // What the last download could not do as asked, one line each (SponsorBlock left out, no
     // picture, no chapters), in the engine's words where it said so; empty when all went as asked.
     const QStringList& Notes() const { return FNotes; }
-    // The files cut out of the finished one, one per chapter, where they went; empty without.
+    // The files cut out of the finished one, one per chapter, that reached the output folder; those
+    // that could not are kept like the finished file, and the end's message names them.
     const QStringList& ChapterFiles() const { return FChapterFiles; }
 
 private:
