@@ -161,8 +161,9 @@ void TSession::LoadStores()
         Log(QStringLiteral("TMainForm.FormCreate conversion templates: ") + FEncodingTemplateDataAccess->ErrorMsg(),
             kLogError);
     // Braces: clang before 16 takes no parentheses for an aggregate.
-    FDownloadContext = std::make_unique<TDownloadContext>(TDownloadContext{
-        *FSettingsManager, FFolders.TempFolder, FToolPaths.FFMpegPath, *FFormatDataAccess, *FEncodingTemplateDataAccess});
+    FDownloadContext = std::make_unique<TDownloadContext>(TDownloadContext{*FSettingsManager, FFolders.TempFolder,
+                                                                           FToolPaths.FFMpegPath, *FFormatDataAccess,
+                                                                           *FEncodingTemplateDataAccess});
     FDownloadContext->JsRuntime = [this] { return JsRuntimeValue(); };
     FDownloadContext->KeptFilesFolder = FFolders.KeptFilesFolder;
     FDownloadContext->SponsorBlockApi = [this] { return Endpoints().SponsorBlockApi; };
