@@ -1,5 +1,6 @@
 #include "commandline/Commandline.Finishing.h"
 
+#include "base/Utils.AtomicFile.h"
 #include "base/Utils.Logger.h"
 #include "base/Utils.Methods.h"
 #include "commandline/Commandline.Arguments.h"
@@ -8,9 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
+
 const QString TFinishingSteps::kNoCover =
     QStringLiteral("The video's preview picture could not be fetched, so the file has none.");
 const QString TFinishingSteps::kNoChapters = QStringLiteral("The file has no chapters, so it was not cut.");
+const QString TFinishingSteps::kNoChaptersInPart =
+    QStringLiteral("No chapter lies within the part of the video, so it was not cut.");
 
 namespace {
 
@@ -69,9 +75,11 @@ bool TFinishingSteps::TakesCoverAsAttachment(const QString& Ext)
            Ext.compare(QLatin1String(".mka"), Qt::CaseInsensitive) == 0;
 }
 
-bool TFinishingSteps::AddNext(TCommandLine& Line, QStringList& Notes)
+bool TFinishingSteps::AddNext(TCommandLine& Line, QStringList& Notes, qint64 VideoSeconds)
 {
     TFinishing& finishing = Line.Finishing();
+    // The engine writes the whole video's marks into the file of a part.
+    const bool partMarks = finishing.ChapterMarks && !Line.Part().IsWhole();
     for (;;) {
         switch (finishing.Stage) {
         case TFinishing::TStage::Cover:
@@ -85,26 +93,57 @@ bool TFinishingSteps::AddNext(TCommandLine& Line, QStringList& Notes)
             Notes.append(kNoCover);
             break;
         case TFinishing::TStage::ReadChapters:
-            finishing.Stage = TFinishing::TStage::SplitChapters;
-            if (!finishing.SplitChapters)
+            finishing.Stage = TFinishing::TStage::PartChapters;
+            if (!finishing.SplitChapters && !partMarks)
                 break;
             AddChapterReading(Line);
             return true;
-        case TFinishing::TStage::SplitChapters: {
-            finishing.Stage = TFinishing::TStage::Done;
-            if (!finishing.SplitChapters)
+        case TFinishing::TStage::PartChapters: {
+            finishing.Stage = TFinishing::TStage::SplitChapters;
+            if (!finishing.SplitChapters && !partMarks)
                 break;
-            const QList<TFFMetadata::TChapter> chapters = TFFMetadata::Chapters(ReadText(finishing.ChaptersFile));
-            if (chapters.isEmpty()) {
-                Notes.append(kNoChapters);
+            const QList<TFFMetadata::TChapter> marks = TFFMetadata::Chapters(ReadText(finishing.ChaptersFile));
+            finishing.Chapters = partMarks ? ChaptersOfPart(marks, Line.Part(), VideoSeconds) : marks;
+            if (finishing.SplitChapters && finishing.Chapters.isEmpty())
+                Notes.append(marks.isEmpty() ? kNoChapters : kNoChaptersInPart);
+            if (!partMarks || marks.isEmpty())
                 break;
-            }
-            AddChapterSplits(Line, chapters);
+            AddPartChapters(Line);
             return true;
         }
+        case TFinishing::TStage::SplitChapters:
+            finishing.Stage = TFinishing::TStage::Done;
+            if (!finishing.SplitChapters || finishing.Chapters.isEmpty())
+                break;
+            AddChapterSplits(Line, finishing.Chapters);
+            return true;
         case TFinishing::TStage::Done: return false;
         }
     }
+}
+
+QList<TFFMetadata::TChapter> TFinishingSteps::ChaptersOfPart(const QList<TFFMetadata::TChapter>& Marks,
+                                                             const TTimeRange& Part, qint64 VideoSeconds)
+{
+    const qint64 length = Part.Length(VideoSeconds);
+    double latest = 0;
+    for (const TFFMetadata::TChapter& mark : Marks)
+        latest = std::max(latest, mark.End);
+    // The whole video's marks run past the part's end (to the video's); a second more is the
+    // slack of a cut at key frames.
+    const bool wholeVideos = length <= 0 || latest > static_cast<double>(length) + 1.0;
+    const double shift = wholeVideos ? static_cast<double>(std::max<qint64>(Part.From, 0)) : 0.0;
+    const double end = length > 0 ? static_cast<double>(length) : std::numeric_limits<double>::infinity();
+    QList<TFFMetadata::TChapter> chapters;
+    for (const TFFMetadata::TChapter& mark : Marks) {
+        const double start = std::max(mark.Start - shift, 0.0);
+        const double stop = std::min(mark.End - shift, end);
+        const bool cut = start > mark.Start - shift || stop < mark.End - shift;
+        if (stop - start < (cut ? kMinPartChapterSeconds : 0.0) || stop <= start)
+            continue;
+        chapters.append({start, stop, mark.Title});
+    }
+    return chapters;
 }
 
 void TFinishingSteps::AddCover(TCommandLine& Line)
@@ -142,6 +181,32 @@ void TFinishingSteps::AddChapterReading(TCommandLine& Line)
     Log(QStringLiteral("TFinishingSteps.AddChapterReading cmd: ") + cmd, kLogInfo);
     Line.AddCommandLineItem(FFmpegStep(cmd, QStringLiteral("Reading the chapters")));
     Line.AddTempFileToDelete(finishing.ChaptersFile);
+}
+
+void TFinishingSteps::AddPartChapters(TCommandLine& Line)
+{
+    const QString input = Line.FinalTempFilePath();
+    const QString output = TempFile(Line, QStringLiteral("_chapters") + Extension(input));
+    const QList<TFFMetadata::TChapter>& chapters = Line.Finishing().Chapters;
+    QString cmd = QStringLiteral(" -y -i ") + QuoteArgument(input);
+    if (chapters.isEmpty()) {
+        cmd += QStringLiteral(" -map 0 -dn -ignore_unknown -c copy -map_chapters -1 ");
+    } else {
+        const QString marks = TempFile(Line, QStringLiteral(".partchapters.txt"));
+        QString error;
+        // Unwritten, the step finds no marks and fails the download, as any step whose input is missing.
+        if (!WriteFileAtomically(marks, TFFMetadata::Text(chapters).toUtf8(), error, false,
+                                 TAtomicFile::TDurability::Fast))
+            LogException(QStringLiteral("TFinishingSteps.AddPartChapters"), error);
+        Line.AddTempFileToDelete(marks);
+        cmd += QStringLiteral(" -i ") + QuoteArgument(marks) +
+               QStringLiteral(" -map 0 -dn -ignore_unknown -c copy -map_metadata 0 -map_chapters 1 ");
+    }
+    cmd += QuoteArgument(output);
+    Log(QStringLiteral("TFinishingSteps.AddPartChapters cmd: ") + cmd, kLogInfo);
+    Line.AddCommandLineItem(FFmpegStep(cmd, QStringLiteral("Putting the part's chapters into the file")));
+    Line.AddTempFileToDelete(input);
+    Line.SetFinalTempFilePath(output);
 }
 
 void TFinishingSteps::AddChapterSplits(TCommandLine& Line, const QList<TFFMetadata::TChapter>& Chapters)

@@ -123,6 +123,7 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
             FFeatureArgs += QStringLiteral(" --force-keyframes-at-cuts");
         CommandLine.AddSummary(QStringLiteral("Part of the video: ") + part.Text() +
                                (part.Exact ? QStringLiteral(", cut exactly") : QString()));
+        CommandLine.SetPart(part);
     }
     // youtube-dl knows the tags only, under their old name.
     QStringList missing;
@@ -134,6 +135,7 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
             missing.append(QStringLiteral("chapters"));
         else
             FFeatureArgs += QStringLiteral(" --embed-chapters");
+        CommandLine.Finishing().ChapterMarks = !youtubeDl;
     }
     const QString sponsorBlock = TSponsorBlock::Arguments(FSettings, FSponsorBlockApi);
     if (!sponsorBlock.isEmpty()) {

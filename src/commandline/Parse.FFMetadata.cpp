@@ -121,3 +121,24 @@ QList<TFFMetadata::TChapter> TFFMetadata::Chapters(const QString& Text)
     close();
     return chapters;
 }
+
+QString TFFMetadata::Text(const QList<TChapter>& Chapters)
+{
+    QString text = QStringLiteral(";FFMETADATA1\n");
+    for (const TChapter& chapter : Chapters) {
+        QString title;
+        for (const QChar c : chapter.Title) {
+            if (c == QLatin1Char('=') || c == QLatin1Char(';') || c == QLatin1Char('#') || c == QLatin1Char('\\') ||
+                c == QLatin1Char('\n'))
+                title += QLatin1Char('\\');
+            if (c != QLatin1Char('\r'))
+                title += c;
+        }
+        text += QStringLiteral("[CHAPTER]\nTIMEBASE=1/1000\nSTART=%1\nEND=%2\n")
+                    .arg(qRound64(chapter.Start * 1000))
+                    .arg(qRound64(chapter.End * 1000));
+        if (!title.isEmpty())
+            text += QStringLiteral("title=") + title + QLatin1Char('\n');
+    }
+    return text;
+}

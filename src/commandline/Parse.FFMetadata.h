@@ -3,9 +3,9 @@
 #include <QList>
 #include <QString>
 
-// Reads the chapter marks of ffmpeg's metadata text (";FFMETADATA1", written by "-f ffmetadata"):
-// each "[CHAPTER]" section's time base, start, end and title, with ffmpeg's backslash escapes
-// undone.
+// Reads and writes the chapter marks of ffmpeg's metadata text (";FFMETADATA1", written by
+// "-f ffmetadata"): each "[CHAPTER]" section's time base, start, end and title, with ffmpeg's
+// backslash escapes.
 class TFFMetadata {
 public:
     struct TChapter {
@@ -19,4 +19,6 @@ public:
 
     // The chapters in the text's order; those that end before they begin are left out.
     static QList<TChapter> Chapters(const QString& Text);
+    // The text that gives a file these chapters, in milliseconds.
+    static QString Text(const QList<TChapter>& Chapters);
 };

@@ -2,6 +2,7 @@
 
 #include "commandline/Types.CommandLineItem.h"
 #include "commandline/Types.Finishing.h"
+#include "model/Types.TimeRange.h"
 
 #include <QList>
 #include <QString>
@@ -44,6 +45,9 @@ public:
     // Where a finished file goes that cannot be moved to its final path; empty: it stays where it is.
     const QString& KeptFilesFolder() const { return FKeptFilesFolder; }
     void SetKeptFilesFolder(const QString& Value) { FKeptFilesFolder = Value; }
+    // The part of the video the download takes; the whole video by default.
+    const TTimeRange& Part() const { return FPart; }
+    void SetPart(const TTimeRange& Value) { FPart = Value; }
     // The steps that follow the planned ones.
     TFinishing& Finishing() { return FFinishing; }
     const TFinishing& Finishing() const { return FFinishing; }
@@ -78,6 +82,7 @@ private:
     QString FFileNameStub;
     qint64 FStallSeconds = 0;
     QString FKeptFilesFolder;
+    TTimeRange FPart;
     TFinishing FFinishing;
     QList<TOutputFile> FChapterFiles;
     QStringList FSummary;

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 const QString TTimeRange::kWholeVideo = QStringLiteral("Whole video");
 
 QString TTimeRange::TimeText(qint64 Seconds)
@@ -78,6 +80,13 @@ bool TTimeRange::Read(const QString& FromText, const QString& ToText, bool Exact
         range.Exact = false;
     Range = range;
     return true;
+}
+
+qint64 TTimeRange::Length(qint64 Duration) const
+{
+    const qint64 from = std::max<qint64>(From, 0);
+    const qint64 to = To >= 0 && (Duration <= 0 || To < Duration) ? To : Duration;
+    return std::max<qint64>(to - from, 0);
 }
 
 TTimeRange TTimeRange::Checked() const

@@ -28,6 +28,9 @@ struct TTimeRange {
                      QString& ErrorMsg);
     // The part as it may be kept: a start below 0 or an end not after the start gives the whole video.
     TTimeRange Checked() const;
+    // How many seconds the part lasts in a video of Duration seconds (0: unknown); 0 when that
+    // cannot be told (a part to the end of a video of unknown length).
+    qint64 Length(qint64 Duration) const;
 
     static const QString kWholeVideo;
 };

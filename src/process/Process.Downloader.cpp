@@ -3,7 +3,6 @@
 #include "base/Utils.AtomicFile.h"
 #include "base/Utils.Logger.h"
 #include "base/Utils.Methods.h"
-#include "base/Utils.Platform.h"
 #include "commandline/Commandline.Arguments.h"
 #include "commandline/Commandline.Finishing.h"
 #include "commandline/Commandline.SponsorBlock.h"
@@ -15,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -24,47 +22,24 @@
 #include <unistd.h>
 #endif
 
-#include <algorithm>
-#include <limits>
-
 namespace {
 
-bool IsFile(const QString& Path)
+// "1 chapter file", "3 chapter files".
+QString ChapterFilesText(qsizetype Count)
 {
-    return !Path.isEmpty() && QFileInfo(Path).isFile();
+    return QStringLiteral("%1 chapter file%2").arg(Count).arg(Count == 1 ? QString() : QStringLiteral("s"));
 }
 
-// The GUID that every temporary file of one command line starts with ("{...}.m4a",
-// "{...}_muxed.mp4", "{...}.en.vtt"), or empty when the name does not start with one.
-QString TempFileStub(const QString& FileName)
+// The folders the files lie in, each quoted once: "\"/a\"" or "\"/a\" and \"/b\"".
+QString FoldersText(const QStringList& Files)
 {
-    constexpr qsizetype kGuidLength = 38;
-    if (FileName.size() < kGuidLength || FileName[0] != QLatin1Char('{') ||
-        FileName[kGuidLength - 1] != QLatin1Char('}'))
-        return QString();
-    for (qsizetype i = 1; i < kGuidLength - 1; ++i) {
-        const QChar c = FileName[i];
-        if (!(c.isDigit() || (c >= QLatin1Char('A') && c <= QLatin1Char('F')) || c == QLatin1Char('-')))
-            return QString();
+    QStringList folders;
+    for (const QString& file : Files) {
+        const QString folder = QLatin1Char('"') + QDir::toNativeSeparators(QFileInfo(file).path()) + QLatin1Char('"');
+        if (!folders.contains(folder))
+            folders.append(folder);
     }
-    return FileName.left(kGuidLength);
-}
-
-// Moves a file without ever replacing the target: a rename on the same volume, otherwise a copy
-// followed by deleting the source. A copy that breaks off (a full disk) leaves nothing behind.
-bool MoveFile(const QString& From, const QString& To, QString& Error)
-{
-    if (QFileInfo::exists(To)) {
-        Error = QStringLiteral("The file \"%1\" exists.").arg(To);
-        return false;
-    }
-    QFile file(From);
-    if (file.rename(To))
-        return true;
-    Error = QStringLiteral("Cannot move \"%1\" to \"%2\". %3").arg(From, To, file.errorString());
-    if (QFileInfo::exists(To) && QFileInfo::exists(From))
-        QFile::remove(To);
-    return false;
+    return folders.join(QStringLiteral(" and "));
 }
 
 // A copy to another volume is background work: the window's thread comes first.
@@ -166,15 +141,20 @@ void TDownloadProcess::Stop()
 
 void TDownloadProcess::RunNextCommand()
 {
-    FPreviousProgress = -1;
     const int next = FCommandLine->CommandLineItemIndex() + 1;
     // After the planned steps the ones that finish the file, as far as they can be done.
-    if (next >= FCommandLine->CommandLineItems().size() && !TFinishingSteps::AddNext(*FCommandLine, FNotes)) {
+    if (next >= FCommandLine->CommandLineItems().size() &&
+        !TFinishingSteps::AddNext(*FCommandLine, FNotes, FDuration)) {
         DownloadFinished(false);
         return;
     }
     FCommandLine->SetCommandLineItemIndex(next);
     const TCommandLineItem item = FCommandLine->CommandLineItems()[next];
+    // With a part every step counts against the part's length: the engine's step cuts it out, and
+    // the steps after it have it alone.
+    const TTimeRange& part = FCommandLine->Part();
+    const qint64 partSeconds = part.IsWhole() ? 0 : part.Length(FDuration);
+    FStepProgress.Start(item.Backend, part.IsWhole() ? FDuration : partSeconds, partSeconds);
     if (!Raise(DownloadState, item.InfoStr))
         return;
     StartCommand(item);
@@ -201,10 +181,11 @@ void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
         DownloadFailed(deFailed, kDownloadFailed);
         return;
     }
-    // The step's files lie beside the finished one and share its stub.
+    // The step's files lie beside the finished one and share its stub; a conversion writes the
+    // finished one under a name of its own.
     const QString finalTemp = FCommandLine->FinalTempFilePath();
     FStallWatch.Start(FCommandLine->StallSeconds(), finalTemp.isEmpty() ? QString() : QFileInfo(finalTemp).path(),
-                      FCommandLine->FileNameStub());
+                      FCommandLine->FileNameStub(), finalTemp);
 }
 
 void TDownloadProcess::StepStalled()
@@ -226,46 +207,22 @@ void TDownloadProcess::ProcessRead(const QString& S)
         return;
     const TCommandLineItem& item = FCommandLine->CommandLineItems()[index];
     QString line = TrimBlanks(S).toString();
-    switch (item.Backend) {
-    case bkyoutubedl: {
+    if (item.Backend == bkyoutubedl) {
         // A warning is logged once its line is whole; the row shows the progress without it.
         if (FProcess.LineEnded())
             TEngineWarnings::LogWarningIn(line);
         line = TEngineWarnings::WithoutWarning(line).toString();
-        FYoutubedlOutputParser.Parse(line);
-        const TProgressData& data = FYoutubedlOutputParser.ProgressData();
-        if (data.Progress == FPreviousProgress)
-            return;
-        const QString stateMsg = item.InfoStr + QLatin1Char(' ') + data.ConsoleOutput;
-        if (!Raise(DownloadProgress, data, stateMsg))
-            return;
-        FPreviousProgress = data.Progress;
-        FDownloadSpeed = data.SpeedInBytes;
-        return;
     }
-    case bkffmpeg: {
-        FFFmpegOutputParser.Parse(line);
-        TProgressData& data = FFFmpegOutputParser.ProgressData();
-        if (data.Progress == FPreviousProgress)
-            return;
-        data.Total = static_cast<qint32>(std::clamp<qint64>(FDuration, 0, std::numeric_limits<qint32>::max()));
-        const QString stateMsg = item.InfoStr + QLatin1Char(' ') + data.ConsoleOutput;
-        if (!Raise(DownloadProgress, data, stateMsg))
-            return;
-        FPreviousProgress = data.Progress;
-        FDownloadSpeed = 0;
-        return;
-    }
-    case bkmp4box: FDownloadSpeed = 0; return;
-    }
+    const std::optional<TProgressData> data = FStepProgress.Read(line);
+    if (data)
+        Raise(DownloadProgress, *data, item.InfoStr + QLatin1Char(' ') + data->ConsoleOutput);
 }
 
 void TDownloadProcess::ProcessTerminate(int ExitCode)
 {
     FStallWatch.Stop();
     FConfigFile.Remove();
-    FYoutubedlOutputParser.Reset();
-    FFFmpegOutputParser.Reset();
+    FStepProgress.Reset();
     const TCommandLineItem item = FCommandLine->CommandLineItems().value(FCommandLine->CommandLineItemIndex());
     // Read before the transcript is saved, which empties the runner's output.
     const QString text =
@@ -382,11 +339,11 @@ bool TDownloadProcess::MakeSubtitleFile(const TCommandLineItem& Item)
         if (Item.TempOutputFormat == tofMp4) {
             TVttToStr(Item.TempSubtitleFilePath, Item.SubtitleFilePath).Convert();
         } else if (Item.TempOutputFormat == tofWebm) {
-            QFile source(Item.TempSubtitleFilePath);
-            if (!source.copy(Item.SubtitleFilePath))
-                throw EFileError(QStringLiteral("Cannot copy \"%1\" to \"%2\". %3")
-                                     .arg(Item.TempSubtitleFilePath, Item.SubtitleFilePath, source.errorString())
-                                     .toStdString());
+            // A try that continues a stalled one finds the copy of the first: the new one replaces it.
+            QString error;
+            if (!CopyFileAtomically(Item.TempSubtitleFilePath, Item.SubtitleFilePath, error,
+                                    TAtomicFile::TDurability::Fast))
+                throw EFileError(error.toStdString());
         }
     } catch (const std::exception& E) {
         LogException(QStringLiteral("TDownloadProcess.ProcessTerminate"), E);
@@ -400,15 +357,15 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
     FCommandLine->SetIsDone(true);
     if (!Raise(DownloadState, kCopyingTempFile))
         return;
-    TFileJob job;
+    TFilePlacement::TJob job;
     job.TempFile = FCommandLine->FinalTempFilePath();
     job.Target = FCommandLine->FinalOutputFilePath();
     job.Overwrite = FOverwrite;
     job.IntermediateFiles = FCommandLine->TempFilesToDelete();
     job.KeptFilesFolder = FCommandLine->KeptFilesFolder();
     job.ChapterFiles = FCommandLine->ChapterFiles();
-    if (Skipped || !IsFile(job.TempFile)) {
-        FilesPlaced(Skipped, PlaceFiles(job));
+    if (Skipped || job.TempFile.isEmpty() || !QFileInfo(job.TempFile).isFile()) {
+        FilesPlaced(Skipped, TFilePlacement::Place(job));
         return;
     }
     // Moving a file to another volume copies it, and even a rename waits for the disk while other
@@ -416,7 +373,7 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
     // unless it is gone by then.
     FHost.FileMoves().Start([this, alive = FLifetime.Witness(), job]() -> TFileMoves::TReport {
         LowerThisThreadsPriority();
-        const TPlacedFiles placed = PlaceFiles(job);
+        const TFilePlacement::TPlaced placed = TFilePlacement::Place(job);
         return [this, alive, placed] {
             if (alive.OwnerAlive())
                 FilesPlaced(false, placed);
@@ -424,8 +381,9 @@ void TDownloadProcess::DownloadFinished(bool Skipped)
     });
 }
 
-void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
+void TDownloadProcess::FilesPlaced(bool Skipped, const TFilePlacement::TPlaced& Placed)
 {
+    using TMoveResult = TFilePlacement::TMoveResult;
     FCommandLine->SetFinalOutputFilePath(Placed.Target);
     FKeptFile = Placed.KeptAt;
     // Settled before the end is told: whoever hears it may start the next download at once.
@@ -437,24 +395,41 @@ void TDownloadProcess::FilesPlaced(bool Skipped, const TPlacedFiles& Placed)
     FState = tdsFinished;
     FChapterFiles = Placed.ChapterFiles;
     if (Placed.Moved == TMoveResult::Moved) {
-        QString done = kDone;
+        // Sentences without their full stop; a message of more than one ends with one.
+        QStringList sentences = {kDone};
         if (!FChapterFiles.isEmpty())
-            done += QStringLiteral(": %1 chapter files in \"%2\"")
-                        .arg(FChapterFiles.size())
-                        .arg(QDir::toNativeSeparators(QFileInfo(FChapterFiles.first()).path()));
+            sentences.first() +=
+                QStringLiteral(": %1 in %2").arg(ChapterFilesText(FChapterFiles.size()), FoldersText(FChapterFiles));
+        if (!Placed.KeptChapterFiles.isEmpty())
+            sentences.append(
+                QStringLiteral("%1 could not be moved to the output folder and %2 kept in %3")
+                    .arg(ChapterFilesText(Placed.KeptChapterFiles.size()),
+                         Placed.KeptChapterFiles.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                         FoldersText(Placed.KeptChapterFiles)));
         if (FSponsorBlockLeftOut)
-            done += QStringLiteral(". ") + kSponsorBlockNotApplied;
+            sentences.append(kSponsorBlockNotApplied.chopped(1));
+        QString done = sentences.join(QStringLiteral(". "));
+        if (sentences.size() > 1)
+            done += QLatin1Char('.');
         Raise(DownloadDone, deDone, done);
-    } else if (Placed.Moved == TMoveResult::Missing)
+    } else if (Placed.Moved == TMoveResult::Missing) {
         Raise(DownloadDone, EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
-    else
-        Raise(DownloadDone, deFailed, kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(Placed.KeptAt));
+    } else {
+        QString failed = kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(Placed.KeptAt);
+        if (!Placed.KeptChapterFiles.isEmpty())
+            failed += QStringLiteral(" Its %1 %2 kept in %3.")
+                          .arg(ChapterFilesText(Placed.KeptChapterFiles.size()),
+                               Placed.KeptChapterFiles.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                               FoldersText(Placed.KeptChapterFiles));
+        Raise(DownloadDone, deFailed, failed);
+    }
 }
 
 void TDownloadProcess::DownloadFailed(TDownloadEnd How, const QString& Msg)
 {
     ClearTempFiles();
-    DiscardTempFiles(FCommandLine->TempFilesToDelete() + QStringList{FCommandLine->FinalTempFilePath()});
+    TFilePlacement::DiscardTempFiles(FCommandLine->TempFilesToDelete() +
+                                     QStringList{FCommandLine->FinalTempFilePath()});
     FState = tdsFinished;
     Raise(DownloadDone, How, Msg);
 }
@@ -467,105 +442,4 @@ TDownloadEnd TDownloadProcess::EngineFailure() const
 void TDownloadProcess::ClearTempFiles()
 {
     FCommandLine->ClearTempFiles(QStringLiteral("TDownloadProcess.ClearTempFiles"));
-}
-
-void TDownloadProcess::DiscardTempFiles(const QStringList& TempFiles, const QString& Keep)
-{
-    const QString keep = Keep.isEmpty() ? QString() : QFileInfo(Keep).absoluteFilePath();
-    QSet<QString> swept;
-    for (const QString& path : TempFiles) {
-        const QFileInfo info(path);
-        const QString stub = TempFileStub(info.fileName());
-        const QString key = info.path() + QLatin1Char('/') + stub;
-        if (stub.isEmpty() || swept.contains(key))
-            continue;
-        swept.insert(key);
-        QDir folder(info.path());
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (!name.startsWith(stub) || folder.absoluteFilePath(name) == keep)
-                continue;
-            QFile file(folder.filePath(name));
-            if (!file.remove())
-                LogException(QStringLiteral("TDownloadProcess.ClearTempFiles"),
-                             QStringLiteral("Cannot delete \"%1\". %2").arg(file.fileName(), file.errorString()));
-        }
-    }
-}
-
-QString TDownloadProcess::KeepFinishedFile(const QString& TempFile, const QString& Target, const QString& Folder)
-{
-    // Under its final name in a folder of the user's own: the temporary folder is emptied by the
-    // next start and, on many systems, by every reboot. Where even that fails, as it is.
-    if (Folder.isEmpty())
-        return TempFile;
-    const QString folder = IncludeTrailingPathDelimiter(Folder);
-    QString error;
-    if (!ForceOwnerOnlyFolder(folder, error)) {
-        LogException(QStringLiteral("TDownloadProcess.KeepFinishedFile"), error);
-        return TempFile;
-    }
-    const QFileInfo target(Target);
-    const QString ext = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
-    QString kept = folder + FitFileName(folder, target.completeBaseName(), QString(), ext);
-    for (int n = 1; QFileInfo::exists(kept); ++n)
-        kept = folder + FitFileName(folder, target.completeBaseName(), QStringLiteral("_%1").arg(n), ext);
-    if (MoveFile(TempFile, kept, error))
-        return kept;
-    LogException(QStringLiteral("TDownloadProcess.KeepFinishedFile"), error);
-    return TempFile;
-}
-
-TDownloadProcess::TMoveResult TDownloadProcess::CopyTempFileToFinalFilePath(const QString& TempFile, QString& Target,
-                                                                            TOverwrite Overwrite)
-{
-    const QString& temp = TempFile;
-    if (!IsFile(temp))
-        return TMoveResult::Missing;
-    QString& target = Target;
-    if (QFileInfo::exists(target)) {
-        if (Overwrite == owOverwrite) {
-            QFile existing(target);
-            if (!existing.remove())
-                LogException(QStringLiteral("TDownloadProcess.CopyTempFileToFinalFilePath"),
-                             QStringLiteral("Cannot delete \"%1\". %2").arg(target, existing.errorString()));
-        } else if (Overwrite == owAddIndex) {
-            const QFileInfo info(target);
-            const QString folder = IncludeTrailingPathDelimiter(info.path());
-            const QString ext = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-            // The index must fit into the file system's name limit as well.
-            for (int n = 1; QFileInfo::exists(target); ++n)
-                target = folder + FitFileName(folder, info.completeBaseName(), QStringLiteral("_%1").arg(n), ext);
-        } else {
-            // The user keeps the file that is there.
-            return TMoveResult::Kept;
-        }
-    }
-    QString error;
-    if (MoveFile(temp, target, error))
-        return TMoveResult::Moved;
-    LogException(QStringLiteral("TDownloadProcess.CopyTempFileToFinalFilePath File Move"), error);
-    return TMoveResult::Failed;
-}
-
-TDownloadProcess::TPlacedFiles TDownloadProcess::PlaceFiles(const TFileJob& Job)
-{
-    TCommandLine::ClearTempFiles(Job.IntermediateFiles, QStringLiteral("TDownloadProcess.ClearTempFiles"));
-    TPlacedFiles placed;
-    placed.Target = Job.Target;
-    placed.Moved = CopyTempFileToFinalFilePath(Job.TempFile, placed.Target, Job.Overwrite);
-    // A finished file that could not be moved is the whole download: it stays, and the user is
-    // told where.
-    if (placed.Moved == TMoveResult::Failed)
-        placed.KeptAt = KeepFinishedFile(Job.TempFile, placed.Target, Job.KeptFilesFolder);
-    // The chapters' files follow the finished file: moved beside it, or kept with it.
-    for (const TCommandLine::TOutputFile& chapter : Job.ChapterFiles) {
-        QString target = chapter.Target;
-        if (placed.Moved == TMoveResult::Moved &&
-            CopyTempFileToFinalFilePath(chapter.TempFile, target, Job.Overwrite) == TMoveResult::Moved)
-            placed.ChapterFiles.append(target);
-        else if (placed.Moved == TMoveResult::Failed && IsFile(chapter.TempFile))
-            KeepFinishedFile(chapter.TempFile, target, Job.KeptFilesFolder);
-    }
-    DiscardTempFiles(Job.IntermediateFiles + QStringList{Job.TempFile}, placed.KeptAt);
-    return placed;
 }

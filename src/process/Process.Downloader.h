@@ -4,12 +4,12 @@
 #include "base/Utils.Lifetime.h"
 #include "commandline/Types.CommandLine.h"
 #include "model/Types.ProgressData.h"
-#include "process/Parse.FFmpegOutput.h"
-#include "process/Parse.YoutubedlOutput.h"
 #include "process/Process.ConsoleRunner.h"
 #include "process/Process.DownloadHost.h"
 #include "process/Process.EngineConfigFile.h"
+#include "process/Process.FilePlacement.h"
 #include "process/Process.StallWatch.h"
+#include "process/Process.StepProgress.h"
 
 #include <QString>
 #include <QStringList>
@@ -85,7 +85,7 @@ public:
     // failure's message is a short one when the text is a known one (TEngineErrors).
     const QString& EngineError() const { return FEngineError; }
     // Bytes per second of the running engine step; 0 during other steps.
-    qint64 DownloadSpeed() const { return FDownloadSpeed; }
+    qint64 DownloadSpeed() const { return FStepProgress.Speed(); }
     // The name the temporary files of a stalled download start with, which it left for the next
     // try to continue; empty after any other end.
     const QString& ResumeStub() const { return FResumeStub; }
@@ -95,13 +95,11 @@ public:
     // What the last download could not do as asked, one line each (SponsorBlock left out, no
     // picture, no chapters), in the engine's words where it said so; empty when all went as asked.
     const QStringList& Notes() const { return FNotes; }
-    // The files cut out of the finished one, one per chapter, where they went; empty without.
+    // The files cut out of the finished one, one per chapter, that reached the output folder; those
+    // that could not are kept like the finished file, and the end's message names them.
     const QStringList& ChapterFiles() const { return FChapterFiles; }
 
 private:
-    // How the final file came to its place.
-    enum class TMoveResult { Moved, Kept, Missing, Failed };
-
     void RunNextCommand();
     void StartCommand(const TCommandLineItem& Item);
     void ProcessRead(const QString& S);
@@ -115,45 +113,14 @@ private:
     void SaveBackendOutput(const TCommandLineItem& Item);
     // Turns the subtitle a step downloaded into the file the next steps read.
     bool MakeSubtitleFile(const TCommandLineItem& Item);
-    // What the end of the last step does with the files, away from the main thread.
-    struct TFileJob {
-        QString TempFile;
-        QString Target;
-        TOverwrite Overwrite = owOverwrite;
-        // The steps' own temporary files, deleted first; TempFile is the finished one.
-        QStringList IntermediateFiles;
-        // Where TempFile goes when it cannot reach Target.
-        QString KeptFilesFolder;
-        // The files cut out of it, moved beside it.
-        QList<TCommandLine::TOutputFile> ChapterFiles;
-    };
-    struct TPlacedFiles {
-        TMoveResult Moved = TMoveResult::Failed;
-        // The final path, with its index under owAddIndex.
-        QString Target;
-        // Where a file that could not be moved was kept.
-        QString KeptAt;
-        // Where the chapters' files went.
-        QStringList ChapterFiles;
-    };
-
     void DownloadFinished(bool Skipped);
     // The end of DownloadFinished once the files are in place.
-    void FilesPlaced(bool Skipped, const TPlacedFiles& Placed);
+    void FilesPlaced(bool Skipped, const TFilePlacement::TPlaced& Placed);
     // Ends the download as failed or stopped (after a failed, unstartable or stopped step).
     void DownloadFailed(TDownloadEnd How, const QString& Msg);
     // How a failure of the engine ends: deLimited when the site limits the user, else deFailed.
     TDownloadEnd EngineFailure() const;
     void ClearTempFiles();
-    // Deletes whatever is left of the download's TempFiles in the temporary folder, but for Keep.
-    static void DiscardTempFiles(const QStringList& TempFiles, const QString& Keep = QString());
-    // Moves TempFile to Target under the overwrite option; Target gets its index under owAddIndex.
-    static TMoveResult CopyTempFileToFinalFilePath(const QString& TempFile, QString& Target, TOverwrite Overwrite);
-    // Puts the finished file into Folder, made for its owner alone, where no clean-up and no reboot
-    // takes it; its path, or TempFile's where that fails.
-    static QString KeepFinishedFile(const QString& TempFile, const QString& Target, const QString& Folder);
-    // Moves, keeps and clears as the end of a download needs; safe on any thread.
-    static TPlacedFiles PlaceFiles(const TFileJob& Job);
 
     // Raises Event with Args; false when a handler destroyed the process.
     template <typename TEvent, typename... TArgs> bool Raise(const TEvent& Event, TArgs&&... Args);
@@ -173,14 +140,11 @@ private:
     QStringList FNotes;
     bool FSponsorBlockLeftOut = false;
     QStringList FChapterFiles;
-    TYoutubedlOutputParser FYoutubedlOutputParser;
-    TFFmpegOutputParser FFFmpegOutputParser;
-    qint32 FPreviousProgress = -1;
+    TStepProgress FStepProgress;
     std::unique_ptr<TCommandLine> FCommandLine;
     TDownloadState FState = tdsIdle;
     TOverwrite FOverwrite = owOverwrite;
     qint64 FDuration = 0;
-    qint64 FDownloadSpeed = 0;
     // Ended by the destructor; a handler that destroyed the process, or a move that ends after it,
     // finds it ended.
     TLifetime FLifetime;

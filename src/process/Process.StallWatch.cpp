@@ -18,7 +18,7 @@ int TStallWatch::CheckIntervalMs(qint64 Seconds)
     return static_cast<int>(std::clamp<qint64>(Seconds * 100, 200, 15000));
 }
 
-void TStallWatch::Start(qint64 Seconds, const QString& Folder, const QString& Stub)
+void TStallWatch::Start(qint64 Seconds, const QString& Folder, const QString& Stub, const QString& OwnFile)
 {
     Stop();
     if (Seconds <= 0)
@@ -26,6 +26,8 @@ void TStallWatch::Start(qint64 Seconds, const QString& Folder, const QString& St
     FLimitMs = Seconds * 1000;
     FFolder = Folder;
     FStub = Stub;
+    FOwnFile =
+        OwnFile.isEmpty() || (!Stub.isEmpty() && QFileInfo(OwnFile).fileName().startsWith(Stub)) ? QString() : OwnFile;
     FFiles = Files();
     FSinceAlive.start();
     FTimer.start(CheckIntervalMs(Seconds));
@@ -46,13 +48,20 @@ void TStallWatch::Alive()
 TStallWatch::TFiles TStallWatch::Files() const
 {
     TFiles files;
-    if (FFolder.isEmpty() || FStub.isEmpty())
+    const bool byStub = !FFolder.isEmpty() && !FStub.isEmpty();
+    if (!byStub && FOwnFile.isEmpty())
         return files;
-    const QFileInfoList found =
-        QDir(FFolder).entryInfoList({FStub + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    QFileInfoList found;
+    if (byStub)
+        found = QDir(FFolder).entryInfoList({FStub + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    const QFileInfo own(FOwnFile);
+    if (!FOwnFile.isEmpty() && own.isFile())
+        found.append(own);
     files.Count = found.size();
-    for (const QFileInfo& file : found)
+    for (const QFileInfo& file : found) {
         files.Bytes += file.size();
+        files.LatestChangeMs = std::max(files.LatestChangeMs, file.lastModified().toMSecsSinceEpoch());
+    }
     return files;
 }
 

@@ -169,8 +169,10 @@ void TSession::LoadStores()
     if (!FEncodingTemplateDataAccess->ErrorMsg().isEmpty())
         Log(QStringLiteral("TMainForm.FormCreate conversion templates: ") + FEncodingTemplateDataAccess->ErrorMsg(),
             kLogError);
-    FDownloadContext = std::make_unique<TDownloadContext>(*FSettingsManager, FFolders.TempFolder, FToolPaths.FFMpegPath,
-                                                          *FFormatDataAccess, *FEncodingTemplateDataAccess);
+    // Braces: clang before 16 takes no parentheses for an aggregate.
+    FDownloadContext = std::make_unique<TDownloadContext>(TDownloadContext{*FSettingsManager, FFolders.TempFolder,
+                                                                           FToolPaths.FFMpegPath, *FFormatDataAccess,
+                                                                           *FEncodingTemplateDataAccess});
     FDownloadContext->JsRuntime = [this] { return JsRuntimeValue(); };
     FDownloadContext->KeptFilesFolder = FFolders.KeptFilesFolder;
     FDownloadContext->SponsorBlockApi = [this] { return Endpoints().SponsorBlockApi; };

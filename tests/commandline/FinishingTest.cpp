@@ -38,23 +38,122 @@ TEST(FFMetadata, ChaptersAreReadWithTheirTimeBaseAndEscapes)
     EXPECT_EQ(TFFMetadata::Chapters(many).size(), TFFMetadata::kMaxChapters);
 }
 
+const QString kStub = QStringLiteral("{11111111-2222-3333-4444-555555555555}");
+
+// A command line of the stub whose last step leaves Temp + "/" + the stub + Suffix, to go to Output.
+TCommandLine LineLeaving(const QString& Temp, const QString& Suffix, const QString& Output)
+{
+    TCommandLine line;
+    line.SetFileNameStub(kStub);
+    line.SetFinalTempFilePath(Temp + QLatin1Char('/') + kStub + Suffix);
+    line.SetFinalOutputFilePath(Output);
+    return line;
+}
+
+// What is written is read back as it was, titles with ffmpeg's special characters included.
+TEST(FFMetadata, ChaptersWrittenAreReadBackAsTheyWere)
+{
+    const QList<TFFMetadata::TChapter> chapters = {
+        {0, 8.25, QStringLiteral("a=b;c#d\\e\nf")},
+        {8.25, 10, QString()},
+        {10, 12.5, QStringLiteral("Ending")},
+    };
+    const QString text = TFFMetadata::Text(chapters);
+    EXPECT_TRUE(text.startsWith(QStringLiteral(";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=8250\n")));
+    EXPECT_EQ(TFFMetadata::Chapters(text), chapters);
+    EXPECT_EQ(TFFMetadata::Text({}), QStringLiteral(";FFMETADATA1\n"));
+}
+
+// The engine writes the whole video's marks into the file of a part: they are counted from the
+// part's start and cut at its end; slivers of a chapter at the part's edges go, and marks that
+// fit the part already (as an engine that writes the part's own would leave them) stay as they are.
+TEST(FinishingSteps, APartsChaptersAreThoseOfTheVideoWithinIt)
+{
+    using TChapters = QList<TFFMetadata::TChapter>;
+    const TChapters video = {
+        {0, 10, QStringLiteral("A")}, {10, 20.5, QStringLiteral("B")}, {20.5, 30, QStringLiteral("C")}};
+    struct TCase {
+        const char* Name;
+        TChapters Marks;
+        TTimeRange Part;
+        qint64 VideoSeconds;
+        TChapters Expected;
+    };
+    const QList<TCase> cases = {
+        {"inside one chapter", video, {12, 18, false}, 30, {{0, 6, QStringLiteral("B")}}},
+        {"across two", video, {5, 15, false}, 30, {{0, 5, QStringLiteral("A")}, {5, 10, QStringLiteral("B")}}},
+        {"a sliver at the end", video, {10, 21, false}, 30, {{0, 10.5, QStringLiteral("B")}}},
+        {"a sliver at the start", video, {20, 25, false}, 30, {{0.5, 5, QStringLiteral("C")}}},
+        {"to the end of the video", video, {25, -1, false}, 30, {{0, 5, QStringLiteral("C")}}},
+        {"to the end of a video of unknown length", video, {25, -1, false}, 0, {{0, 5, QStringLiteral("C")}}},
+        {"the whole video from its start", video, {0, 30, false}, 30, video},
+        {"between chapters", {{0, 10, QStringLiteral("A")}, {28, 30, QStringLiteral("Z")}}, {15, 25, false}, 30, {}},
+        {"marks of the part already",
+         {{0, 4, QStringLiteral("B")}, {4, 10, QStringLiteral("C")}},
+         {16, 26, false},
+         30,
+         {{0, 4, QStringLiteral("B")}, {4, 10, QStringLiteral("C")}}},
+        {"no marks", {}, {5, 15, false}, 30, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(TFinishingSteps::ChaptersOfPart(c.Marks, c.Part, c.VideoSeconds), c.Expected);
+    }
+}
+
+// A part's file whose marks are the engine's gets the part's own before it is cut along them; the
+// cuts follow those.
+TEST(FinishingSteps, APartsMarksAreReplacedBeforeTheCuts)
+{
+    const QString temp = TTestEnvironment::NewFolder(QStringLiteral("finishing-part"));
+    const QString stub = kStub;
+    TCommandLine line = LineLeaving(temp, QStringLiteral(".m4a"), QStringLiteral("/out/clip.m4a"));
+    line.SetPart({12, 22, false});
+    line.Finishing().ChapterMarks = true;
+    line.Finishing().SplitChapters = true;
+    QStringList notes;
+    ASSERT_TRUE(TFinishingSteps::AddNext(line, notes, 30));
+    EXPECT_EQ(line.CommandLineItems().last().InfoStr, QStringLiteral("Reading the chapters"));
+    WriteFile(
+        line.Finishing().ChaptersFile,
+        TFFMetadata::Text({{0, 10, QStringLiteral("A")}, {10, 20, QStringLiteral("B")}, {20, 30, QStringLiteral("C")}})
+            .toUtf8());
+
+    ASSERT_TRUE(TFinishingSteps::AddNext(line, notes, 30));
+    const QString marks = temp + QLatin1Char('/') + stub + QStringLiteral(".partchapters.txt");
+    const QString marked = temp + QLatin1Char('/') + stub + QStringLiteral("_chapters.m4a");
+    EXPECT_EQ(line.CommandLineItems().last().InfoStr, QStringLiteral("Putting the part's chapters into the file"));
+    EXPECT_EQ(SplitArguments(line.CommandLineItems().last().Cmd),
+              QStringList({"-y", "-i", temp + "/" + stub + ".m4a", "-i", marks, "-map", "0", "-dn", "-ignore_unknown",
+                           "-c", "copy", "-map_metadata", "0", "-map_chapters", "1", marked}));
+    EXPECT_EQ(TFFMetadata::Chapters(QString::fromUtf8(ReadFile(marks))),
+              (QList<TFFMetadata::TChapter>{{0, 8, QStringLiteral("B")}, {8, 10, QStringLiteral("C")}}));
+    EXPECT_EQ(line.FinalTempFilePath(), marked);
+    EXPECT_TRUE(line.TempFilesToDelete().contains(marks));
+
+    ASSERT_TRUE(TFinishingSteps::AddNext(line, notes, 30));
+    ASSERT_EQ(line.CommandLineItems().size(), 4);
+    EXPECT_EQ(SplitArguments(line.CommandLineItems()[3].Cmd).mid(0, 7),
+              QStringList({"-y", "-ss", "8.000", "-t", "2.000", "-i", marked}));
+    EXPECT_EQ(line.ChapterFiles()[1].Target, QStringLiteral("/out/clip - 02 C.m4a"));
+    EXPECT_FALSE(TFinishingSteps::AddNext(line, notes, 30));
+    EXPECT_EQ(notes, QStringList());
+}
+
 // The finishing steps name their files after the stub in the temporary folder, and the chapters'
 // files after the finished file, with the chapter's number and its title made safe.
 TEST(FinishingSteps, CoverThenChaptersThenOneStepPerChapter)
 {
     const QString temp = TTestEnvironment::NewFolder(QStringLiteral("finishing"));
-    const QString stub = QStringLiteral("{11111111-2222-3333-4444-555555555555}");
-    TCommandLine line;
-    line.SetFileNameStub(stub);
-    line.SetFinalTempFilePath(temp + QLatin1Char('/') + stub + QStringLiteral("_muxed.mp4"));
-    line.SetFinalOutputFilePath(QStringLiteral("/out/My clip.mp4"));
+    const QString stub = kStub;
+    TCommandLine line = LineLeaving(temp, QStringLiteral("_muxed.mp4"), QStringLiteral("/out/My clip.mp4"));
     line.Finishing().CoverFile = temp + QLatin1Char('/') + stub + QStringLiteral(".jpg");
     line.Finishing().CoverVideoIndex = 1;
     line.Finishing().SplitChapters = true;
     QStringList notes;
 
     // No picture came: the note says so, and the chapters are read.
-    ASSERT_TRUE(TFinishingSteps::AddNext(line, notes));
+    ASSERT_TRUE(TFinishingSteps::AddNext(line, notes, 0));
     EXPECT_EQ(notes, QStringList({TFinishingSteps::kNoCover}));
     ASSERT_EQ(line.CommandLineItems().size(), 1);
     EXPECT_EQ(SplitArguments(line.CommandLineItems()[0].Cmd),
@@ -65,7 +164,7 @@ TEST(FinishingSteps, CoverThenChaptersThenOneStepPerChapter)
     WriteFile(line.Finishing().ChaptersFile,
               ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1500\ntitle=Intro: "
               "\"part\" 1/2\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=1500\nEND=4000\n");
-    ASSERT_TRUE(TFinishingSteps::AddNext(line, notes));
+    ASSERT_TRUE(TFinishingSteps::AddNext(line, notes, 0));
     ASSERT_EQ(line.CommandLineItems().size(), 3);
     EXPECT_EQ(
         SplitArguments(line.CommandLineItems()[2].Cmd),
@@ -76,7 +175,7 @@ TEST(FinishingSteps, CoverThenChaptersThenOneStepPerChapter)
     EXPECT_EQ(line.ChapterFiles()[0].TempFile, temp + "/" + stub + ".chapter01.mp4");
     EXPECT_EQ(line.ChapterFiles()[0].Target, QStringLiteral("/out/My clip - 01 Intro_ _part_ 1_2.mp4"));
     EXPECT_EQ(line.ChapterFiles()[1].Target, QStringLiteral("/out/My clip - 02.mp4"));
-    EXPECT_FALSE(TFinishingSteps::AddNext(line, notes));
+    EXPECT_FALSE(TFinishingSteps::AddNext(line, notes, 0));
     EXPECT_EQ(line.CommandLineItems().size(), 3);
     EXPECT_EQ(notes.size(), 1);
 }
@@ -95,7 +194,7 @@ TEST(FinishingSteps, ThePictureGoesInAsAStreamOrAsAnAttachment)
         line.Finishing().CoverAsAttachment = attachment;
         WriteFile(line.Finishing().CoverFile, "picture");
         QStringList notes;
-        ASSERT_TRUE(TFinishingSteps::AddNext(line, notes));
+        ASSERT_TRUE(TFinishingSteps::AddNext(line, notes, 0));
         const QString input = temp + QStringLiteral("/{99999999-2222-3333-4444-555555555555}") + ext;
         const QString output = temp + QLatin1Char('/') + stub + QStringLiteral("_cover") + ext;
         const QStringList expected =
@@ -109,7 +208,7 @@ TEST(FinishingSteps, ThePictureGoesInAsAStreamOrAsAnAttachment)
         EXPECT_EQ(line.FinalTempFilePath(), output);
         EXPECT_TRUE(line.TempFilesToDelete().contains(input));
         EXPECT_EQ(notes, QStringList());
-        EXPECT_FALSE(TFinishingSteps::AddNext(line, notes)) << "no chapters asked for";
+        EXPECT_FALSE(TFinishingSteps::AddNext(line, notes, 0)) << "no chapters asked for";
     }
 }
 

@@ -15,11 +15,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -93,7 +96,7 @@ protected:
         const QString url = Url.isEmpty() ? FSite.WatchUrl(QStringLiteral("e2e001")) : Url;
         EXPECT_TRUE(generator.GenerateCommandLine({url, FindCatalogueFormat(FCatalogue, Code), Subtitle, Title, Part},
                                                   *commandLine, error));
-        FProcess = std::make_unique<TDownloadProcess>(FHost, 4);
+        FProcess = std::make_unique<TDownloadProcess>(FHost, url.contains(kChaptered) ? 30 : 4);
         FProcess->SetCommandLine(std::move(commandLine));
         QStringList events;
         bool ended = false;
@@ -403,6 +406,59 @@ TEST_F(RealDownload, ChaptersGoIntoTheFileAndIntoFilesOfTheirOwn)
             EXPECT_EQ(Streams(Output(chapter)), c.Streams);
             EXPECT_NEAR(DurationSeconds(Output(chapter)), 10, 0.6);
             EXPECT_EQ(ChapterTitles(Output(chapter)), QStringList()) << "a chapter is no longer cut";
+        }
+        EXPECT_EQ(Files(FTemp), QStringList());
+    }
+}
+
+// A part's file keeps the marks of the part alone, counted from its start, and is cut along them:
+// only the chapters within the part, each as long as its share of it. The bar of each engine step
+// runs from 0 to 100 % of the part.
+TEST_F(RealDownload, APartsChaptersAreItsOwnAndEachFileItsShare)
+{
+    struct TCase {
+        QString Code;
+        TTimeRange Part;
+        QString Ext;
+        QStringList Titles;
+        QList<double> Seconds;
+    };
+    const QList<TCase> cases = {
+        {"140", {5, 15, false}, ".m4a", {"Opening", "Middle Part"}, {5, 5}},
+        {"137", {12, 22, false}, ".mp4", {"Middle Part", "Ending"}, {8, 2}},
+    };
+    FSettings.SplitChapters = true;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Code + QLatin1Char(' ') + c.Part.Text()).toStdString());
+        EmptyFolders();
+        QMap<int, QList<double>> bars;
+        OnProgress = [&](const TProgressData& Data) {
+            const int step = FProcess->CommandLine().CommandLineItemIndex();
+            if (Data.Progress >= 0 && FProcess->CommandLine().CommandLineItems()[step].Backend == bkyoutubedl)
+                bars[step].append(double(Data.Progress) / Data.Total);
+        };
+        ASSERT_EQ(DownloadChaptered(c.Code, nullptr, c.Part).last(),
+                  QStringLiteral("done:1:Done: 2 chapter files in \"%1\"").arg(FOutput))
+            << Transcripts().toStdString();
+        const QString whole = Output(kChapteredTitle + c.Ext);
+        EXPECT_EQ(ChapterTitles(whole), c.Titles) << "the part's own marks";
+        EXPECT_NEAR(DurationSeconds(whole), 10, 0.6);
+        QStringList expected;
+        for (int i = 0; i < c.Titles.size(); ++i)
+            expected.append(QStringLiteral("%1 - %2 %3%4")
+                                .arg(kChapteredTitle)
+                                .arg(i + 1, 2, 10, QLatin1Char('0'))
+                                .arg(c.Titles[i], c.Ext));
+        EXPECT_EQ(Files(FOutput), expected + QStringList({kChapteredTitle + c.Ext}));
+        for (int i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(expected[i].toStdString());
+            EXPECT_NEAR(DurationSeconds(Output(expected[i])), c.Seconds[i], 0.6);
+            EXPECT_FALSE(Streams(Output(expected[i])).isEmpty());
+        }
+        ASSERT_FALSE(bars.isEmpty());
+        for (const QList<double>& bar : bars) {
+            EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << "no jump back";
+            EXPECT_EQ(bar.last(), 1.0);
         }
         EXPECT_EQ(Files(FTemp), QStringList());
     }

@@ -1,5 +1,7 @@
 #include "model/Types.TimeRange.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +100,25 @@ TEST(TimeRange, ThePartReadsAsTheRowShowsIt)
     EXPECT_EQ((TTimeRange{20, 10, false}).Checked(), TTimeRange());
     EXPECT_EQ((TTimeRange{20, -9, false}).Checked(), (TTimeRange{20, -1, false}));
     EXPECT_EQ((TTimeRange{0, -1, true}).Checked(), TTimeRange());
+}
+
+// The seconds a part lasts: to its end, or to the video's; unknown for a part to the end of a
+// video of unknown length.
+TEST(TimeRange, APartsLengthEndsWithItOrWithTheVideo)
+{
+    struct TCase {
+        TTimeRange Part;
+        qint64 Duration;
+        qint64 Length;
+    };
+    const QList<TCase> cases = {
+        {{10, 20, false}, 30, 10}, {{10, 20, false}, 0, 10}, {{10, -1, false}, 30, 20}, {{10, -1, false}, 0, 0},
+        {{10, 40, false}, 30, 20}, {{0, -1, false}, 30, 30}, {{40, -1, false}, 30, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Part.Text() + QStringLiteral(" of %1").arg(c.Duration)).toStdString());
+        EXPECT_EQ(c.Part.Length(c.Duration), c.Length);
+    }
 }
 
 } // namespace
