@@ -158,9 +158,10 @@ void TMainForm::PasteBtnClick()
         return;
     // Links copied from a text, one a line, are each a video, added as a batch adds them; lines
     // that are no link are left out.
+    // The text outlives the views of its lines.
+    const QString text = QGuiApplication::clipboard()->text();
     QStringList links;
-    for (const QStringView line :
-         QStringView(QGuiApplication::clipboard()->text()).split(QRegularExpression(QStringLiteral("[\r\n]")))) {
+    for (const QStringView line : QStringView(text).split(QRegularExpression(QStringLiteral("[\r\n]")))) {
         const QString link = line.trimmed().toString();
         if (!link.isEmpty() && IsLink(link))
             links.append(link);
