@@ -41,10 +41,12 @@ private:
     // The fixed values of the recipes of one kind.
     struct TSingleStepRecipe;
     struct TMuxRecipe;
-    // The argument text of a step, and the same text as logs show it.
+    // The argument text of a step, the same text as logs show it, and the file an engine step
+    // writes.
     struct TStepCmd {
         QString Cmd;
         QString Shown;
+        QString Output;
     };
 
     // The recipe of the chosen format: a single download, or a download and a mux; none when the
@@ -93,6 +95,9 @@ private:
     // What the engine's private config file holds for a step: the account, the proxy, the cookies,
     // the runtime, the ffmpeg the engine's features run, then the user's own options.
     QStringList ConfigOptions() const;
+    // Whether the user's own options give one of Options, in any spelling: the program then
+    // leaves its own out.
+    bool UserGives(const QStringList& Options) const;
     // The file name of the engine's private config file, in the temporary folder.
     QString ConfigFileName() const { return FFileNameStub + QStringLiteral(".conf"); }
     // Sets the subtitle paths of a step that downloads the chosen subtitle.

@@ -270,6 +270,8 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
     // Read before the transcript is saved, which empties the runner's output.
     const QString text =
         item.Backend == bkyoutubedl ? TEngineErrors::EngineErrorText(FProcess.ConsoleOutput()) : QString();
+    const QString skipped =
+        item.Backend == bkyoutubedl ? TEngineErrors::SkipReason(FProcess.ConsoleOutput()) : QString();
     if (item.Backend == bkyoutubedl) {
         const QString leftOut = TEngineErrors::SponsorBlockLeftOut(FProcess.ConsoleOutput());
         if (!leftOut.isEmpty()) {
@@ -300,7 +302,11 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
         }
         if (ExitCode != 0 && RetryWithoutSponsorBlock(text))
             return;
-        if (ExitCode != 0) {
+        // The user's options may make the engine skip the video, also ending well: its own words
+        // say why.
+        if (ExitCode != 0 || (!item.OutputFilePath.isEmpty() && !IsFile(item.OutputFilePath))) {
+            if (FEngineErrorExplained.isEmpty())
+                FEngineErrorExplained = skipped;
             DownloadFailed(EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
             return;
         }

@@ -200,6 +200,13 @@ void TSettingsForm::FormCreate()
                        "The options the program sets itself are refused."));
     downloadsLayout->addRow(AddLabel(QStringLiteral("Extra engine options:"), FExtraEngineOptionsEdit, downloads),
                             FExtraEngineOptionsEdit);
+    auto* configNote = Named(new QLabel(QStringLiteral("The engine's own config files are not read: put such "
+                                                       "options under Extra engine options."),
+                                        downloads),
+                             QStringLiteral("EngineConfigNote"));
+    configNote->setTextFormat(Qt::PlainText);
+    configNote->setWordWrap(true);
+    downloadsLayout->addRow(configNote);
     FJsRuntimeLabel = Named(new QLabel(downloads), QStringLiteral("JsRuntimeLabel"));
     FJsRuntimeLabel->setTextFormat(Qt::PlainText);
     FJsRuntimeLabel->setWordWrap(true);

@@ -116,8 +116,8 @@ struct TRecipeCase {
 // The engine writes its output relative to the temporary folder, its working folder.
 QString Download(const QString& Ext, const QString& Code, const QString& Extra)
 {
-    return QStringLiteral(" -o \"{N}") + Ext + QLatin1Char('"') + kOptions + Code + QStringLiteral("  -v -c -w ") +
-           Extra + QStringLiteral(" \"{URL}\"");
+    return QStringLiteral(" -o \"{N}") + Ext + QLatin1Char('"') + kOptions + Code +
+           QStringLiteral("  --ignore-config  -v -c -w ") + Extra + QStringLiteral(" \"{URL}\"");
 }
 
 TEST(CommandLineGenerator, EveryRecipeBuildsItsStepsPathsAndDeleteList)
@@ -328,11 +328,13 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
         QString Shown;      // ... and as logs show it
         QStringList Config; // the options of the engine's config file
     };
-    const QString config = QStringLiteral("  --config-locations \"{N}.conf\"  ");
+    // No config file of the user's is read, in any case.
+    const QString config = QStringLiteral("  --ignore-config --config-locations \"{N}.conf\"  ");
+    const QString none = QStringLiteral("  --ignore-config  ");
     const QList<TCase> cases = {
-        {"nothing", 0, false, "me", "pw", "", false, "  ", "  ", {}},
-        {"negative limit", -5, false, "", "", "", false, "  ", "  ", {}},
-        {"limit", 500, false, "", "", "", false, " -r 500k  ", " -r 500k  ", {}},
+        {"nothing", 0, false, "me", "pw", "", false, none, none, {}},
+        {"negative limit", -5, false, "", "", "", false, none, none, {}},
+        {"limit", 500, false, "", "", "", false, " -r 500k" + none, " -r 500k" + none, {}},
         {"account",
          0,
          true,
@@ -341,7 +343,7 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
          "",
          false,
          config,
-         "  -u \"********\" -p \"********\"  ",
+         "  --ignore-config  -u \"********\" -p \"********\"  ",
          {"-u", "me", "-p", "pw"}},
         {"account for youtube-dl",
          0,
@@ -350,12 +352,12 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
          "pw",
          "",
          true,
-         "  --config-location \"{N}.conf\"  ",
-         "  -u \"********\" -p \"********\"  ",
+         "  --ignore-config --config-location \"{N}.conf\"  ",
+         "  --ignore-config  -u \"********\" -p \"********\"  ",
          {"-u", "me", "-p", "pw"}},
-        {"account off", 0, false, "me", "pw", "", false, "  ", "  ", {}},
-        {"blank user", 0, true, "   ", "pw", "", false, "  ", "  ", {}},
-        {"blank password", 0, true, "me", "  ", "", false, "  ", "  ", {}},
+        {"account off", 0, false, "me", "pw", "", false, none, none, {}},
+        {"blank user", 0, true, "   ", "pw", "", false, none, none, {}},
+        {"blank password", 0, true, "me", "  ", "", false, none, none, {}},
         {"proxy",
          0,
          false,
@@ -364,10 +366,10 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
          "http://127.0.0.1:3128",
          false,
          config,
-         "  --proxy http://127.0.0.1:3128  ",
+         "  --ignore-config  --proxy http://127.0.0.1:3128  ",
          {"--proxy", "http://127.0.0.1:3128"}},
         // A blank proxy is passed on, quoted so that it cannot swallow the next option.
-        {"blank proxy", 0, false, "", "", " ", false, config, "  --proxy \" \"  ", {"--proxy", " "}},
+        {"blank proxy", 0, false, "", "", " ", false, config, "  --ignore-config  --proxy \" \"  ", {"--proxy", " "}},
         {"all",
          64,
          true,
@@ -376,7 +378,7 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
          "socks5://bob:s3cret@h:1",
          false,
          " -r 64k" + config,
-         " -r 64k  -u \"********\" -p \"********\"  --proxy socks5://bob:********@h:1  ",
+         " -r 64k  --ignore-config  -u \"********\" -p \"********\"  --proxy socks5://bob:********@h:1  ",
          {"-u", "me", "-p", "pw", "--proxy", "socks5://bob:s3cret@h:1"}},
     };
     for (const TCase& c : cases) {
@@ -687,8 +689,9 @@ TEST(CommandLineGenerator, ExtraEngineOptionsGoIntoTheConfigFileAfterOursMasked)
     EXPECT_EQ(
         item.ShownCmd,
         generated->Expand(QStringLiteral(" -o \"{N}.mp4\"") + kOptions +
-                          QStringLiteral("18  -u \"********\" -p \"********\"  --limit-rate 2M -2 \"********\" "
-                                         "--video-password=******** --add-header \"********\"  -v -c -w   \"{URL}\"")))
+                          QStringLiteral("18  --ignore-config  -u \"********\" -p \"********\"  --limit-rate 2M -2 "
+                                         "\"********\" --video-password=******** --add-header \"********\"  -v -c -w   "
+                                         "\"{URL}\"")))
         << item.ShownCmd.toStdString();
     const TSecretMask mask = SecretMaskOf(item.ConfigOptions);
     EXPECT_EQ(mask.Apply(QStringLiteral("XyZ123 Vid3o Authorization: Bearer T0k 2M")),
@@ -699,7 +702,7 @@ TEST(CommandLineGenerator, ExtraEngineOptionsGoIntoTheConfigFileAfterOursMasked)
     EXPECT_FALSE(refused->Ok);
     EXPECT_EQ(refused->ErrorMsg,
               QStringLiteral("Extra engine options (Settings → Downloads): The engine option \"--exe\" (--exec) cannot "
-                             "be used here: the program sets it itself, or cannot download with it."));
+                             "be used here: it runs other programs or loads code."));
     EXPECT_TRUE(refused->CommandLine.CommandLineItems().isEmpty());
 }
 
