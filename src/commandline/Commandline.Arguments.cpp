@@ -269,12 +269,7 @@ constexpr TSecretOption kSecretOptions[] = {
 
 const QStringList& SecretOptionNames()
 {
-    static const QStringList names = [] {
-        QStringList list;
-        for (const TSecretOption& secret : kSecretOptions)
-            list.append(QLatin1String(secret.Name));
-        return list;
-    }();
+    static const QStringList names = TEngineOptions::NamesOf(kSecretOptions);
     return names;
 }
 

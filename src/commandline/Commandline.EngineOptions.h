@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 // How the engines read an option word. A long option counts in full, as any start of its name
 // that the engine takes for it ("--limit" for "--limit-rate"), and with its value after "="
 // ("--limit-rate=2M"). Short options stand alone or in a cluster ("-iq"), where the first one that
@@ -25,6 +27,15 @@ public:
     // Where the value attached to a cluster of short options begins ("-ifbest": 3); 0 when the word
     // holds none.
     static qsizetype AttachedValue(const QString& Word);
+
+    // The names of a table of options whose entries name their option in Name.
+    template <typename TEntry, std::size_t Count> static QStringList NamesOf(const TEntry (&Table)[Count])
+    {
+        QStringList names;
+        for (const TEntry& entry : Table)
+            names.append(QLatin1String(entry.Name));
+        return names;
+    }
 
     // The short options that take a value: -I -N -r -R -a -P -o -O -f -S -u -p -2 and -t (a preset
     // of yt-dlp's; youtube-dl's -t takes none, and is refused alike).

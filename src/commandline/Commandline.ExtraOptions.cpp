@@ -123,12 +123,7 @@ constexpr TRefused kRefused[] = {
 
 const QStringList& RefusedNames()
 {
-    static const QStringList names = [] {
-        QStringList list;
-        for (const TRefused& refused : kRefused)
-            list.append(QLatin1String(refused.Name));
-        return list;
-    }();
+    static const QStringList names = TEngineOptions::NamesOf(kRefused);
     return names;
 }
 

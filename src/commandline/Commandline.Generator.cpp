@@ -75,6 +75,7 @@ TCommandLineGenerator::TCommandLineGenerator(const TSettings& Settings, const QS
                                              const TEncodingTemplate* EncodingTemplate, const QString& FFMpegPath)
     : FSettings(Settings)
     , FFileNameStub(CreateGuidStr())
+    , FConfigFileName(CreateGuidStr() + QStringLiteral(".conf"))
     , FTempFolder(TempFolder)
     , FEncodingTemplate(EncodingTemplate)
     , FFFMpegPath(FFMpegPath)
@@ -218,7 +219,8 @@ QStringList TCommandLineGenerator::ConfigOptions() const
     // The engine runs the ffmpeg the program runs, wherever it lies.
     if (FNeedsEngineFFmpeg && !FFFMpegPath.isEmpty())
         options << QStringLiteral("--ffmpeg-location") << FFFMpegPath;
-    // The user's own come last, so that they are the engine's last word on what they set.
+    // The user's own come last, after the program's in the file; the command line, which the engine
+    // reads after the file, leaves out what the user set (UserGives).
     return options + FExtraOptions;
 }
 

@@ -36,6 +36,10 @@ public:
     // of the same choices left, which the engine then continues.
     void SetFileNameStub(const QString& Stub) { FFileNameStub = Stub; }
     const QString& FFMpegPath() const { return FFFMpegPath; }
+    // The file name of the engine's private config file, in the temporary folder. A name of its
+    // own: a download continued after a crash keeps the files of its stub over the restart, but
+    // not the account or the proxy a crashed step left, which would also be in the way of its own.
+    const QString& ConfigFileName() const { return FConfigFileName; }
 
 private:
     // The fixed values of the recipes of one kind.
@@ -98,8 +102,6 @@ private:
     // Whether the user's own options give one of Options, in any spelling: the program then
     // leaves its own out.
     bool UserGives(const QStringList& Options) const;
-    // The file name of the engine's private config file, in the temporary folder.
-    QString ConfigFileName() const { return FFileNameStub + QStringLiteral(".conf"); }
     // Sets the subtitle paths of a step that downloads the chosen subtitle.
     void AddSubtitleDownload(TCommandLineItem& Item, TCommandLine& CommandLine) const;
 
@@ -114,6 +116,7 @@ private:
     QStringList FExtraOptions;
     bool FNeedsEngineFFmpeg = false;
     QString FFileNameStub;
+    QString FConfigFileName;
     QString FTempFolder;
     const TEncodingTemplate* FEncodingTemplate;
     const TFormat* FSelectedFormat = nullptr;

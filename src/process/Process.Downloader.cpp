@@ -190,7 +190,8 @@ void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
     QString error;
     if (!Item.ConfigFilePath.isEmpty() && !FConfigFile.Create(Item.ConfigFilePath, Item.ConfigOptions, error)) {
         LogException(QStringLiteral("TDownloadProcess.StartCommand"), error);
-        DownloadFailed(deFailed, kDownloadFailed);
+        // A cookies file gone since it was chosen is the user's to mend.
+        DownloadFailed(deFailed, error);
         return;
     }
     try {

@@ -27,15 +27,25 @@ void TYoutubedlVersionExtractProcess::Start()
     StartEngine(EngineVersionArguments());
 }
 
+bool TYoutubedlVersionExtractProcess::IsVersion(const QString& Text)
+{
+    // Anchored whole: "$" alone would also let a line break through at the end.
+    static const QRegularExpression version(QRegularExpression::anchoredPattern(
+        QStringLiteral("v?[0-9]{1,9}(\\.[0-9]{1,9}){1,3}(-[0-9A-Za-z]+(\\.[0-9A-Za-z]+)*)?")));
+    return Text.size() <= 64 && version.match(Text).hasMatch();
+}
+
 QString TYoutubedlVersionExtractProcess::VersionIn(const QStringList& Lines)
 {
-    static const QRegularExpression version(QStringLiteral("^[0-9]{4}\\.[0-9]{1,2}\\.[0-9]{1,2}(\\.[0-9]{1,9})?$"));
+    QString last;
     for (auto line = Lines.crbegin(); line != Lines.crend(); ++line) {
         const QString trimmed = TrimBlanks(*line).toString();
-        if (version.match(trimmed).hasMatch())
+        if (IsVersion(trimmed))
             return trimmed;
+        if (last.isEmpty())
+            last = trimmed;
     }
-    return QString();
+    return last;
 }
 
 QString TYoutubedlVersionExtractProcess::ReadVersion(const QString& BackendPath)

@@ -74,6 +74,7 @@ protected:
     {
         TCommandLineGenerator generator(FSettings, FTemp, Template, FHost.FFmpegPath);
         FStub = generator.FileNameStub();
+        FConfigName = generator.ConfigFileName();
         auto commandLine = std::make_unique<TCommandLine>();
         QString error;
         EXPECT_TRUE(generator.GenerateCommandLine({FUrl, FindCatalogueFormat(FCatalogue, Code), Subtitle, FTitle, Part},
@@ -168,6 +169,8 @@ protected:
     QString FTitle = QStringLiteral("clip");
     QString FUrl = kUrl;
     QString FStub;
+    // The name of the engine's config file of the last command line generated.
+    QString FConfigName;
     // Steps end after this many seconds without progress; 0: never.
     qint64 FStallSeconds = 0;
     TEvents FEvents;
@@ -609,7 +612,7 @@ TEST_F(DownloadProcessTest, AccountAndProxyReachTheEngineInAPrivateFileThatLives
         FSettings.Proxy = c.Account ? QStringLiteral("http://bob:Pr0xyPass@127.0.0.1:3128") : QString();
         FSettings.UseYoutubeDl = c.UseYoutubeDl;
         auto process = MakeProcess(Generate(QStringLiteral("137"), QString()));
-        const QString config = FTemp + QLatin1Char('/') + FStub + QStringLiteral(".conf");
+        const QString config = FTemp + QLatin1Char('/') + FConfigName;
         QList<bool> presentInSteps;
         OnState = [&](const QString& State) {
             if (State.startsWith(QLatin1String("Muxing")))
@@ -659,7 +662,7 @@ TEST_F(DownloadProcessTest, AccountAndProxyReachTheEngineInAPrivateFileThatLives
             const qsizetype at = call.indexOf(flag);
             EXPECT_EQ(at >= 0, c.Account);
             if (at >= 0) {
-                EXPECT_EQ(call.value(at + 1), FStub + QStringLiteral(".conf"));
+                EXPECT_EQ(call.value(at + 1), FConfigName);
             }
             for (const QString& argument : call)
                 for (const QString& secret : secrets)
@@ -929,7 +932,7 @@ TEST_F(DownloadProcessTest, TheEngineReceivesEveryOutsideValueAsExactlyOneArgume
         ASSERT_EQ(calls.size(), 1);
         const QString stub = generator.FileNameStub();
         EXPECT_EQ(calls.first(),
-                  ExpectedEngineArguments(stub + QStringLiteral(".mp4"), stub + QStringLiteral(".conf"), {}, value));
+                  ExpectedEngineArguments(stub + QStringLiteral(".mp4"), generator.ConfigFileName(), {}, value));
         const QList<TFakeEngine::TConfigRead> configs = FEngine.ConfigReads();
         ASSERT_FALSE(configs.isEmpty());
         EXPECT_EQ(configs.last().Options,

@@ -20,6 +20,7 @@ void WaitUntilDone(TYoutubedlVersionExtractProcess& Query)
 
 // The version is the last line of standard output that is a version as a whole; what comes on
 // standard error (a distribution's Python warnings, which hold numbers of their own) never counts.
+// The engine update and the runtime search read it alike.
 TEST(YoutubedlVersionExtractProcess, ReadsTheVersionFromStandardOutputOrTheError)
 {
     const QString warning = QStringLiteral(
@@ -42,7 +43,9 @@ TEST(YoutubedlVersionExtractProcess, ReadsTheVersionFromStandardOutputOrTheError
         // On standard output, only a line that is a version as a whole.
         {QStringLiteral("stdout_before=Python 3.11.2 (urllib3 2.0.7)\\n\nversion=2025.11.12\n"),
          QStringLiteral("2025.11.12"), QString()},
-        {QStringLiteral("version=yt-dlp 2.0.7\n"), QString(), QString()},
+        // A build that tells no version: its text, which is no version to compare.
+        {QStringLiteral("version=custom build 7\n"), QStringLiteral("custom build 7"), QString()},
+        {QStringLiteral("stdout_before=\\n   \\n\nversion= \n"), QString(), QString()},
         {QStringLiteral("exit=2\nstderr_after=ERROR: something broke\\n"), QString(),
          QStringLiteral("ERROR: something broke")},
     };
