@@ -32,6 +32,44 @@ void InsertLongestFirst(QStringList& List, const QString& Text)
     List.insert(at, Text);
 }
 
+// Text as it stands inside a Python string literal between the quotes Quote: the engine shows the
+// arguments of its command line and its config files as a Python list when it runs verbosely.
+QString PythonEscaped(const QString& Text, char16_t Quote)
+{
+    QString escaped;
+    for (const QChar c : Text) {
+        const char16_t u = c.unicode();
+        // Python leaves printable letters of every script as they are, blanks of width aside.
+        const bool hidden = u < 0x20 || u == 0x7f ||
+                            (u >= 0x80 && !c.isSurrogate() &&
+                             (!c.isPrint() || c.category() == QChar::Separator_Space ||
+                              c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph));
+        if (u == u'\\' || u == Quote) {
+            escaped += QLatin1Char('\\');
+            escaped += c;
+        } else if (u == u'\t') {
+            escaped += QLatin1String("\\t");
+        } else if (u == u'\n') {
+            escaped += QLatin1String("\\n");
+        } else if (u == u'\r') {
+            escaped += QLatin1String("\\r");
+        } else if (hidden) {
+            escaped += u < 0x100 ? QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'))
+                                 : QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// The secret as written, and as the engine's Python lists show it (in single quotes, or in double
+// quotes when it holds a single quote and no double one: either may hold it).
+QStringList Spellings(const QString& Secret)
+{
+    return {Secret, PythonEscaped(Secret, u'\''), PythonEscaped(Secret, u'"')};
+}
+
 } // namespace
 
 bool FindLinkPassword(QStringView Link, qsizetype& Start, qsizetype& End)
@@ -78,12 +116,14 @@ QString MaskLinkPasswords(const QString& Text)
 
 void TSecretMask::AddPassword(const QString& Password)
 {
-    InsertLongestFirst(FPasswords, Password);
+    for (const QString& spelling : Spellings(Password))
+        InsertLongestFirst(FPasswords, spelling);
 }
 
 void TSecretMask::AddName(const QString& Name)
 {
-    InsertLongestFirst(FNames, Name);
+    for (const QString& spelling : Spellings(Name))
+        InsertLongestFirst(FNames, spelling);
 }
 
 void TSecretMask::Add(const TSecretMask& Other)

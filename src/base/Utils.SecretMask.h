@@ -16,7 +16,8 @@ QString MaskLinkPasswords(const QString& Text);
 // The account's secrets as they must never reach a log line, a transcript or the log package.
 // Passwords are hidden wherever they stand, whatever their length or characters; names where they
 // stand as a word of their own, so that a short name does not wipe out the words it is part of.
-// The passwords of links are hidden too.
+// The passwords of links are hidden too. Each secret is hidden as written and as a Python list
+// shows it (quotes and backslashes escaped), which is how the engine echoes its arguments.
 class TSecretMask {
 public:
     void AddPassword(const QString& Password);

@@ -1,6 +1,7 @@
 #include "commandline/Commandline.Arguments.h"
 
 #include "base/Utils.Methods.h"
+#include "commandline/Commandline.EngineOptions.h"
 #include "model/Types.Settings.h"
 #include <QList>
 
@@ -214,8 +215,19 @@ QString EngineConfigText(const QStringList& Options)
 
 QString EngineConfigArguments(bool UseYoutubeDl, const QString& FileName)
 {
-    return (UseYoutubeDl ? QStringLiteral(" --config-location ") : QStringLiteral(" --config-locations ")) +
+    // Neither the user's nor the system's config files: a personal "-o" or "--quiet" would take
+    // the file elsewhere or silence the progress. youtube-dl finds the option only as a word of
+    // its own on the command line.
+    const QString ignore = QStringLiteral(" --ignore-config ");
+    if (FileName.isEmpty())
+        return ignore;
+    return ignore + (UseYoutubeDl ? QStringLiteral("--config-location ") : QStringLiteral("--config-locations ")) +
            QuoteArgument(FileName) + QLatin1Char(' ');
+}
+
+QString EngineVersionArguments()
+{
+    return QStringLiteral(" --ignore-config --version");
 }
 
 namespace {
@@ -228,11 +240,11 @@ struct TSecretArgument {
     QString Masked; // the argument as it may be shown
 };
 
-enum class TSecretKind { None, Password, Name, LinkPassword };
+enum class TSecretKind { None, Password, Name, Header, LinkPassword };
 
-// The options whose value is hidden: the account, the other passwords the engine takes, the
+// The options whose value is hidden: the account, the other passwords the engines take, the
 // headers a user may add (tokens and cookies travel there) and the proxies, whose links may hold a
-// password.
+// password. yt-dlp's "--add-headers" is youtube-dl's "--add-header".
 struct TSecretOption {
     const char* Name;
     TSecretKind Kind;
@@ -242,26 +254,32 @@ constexpr TSecretOption kSecretOptions[] = {
     {"--password", TSecretKind::Password},
     {"--video-password", TSecretKind::Password},
     {"--ap-password", TSecretKind::Password},
+    {"--client-certificate-password", TSecretKind::Password},
     {"-2", TSecretKind::Password},
     {"--twofactor", TSecretKind::Password},
-    {"--add-header", TSecretKind::Password},
+    {"--add-headers", TSecretKind::Header},
+    {"--add-header", TSecretKind::Header},
     {"-u", TSecretKind::Name},
     {"--username", TSecretKind::Name},
     {"--ap-username", TSecretKind::Name},
     {"--proxy", TSecretKind::LinkPassword},
     {"--geo-verification-proxy", TSecretKind::LinkPassword},
+    {"--cn-verification-proxy", TSecretKind::LinkPassword},
 };
 
-// What the value after Option is. The engine takes any unambiguous start of a long option
-// ("--passw"), so such a start counts as the option; one that could be two is hidden as either.
+const QStringList& SecretOptionNames()
+{
+    static const QStringList names = TEngineOptions::NamesOf(kSecretOptions);
+    return names;
+}
+
+// What the value of an option word is, in any spelling the engine takes (TEngineOptions).
 TSecretKind SecretKindOf(const QString& Option)
 {
-    const bool isLong = Option.startsWith(QLatin1String("--"));
-    for (const TSecretOption& secret : kSecretOptions) {
-        const QLatin1String name(secret.Name);
-        if (Option == name || (isLong && Option.size() >= 4 && name.startsWith(Option)))
+    const QString given = TEngineOptions::Given(Option, SecretOptionNames());
+    for (const TSecretOption& secret : kSecretOptions)
+        if (given == QLatin1String(secret.Name))
             return secret.Kind;
-    }
     return TSecretKind::None;
 }
 
@@ -279,8 +297,12 @@ QList<TSecretArgument> FindSecretArguments(const QString& ArgumentText)
         switch (Kind) {
         case TSecretKind::Password:
         case TSecretKind::Name:
+        case TSecretKind::Header:
             found.append({Start, End, Secret, Kind == TSecretKind::Name,
                           Prefix.isEmpty() ? QuoteArgument(kSecretMask) : Argument(Prefix + kSecretMask)});
+            // The engine may show a header's value apart from its name.
+            if (Kind == TSecretKind::Header && Secret.contains(QLatin1Char(':')))
+                found.append({End, End, TrimBlanks(Secret.section(QLatin1Char(':'), 1)).toString(), true, QString()});
             break;
         case TSecretKind::LinkPassword:
             if (FindLinkPassword(Secret, from, to))
@@ -292,11 +314,14 @@ QList<TSecretArgument> FindSecretArguments(const QString& ArgumentText)
     };
     while (ReadArgument(ArgumentText, pos, value, &start)) {
         const qsizetype equals = value.startsWith(QLatin1String("--")) ? value.indexOf(QLatin1Char('=')) : -1;
-        // "--password=VALUE": the option and its value in one argument.
+        // "--password=VALUE": the option and its value in one argument; "-pVALUE" likewise.
+        const qsizetype attached = TEngineOptions::AttachedValue(value);
         if (equals > 0 && SecretKindOf(value.left(equals)) != TSecretKind::None)
             add(start, pos, SecretKindOf(value.left(equals)), value.left(equals + 1), value.mid(equals + 1));
+        else if (attached > 0 && SecretKindOf(value.left(attached)) != TSecretKind::None)
+            add(start, pos, SecretKindOf(value.left(attached)), value.left(attached), value.mid(attached));
         else
-            add(start, pos, SecretKindOf(option), QString(), value);
+            add(start, pos, SecretKindOf(TEngineOptions::TakingNextWord(option)), QString(), value);
         option = value;
     }
     return found;
@@ -309,6 +334,8 @@ QString MaskSecrets(const QString& ArgumentText)
     QString masked;
     qsizetype copied = 0;
     for (const TSecretArgument& argument : FindSecretArguments(ArgumentText)) {
+        if (argument.Start == argument.End)
+            continue;
         masked += QStringView(ArgumentText).mid(copied, argument.Start - copied);
         masked += argument.Masked;
         copied = argument.End;

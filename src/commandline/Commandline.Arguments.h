@@ -70,17 +70,23 @@ QStringList EngineListingConfigOptions(const TSettings& Settings, const QString&
 // The file's text in the engine's config syntax, which its shlex reader splits: a coding line,
 // then each option with its value on a line of its own, every argument in single quotes.
 QString EngineConfigText(const QStringList& Options);
-// The argument that names the file, relative to the engine's working folder:
-// " --config-locations NAME " for yt-dlp, " --config-location NAME " for youtube-dl.
+// What every run of the engine is given about config files: " --ignore-config ", so that none of
+// the user's or the system's is read, then the argument that names the program's own file,
+// relative to the engine's working folder, when there is one: "--config-locations NAME " for
+// yt-dlp, "--config-location NAME " for youtube-dl.
 QString EngineConfigArguments(bool UseYoutubeDl, const QString& FileName);
+// The argument text that asks the engine for its version: " --ignore-config --version".
+QString EngineVersionArguments();
 
 // The argument text as it may be logged or saved: the values after -u (or --username) and -p
 // (or --password) become "********", and so do the engine's other passwords and names
-// (--video-password, --ap-password, --ap-username, -2/--twofactor), added headers and the password
-// inside a --proxy link; also written as "--option=value" or as a start of the option's name that
-// the engine would take. Everything else stays as written.
+// (--video-password, --ap-password, --client-certificate-password, --ap-username, -2/--twofactor),
+// added headers (--add-headers, youtube-dl's --add-header) and the password inside a proxy link;
+// in every spelling the engine reads (TEngineOptions): "--option=value", a start of the option's
+// name, a short option in a cluster or with its value attached. Everything else stays as written.
 QString MaskSecrets(const QString& ArgumentText);
-// What MaskSecrets hides, for hiding it in what the child program prints.
+// What MaskSecrets hides, for hiding it in what the child program prints; of an added header also
+// its value alone, as a word.
 TSecretMask SecretMaskOf(const QString& ArgumentText);
 // The same for arguments one by one, such as the options of the engine's config file.
 TSecretMask SecretMaskOf(const QStringList& Arguments);

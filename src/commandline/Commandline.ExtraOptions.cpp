@@ -1,82 +1,134 @@
 #include "commandline/Commandline.ExtraOptions.h"
 
+#include "commandline/Commandline.EngineOptions.h"
+
 namespace {
 
-// The program names the file, its folder, the format and its own config file, reads the progress
-// lines and the JSON dump, and needs a file at the end. Options that print instead of download,
-// rename the file the program waits for, install or run other programs are refused too.
-const QStringList kRefusedLong = {
-    // Where and what: the program's own.
-    QStringLiteral("--output"),
-    QStringLiteral("--paths"),
-    QStringLiteral("--format"),
-    QStringLiteral("--batch-file"),
-    QStringLiteral("--load-info-json"),
-    // Config files: the program's private one must be read, and nothing may redefine options.
-    QStringLiteral("--config-locations"),
-    QStringLiteral("--config-location"),
-    QStringLiteral("--ignore-config"),
-    QStringLiteral("--no-config"),
-    QStringLiteral("--no-config-locations"),
-    QStringLiteral("--alias"),
-    // What the program reads of the engine's output.
-    QStringLiteral("--newline"),
-    QStringLiteral("--progress-template"),
-    QStringLiteral("--quiet"),
-    QStringLiteral("--dump-json"),
-    QStringLiteral("--dump-single-json"),
-    QStringLiteral("--print"),
-    QStringLiteral("--print-to-file"),
-    // Printing instead of downloading.
-    QStringLiteral("--simulate"),
-    QStringLiteral("--skip-download"),
-    QStringLiteral("--no-download"),
-    QStringLiteral("--list-formats"),
-    QStringLiteral("--list-subs"),
-    QStringLiteral("--list-thumbnails"),
-    QStringLiteral("--list-extractors"),
-    QStringLiteral("--extractor-descriptions"),
-    QStringLiteral("--get-url"),
-    QStringLiteral("--get-title"),
-    QStringLiteral("--get-id"),
-    QStringLiteral("--get-thumbnail"),
-    QStringLiteral("--get-description"),
-    QStringLiteral("--get-duration"),
-    QStringLiteral("--get-filename"),
-    QStringLiteral("--get-format"),
-    QStringLiteral("--dump-user-agent"),
-    QStringLiteral("--help"),
-    QStringLiteral("--version"),
-    // A file of another name than the one the program waits for.
-    QStringLiteral("--extract-audio"),
-    QStringLiteral("--remux-video"),
-    QStringLiteral("--recode-video"),
-    // Other programs and code.
-    QStringLiteral("--exec"),
-    QStringLiteral("--exec-before-download"),
-    QStringLiteral("--downloader"),
-    QStringLiteral("--external-downloader"),
-    QStringLiteral("--update"),
-    QStringLiteral("--update-to"),
+enum class TReason { SetsItself, Cookies, ReadsOutput, NoDownload, OtherFile, RunsCode, EndsOptions };
+
+struct TRefused {
+    const char* Name;
+    TReason Reason;
 };
 
-// -o -P -f -a -q -j -J -O -s -F -g -e -h -U -x.
-const QString kRefusedShort = QStringLiteral("oPfaqjJOsFgehUx");
-// Short options that take a value, which may follow attached ("-fbest"): the rest of the word is it.
-const QString kValueShort = QStringLiteral("INrRaPoOfSup2");
-// Short options whose value is a secret or an account name.
-const QString kSecretShort = QStringLiteral("up2");
+// The program names the file, its folder, the format and its own config file, reads the progress
+// lines and the JSON dump, and needs its file at the end, under its name, whole. Options that print
+// instead of downloading, run other programs or load code, or replace what the program chose are
+// refused too. Long names of both engines; a short one stands for itself.
+constexpr TRefused kRefused[] = {
+    // Where and what: the program's own.
+    {"--output", TReason::SetsItself},
+    {"--paths", TReason::SetsItself},
+    {"--format", TReason::SetsItself},
+    {"--batch-file", TReason::SetsItself},
+    {"--load-info-json", TReason::SetsItself},
+    {"--load-info", TReason::SetsItself},
+    // Config files: the program's private one must be read, and nothing may redefine options.
+    {"--config-locations", TReason::SetsItself},
+    {"--config-location", TReason::SetsItself},
+    {"--ignore-config", TReason::SetsItself},
+    {"--no-config", TReason::SetsItself},
+    {"--no-config-locations", TReason::SetsItself},
+    {"--alias", TReason::SetsItself},
+    // The programs and the runtime the program chose for the engine.
+    {"--ffmpeg-location", TReason::SetsItself},
+    {"--avconv-location", TReason::SetsItself},
+    {"--js-runtimes", TReason::SetsItself},
+    {"--no-js-runtimes", TReason::SetsItself},
+    // The engine writes its cookies back into the file it reads: the program hands it a copy.
+    {"--cookies", TReason::Cookies},
+    // What the program reads of the engine's output.
+    {"--newline", TReason::ReadsOutput},
+    {"--progress-template", TReason::ReadsOutput},
+    {"--quiet", TReason::ReadsOutput},
+    {"--dump-json", TReason::ReadsOutput},
+    {"--dump-single-json", TReason::ReadsOutput},
+    {"--print-json", TReason::ReadsOutput},
+    {"--print", TReason::ReadsOutput},
+    {"--print-to-file", TReason::ReadsOutput},
+    // Printing instead of downloading.
+    {"--simulate", TReason::NoDownload},
+    {"--skip-download", TReason::NoDownload},
+    {"--no-download", TReason::NoDownload},
+    {"--list-formats", TReason::NoDownload},
+    {"--list-subs", TReason::NoDownload},
+    {"--list-thumbnails", TReason::NoDownload},
+    {"--list-extractors", TReason::NoDownload},
+    {"--list-impersonate-targets", TReason::NoDownload},
+    {"--extractor-descriptions", TReason::NoDownload},
+    {"--ap-list-mso", TReason::NoDownload},
+    {"--get-url", TReason::NoDownload},
+    {"--get-title", TReason::NoDownload},
+    {"--get-id", TReason::NoDownload},
+    {"--get-thumbnail", TReason::NoDownload},
+    {"--get-description", TReason::NoDownload},
+    {"--get-duration", TReason::NoDownload},
+    {"--get-filename", TReason::NoDownload},
+    {"--get-format", TReason::NoDownload},
+    {"--dump-user-agent", TReason::NoDownload},
+    {"--help", TReason::NoDownload},
+    {"--version", TReason::NoDownload},
+    // Another file than the one the program waits for: converted, renamed, cut short, or one that
+    // an interrupted download leaves truncated under its final name.
+    {"--extract-audio", TReason::OtherFile},
+    {"--remux-video", TReason::OtherFile},
+    {"--recode-video", TReason::OtherFile},
+    {"--preset-alias", TReason::OtherFile},
+    {"--no-part", TReason::OtherFile},
+    {"--trim-filenames", TReason::OtherFile},
+    {"--trim-file-names", TReason::OtherFile},
+    {"--convert-subs", TReason::OtherFile},
+    {"--convert-sub", TReason::OtherFile},
+    {"--convert-subtitles", TReason::OtherFile},
+    {"--sub-format", TReason::OtherFile},
+    {"--id", TReason::OtherFile},
+    {"--title", TReason::OtherFile},
+    {"--literal", TReason::OtherFile},
+    {"--auto-number", TReason::OtherFile},
+    // Other programs and code.
+    {"--exec", TReason::RunsCode},
+    {"--exec-before-download", TReason::RunsCode},
+    {"--use-postprocessor", TReason::RunsCode},
+    {"--downloader", TReason::RunsCode},
+    {"--external-downloader", TReason::RunsCode},
+    {"--netrc-cmd", TReason::RunsCode},
+    {"--plugin-dirs", TReason::RunsCode},
+    {"--remote-components", TReason::RunsCode},
+    {"--sponskrub-location", TReason::RunsCode},
+    {"--update", TReason::RunsCode},
+    {"--update-to", TReason::RunsCode},
+    // Everything after it would be read as links.
+    {"--", TReason::EndsOptions},
+    // -o -P -f -a -q -j -J -O -s -F -g -e -h -U -x; -t is yt-dlp's preset (-t mp3 converts the
+    // file) and youtube-dl's --title, -l and -A youtube-dl's other names of the file.
+    {"-o", TReason::SetsItself},
+    {"-P", TReason::SetsItself},
+    {"-f", TReason::SetsItself},
+    {"-a", TReason::SetsItself},
+    {"-q", TReason::ReadsOutput},
+    {"-j", TReason::ReadsOutput},
+    {"-J", TReason::ReadsOutput},
+    {"-O", TReason::ReadsOutput},
+    {"-s", TReason::NoDownload},
+    {"-F", TReason::NoDownload},
+    {"-g", TReason::NoDownload},
+    {"-e", TReason::NoDownload},
+    {"-h", TReason::NoDownload},
+    {"-U", TReason::RunsCode},
+    {"-x", TReason::OtherFile},
+    {"-t", TReason::OtherFile},
+    {"-l", TReason::OtherFile},
+    {"-A", TReason::OtherFile},
+};
 
-// Where the value attached to a cluster of short options starts ("-ifbest": 3); 0 when none is.
-qsizetype AttachedValue(const QString& Word)
+const QStringList& RefusedNames()
 {
-    if (Word.size() < 3 || Word[0] != QLatin1Char('-') || Word[1] == QLatin1Char('-'))
-        return 0;
-    for (qsizetype i = 1; i < Word.size(); ++i)
-        if (kValueShort.contains(Word[i]))
-            return i + 1 < Word.size() ? i + 1 : 0;
-    return 0;
+    static const QStringList names = TEngineOptions::NamesOf(kRefused);
+    return names;
 }
+
+// A short secret option: its value, given attached, is split off so that the logs know it.
+const QString kSecretShort = QStringLiteral("up2");
 
 bool IsBlank(QChar C)
 {
@@ -84,16 +136,6 @@ bool IsBlank(QChar C)
 }
 
 } // namespace
-
-const QStringList& TExtraEngineOptions::RefusedLongOptions()
-{
-    return kRefusedLong;
-}
-
-const QString& TExtraEngineOptions::RefusedShortOptions()
-{
-    return kRefusedShort;
-}
 
 bool TExtraEngineOptions::Split(const QString& Text, QStringList& Words, QString& ErrorMsg)
 {
@@ -163,29 +205,35 @@ bool TExtraEngineOptions::Split(const QString& Text, QStringList& Words, QString
 
 QString TExtraEngineOptions::RefusedOption(const QString& Word)
 {
-    // Everything after "--" would be read as links.
     if (Word == QLatin1String("--"))
         return Word;
-    if (Word.startsWith(QLatin1String("--"))) {
-        const QString name = Word.section(QLatin1Char('='), 0, 0);
-        // "--" and one letter at least: the engine reads any unambiguous start of a long option.
-        if (name.size() < 3)
-            return QString();
-        for (const QString& refused : kRefusedLong)
-            if (refused.startsWith(name))
-                return refused;
-        return QString();
+    return TEngineOptions::Given(Word, RefusedNames());
+}
+
+QString TExtraEngineOptions::RefusalReason(const QString& Option)
+{
+    TReason reason = TReason::SetsItself;
+    for (const TRefused& refused : kRefused)
+        if (Option == QLatin1String(refused.Name))
+            reason = refused.Reason;
+    switch (reason) {
+    case TReason::SetsItself: break;
+    case TReason::Cookies: return QStringLiteral("choose the cookies file under Settings → Cookies");
+    case TReason::ReadsOutput: return QStringLiteral("the program reads what the engine prints");
+    case TReason::NoDownload: return QStringLiteral("the engine would not download with it");
+    case TReason::OtherFile: return QStringLiteral("it changes or removes the file the program waits for");
+    case TReason::RunsCode: return QStringLiteral("it runs other programs or loads code");
+    case TReason::EndsOptions: return QStringLiteral("the engine would take the words after it for links");
     }
-    if (Word.size() < 2 || Word[0] != QLatin1Char('-'))
-        return QString();
-    // A cluster of short options; one that takes a value takes the rest of the word.
-    for (qsizetype i = 1; i < Word.size(); ++i) {
-        if (kRefusedShort.contains(Word[i]))
-            return QStringLiteral("-") + Word[i];
-        if (kValueShort.contains(Word[i]))
-            break;
-    }
-    return QString();
+    return QStringLiteral("the program sets it itself");
+}
+
+bool TExtraEngineOptions::Give(const QStringList& Words, const QStringList& Options)
+{
+    for (const QString& word : Words)
+        if (!TEngineOptions::Given(word, Options).isEmpty())
+            return true;
+    return false;
 }
 
 bool TExtraEngineOptions::Read(const QString& Text, QStringList& Words, QString& ErrorMsg)
@@ -200,14 +248,13 @@ bool TExtraEngineOptions::Read(const QString& Text, QStringList& Words, QString&
             const QString named = refused == word.section(QLatin1Char('='), 0, 0)
                                       ? QStringLiteral("\"%1\"").arg(refused)
                                       : QStringLiteral("\"%1\" (%2)").arg(word, refused);
-            ErrorMsg = QStringLiteral("The engine option %1 cannot be used here: the program sets it itself, or "
-                                      "cannot download with it.")
-                           .arg(named);
+            ErrorMsg =
+                QStringLiteral("The engine option %1 cannot be used here: %2.").arg(named, RefusalReason(refused));
             Words.clear();
             return false;
         }
         // "-pSECRET" is "-p SECRET" to the engine; as two words the logs know it for a password.
-        const qsizetype value = AttachedValue(word);
+        const qsizetype value = TEngineOptions::AttachedValue(word);
         if (value > 0 && kSecretShort.contains(word[value - 1])) {
             Words.append(word.left(value));
             Words.append(word.mid(value));

@@ -5,14 +5,15 @@
 
 // The user's own engine options ("Extra engine options" in the settings): one line, split into
 // words as a POSIX shell splits a command line, without running one and without expanding
-// anything. Options the program sets itself and cannot download without, and those that run other
-// programs, are refused, in every form the engine reads: long, short, clustered short, with "=" or
-// an attached value, and abbreviated (the engine takes any unambiguous start of a long option).
+// anything. Options the program sets itself and cannot download without, options that run other
+// programs or load code, and options that change or remove the file the program waits for are
+// refused, in every form the engines read (see TEngineOptions), youtube-dl's names included.
 class TExtraEngineOptions {
 public:
     // The words of Text; false with a message naming what is wrong: an open quote, or a refused
-    // option as the user wrote it. A short secret option with its value attached ("-pSECRET") is
-    // given as two words, which the engine reads alike and the logs can mask.
+    // option as the user wrote it and why it is refused. A short secret option with its value
+    // attached ("-pSECRET") is given as two words, which the engine reads alike and the logs can
+    // mask.
     static bool Read(const QString& Text, QStringList& Words, QString& ErrorMsg);
 
     // Splits Text as a shell would: blanks separate words, single quotes keep everything, double
@@ -24,7 +25,10 @@ public:
     // The refused option that Word is or stands for ("--exec" for "--exe" or "--exec=x", "-o" for
     // "-xo"); empty when Word is none.
     static QString RefusedOption(const QString& Word);
-    // The long options refused, with their short forms.
-    static const QStringList& RefusedLongOptions();
-    static const QString& RefusedShortOptions();
+    // Why Option (as RefusedOption gives it) is refused, as the end of a sentence.
+    static QString RefusalReason(const QString& Option);
+
+    // Whether one of Words gives one of Options in a form the engine reads ("-ir 2M" gives "-r").
+    // Every word is looked at, also one that the engine would take as a value.
+    static bool Give(const QStringList& Words, const QStringList& Options);
 };

@@ -28,6 +28,23 @@ QString StepOf(int Step, int Total)
     return QStringLiteral("[%1/%2]").arg(Step).arg(Total);
 }
 
+// What the program sets itself and the user may set otherwise in the extra engine options, each
+// with every name the engines know it by. The engine reads the user's options from the config
+// file, before the command line: where the user gave one, the program leaves its own out.
+const QStringList kSpeedLimitOptions = {QStringLiteral("-r"), QStringLiteral("--limit-rate"),
+                                        QStringLiteral("--rate-limit")};
+const QStringList kIgnoreErrorsOptions = {QStringLiteral("-i"), QStringLiteral("--ignore-errors"),
+                                          QStringLiteral("--no-ignore-errors"), QStringLiteral("--abort-on-error"),
+                                          QStringLiteral("--no-abort-on-error")};
+const QStringList kMetadataOptions = {QStringLiteral("--embed-metadata"), QStringLiteral("--add-metadata"),
+                                      QStringLiteral("--no-embed-metadata"), QStringLiteral("--no-add-metadata")};
+const QStringList kChaptersOptions = {QStringLiteral("--embed-chapters"), QStringLiteral("--add-chapters"),
+                                      QStringLiteral("--no-embed-chapters"), QStringLiteral("--no-add-chapters")};
+const QStringList kThumbnailOptions = {QStringLiteral("--embed-thumbnail"), QStringLiteral("--no-embed-thumbnail")};
+const QStringList kSectionsOptions = {QStringLiteral("--download-sections")};
+const QStringList kKeyframesOptions = {QStringLiteral("--force-keyframes-at-cuts"),
+                                       QStringLiteral("--no-force-keyframes-at-cuts")};
+
 } // namespace
 
 struct TCommandLineGenerator::TSingleStepRecipe {
@@ -58,6 +75,7 @@ TCommandLineGenerator::TCommandLineGenerator(const TSettings& Settings, const QS
                                              const TEncodingTemplate* EncodingTemplate, const QString& FFMpegPath)
     : FSettings(Settings)
     , FFileNameStub(CreateGuidStr())
+    , FConfigFileName(CreateGuidStr() + QStringLiteral(".conf"))
     , FTempFolder(TempFolder)
     , FEncodingTemplate(EncodingTemplate)
     , FFFMpegPath(FFMpegPath)
@@ -109,7 +127,7 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
     }
     const bool youtubeDl = FSettings.UseYoutubeDl;
     const TTimeRange part = FParams.Part.Checked();
-    if (!part.IsWhole()) {
+    if (!part.IsWhole() && !UserGives(kSectionsOptions)) {
         if (youtubeDl) {
             ErrorMsg = QStringLiteral("youtube-dl cannot download a part of a video: choose yt-dlp under Settings → "
                                       "Downloads, or the whole video.");
@@ -119,7 +137,7 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
         const QString to = part.To < 0 ? QStringLiteral("inf") : QString::number(part.To);
         FFeatureArgs +=
             QStringLiteral(" --download-sections ") + QuoteArgument(QStringLiteral("*%1-%2").arg(part.From).arg(to));
-        if (part.Exact)
+        if (part.Exact && !UserGives(kKeyframesOptions))
             FFeatureArgs += QStringLiteral(" --force-keyframes-at-cuts");
         CommandLine.AddSummary(QStringLiteral("Part of the video: ") + part.Text() +
                                (part.Exact ? QStringLiteral(", cut exactly") : QString()));
@@ -127,10 +145,10 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
     }
     // youtube-dl knows the tags only, under their old name.
     QStringList missing;
-    if (FSettings.EmbedMetadata)
+    if (FSettings.EmbedMetadata && !UserGives(kMetadataOptions))
         FFeatureArgs += youtubeDl ? QStringLiteral(" --add-metadata") : QStringLiteral(" --embed-metadata");
     // The chapters of a file are cut along its chapter marks, so the marks go in for that too.
-    if (FSettings.EmbedChapters || FSettings.SplitChapters) {
+    if ((FSettings.EmbedChapters || FSettings.SplitChapters) && !UserGives(kChaptersOptions)) {
         if (youtubeDl)
             missing.append(QStringLiteral("chapters"));
         else
@@ -152,7 +170,7 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
         CommandLine.Finishing().SplitChapters = true;
         CommandLine.AddSummary(QStringLiteral("One file per chapter"));
     }
-    if (FSettings.EmbedThumbnail)
+    if (FSettings.EmbedThumbnail && !UserGives(kThumbnailOptions))
         PrepareCover(Recipe, CommandLine, missing);
     if (!missing.isEmpty())
         CommandLine.AddSummary(QStringLiteral("youtube-dl cannot add these: ") + missing.join(QStringLiteral(", ")) +
@@ -203,7 +221,8 @@ QStringList TCommandLineGenerator::ConfigOptions() const
     // The engine runs the ffmpeg the program runs, wherever it lies.
     if (FNeedsEngineFFmpeg && !FFFMpegPath.isEmpty())
         options << QStringLiteral("--ffmpeg-location") << FFFMpegPath;
-    // The user's own come last, so that they are the engine's last word on what they set.
+    // The user's own come last, after the program's in the file; the command line, which the engine
+    // reads after the file, leaves out what the user set (UserGives).
     return options + FExtraOptions;
 }
 
@@ -349,6 +368,7 @@ void TCommandLineGenerator::AddStep(TCommandLine& CommandLine, const char* Recip
     item.TempOutputFormat = Format;
     item.Cmd = Cmd.Cmd;
     item.ShownCmd = Cmd.Shown;
+    item.OutputFilePath = Cmd.Output;
     if (Backend == bkyoutubedl) {
         item.WorkingFolder = FTempFolder;
         item.ConfigOptions = ConfigOptions();
@@ -402,8 +422,11 @@ TCommandLineGenerator::TStepCmd TCommandLineGenerator::CreateDownloadCmd(const Q
     // Relative to the step's working folder, the temporary folder: the engine would rewrite a path
     // that holds "$", "%" or "~", and the stub holds none.
     QString head = QStringLiteral(" -o ") + QuoteArgument(FFileNameStub + Ext) +
-                   QStringLiteral(" -i --no-playlist --playlist-start 1 --playlist-end 1 -f ") + Argument(FormatCode);
-    head += FSettings.SpeedLimit > 0 ? QStringLiteral(" -r %1k ").arg(FSettings.SpeedLimit) : QStringLiteral(" ");
+                   (UserGives(kIgnoreErrorsOptions) ? QString() : QStringLiteral(" -i")) +
+                   QStringLiteral(" --no-playlist --playlist-start 1 --playlist-end 1 -f ") + Argument(FormatCode);
+    head += FSettings.SpeedLimit > 0 && !UserGives(kSpeedLimitOptions)
+                ? QStringLiteral(" -r %1k ").arg(FSettings.SpeedLimit)
+                : QStringLiteral(" ");
     // The picture is fetched once, by the first of the engine's steps.
     const QString features = FFeatureArgs + (FEngineSteps++ == 0 ? FCoverArgs : QString());
     const QString tail = QStringLiteral(" -v -c -w ") + Extra + features + QLatin1Char(' ') + LinkArgument(Link);
@@ -411,14 +434,16 @@ TCommandLineGenerator::TStepCmd TCommandLineGenerator::CreateDownloadCmd(const Q
     // into the config file; the command names the file in their place.
     const QString secrets = AccountArguments(FSettings) + ProxyArguments(FSettings);
     const QString config =
-        ConfigOptions().isEmpty() ? QString() : EngineConfigArguments(FSettings.UseYoutubeDl, ConfigFileName());
+        EngineConfigArguments(FSettings.UseYoutubeDl, ConfigOptions().isEmpty() ? QString() : ConfigFileName());
     // What the config file holds beyond the account, proxy, cookies and runtime shows as it is.
     QString own;
     for (const QString& option : ConfigOptions().mid(EngineConfigOptions(FSettings, FJsRuntime).size()))
         own += QLatin1Char(' ') + Argument(option);
     const QString shownConfig = secrets + CookieArguments(FSettings) + PauseArguments(FSettings) +
                                 JsRuntimeArguments(FJsRuntime) + (own.isEmpty() ? QString() : own + QLatin1Char(' '));
-    return {head + config + tail, MaskSecrets(head + shownConfig + tail)};
+    return {head + config + tail,
+            MaskSecrets(head + EngineConfigArguments(FSettings.UseYoutubeDl, QString()) + shownConfig + tail),
+            TempPath(Ext)};
 }
 
 QString TCommandLineGenerator::CreateMuxCmd(const QString& VideoExt, const QString& AudioExt, const QString& Container,
@@ -455,7 +480,12 @@ QString TCommandLineGenerator::CreateMuxCmd2(const QString& VideoExt, const QStr
 
 TCommandLineGenerator::TStepCmd TCommandLineGenerator::Unshown(const QString& Cmd)
 {
-    return {Cmd, Cmd};
+    return {Cmd, Cmd, QString()};
+}
+
+bool TCommandLineGenerator::UserGives(const QStringList& Options) const
+{
+    return TExtraEngineOptions::Give(FExtraOptions, Options);
 }
 
 QString TCommandLineGenerator::TempPath(const QString& Suffix) const

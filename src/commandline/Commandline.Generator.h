@@ -36,15 +36,21 @@ public:
     // of the same choices left, which the engine then continues.
     void SetFileNameStub(const QString& Stub) { FFileNameStub = Stub; }
     const QString& FFMpegPath() const { return FFFMpegPath; }
+    // The file name of the engine's private config file, in the temporary folder. A name of its
+    // own: a download continued after a crash keeps the files of its stub over the restart, but
+    // not the account or the proxy a crashed step left, which would also be in the way of its own.
+    const QString& ConfigFileName() const { return FConfigFileName; }
 
 private:
     // The fixed values of the recipes of one kind.
     struct TSingleStepRecipe;
     struct TMuxRecipe;
-    // The argument text of a step, and the same text as logs show it.
+    // The argument text of a step, the same text as logs show it, and the file an engine step
+    // writes.
     struct TStepCmd {
         QString Cmd;
         QString Shown;
+        QString Output;
     };
 
     // The recipe of the chosen format: a single download, or a download and a mux; none when the
@@ -93,8 +99,9 @@ private:
     // What the engine's private config file holds for a step: the account, the proxy, the cookies,
     // the runtime, the ffmpeg the engine's features run, then the user's own options.
     QStringList ConfigOptions() const;
-    // The file name of the engine's private config file, in the temporary folder.
-    QString ConfigFileName() const { return FFileNameStub + QStringLiteral(".conf"); }
+    // Whether the user's own options give one of Options, in any spelling: the program then
+    // leaves its own out.
+    bool UserGives(const QStringList& Options) const;
     // Sets the subtitle paths of a step that downloads the chosen subtitle.
     void AddSubtitleDownload(TCommandLineItem& Item, TCommandLine& CommandLine) const;
 
@@ -109,6 +116,7 @@ private:
     QStringList FExtraOptions;
     bool FNeedsEngineFFmpeg = false;
     QString FFileNameStub;
+    QString FConfigFileName;
     QString FTempFolder;
     const TEncodingTemplate* FEncodingTemplate;
     const TFormat* FSelectedFormat = nullptr;

@@ -24,6 +24,9 @@ struct TCommandLineItem {
     // file, passwords masked.
     QString ShownCmd;
     QString FileToDeleteAfter;
+    // Only on an engine step: the file it writes. A step that ends well without it downloaded
+    // nothing (the engine skipped the video as the user's options told it to).
+    QString OutputFilePath;
     // Container of the file the step writes.
     TTempOutputFormat TempOutputFormat = tofNone;
     // Status text shown in the row while the step runs.

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSysInfo>
 
 #include <exception>
@@ -56,10 +55,8 @@ TEngineUpdater::TEngineUpdater(IEngineUpdateHost& Host, const TRemoteEndpoints& 
 
 bool TEngineUpdater::IsVersion(const QString& Text)
 {
-    // Anchored whole: "$" alone would also let a line break through at the end.
-    static const QRegularExpression version(QRegularExpression::anchoredPattern(
-        QStringLiteral("v?[0-9]{1,9}(\\.[0-9]{1,9}){1,3}(-[0-9A-Za-z]+(\\.[0-9A-Za-z]+)*)?")));
-    return Text.size() <= 64 && version.match(Text).hasMatch();
+    // What a release source publishes is a version in the shape the engine tells its own in.
+    return TYoutubedlVersionExtractProcess::IsVersion(Text);
 }
 
 int TEngineUpdater::CompareVersions(const QString& Left, const QString& Right)

@@ -13,6 +13,7 @@ constexpr int kReapTimeoutMs = 5000;
 
 TConsoleRunner::TConsoleRunner()
     : FDecoder(QStringConverter::System)
+    , FErrorDecoder(QStringConverter::System)
 {
     FReport = [this](const QString& Line, bool StartsOnNewLine) {
         if (!OnRead)
@@ -54,11 +55,15 @@ void TConsoleRunner::Run()
         throw EProcessStartError("The previous process is still running.");
     ReleaseProcess();
     FProcess = std::make_unique<QProcess>();
-    FProcess->setProcessChannelMode(QProcess::MergedChannels);
+    FProcess->setProcessChannelMode(FErrorApart ? QProcess::SeparateChannels : QProcess::MergedChannels);
     TChildProcess::Prepare(*FProcess, FApplicationName, FCommandLine, FWorkingFolder, true);
     FDecoder = QStringDecoder(QStringConverter::System);
+    FErrorDecoder = QStringDecoder(QStringConverter::System);
+    FErrorTranscript = TConsoleTranscript();
     FTerminated = false;
     QObject::connect(FProcess.get(), &QProcess::readyReadStandardOutput, [this]() { ReadOutput(); });
+    if (FErrorApart)
+        QObject::connect(FProcess.get(), &QProcess::readyReadStandardError, [this]() { ReadErrorOutput(); });
     QObject::connect(FProcess.get(), &QProcess::finished, [this](int ExitCode, QProcess::ExitStatus Status) {
         Finished(ExitCode, Status == QProcess::CrashExit);
     });
@@ -96,10 +101,21 @@ void TConsoleRunner::ReadOutput()
         --FHandlerDepth;
 }
 
+void TConsoleRunner::ReadErrorOutput()
+{
+    // Kept, not reported: nothing a handler does can follow from it.
+    const QString text = FErrorDecoder.decode(FProcess->readAllStandardError());
+    FErrorTranscript.Append(text, nullptr);
+}
+
 void TConsoleRunner::Finished(int ExitCode, bool Crashed)
 {
     const TLifetime::TWitness alive = FLifetime.Witness();
     ++FHandlerDepth;
+    if (FErrorApart) {
+        ReadErrorOutput();
+        FErrorTranscript.Finish(nullptr);
+    }
     if (!Decode(FProcess->readAllStandardOutput()) || !FTranscript.Finish(FReport))
         return;
     FRunning = false;

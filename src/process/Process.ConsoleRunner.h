@@ -21,8 +21,8 @@ public:
 
 // Runs one console program at a time in the background and reports its output line by line on
 // the thread that owns the runner (the main thread). Standard output and standard error share
-// one stream. The child runs at idle priority in a process group of its own, so a stop reaches
-// everything it started.
+// one stream, unless standard error is set apart. The child runs at idle priority in a process group of its own, so a
+// stop reaches everything it started.
 //
 // Events, in order: OnRead at every line end and after every read with the line as far as it
 // has arrived; OnTerminate once, after all output has been reported. IsRunning is already false
@@ -50,6 +50,9 @@ public:
     // The folder the child runs in; empty for the program's own.
     const QString& WorkingFolder() const { return FWorkingFolder; }
     void SetWorkingFolder(const QString& Value) { FWorkingFolder = Value; }
+    // For the runs that follow: standard error is kept apart in ErrorOutput, unreported, and the
+    // reports and ConsoleOutput hold standard output alone.
+    void SetErrorApart(bool Value) { FErrorApart = Value; }
 
     // Starts the child and returns once it runs. Throws EProcessStartError when it cannot be
     // started (or when a child of this runner still runs); no event follows then.
@@ -67,11 +70,14 @@ public:
     // Every line the child printed, the unfinished one included; kept until cleared.
     const QStringList& ConsoleOutput() const { return FTranscript.Lines(); }
     void ClearConsoleOutput() { FTranscript.Clear(); }
+    // With standard error apart: every line the child printed there; empty otherwise.
+    const QStringList& ErrorOutput() const { return FErrorTranscript.Lines(); }
 
 private:
     // Disconnects and frees the process object, killing a child that still runs.
     void ReleaseProcess();
     void ReadOutput();
+    void ReadErrorOutput();
     void Finished(int ExitCode, bool Crashed);
     bool Decode(const QByteArray& Bytes);
 
@@ -81,6 +87,9 @@ private:
     std::unique_ptr<QProcess> FProcess;
     QStringDecoder FDecoder;
     TConsoleTranscript FTranscript;
+    bool FErrorApart = false;
+    QStringDecoder FErrorDecoder;
+    TConsoleTranscript FErrorTranscript;
     TConsoleTranscript::TReport FReport;
     bool FRunning = false;
     bool FTerminated = false;

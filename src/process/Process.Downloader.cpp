@@ -170,7 +170,8 @@ void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
     QString error;
     if (!Item.ConfigFilePath.isEmpty() && !FConfigFile.Create(Item.ConfigFilePath, Item.ConfigOptions, error)) {
         LogException(QStringLiteral("TDownloadProcess.StartCommand"), error);
-        DownloadFailed(deFailed, kDownloadFailed);
+        // A cookies file gone since it was chosen is the user's to mend.
+        DownloadFailed(deFailed, error);
         return;
     }
     try {
@@ -227,6 +228,8 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
     // Read before the transcript is saved, which empties the runner's output.
     const QString text =
         item.Backend == bkyoutubedl ? TEngineErrors::EngineErrorText(FProcess.ConsoleOutput()) : QString();
+    const QString skipped =
+        item.Backend == bkyoutubedl ? TEngineErrors::SkipReason(FProcess.ConsoleOutput()) : QString();
     if (item.Backend == bkyoutubedl) {
         const QString leftOut = TEngineErrors::SponsorBlockLeftOut(FProcess.ConsoleOutput());
         if (!leftOut.isEmpty()) {
@@ -257,7 +260,11 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
         }
         if (ExitCode != 0 && RetryWithoutSponsorBlock(text))
             return;
-        if (ExitCode != 0) {
+        // The user's options may make the engine skip the video, also ending well: its own words
+        // say why.
+        if (ExitCode != 0 || (!item.OutputFilePath.isEmpty() && !IsFile(item.OutputFilePath))) {
+            if (FEngineErrorExplained.isEmpty())
+                FEngineErrorExplained = skipped;
             DownloadFailed(EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
             return;
         }

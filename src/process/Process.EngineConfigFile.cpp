@@ -1,19 +1,62 @@
 #include "process/Process.EngineConfigFile.h"
 
 #include "base/Utils.Logger.h"
+#include "base/Utils.Methods.h"
 #include "commandline/Commandline.Arguments.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A browser's cookies of many years stay far below it; a device or a wrong file would not.
+constexpr qint64 kMaxCookiesFileSize = 64 * 1024 * 1024;
+
+} // namespace
 
 bool TEngineConfigFile::Create(const QString& Path, const QStringList& Options, QString& ErrorMsg)
 {
-    return CreateWithText(Path, EngineConfigText(Options).toUtf8(), ErrorMsg);
+    Remove();
+    ErrorMsg.clear();
+    QStringList options = Options;
+    const qsizetype cookies = options.indexOf(QStringLiteral("--cookies"));
+    if (cookies >= 0 && cookies + 1 < options.size()) {
+        QFile source(options[cookies + 1]);
+        if (!source.open(QIODevice::ReadOnly)) {
+            ErrorMsg =
+                QStringLiteral("Cannot read the cookies file \"%1\". %2").arg(source.fileName(), source.errorString());
+            return false;
+        }
+        const QByteArray content = source.read(kMaxCookiesFileSize + 1);
+        if (source.error() != QFileDevice::NoError || content.size() > kMaxCookiesFileSize) {
+            ErrorMsg = QStringLiteral("Cannot read the cookies file \"%1\". %2")
+                           .arg(source.fileName(), content.size() > kMaxCookiesFileSize
+                                                       ? QStringLiteral("It is larger than 64 MB.")
+                                                       : source.errorString());
+            return false;
+        }
+        // A name of its own, which no download keeps over a restart.
+        const QString name = CreateGuidStr() + QStringLiteral(".cookies.txt");
+        if (!WriteNew(IncludeTrailingPathDelimiter(QFileInfo(Path).path()) + name, content, FCookiesCopyPath, ErrorMsg))
+            return false;
+        options[cookies + 1] = name;
+    }
+    if (!WriteNew(Path, EngineConfigText(options).toUtf8(), FPath, ErrorMsg)) {
+        Remove();
+        return false;
+    }
+    return true;
 }
 
 bool TEngineConfigFile::CreateWithText(const QString& Path, const QByteArray& Text, QString& ErrorMsg)
 {
     Remove();
     ErrorMsg.clear();
+    return WriteNew(Path, Text, FPath, ErrorMsg);
+}
+
+bool TEngineConfigFile::WriteNew(const QString& Path, const QByteArray& Text, QString& Created, QString& ErrorMsg)
+{
     QFile file(Path);
     // Created with its final permissions, so no other user can open it in between; a file that
     // is already there (planted or left over) is not written into.
@@ -21,11 +64,11 @@ bool TEngineConfigFile::CreateWithText(const QString& Path, const QByteArray& Te
         ErrorMsg = QStringLiteral("Cannot create the engine's file \"%1\". %2").arg(Path, file.errorString());
         return false;
     }
-    FPath = Path;
+    Created = Path;
     if (file.write(Text) != Text.size() || !file.flush()) {
         ErrorMsg = QStringLiteral("Cannot write the engine's file \"%1\". %2").arg(Path, file.errorString());
         file.close();
-        Remove();
+        Delete(Created);
         return false;
     }
     file.close();
@@ -34,11 +77,17 @@ bool TEngineConfigFile::CreateWithText(const QString& Path, const QByteArray& Te
 
 void TEngineConfigFile::Remove()
 {
-    if (FPath.isEmpty())
+    Delete(FPath);
+    Delete(FCookiesCopyPath);
+}
+
+void TEngineConfigFile::Delete(QString& Path)
+{
+    if (Path.isEmpty())
         return;
-    QFile file(FPath);
+    QFile file(Path);
     if (!file.remove() && file.exists())
         LogException(QStringLiteral("TEngineConfigFile.Remove"),
-                     QStringLiteral("Cannot delete \"%1\". %2").arg(FPath, file.errorString()));
-    FPath.clear();
+                     QStringLiteral("Cannot delete \"%1\". %2").arg(Path, file.errorString()));
+    Path.clear();
 }

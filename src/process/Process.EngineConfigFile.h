@@ -7,6 +7,11 @@
 // that every local user can read: the account and a proxy that may hold a password. It is made
 // readable and writable by the user only, right before the engine starts, and deleted as soon as
 // the run ends, at the latest with this object. A run's batch file of links is made the same way.
+//
+// The engine writes its cookie jar back into the cookies file it read when the run ends: the
+// user's comments would go, cookies the site changed during the run would land in it, and two runs
+// at once would write it together. The run reads a copy of its own instead, made beside the config
+// file under a new name (a start of the program clears what a crash left), deleted with it.
 class TEngineConfigFile {
 public:
     TEngineConfigFile() = default;
@@ -14,17 +19,26 @@ public:
     TEngineConfigFile(const TEngineConfigFile&) = delete;
     TEngineConfigFile& operator=(const TEngineConfigFile&) = delete;
 
-    // Writes the options (EngineConfigText) to Path, which must not exist yet. False with the
-    // reason in ErrorMsg; nothing is left behind then.
+    // Writes the options (EngineConfigText) to Path, which must not exist yet; the value of
+    // "--cookies" becomes the name of the run's copy of that file, which the engine finds in its
+    // working folder, the folder of Path. False with the reason in ErrorMsg (also when the cookies
+    // file cannot be read); nothing is left behind then.
     bool Create(const QString& Path, const QStringList& Options, QString& ErrorMsg);
     // Writes Text as it is to Path, which must not exist yet, under the same rules.
     bool CreateWithText(const QString& Path, const QByteArray& Text, QString& ErrorMsg);
-    // Deletes the file this object created, if any; a failure is logged.
+    // Deletes the files this object created, if any; a failure is logged.
     void Remove();
 
     // The file while it exists; empty otherwise.
     const QString& Path() const { return FPath; }
+    // The run's copy of the cookies file while it exists; empty otherwise.
+    const QString& CookiesCopyPath() const { return FCookiesCopyPath; }
 
 private:
+    // Creates Path for its owner alone with Text in it; it becomes Created.
+    static bool WriteNew(const QString& Path, const QByteArray& Text, QString& Created, QString& ErrorMsg);
+    static void Delete(QString& Path);
+
     QString FPath;
+    QString FCookiesCopyPath;
 };

@@ -85,6 +85,22 @@ QString TEngineErrors::Explain(const QString& EngineText, bool JsRuntimeFound)
     return QString();
 }
 
+QString TEngineErrors::SkipReason(const QStringList& Lines)
+{
+    static const QRegularExpression skipped(
+        QStringLiteral("recorded in the archive|already in the archive|does not pass filter|"
+                       "(larger than max|smaller than min)-filesize|Maximum number of downloads reached|"
+                       "upload date is not in range|title did not match pattern|title matched reject pattern|"
+                       "(minimum|maximum) view count|because it is age restricted|stopping due to --"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (auto line = Lines.crbegin(); line != Lines.crend(); ++line) {
+        const QStringView trimmed = TrimBlanks(TEngineWarnings::WithoutWarning(*line));
+        if (skipped.match(trimmed).hasMatch())
+            return trimmed.toString();
+    }
+    return QString();
+}
+
 QString TEngineErrors::SponsorBlockLeftOut(const QStringList& Lines)
 {
     static const QRegularExpression leftOut(QStringLiteral("SponsorBlock is not supported for .*$"));

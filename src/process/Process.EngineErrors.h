@@ -27,6 +27,12 @@ public:
     // formats go missing.
     static QString Explain(const QString& EngineText, bool JsRuntimeFound);
 
+    // The engine's own last line that tells why it downloaded nothing though nothing failed: the
+    // user's options made it skip the video ("has already been recorded in the archive", "does
+    // not pass filter", "larger than max-filesize", a date out of range) or stop ("Maximum number
+    // of downloads reached"); empty when it told none.
+    static QString SkipReason(const QStringList& Lines);
+
     // The engine's words when it left SponsorBlock out for a video ("SponsorBlock is not supported
     // for Generic": the service knows only some sites); empty when it said none.
     static QString SponsorBlockLeftOut(const QStringList& Lines);

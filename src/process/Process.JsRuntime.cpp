@@ -8,10 +8,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 namespace {
 
 // Long enough for a cold start of node from a slow disk; a program that hangs is no runtime.
@@ -137,29 +133,14 @@ TJsRuntimeFinding TJsRuntimeSearch::Find(const QStringList& Folders, const QStri
 }
 QString TJsRuntimeSearch::ReadVersion(const QString& Program)
 {
-    std::atomic<bool> abort{false};
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool done = false;
-    // A runtime that hangs is stopped, not waited for.
-    std::thread watch([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        if (!ended.wait_for(lock, kVersionTimeout, [&] { return done; }))
-            abort = true;
-    });
     QString output;
     const auto collect = [&output](const QString& Text) {
         if (output.size() < kMaxOutput)
             output += Text;
     };
-    const int exitCode =
-        TSyncConsoleRunner::Execute(QuoteArgument(Program) + QStringLiteral(" --version"), collect, collect, &abort);
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        done = true;
-    }
-    ended.notify_all();
-    watch.join();
+    // Standard output alone: a warning on standard error may hold a number of its own.
+    const int exitCode = TSyncConsoleRunner::ExecuteWithin(QuoteArgument(Program) + QStringLiteral(" --version"),
+                                                           collect, nullptr, kVersionTimeout);
     // QuickJS of some releases knows no --version and prints its version with its usage, ending 1.
     if (exitCode == TSyncConsoleRunner::kAbortedExitCode || exitCode == TSyncConsoleRunner::kStartFailedExitCode)
         return QString();

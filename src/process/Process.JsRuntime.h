@@ -43,8 +43,9 @@ public:
     static TJsRuntimeFinding Find(const QStringList& Folders, const QString& PathVariable, const TJsRuntimeRules& Rules,
                                   const QString& EngineVersion);
 
-    // The version a runtime prints for "--version"; empty when it does not start, does not end
-    // within a few seconds, or prints none.
+    // The version a runtime prints for "--version" on its standard output (a warning on standard
+    // error never counts); empty when it does not start, does not end within a few seconds, or
+    // prints none.
     static QString ReadVersion(const QString& Program);
     // The version in the text a runtime prints: the first date (2024-01-13) or dotted number
     // (v20.11.1 gives 20.11.1); empty when there is none.

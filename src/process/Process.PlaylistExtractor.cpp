@@ -24,8 +24,7 @@ QString TPlaylistExtractProcess::ArgumentText(const QString& VideoLink, bool Use
                                               const QString& ConfigFileName)
 {
     // A listing goes without the proxy.
-    return QStringLiteral(" -i -s --skip-download ") +
-           (ConfigFileName.isEmpty() ? QString() : EngineConfigArguments(UseYoutubeDl, ConfigFileName)) +
+    return QStringLiteral(" -i -s --skip-download ") + EngineConfigArguments(UseYoutubeDl, ConfigFileName) +
            QStringLiteral(" --get-id ") + LinkArgument(VideoLink);
 }
 

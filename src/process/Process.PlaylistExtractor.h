@@ -42,8 +42,8 @@ public:
     // object is being released.
     int IdCount() const;
 
-    // The argument text of a listing of the link; with a ConfigFileName it names that file, which
-    // holds the account, in the engine's own way.
+    // The argument text of a listing of the link; it keeps the user's config files away, and with a
+    // ConfigFileName it names that file, which holds the account, in the engine's own way.
     static QString ArgumentText(const QString& VideoLink, bool UseYoutubeDl, const QString& ConfigFileName);
 
 private:

@@ -6,6 +6,10 @@
 #include <QProcess>
 #include <QStringDecoder>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 // How often the abort flag is looked at while the child runs.
@@ -62,4 +66,27 @@ int TSyncConsoleRunner::Execute(const QString& CommandLine, const TTextHandler& 
     if (process.exitStatus() == QProcess::CrashExit)
         return 128 + process.exitCode();
     return process.exitCode();
+}
+
+int TSyncConsoleRunner::ExecuteWithin(const QString& CommandLine, const TTextHandler& OutputHandler,
+                                      const TTextHandler& ErrorHandler, std::chrono::milliseconds Limit)
+{
+    std::atomic<bool> abort{false};
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    // A program that hangs is stopped, not waited for.
+    std::thread watch([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!ended.wait_for(lock, Limit, [&] { return done; }))
+            abort = true;
+    });
+    const int exitCode = Execute(CommandLine, OutputHandler, ErrorHandler, &abort);
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    ended.notify_all();
+    watch.join();
+    return exitCode;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 
 // Runs a console program to its end on the calling thread, handing the text of standard output
@@ -23,4 +24,8 @@ public:
     // WorkingFolder, or in the program's own folder when it is empty.
     static int Execute(const QString& CommandLine, const TTextHandler& OutputHandler, const TTextHandler& ErrorHandler,
                        std::atomic<bool>* Abort, const QString& WorkingFolder = QString());
+    // Execute for a program that must end within Limit: one that runs longer is stopped like an
+    // abort, and kAbortedExitCode is returned.
+    static int ExecuteWithin(const QString& CommandLine, const TTextHandler& OutputHandler,
+                             const TTextHandler& ErrorHandler, std::chrono::milliseconds Limit);
 };

@@ -133,8 +133,7 @@ QString TVideoInfoChunkExtractProcess::ArgumentText(bool UseYoutubeDl, const QSt
 {
     // -i: a video that fails does not end the run; the others are still read.
     return QStringLiteral(" --all-subs -j --no-playlist --playlist-start 1 --playlist-end 1 -i ") +
-           (ConfigFileName.isEmpty() ? QString() : EngineConfigArguments(UseYoutubeDl, ConfigFileName)) +
-           QStringLiteral(" -a ") + Argument(BatchFileName);
+           EngineConfigArguments(UseYoutubeDl, ConfigFileName) + QStringLiteral(" -a ") + Argument(BatchFileName);
 }
 
 bool TVideoInfoChunkExtractProcess::FitsBatchFile(const QString& Link)

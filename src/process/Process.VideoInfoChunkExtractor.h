@@ -53,9 +53,9 @@ public:
     // How many dumps were read into videos so far.
     int VideoCount() const;
 
-    // The argument text of a JSON-mode run over the links of the batch file; with a ConfigFileName
-    // it names that file, which holds the account and the proxy, in the engine's own way. Both
-    // names are relative to the engine's working folder.
+    // The argument text of a JSON-mode run over the links of the batch file; it keeps the user's
+    // config files away, and with a ConfigFileName it names that file, which holds the account and
+    // the proxy, in the engine's own way. Both names are relative to the engine's working folder.
     static QString ArgumentText(bool UseYoutubeDl, const QString& ConfigFileName, const QString& BatchFileName);
     // Whether the engine reads Link back from a batch file exactly as it is: a batch file holds one
     // link a line, and the engine trims each line, skips comment lines and cuts a comment after a

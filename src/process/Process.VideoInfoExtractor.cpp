@@ -77,8 +77,7 @@ QString TVideoInfoExtractProcess::ArgumentText(const QString& VideoLink, bool Us
 {
     // Every outside value stays one argument: ordinary values give the engine's usual text.
     return QStringLiteral(" --all-subs -j --no-playlist --playlist-start 1 --playlist-end 1 ") +
-           (ConfigFileName.isEmpty() ? QString() : EngineConfigArguments(UseYoutubeDl, ConfigFileName)) +
-           QLatin1Char(' ') + LinkArgument(VideoLink);
+           EngineConfigArguments(UseYoutubeDl, ConfigFileName) + QLatin1Char(' ') + LinkArgument(VideoLink);
 }
 
 bool TVideoInfoExtractProcess::CreateConfigFile(QString& ErrorMsg)

@@ -54,8 +54,9 @@ public:
     static std::unique_ptr<TVideoInfo> NewVideoInfo(const QString& VideoLink);
     // The argument text of the last start.
     const QString& Cmd() const { return FCmd; }
-    // The argument text of a JSON-mode run for the link; with a ConfigFileName it names that
-    // file, which holds the account and the proxy, in the engine's own way.
+    // The argument text of a JSON-mode run for the link; it keeps the user's config files away, and
+    // with a ConfigFileName it names that file, which holds the account and the proxy, in the
+    // engine's own way.
     static QString ArgumentText(const QString& VideoLink, bool UseYoutubeDl, const QString& ConfigFileName);
 
 private:

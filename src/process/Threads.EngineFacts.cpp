@@ -1,5 +1,7 @@
 #include "process/Threads.EngineFacts.h"
 
+#include "process/Process.YoutubedlVersionExtractor.h"
+
 TEngineFactsThread::TEngineFactsThread(const QString& YtDlpPath, const QStringList& RuntimeFolders,
                                        const QString& PathVariable, const TJsRuntimeRules& Rules)
     : TWorkerThread(QStringLiteral("TEngineFactsThread.Execute"))
@@ -17,7 +19,7 @@ TEngineFactsThread::~TEngineFactsThread()
 
 void TEngineFactsThread::Work()
 {
-    FEngineVersion = TJsRuntimeSearch::ReadVersion(FYtDlpPath);
+    FEngineVersion = TYoutubedlVersionExtractProcess::ReadVersion(FYtDlpPath);
     if (!StopRequested())
         FRuntime = TJsRuntimeSearch::Find(FRuntimeFolders, FPathVariable, FRules, FEngineVersion);
 }

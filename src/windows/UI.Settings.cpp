@@ -197,9 +197,17 @@ void TSettingsForm::FormCreate()
     FExtraEngineOptionsEdit->setPlaceholderText(QStringLiteral("--limit-rate 2M --embed-subs"));
     FExtraEngineOptionsEdit->setToolTip(
         QStringLiteral("Your own options for the engine, written as on a command line; quotes keep words together. "
-                       "The options the program sets itself are refused."));
+                       "Options the program sets itself, that run other programs or that change the file it waits "
+                       "for are refused."));
     downloadsLayout->addRow(AddLabel(QStringLiteral("Extra engine options:"), FExtraEngineOptionsEdit, downloads),
                             FExtraEngineOptionsEdit);
+    auto* configNote = Named(new QLabel(QStringLiteral("The engine's own config files are not read: put such "
+                                                       "options under Extra engine options."),
+                                        downloads),
+                             QStringLiteral("EngineConfigNote"));
+    configNote->setTextFormat(Qt::PlainText);
+    configNote->setWordWrap(true);
+    downloadsLayout->addRow(configNote);
     FJsRuntimeLabel = Named(new QLabel(downloads), QStringLiteral("JsRuntimeLabel"));
     FJsRuntimeLabel->setTextFormat(Qt::PlainText);
     FJsRuntimeLabel->setWordWrap(true);

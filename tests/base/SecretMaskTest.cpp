@@ -56,6 +56,25 @@ TEST(SecretMask, HidesPasswordsWhateverTheyAreAndNamesAsWords)
               QStringLiteral("-u ********: message for ********, ********; memes"));
     EXPECT_EQ(names.Apply(QStringLiteral("http://me:pw@h")), QStringLiteral("http://********:********@h"));
 
+    // As the engine lists its arguments, a Python list: quotes, backslashes and control characters
+    // escaped, in single quotes or, with a single quote alone, in double ones.
+    const struct {
+        const char* Secret;
+        const char* Shown;
+        const char* Masked = "['-p', '********']";
+    } echoes[] = {
+        {"it's \\ \"x\"", "['-p', 'it\\'s \\\\ \"x\"']"},
+        {"it's", "['-p', \"it's\"]", "['-p', \"********\"]"},
+        {"a\\b", "['-p', 'a\\\\b']"},
+        {"tab\there\x01", "['-p', 'tab\\there\\x01']"},
+        {"nb\u00a0sp", "['-p', 'nb\\xa0sp']"},
+    };
+    for (const auto& echo : echoes) {
+        TSecretMask python;
+        python.AddPassword(QString::fromUtf8(echo.Secret));
+        EXPECT_EQ(python.Apply(QString::fromUtf8(echo.Shown)), QString::fromUtf8(echo.Masked)) << echo.Shown;
+    }
+
     TSecretMask empty;
     empty.AddName(QString());
     empty.AddPassword(QString());

@@ -1,4 +1,5 @@
 #include "commandline/Commandline.Arguments.h"
+#include "commandline/Commandline.ExtraOptions.h"
 #include "common/HardArgumentValues.h"
 #include "common/WaitFor.h"
 
@@ -162,10 +163,12 @@ TEST(MaskSecrets, HidesTheAccountAndTheProxyPasswordAndNothingElse)
         {QStringLiteral(" --add-header \"Authorization: Bearer t0k\" --proxy=http://bob:pa55@h:1 --limit-rate 2M"),
          QStringLiteral(" --add-header \"********\" --proxy=http://bob:********@h:1 --limit-rate 2M"),
          {QStringLiteral("Authorization: Bearer t0k"), QStringLiteral("pa55")}},
-        // Too short to stand for one option, and options that only begin alike.
-        {QStringLiteral(" --p x --pa y --playlist-start 1 --add-metadata z"),
-         QStringLiteral(" --p x --pa \"********\" --playlist-start 1 --add-metadata z"),
-         {QStringLiteral("y")}},
+        // A start that fits a secret option counts, whatever else it fits (the engine refuses a start
+        // that fits several); options that only begin alike do not.
+        {QStringLiteral(" --p x --pa y --playlist-start 1 --add-metadata z --client-certificate c.pem"),
+         QStringLiteral(
+             " --p \"********\" --pa \"********\" --playlist-start 1 --add-metadata z --client-certificate c.pem"),
+         {QStringLiteral("x"), QStringLiteral("y")}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text.toStdString());
@@ -181,6 +184,116 @@ TEST(MaskSecrets, HidesTheAccountAndTheProxyPasswordAndNothingElse)
         EXPECT_EQ(SplitArguments(MaskSecrets(text)),
                   QStringList({QStringLiteral("-u"), QStringLiteral("********"), QStringLiteral("-p"),
                                QStringLiteral("********"), QStringLiteral("-v")}));
+    }
+}
+
+// Each list of words as the engine shows it when it runs verbosely: Python's repr of the list.
+QStringList PythonLists(const QList<QStringList>& Lists)
+{
+    QJsonArray lists;
+    for (const QStringList& words : Lists)
+        lists.append(QJsonArray::fromStringList(words));
+    QProcess python;
+    python.start(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"), QStringLiteral("import json, sys\n"
+                                              "for words in json.loads(sys.stdin.buffer.read().decode('utf-8')):\n"
+                                              "    sys.stdout.buffer.write((repr(words) + '\\n').encode('utf-8'))")});
+    python.write(QJsonDocument(lists).toJson(QJsonDocument::Compact));
+    python.closeWriteChannel();
+    if (!python.waitForFinished(WaitLimit(30000)) || python.exitCode() != 0)
+        return {QStringLiteral("error: ") + QString::fromUtf8(python.readAllStandardError())};
+    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Every secret option in every spelling the engines read, typed into the settings; the secret is
+// hidden in the shown text, and wherever the engine's output holds it: as written, and in the
+// engine's echo of its arguments as a Python list, which escapes quotes and backslashes.
+TEST(MaskSecrets, EverySecretOptionInEverySpellingIsHiddenAlsoInTheEnginesEcho)
+{
+    const QStringList secrets = {QStringLiteral("S3cr3t"), QStringLiteral("it's \\ \"x\""), QStringLiteral("a'b"),
+                                 QStringLiteral("tab\there\x01")};
+    // {S} stands for the secret.
+    const QList<QStringList> spellings = {
+        {"--password", "{S}"},
+        {"--password={S}"},
+        {"--passw", "{S}"},
+        {"--passw={S}"},
+        {"-p", "{S}"},
+        {"-p{S}"},
+        {"-ip", "{S}"},
+        {"-ip{S}"},
+        {"--video-password", "{S}"},
+        {"--video-p={S}"},
+        {"--ap-password", "{S}"},
+        {"--ap-pass={S}"},
+        {"--client-certificate-password", "{S}"},
+        {"--client-certificate-p", "{S}"},
+        {"--twofactor", "{S}"},
+        {"-2", "{S}"},
+        {"-2{S}"},
+        {"--add-headers", "Authorization: Bearer {S}"},
+        {"--add-header", "Authorization: Bearer {S}"},
+        {"--add-headers=Authorization:Bearer {S}"},
+        {"--add-h", "X-Token:{S}"},
+        {"--username", "{S}"},
+        {"--user={S}"},
+        {"-u", "{S}"},
+        {"-u{S}"},
+        {"-vu", "{S}"},
+        {"--ap-username", "{S}"},
+        {"--proxy", "http://bob:{S}@127.0.0.1:3128"},
+        {"--proxy=socks5://bob:{S}@h:1"},
+        {"--geo-verification-proxy", "http://bob:{S}@h:1"},
+        {"--cn-verification-proxy", "http://bob:{S}@h:1"},
+    };
+    struct TCase {
+        QString Line;
+        QString Secret;
+        QStringList Words;
+    };
+    QList<TCase> cases;
+    for (const QString& secret : secrets) {
+        for (const QStringList& spelling : spellings) {
+            // A link's password is one a link can hold.
+            if (spelling.join(QString()).contains(QStringLiteral("://")) && secret != secrets.first())
+                continue;
+            QString line = QStringLiteral("-v");
+            for (const QString& word : spelling)
+                line += QStringLiteral(" '") +
+                        QString(word)
+                            .replace(QStringLiteral("{S}"), secret)
+                            .replace(QStringLiteral("'"), QStringLiteral("'\\''")) +
+                        QLatin1Char('\'');
+            line += QStringLiteral(" --limit-rate 2M");
+            TCase c{line, secret, {}};
+            QString error;
+            // Read as the program reads them.
+            EXPECT_TRUE(TExtraEngineOptions::Read(line, c.Words, error)) << line.toStdString() << error.toStdString();
+            cases.append(c);
+        }
+    }
+    QList<QStringList> lists;
+    for (const TCase& c : cases)
+        lists << c.Words << QStringList{c.Secret};
+    const QStringList echoes = PythonLists(lists);
+    ASSERT_EQ(echoes.size(), lists.size()) << echoes.join('\n').toStdString();
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const TCase& c = cases[i];
+        SCOPED_TRACE(c.Line.toStdString());
+        QString text;
+        for (const QString& word : c.Words)
+            text += QLatin1Char(' ') + Argument(word);
+        const QString shown = MaskSecrets(text);
+        EXPECT_FALSE(shown.contains(c.Secret)) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" --limit-rate 2M"))) << shown.toStdString();
+        const QString echo = QStringLiteral("[debug] | Config \"{A}.conf\": ") + echoes[2 * i];
+        const QString masked = SecretMaskOf(c.Words).Apply(echo);
+        // The secret alone in a Python list, without the brackets and quotes around it.
+        const QString escaped = echoes[2 * i + 1].mid(2).chopped(2);
+        for (const QString& form : {c.Secret, escaped})
+            EXPECT_FALSE(masked.contains(form)) << masked.toStdString();
+        EXPECT_TRUE(masked.endsWith(QStringLiteral("'--limit-rate', '2M']"))) << masked.toStdString();
     }
 }
 
@@ -225,12 +338,16 @@ TEST(EngineConfigText, ItsLayoutIsOneOptionWithItsValuePerLine)
               QStringLiteral("# coding: utf-8\n'-u' 'me'\n'-p' 'it'\\''s'\n'--proxy' 'http://h:1'\n"));
 }
 
-TEST(EngineConfigArguments, NameTheFileInTheEnginesOwnWay)
+// No config file of the user's or the system's is read, with a file of the program's or without.
+TEST(EngineConfigArguments, NameTheFileInTheEnginesOwnWayAndNoOther)
 {
     EXPECT_EQ(EngineConfigArguments(false, QStringLiteral("{A}.conf")),
-              QStringLiteral(" --config-locations \"{A}.conf\" "));
+              QStringLiteral(" --ignore-config --config-locations \"{A}.conf\" "));
     EXPECT_EQ(EngineConfigArguments(true, QStringLiteral("{A}.conf")),
-              QStringLiteral(" --config-location \"{A}.conf\" "));
+              QStringLiteral(" --ignore-config --config-location \"{A}.conf\" "));
+    EXPECT_EQ(EngineConfigArguments(false, QString()), QStringLiteral(" --ignore-config "));
+    EXPECT_EQ(EngineConfigArguments(true, QString()), QStringLiteral(" --ignore-config "));
+    EXPECT_EQ(SplitArguments(EngineVersionArguments()), QStringList({"--ignore-config", "--version"}));
 }
 
 TEST(SecretMaskOf, FindsTheSecretsOfSeparateArguments)

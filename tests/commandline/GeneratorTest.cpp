@@ -62,18 +62,21 @@ std::unique_ptr<TEncodingTemplate> Mp3Template()
 }
 
 // Builds one command line; the texts of the expectations use {S} for the temporary path of the
-// stub, {N} for the stub alone and {O} for the output folder.
+// stub, {N} for the stub alone, {C} for the name of the engine's config file and {O} for the output
+// folder.
 struct TGenerated {
     bool Ok = false;
     QString ErrorMsg;
     TCommandLine CommandLine;
     QString Stub;
+    QString Config;
 
     QString Expand(const QString& Text) const
     {
         QString result = Text;
         result.replace(QStringLiteral("{S}"), kTempFolder + QLatin1Char('/') + Stub);
         result.replace(QStringLiteral("{N}"), Stub);
+        result.replace(QStringLiteral("{C}"), Config);
         result.replace(QStringLiteral("{O}"), QStringLiteral("/home/me/Videos/"));
         result.replace(QStringLiteral("{URL}"), kUrl);
         return result;
@@ -90,6 +93,7 @@ std::unique_ptr<TGenerated> Generate(const QString& Code, const QString& Subtitl
     generator.SetSponsorBlockApi(SponsorBlockApi);
     auto result = std::make_unique<TGenerated>();
     result->Stub = generator.FileNameStub();
+    result->Config = generator.ConfigFileName();
     result->Ok = generator.GenerateCommandLine({Url, FindCatalogueFormat(catalogue, Code), Subtitle, Title, Part},
                                                result->CommandLine, result->ErrorMsg);
     return result;
@@ -116,8 +120,8 @@ struct TRecipeCase {
 // The engine writes its output relative to the temporary folder, its working folder.
 QString Download(const QString& Ext, const QString& Code, const QString& Extra)
 {
-    return QStringLiteral(" -o \"{N}") + Ext + QLatin1Char('"') + kOptions + Code + QStringLiteral("  -v -c -w ") +
-           Extra + QStringLiteral(" \"{URL}\"");
+    return QStringLiteral(" -o \"{N}") + Ext + QLatin1Char('"') + kOptions + Code +
+           QStringLiteral("  --ignore-config  -v -c -w ") + Extra + QStringLiteral(" \"{URL}\"");
 }
 
 TEST(CommandLineGenerator, EveryRecipeBuildsItsStepsPathsAndDeleteList)
@@ -249,6 +253,11 @@ TEST(CommandLineGenerator, TheStubIsANewBracedGuidPerGenerator)
         QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
     EXPECT_TRUE(guid.match(first->Stub).hasMatch()) << first->Stub.toStdString();
     EXPECT_NE(first->Stub, second->Stub);
+    // The engine's config file has a name of its own, which a download kept over a restart does
+    // not keep.
+    EXPECT_TRUE(guid.match(first->Config.chopped(5)).hasMatch()) << first->Config.toStdString();
+    EXPECT_TRUE(first->Config.endsWith(QStringLiteral(".conf")));
+    EXPECT_FALSE(first->Config.startsWith(first->Stub));
 }
 
 TEST(CommandLineGenerator, AConversionIsAppendedLastAndChangesTheFinalPaths)
@@ -328,11 +337,13 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
         QString Shown;      // ... and as logs show it
         QStringList Config; // the options of the engine's config file
     };
-    const QString config = QStringLiteral("  --config-locations \"{N}.conf\"  ");
+    // No config file of the user's is read, in any case.
+    const QString config = QStringLiteral("  --ignore-config --config-locations \"{C}\"  ");
+    const QString none = QStringLiteral("  --ignore-config  ");
     const QList<TCase> cases = {
-        {"nothing", 0, false, "me", "pw", "", false, "  ", "  ", {}},
-        {"negative limit", -5, false, "", "", "", false, "  ", "  ", {}},
-        {"limit", 500, false, "", "", "", false, " -r 500k  ", " -r 500k  ", {}},
+        {"nothing", 0, false, "me", "pw", "", false, none, none, {}},
+        {"negative limit", -5, false, "", "", "", false, none, none, {}},
+        {"limit", 500, false, "", "", "", false, " -r 500k" + none, " -r 500k" + none, {}},
         {"account",
          0,
          true,
@@ -341,7 +352,7 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
          "",
          false,
          config,
-         "  -u \"********\" -p \"********\"  ",
+         "  --ignore-config  -u \"********\" -p \"********\"  ",
          {"-u", "me", "-p", "pw"}},
         {"account for youtube-dl",
          0,
@@ -350,12 +361,12 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
          "pw",
          "",
          true,
-         "  --config-location \"{N}.conf\"  ",
-         "  -u \"********\" -p \"********\"  ",
+         "  --ignore-config --config-location \"{C}\"  ",
+         "  --ignore-config  -u \"********\" -p \"********\"  ",
          {"-u", "me", "-p", "pw"}},
-        {"account off", 0, false, "me", "pw", "", false, "  ", "  ", {}},
-        {"blank user", 0, true, "   ", "pw", "", false, "  ", "  ", {}},
-        {"blank password", 0, true, "me", "  ", "", false, "  ", "  ", {}},
+        {"account off", 0, false, "me", "pw", "", false, none, none, {}},
+        {"blank user", 0, true, "   ", "pw", "", false, none, none, {}},
+        {"blank password", 0, true, "me", "  ", "", false, none, none, {}},
         {"proxy",
          0,
          false,
@@ -364,10 +375,10 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
          "http://127.0.0.1:3128",
          false,
          config,
-         "  --proxy http://127.0.0.1:3128  ",
+         "  --ignore-config  --proxy http://127.0.0.1:3128  ",
          {"--proxy", "http://127.0.0.1:3128"}},
         // A blank proxy is passed on, quoted so that it cannot swallow the next option.
-        {"blank proxy", 0, false, "", "", " ", false, config, "  --proxy \" \"  ", {"--proxy", " "}},
+        {"blank proxy", 0, false, "", "", " ", false, config, "  --ignore-config  --proxy \" \"  ", {"--proxy", " "}},
         {"all",
          64,
          true,
@@ -376,7 +387,7 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
          "socks5://bob:s3cret@h:1",
          false,
          " -r 64k" + config,
-         " -r 64k  -u \"********\" -p \"********\"  --proxy socks5://bob:********@h:1  ",
+         " -r 64k  --ignore-config  -u \"********\" -p \"********\"  --proxy socks5://bob:********@h:1  ",
          {"-u", "me", "-p", "pw", "--proxy", "socks5://bob:s3cret@h:1"}},
     };
     for (const TCase& c : cases) {
@@ -396,7 +407,8 @@ TEST(CommandLineGenerator, SettingsAddSpeedLimitAccountAndProxy)
         EXPECT_EQ(item.Cmd, generated->Expand(start + c.Between + end));
         EXPECT_EQ(item.ShownCmd, generated->Expand(start + c.Shown + end));
         EXPECT_EQ(item.ConfigOptions, c.Config);
-        EXPECT_EQ(item.ConfigFilePath, c.Config.isEmpty() ? QString() : generated->Expand(QStringLiteral("{S}.conf")));
+        EXPECT_EQ(item.ConfigFilePath,
+                  c.Config.isEmpty() ? QString() : generated->Expand(kTempFolder + QStringLiteral("/{C}")));
     }
 }
 
@@ -458,7 +470,7 @@ TEST(CommandLineGenerator, NoOutsideValueAddsOrChangesAnArgument)
         const QString temp = kTempFolder + QLatin1Char('/') + generated->Stub;
         EXPECT_EQ(SplitArguments(items[0].Cmd),
                   ExpectedEngineArguments(
-                      generated->Stub + QStringLiteral(".mp4"), generated->Stub + QStringLiteral(".conf"),
+                      generated->Stub + QStringLiteral(".mp4"), generated->Config,
                       {QStringLiteral("--write-sub"), QStringLiteral("--sub-lang"), QStringLiteral("en")}, value));
         EXPECT_EQ(items[0].ConfigOptions, ExpectedConfigOptions(user, password, settings.Proxy));
         EXPECT_EQ(SplitArguments(items[1].Cmd),
@@ -682,13 +694,14 @@ TEST(CommandLineGenerator, ExtraEngineOptionsGoIntoTheConfigFileAfterOursMasked)
     const TCommandLineItem& item = generated->CommandLine.CommandLineItems()[0];
     EXPECT_EQ(item.ConfigOptions, QStringList({"-u", "me", "-p", "pw", "--limit-rate", "2M", "-2", "XyZ123",
                                                "--video-password=Vid3o", "--add-header", "Authorization: Bearer T0k"}));
-    EXPECT_EQ(SplitArguments(item.Cmd), ExpectedEngineArguments(generated->Stub + QStringLiteral(".mp4"),
-                                                                generated->Stub + QStringLiteral(".conf"), {}, kUrl));
+    EXPECT_EQ(SplitArguments(item.Cmd),
+              ExpectedEngineArguments(generated->Stub + QStringLiteral(".mp4"), generated->Config, {}, kUrl));
     EXPECT_EQ(
         item.ShownCmd,
         generated->Expand(QStringLiteral(" -o \"{N}.mp4\"") + kOptions +
-                          QStringLiteral("18  -u \"********\" -p \"********\"  --limit-rate 2M -2 \"********\" "
-                                         "--video-password=******** --add-header \"********\"  -v -c -w   \"{URL}\"")))
+                          QStringLiteral("18  --ignore-config  -u \"********\" -p \"********\"  --limit-rate 2M -2 "
+                                         "\"********\" --video-password=******** --add-header \"********\"  -v -c -w   "
+                                         "\"{URL}\"")))
         << item.ShownCmd.toStdString();
     const TSecretMask mask = SecretMaskOf(item.ConfigOptions);
     EXPECT_EQ(mask.Apply(QStringLiteral("XyZ123 Vid3o Authorization: Bearer T0k 2M")),
@@ -699,8 +712,90 @@ TEST(CommandLineGenerator, ExtraEngineOptionsGoIntoTheConfigFileAfterOursMasked)
     EXPECT_FALSE(refused->Ok);
     EXPECT_EQ(refused->ErrorMsg,
               QStringLiteral("Extra engine options (Settings → Downloads): The engine option \"--exe\" (--exec) cannot "
-                             "be used here: the program sets it itself, or cannot download with it."));
+                             "be used here: it runs other programs or loads code."));
     EXPECT_TRUE(refused->CommandLine.CommandLineItems().isEmpty());
+}
+
+// The engine reads the user's options from the config file, before the command line: for what the
+// program sets itself, the program leaves its own out where the user gave one, in any spelling.
+TEST(CommandLineGenerator, TheUsersOwnOptionsWinOverWhatTheProgramSetsItself)
+{
+    struct TCase {
+        const char* Extra;
+        QStringList Absent;  // of the program's own, on the engine's command line
+        QStringList Present; // of the program's own
+    };
+    const QList<TCase> cases = {
+        {"",
+         {},
+         {"-r", "-i", "--embed-metadata", "--embed-chapters", "--download-sections", "--force-keyframes-at-cuts"}},
+        {"--limit-rate 2M", {"-r"}, {"-i", "--embed-metadata"}},
+        {"-r2M", {"-r"}, {"-i"}},
+        {"--rate-limit=2M", {"-r"}, {"-i"}},
+        {"-vr 2M", {"-r"}, {"-i"}},
+        {"--retries 3 -R 5", {}, {"-r", "-i"}},
+        {"--abort-on-error", {"-i"}, {"-r"}},
+        {"--no-ignore-errors", {"-i"}, {"-r"}},
+        {"--no-embed-metadata", {"--embed-metadata"}, {"--embed-chapters"}},
+        {"--no-add-chapters", {"--embed-chapters"}, {"--embed-metadata"}},
+        // The row's part goes whole, cut or not.
+        {"--download-sections '*0-5'", {"--download-sections", "--force-keyframes-at-cuts"}, {"-r", "-i"}},
+        {"--no-force-keyframes", {"--force-keyframes-at-cuts"}, {"--download-sections"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Extra);
+        TSettings settings = PlainSettings();
+        settings.SpeedLimit = 300;
+        settings.EmbedMetadata = true;
+        settings.EmbedChapters = true;
+        settings.ExtraEngineOptions = QLatin1String(c.Extra);
+        const auto generated =
+            Generate(QStringLiteral("137"), QString(), settings, nullptr, kUrl, QStringLiteral("t"), {5, 15, true});
+        ASSERT_TRUE(generated->Ok) << generated->ErrorMsg.toStdString();
+        for (const TCommandLineItem& item : generated->CommandLine.CommandLineItems()) {
+            if (item.Backend != bkyoutubedl)
+                continue;
+            const QStringList arguments = SplitArguments(item.Cmd);
+            for (const QString& option : c.Absent)
+                EXPECT_FALSE(arguments.contains(option)) << option.toStdString();
+            for (const QString& option : c.Present)
+                EXPECT_TRUE(arguments.contains(option)) << option.toStdString();
+        }
+    }
+
+    // The picture: the user's word on it leaves the program's handling of it out.
+    TSettings settings = PlainSettings();
+    settings.EmbedThumbnail = true;
+    settings.ExtraEngineOptions = QStringLiteral("--no-embed-thumbnail");
+    const auto picture = Generate(QStringLiteral("137"), QString(), settings);
+    ASSERT_TRUE(picture->Ok);
+    EXPECT_EQ(EngineStepFeatures(picture->CommandLine), QStringList({"", ""}));
+    EXPECT_EQ(picture->CommandLine.Finishing().CoverFile, QString());
+}
+
+// Every engine step reads no config file of the user's, and names the file it writes, which the
+// download process looks for when the step ends well.
+TEST(CommandLineGenerator, EveryEngineStepIgnoresTheUsersConfigAndNamesItsFile)
+{
+    const auto mp3 = Mp3Template();
+    for (const bool youtubeDl : {false, true}) {
+        TSettings settings = PlainSettings();
+        settings.UseYoutubeDl = youtubeDl;
+        const auto generated = Generate(QStringLiteral("137"), QStringLiteral("en"), settings, mp3.get());
+        ASSERT_TRUE(generated->Ok);
+        QStringList outputs;
+        for (const TCommandLineItem& item : generated->CommandLine.CommandLineItems()) {
+            outputs.append(item.OutputFilePath);
+            const QStringList arguments = SplitArguments(item.Cmd);
+            EXPECT_EQ(arguments.contains(QStringLiteral("--ignore-config")), item.Backend == bkyoutubedl);
+            if (item.Backend == bkyoutubedl) {
+                EXPECT_EQ(kTempFolder + QLatin1Char('/') + arguments.value(arguments.indexOf(QStringLiteral("-o")) + 1),
+                          item.OutputFilePath);
+            }
+        }
+        EXPECT_EQ(outputs, QStringList({generated->Expand(QStringLiteral("{S}.m4a")),
+                                        generated->Expand(QStringLiteral("{S}.mp4")), QString(), QString()}));
+    }
 }
 
 class CommandLineGeneratorLog : public ::testing::Test {

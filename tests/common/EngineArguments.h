@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // The arguments the engine receives for a one-step download of format 18 whose account and proxy
-// lie in the config file ConfigName (yt-dlp's flag); Extra goes between -w and the link.
+// lie in the config file ConfigName (yt-dlp's flag), no config file of the user's read; Extra goes
+// between -w and the link.
 inline QStringList ExpectedEngineArguments(const QString& Path, const QString& ConfigName, const QStringList& Extra,
                                            const QString& Url)
 {
@@ -21,6 +22,7 @@ inline QStringList ExpectedEngineArguments(const QString& Path, const QString& C
                         QStringLiteral("1"),
                         QStringLiteral("-f"),
                         QStringLiteral("18"),
+                        QStringLiteral("--ignore-config"),
                         QStringLiteral("--config-locations"),
                         ConfigName,
                         QStringLiteral("-v"),
@@ -34,7 +36,8 @@ inline QStringList ExpectedEngineArguments(const QString& Path, const QString& C
     return args;
 }
 
-// The arguments that begin every run of the engine in JSON mode for the information of a video.
+// The arguments that begin every run of the engine in JSON mode for the information of a video; no
+// config file of the user's is read.
 inline QStringList ExpectedInformationArguments()
 {
     return {QStringLiteral("--all-subs"),
@@ -43,7 +46,8 @@ inline QStringList ExpectedInformationArguments()
             QStringLiteral("--playlist-start"),
             QStringLiteral("1"),
             QStringLiteral("--playlist-end"),
-            QStringLiteral("1")};
+            QStringLiteral("1"),
+            QStringLiteral("--ignore-config")};
 }
 
 // The options of that config file.

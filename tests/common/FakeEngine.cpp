@@ -33,7 +33,8 @@ void TFakeEngine::SetControl(const QString& Rules)
 {
     WriteFile(FFolder + QStringLiteral("/control.ini"),
               (QStringLiteral("[*]\nlog=") + FFolder + QStringLiteral("/calls.log\nconfig_log=") + FFolder +
-               QStringLiteral("/configs.log\nbatch_log=") + FFolder + QStringLiteral("/batches.log\n") + Rules)
+               QStringLiteral("/configs.log\nbatch_log=") + FFolder + QStringLiteral("/batches.log\ncookies_log=") +
+               FFolder + QStringLiteral("/cookies.log\n") + Rules)
                   .toUtf8());
 }
 
@@ -46,16 +47,36 @@ QList<QStringList> TFakeEngine::Records(const QString& LogName) const
     return records;
 }
 
+namespace {
+
+// What the program asks the engine for its version; a query without "--ignore-config" counts as a
+// call of its own.
+const QStringList kVersionQuery = {QStringLiteral("--ignore-config"), QStringLiteral("--version")};
+
+} // namespace
+
 QList<QStringList> TFakeEngine::Calls() const
 {
     QList<QStringList> calls = Records(QStringLiteral("calls.log"));
-    calls.removeAll(QStringList{QStringLiteral("--version")});
+    calls.removeAll(kVersionQuery);
     return calls;
 }
 
 int TFakeEngine::VersionQueries() const
 {
-    return static_cast<int>(Records(QStringLiteral("calls.log")).count(QStringList{QStringLiteral("--version")}));
+    return static_cast<int>(Records(QStringLiteral("calls.log")).count(kVersionQuery));
+}
+
+QList<TFakeEngine::TCookiesRead> TFakeEngine::CookiesReads() const
+{
+    QList<TCookiesRead> reads;
+    const QByteArray log = ReadFile(FFolder + QStringLiteral("/cookies.log"));
+    for (const QByteArray& record : log.split('\x1e')) {
+        const QList<QByteArray> fields = record.split('\x1f');
+        if (fields.size() == 3)
+            reads.append({QString::fromUtf8(fields[0]), fields[1].toInt(nullptr, 8), fields[2]});
+    }
+    return reads;
 }
 
 QList<QStringList> TFakeEngine::Batches() const

@@ -22,7 +22,7 @@ public:
     // Rules in the control file's format (see the README beside the engine); calls are logged.
     void SetControl(const QString& Rules);
     // The arguments of every call so far, in order: the command line alone. The version queries
-    // ("--version" alone), which a main window makes when it starts, are left out.
+    // ("--ignore-config --version"), which a main window makes when it starts, are left out.
     QList<QStringList> Calls() const;
     // How many version queries were made so far.
     int VersionQueries() const;
@@ -38,6 +38,15 @@ public:
     };
     // Every config file read so far, in order.
     QList<TConfigRead> ConfigReads() const;
+
+    // A cookies file a call read (--cookies), and then wrote back as the engine does.
+    struct TCookiesRead {
+        QString Path; // absolute
+        int Mode;     // permission bits when it was read
+        QByteArray Content;
+    };
+    // Every cookies file read so far, in order.
+    QList<TCookiesRead> CookiesReads() const;
 
 private:
     // The entries of a log the engine writes: fields separated by \x1f, entries ended by \x1e.

@@ -2,6 +2,7 @@
 #include "common/SupportFailure.h"
 #include "common/WaitFor.h"
 
+#include "base/Utils.ZipReader.h"
 #include "maintenance/Threads.LogPackage.h"
 
 #include <QDir>
@@ -107,4 +108,30 @@ QString PackLogs(const QString& LogName, int LogSize, const QString& TranscriptN
     packer.Execute();
     SupportCheck(packer.ErrorMsg().isEmpty(), packer.ErrorMsg());
     return packer.TempZipFilePath();
+}
+
+QByteArray PackedLogs(const QString& LogFolder, const QString& TranscriptFolder)
+{
+    TLogPackageThread packer(LogFolder, TranscriptFolder);
+    packer.Execute();
+    SupportCheck(packer.ErrorMsg().isEmpty(), packer.ErrorMsg());
+    TZipReader package;
+    QString error;
+    QByteArray packed;
+    SupportCheck(package.Open(packer.TempZipFilePath(), error), error);
+    for (size_t i = 0; i < package.Entries().size(); ++i) {
+        QByteArray content;
+        SupportCheck(package.Read(i, content, error), error);
+        packed += content;
+    }
+    QFile::remove(packer.TempZipFilePath());
+    return packed;
+}
+
+QString FilesText(const QString& Folder)
+{
+    QString all;
+    for (const QString& name : QDir(Folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        all += QString::fromUtf8(ReadFile(Folder + QLatin1Char('/') + name));
+    return all;
 }

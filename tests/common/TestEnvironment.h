@@ -33,6 +33,12 @@ void SetFileTime(const QString& Path, const QDateTime& Time);
 // A log package as "Send feedback" makes it, of one log and one engine transcript of the given
 // names and sizes in new folders; its path, empty when it could not be made.
 QString PackLogs(const QString& LogName, int LogSize, const QString& TranscriptName, int TranscriptSize);
+// The log package "Send feedback" makes of the folders, as the bytes of its entries joined; the
+// package itself is gone.
+QByteArray PackedLogs(const QString& LogFolder, const QString& TranscriptFolder);
+// Every file of the folder as UTF-8 text, joined in the order of their names (the transcripts of
+// BackendOutputs).
+QString FilesText(const QString& Folder);
 
 // Readable QString values in test failure messages.
 inline void PrintTo(const QString& Text, std::ostream* Stream)

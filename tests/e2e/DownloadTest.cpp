@@ -122,13 +122,7 @@ protected:
         return QDir(Folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 
-    QString Transcripts() const
-    {
-        QString all;
-        for (const QString& name : Files(FHost.OutputsFolder))
-            all += QString::fromUtf8(ReadFile(FHost.OutputsFolder + QLatin1Char('/') + name));
-        return all;
-    }
+    QString Transcripts() const { return FilesText(FHost.OutputsFolder); }
 
     // The 30-second video with three chapters.
     QStringList DownloadChaptered(const QString& Code, const TEncodingTemplate* Conversion = nullptr,

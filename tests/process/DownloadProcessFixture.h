@@ -82,6 +82,7 @@ protected:
         if (!FResumeStub.isEmpty())
             generator.SetFileNameStub(FResumeStub);
         FStub = generator.FileNameStub();
+        FConfigName = generator.ConfigFileName();
         auto commandLine = std::make_unique<TCommandLine>();
         QString error;
         EXPECT_TRUE(generator.GenerateCommandLine({FUrl, FindCatalogueFormat(FCatalogue, Code), Subtitle, FTitle, Part},
@@ -185,6 +186,8 @@ protected:
     QString FTitle = QStringLiteral("clip");
     QString FUrl = kUrl;
     QString FStub;
+    // The name of the engine's config file of the last command line generated.
+    QString FConfigName;
     // The stub the next command line is generated with; empty for a new one.
     QString FResumeStub;
     // Steps end after this many seconds without progress; 0: never.

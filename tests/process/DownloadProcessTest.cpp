@@ -389,7 +389,7 @@ TEST_F(DownloadProcessTest, AccountAndProxyReachTheEngineInAPrivateFileThatLives
         FSettings.Proxy = c.Account ? QStringLiteral("http://bob:Pr0xyPass@127.0.0.1:3128") : QString();
         FSettings.UseYoutubeDl = c.UseYoutubeDl;
         auto process = MakeProcess(Generate(QStringLiteral("137"), QString()));
-        const QString config = FTemp + QLatin1Char('/') + FStub + QStringLiteral(".conf");
+        const QString config = FTemp + QLatin1Char('/') + FConfigName;
         QList<bool> presentInSteps;
         OnState = [&](const QString& State) {
             if (State.startsWith(QLatin1String("Muxing")))
@@ -439,7 +439,7 @@ TEST_F(DownloadProcessTest, AccountAndProxyReachTheEngineInAPrivateFileThatLives
             const qsizetype at = call.indexOf(flag);
             EXPECT_EQ(at >= 0, c.Account);
             if (at >= 0) {
-                EXPECT_EQ(call.value(at + 1), FStub + QStringLiteral(".conf"));
+                EXPECT_EQ(call.value(at + 1), FConfigName);
             }
             for (const QString& argument : call)
                 for (const QString& secret : secrets)
@@ -553,7 +553,7 @@ TEST_F(DownloadProcessTest, TheEngineReceivesEveryOutsideValueAsExactlyOneArgume
         ASSERT_EQ(calls.size(), 1);
         const QString stub = generator.FileNameStub();
         EXPECT_EQ(calls.first(),
-                  ExpectedEngineArguments(stub + QStringLiteral(".mp4"), stub + QStringLiteral(".conf"), {}, value));
+                  ExpectedEngineArguments(stub + QStringLiteral(".mp4"), generator.ConfigFileName(), {}, value));
         const QList<TFakeEngine::TConfigRead> configs = FEngine.ConfigReads();
         ASSERT_FALSE(configs.isEmpty());
         EXPECT_EQ(configs.last().Options,

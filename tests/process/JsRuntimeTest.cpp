@@ -3,6 +3,7 @@
 #include "common/FakeEngine.h"
 #include "common/ShippedJsRuntimeRules.h"
 #include "common/TestEnvironment.h"
+#include "process/Process.YoutubedlVersionExtractor.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,20 @@ TEST(JsRuntime, VersionsAreReadFromWhatEachRuntimePrints)
     for (const auto& c : cases)
         EXPECT_EQ(TJsRuntimeSearch::VersionInOutput(QString::fromLatin1(c.Output)), QLatin1String(c.Version))
             << c.Output;
+}
+
+// What a runtime warns about on standard error is no version, whatever numbers it holds.
+TEST(JsRuntime, OnlyStandardOutputTellsTheVersion)
+{
+    const QString folder = TTestEnvironment::NewFolder(QStringLiteral("warning-runtime"));
+    const QString node = folder + QStringLiteral("/node");
+    WriteFile(node, "#!/bin/sh\nprintf '(node:4242) Warning: 1.2.3 is deprecated\\n' >&2\nprintf 'v20.11.1\\n'\n");
+    QFile::setPermissions(node, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(TJsRuntimeSearch::ReadVersion(node), QStringLiteral("20.11.1"));
+    const QString silent = folder + QStringLiteral("/deno");
+    WriteFile(silent, "#!/bin/sh\nprintf 'deno 2.1.4\\n' >&2\n");
+    QFile::setPermissions(silent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(TJsRuntimeSearch::ReadVersion(silent), QString());
 }
 
 // The shipped table at each of its edges: the row of an engine holds from its release on, an engine
@@ -273,9 +288,9 @@ TEST(JsRuntime, OnlyAnEngineOf20251112OrNewerIsGivenTheRuntime)
         {"2025.12.08.1", true}, {"2026.12.01", true},  {"garbage", false},
     };
     for (const auto& c : cases) {
-        // The version as the engine tells it.
+        // The version as the engine tells it, read as the program reads it before it looks for a runtime.
         engine.SetControl(QStringLiteral("version=%1\n").arg(QLatin1String(c.Version)));
-        const QString version = TJsRuntimeSearch::ReadVersion(TFakeEngine::Path());
+        const QString version = TYoutubedlVersionExtractProcess::ReadVersion(TFakeEngine::Path());
         EXPECT_EQ(rules.EngineTakesRuntimes(version), c.Takes) << c.Version;
         EXPECT_EQ(TJsRuntimeSearch::EngineJsRuntime(false, version, deno, rules),
                   c.Takes ? QStringLiteral("deno:/u/deno") : QString())

@@ -3,6 +3,7 @@
 #include "base/Utils.WaitLoop.h"
 #include "common/FakeEngine.h"
 #include "common/TestEnvironment.h"
+#include "common/UserCookiesFile.h"
 #include "common/WaitFor.h"
 #include "model/Types.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
@@ -10,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -121,16 +123,16 @@ TEST_F(PlaylistExtractorTest, TheEngineListsIdsWithTheAccountInAPrivateFileAndNo
 {
     const QStringList fixed = {QStringLiteral("-i"), QStringLiteral("-s"), QStringLiteral("--skip-download")};
     EXPECT_EQ(TPlaylistExtractProcess::ArgumentText(kLink, false, QString()),
-              QStringLiteral(" -i -s --skip-download  --get-id \"") + kLink + QLatin1Char('"'))
-        << "two blanks between the options without an account";
+              QStringLiteral(" -i -s --skip-download  --ignore-config  --get-id \"") + kLink + QLatin1Char('"'));
 
-    // Without an account: the options and the link, nothing else.
+    // Without an account: the options and the link, no config file of the user's.
     FSettings.Proxy = QStringLiteral("http://bob:Pr0xyPass@127.0.0.1:3128");
     TPlaylistExtractProcess& plain = NewListing();
     plain.Start();
     WaitUntilDone(plain);
     ASSERT_EQ(FEngine.Calls().size(), 1);
-    EXPECT_EQ(FEngine.Calls()[0], fixed + QStringList({QStringLiteral("--get-id"), kLink}));
+    EXPECT_EQ(FEngine.Calls()[0],
+              fixed + QStringList({QStringLiteral("--ignore-config"), QStringLiteral("--get-id"), kLink}));
     EXPECT_EQ(plain.Ids(), QStringList({"fakeid00001", "fakeid00002", "fakeid00003"}));
 
     // With an account: a file readable by the user only, gone when the run has ended.
@@ -151,7 +153,8 @@ TEST_F(PlaylistExtractorTest, TheEngineListsIdsWithTheAccountInAPrivateFileAndNo
         EXPECT_FALSE(QFileInfo::exists(read.Path));
         const QString flag = youtubeDl ? QStringLiteral("--config-location") : QStringLiteral("--config-locations");
         EXPECT_EQ(FEngine.Calls().last(),
-                  fixed + QStringList({flag, QFileInfo(read.Path).fileName(), QStringLiteral("--get-id"), kLink}));
+                  fixed + QStringList({QStringLiteral("--ignore-config"), flag, QFileInfo(read.Path).fileName(),
+                                       QStringLiteral("--get-id"), kLink}));
         EXPECT_EQ(listing.Ids().size(), 3);
     }
 }
@@ -223,19 +226,35 @@ TEST_F(PlaylistExtractorTest, AMissingEngineRaisesAndLeavesNoConfigFile)
 
 } // namespace
 
+// The engine writes its cookie jar back into the file it reads: it reads a copy of the user's file,
+// private to the user and gone with the run, and the user's file keeps its bytes and its time.
 TEST_F(PlaylistExtractorTest, CookiesAndTheRuntimeReachTheListingThroughThePrivateFile)
 {
     // A path that a shell or the engine's own expansion would rewrite stays as chosen.
-    FSettings.CookiesFile = FTempDir + QStringLiteral("/my cookies $HOME 'x'.txt");
+    const TUserCookiesFile cookies(FTempDir + QStringLiteral("/my cookies $HOME 'x'.txt"), QStringLiteral("127.0.0.1"),
+                                   QStringLiteral("session"), QStringLiteral("Zk93Qx"));
+    FSettings.CookiesFile = cookies.Path();
     TPlaylistExtractProcess& withFile = NewListing();
     withFile.SetJsRuntime(QStringLiteral("deno:/opt/deno dir/deno"));
     withFile.Start();
     WaitUntilDone(withFile);
     ASSERT_EQ(FEngine.ConfigReads().size(), 1);
-    EXPECT_EQ(FEngine.ConfigReads()[0].Options,
-              (QStringList{QStringLiteral("--cookies"), FSettings.CookiesFile, QStringLiteral("--js-runtimes"),
-                           QStringLiteral("deno:/opt/deno dir/deno")}));
+    const QStringList options = FEngine.ConfigReads()[0].Options;
+    ASSERT_EQ(options.size(), 4);
+    EXPECT_EQ(options[0], QStringLiteral("--cookies"));
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\{[0-9A-F-]{36}\\}\\.cookies\\.txt$")).match(options[1]).hasMatch())
+        << options[1].toStdString();
+    EXPECT_EQ(options.mid(2),
+              (QStringList{QStringLiteral("--js-runtimes"), QStringLiteral("deno:/opt/deno dir/deno")}));
     EXPECT_EQ(FEngine.ConfigReads()[0].Mode, 0600);
+    ASSERT_EQ(FEngine.CookiesReads().size(), 1);
+    EXPECT_EQ(FEngine.CookiesReads()[0].Path, FTempDir + QLatin1Char('/') + options[1]);
+    EXPECT_EQ(FEngine.CookiesReads()[0].Mode, 0600);
+    EXPECT_EQ(FEngine.CookiesReads()[0].Content, cookies.Bytes());
+    EXPECT_EQ(cookies.Changes(), QString());
+    EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files), QStringList({QFileInfo(cookies.Path()).fileName()}))
+        << "the copy went with the run";
     const QStringList call = FEngine.Calls().last();
     for (const QString& argument : call)
         EXPECT_FALSE(argument.contains(QStringLiteral("cookies"))) << "never on the command line";
@@ -249,4 +268,22 @@ TEST_F(PlaylistExtractorTest, CookiesAndTheRuntimeReachTheListingThroughThePriva
     EXPECT_EQ(FEngine.ConfigReads().last().Options,
               (QStringList{QStringLiteral("--cookies-from-browser"), QStringLiteral("firefox:work")}));
     EXPECT_EQ(withBrowser.Ids().size(), 3);
+}
+
+// A cookies file that cannot be read stops the run before the engine starts, and says so.
+TEST_F(PlaylistExtractorTest, ACookiesFileThatCannotBeReadIsToldAndNothingRuns)
+{
+    FSettings.CookiesFile = FTempDir + QStringLiteral("/gone.txt");
+    TPlaylistExtractProcess& listing = NewListing();
+    try {
+        listing.Start();
+        ADD_FAILURE() << "started";
+    } catch (const EProcessStartError& E) {
+        EXPECT_EQ(QString::fromUtf8(E.what()),
+                  QStringLiteral("Cannot read the cookies file \"%1\". No such file or directory")
+                      .arg(FSettings.CookiesFile));
+    }
+    EXPECT_FALSE(listing.IsRunning());
+    EXPECT_EQ(FEngine.Calls(), QList<QStringList>());
+    EXPECT_EQ(QDir(FTempDir).entryList(QDir::Files), QStringList());
 }

@@ -25,6 +25,7 @@ const QStringList kFixedArguments = {
     QStringLiteral("--playlist-end"),
     QStringLiteral("1"),
     QStringLiteral("-i"),
+    QStringLiteral("--ignore-config"),
 };
 
 QString Link(const QString& Id)

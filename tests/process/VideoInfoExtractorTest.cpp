@@ -108,10 +108,12 @@ TEST_F(VideoInfoExtractorTest, AccountAndProxyReachTheEngineInItsConfigFileAsOne
         QStringList Options;
     };
     const QString start = QStringLiteral(" --all-subs -j --no-playlist --playlist-start 1 --playlist-end 1 ");
-    const QString named = start + QStringLiteral(" --config-locations \"{C}\"  \"") + kLink + QLatin1Char('"');
+    const QString named =
+        start + QStringLiteral(" --ignore-config --config-locations \"{C}\"  \"") + kLink + QLatin1Char('"');
     const QString hostileLink = QStringLiteral("https://e.example/watch?v=a\" --exec \"touch x");
+    const QString plain = start + QStringLiteral(" --ignore-config  \"") + kLink + QLatin1Char('"');
     const TCase cases[] = {
-        {false, {}, {}, {}, kLink, start + QStringLiteral(" \"") + kLink + QLatin1Char('"'), {}},
+        {false, {}, {}, {}, kLink, plain, {}},
         {true,
          QStringLiteral("  me  "),
          QStringLiteral(" s3cret "),
@@ -119,15 +121,9 @@ TEST_F(VideoInfoExtractorTest, AccountAndProxyReachTheEngineInItsConfigFileAsOne
          kLink,
          named,
          {QStringLiteral("-u"), QStringLiteral("me"), QStringLiteral("-p"), QStringLiteral("s3cret")}},
-        {true,
-         QStringLiteral("me"),
-         QStringLiteral("  \t "),
-         {},
-         kLink,
-         start + QStringLiteral(" \"") + kLink + '"',
-         {}},
-        {true, QStringLiteral("   "), QStringLiteral("pw"), {}, kLink, start + QStringLiteral(" \"") + kLink + '"', {}},
-        {false, QStringLiteral("me"), QStringLiteral("pw"), {}, kLink, start + QStringLiteral(" \"") + kLink + '"', {}},
+        {true, QStringLiteral("me"), QStringLiteral("  \t "), {}, kLink, plain, {}},
+        {true, QStringLiteral("   "), QStringLiteral("pw"), {}, kLink, plain, {}},
+        {false, QStringLiteral("me"), QStringLiteral("pw"), {}, kLink, plain, {}},
         // The proxy as the argument text gave it, its leading blank a separator.
         {false,
          {},

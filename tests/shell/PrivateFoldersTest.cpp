@@ -1,8 +1,14 @@
 #include "base/Utils.FolderLock.h"
 #include "base/Utils.Platform.h"
+#include "commandline/Commandline.Generator.h"
+#include "commandline/Commandline.Prepare.h"
 #include "common/ForbiddenRights.h"
+#include "common/TestCatalogue.h"
 #include "common/TestEnvironment.h"
+#include "common/UserCookiesFile.h"
 #include "common/WaitFor.h"
+#include "model/Types.Settings.h"
+#include "process/Process.EngineConfigFile.h"
 #include "shell/Main.SingleInstance.h"
 #include "shell/Main.Startup.h"
 
@@ -191,6 +197,52 @@ TEST(PrivateFolders, StartUpRemovesTheFoldersOfCrashedRunsAndNothingElse)
     if (!others.isEmpty()) {
         EXPECT_TRUE(QFileInfo::exists(others));
     }
+}
+
+// A crash leaves the engine's private files of the running step in the temporary folder: the config
+// file with the account and the run's copy of the user's cookies file. The start after it clears
+// them, also beside the files of a download that is kept to be continued.
+TEST(PrivateFolders, TheEnginesPrivateFilesOfACrashedStepGoAtTheNextStart)
+{
+    const QString temp = TTestEnvironment::NewFolder(QStringLiteral("temp"));
+    const QString aside = TTestEnvironment::NewFolder(QStringLiteral("aside"));
+    const TUserCookiesFile cookies(TTestEnvironment::NewFolder(QStringLiteral("home")) + QStringLiteral("/c.txt"),
+                                   QStringLiteral(".example.com"), QStringLiteral("session"), QStringLiteral("Zk93Qx"));
+    TSettings settings;
+    settings.OutputFolderPath = TTestEnvironment::NewFolder(QStringLiteral("output"));
+    settings.UseUserName = true;
+    settings.UserName = QStringLiteral("me");
+    settings.Password = QStringLiteral("pw");
+    settings.CookiesFile = cookies.Path();
+    const TInterfaceFormatList catalogue = MakeCatalogue({{QStringLiteral("18"), ftVideoAudio, tofMp4}});
+    // The download the crash interrupted, which the kept list continues under its stub.
+    TCommandLineGenerator generator(settings, temp, nullptr, QString());
+    const QString stub = generator.FileNameStub();
+    TCommandLine commandLine;
+    QString error;
+    ASSERT_TRUE(generator.GenerateCommandLine({QStringLiteral("https://h/watch?v=a"),
+                                               FindCatalogueFormat(catalogue, QStringLiteral("18")), QString(),
+                                               QStringLiteral("a")},
+                                              commandLine, error));
+    const TCommandLineItem& step = commandLine.CommandLineItems().first();
+    QStringList left;
+    {
+        TEngineConfigFile files;
+        ASSERT_TRUE(files.Create(step.ConfigFilePath, step.ConfigOptions, error)) << error.toStdString();
+        // What the crash leaves of them.
+        for (const QString& path : {files.Path(), files.CookiesCopyPath()}) {
+            left.append(QFileInfo(path).fileName());
+            ASSERT_TRUE(QFile::copy(path, aside + QLatin1Char('/') + left.last()));
+        }
+    }
+    for (const QString& name : left)
+        ASSERT_TRUE(QFile::rename(aside + QLatin1Char('/') + name, temp + QLatin1Char('/') + name));
+    WriteFile(temp + QLatin1Char('/') + stub + QStringLiteral(".mp4.part"), "half a download");
+
+    const TStartup::TClearResult result = TStartup::ClearFolderFiles(temp, QStringLiteral("test"), {stub});
+    EXPECT_EQ(result.Deleted, 2);
+    EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList({stub + QStringLiteral(".mp4.part")}));
+    EXPECT_EQ(cookies.Changes(), QString());
 }
 
 // The per-user folder and BackendOutputs hold the settings, logs and transcripts: created for the

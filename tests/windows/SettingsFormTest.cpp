@@ -343,22 +343,31 @@ TEST_F(SettingsFormTest, AMissingCookiesFileIsRefusedWithAClearMessage)
     EXPECT_EQ(ReadFile(SettingsFile()), before);
 }
 
-// Options the program sets itself, or that run other programs, are refused in every form the engine
-// reads; the message names the option as written, and nothing is saved.
+// Options the program sets itself, that run other programs or change the file the program waits for
+// are refused in every form the engine reads; the message names the option as written and why, and
+// nothing is saved. The line under the field says that the engine's own config files are not read.
 TEST_F(SettingsFormTest, ExtraEngineOptionsTheProgramCannotWorkWithAreRefusedByName)
 {
     const QByteArray before = ReadFile(SettingsFile());
+    const QString sets = QStringLiteral("the program sets it itself.");
+    const QString runs = QStringLiteral("it runs other programs or loads code.");
+    const QString file = QStringLiteral("it changes or removes the file the program waits for.");
     const struct {
         const char* Typed;
         const char* Named;
+        QString Why;
     } cases[] = {
-        {"--exec 'rm -rf ~'", "\"--exec\""},
-        {"--limit-rate 2M --exe=ls", "\"--exe=ls\" (--exec)"},
-        {"-o /tmp/x.mp4", "\"-o\""},
-        {"-ixo", "\"-ixo\" (-x)"},
-        {"--config-locations=/tmp/c", "\"--config-locations\""},
-        {"-- http://elsewhere/v", "\"--\""},
-        {"--sponsorblock-chapter-title 'a \"b", nullptr},
+        {"--exec 'rm -rf ~'", "\"--exec\"", runs},
+        {"--limit-rate 2M --exe=ls", "\"--exe=ls\" (--exec)", runs},
+        {"--use-postprocessor 'Exec:exec_cmd=touch /tmp/norvan-pwned'", "\"--use-postprocessor\"", runs},
+        {"--netrc-cmd 'pass show site'", "\"--netrc-cmd\"", runs},
+        {"-t mp3", "\"-t\"", file},
+        {"--no-part", "\"--no-part\"", file},
+        {"-o /tmp/x.mp4", "\"-o\"", sets},
+        {"-ixo", "\"-ixo\" (-x)", file},
+        {"--config-locations=/tmp/c", "\"--config-locations\"", sets},
+        {"-- http://elsewhere/v", "\"--\"", QStringLiteral("the engine would take the words after it for links.")},
+        {"--sponsorblock-chapter-title 'a \"b", nullptr, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -375,14 +384,20 @@ TEST_F(SettingsFormTest, ExtraEngineOptionsTheProgramCannotWorkWithAreRefusedByN
         const QString text = FInteraction.Messages[0].Text;
         EXPECT_EQ(FInteraction.Messages[0].Caption, QStringLiteral("Error"));
         if (c.Named)
-            EXPECT_EQ(text,
-                      QStringLiteral("Extra engine options: The engine option %1 cannot be used here: the program "
-                                     "sets it itself, or cannot download with it.")
-                          .arg(QLatin1String(c.Named)));
+            EXPECT_EQ(text, QStringLiteral("Extra engine options: The engine option %1 cannot be used here: %2")
+                                .arg(QLatin1String(c.Named), c.Why));
         else
             EXPECT_EQ(text, QStringLiteral("Extra engine options: A single quote is not closed."));
     }
     EXPECT_EQ(ReadFile(SettingsFile()), before);
+    OpenSettings([&](TSettingsForm& Form) {
+        auto* note = Control<QLabel>(Form, "EngineConfigNote");
+        EXPECT_EQ(note->text(), QStringLiteral("The engine's own config files are not read: put such options under "
+                                               "Extra engine options."));
+        EXPECT_EQ(note->textFormat(), Qt::PlainText);
+        EXPECT_EQ(note->parentWidget(), Control<QLineEdit>(Form, "ExtraEngineOptionsEdit")->parentWidget());
+        Form.reject();
+    });
 }
 
 TEST_F(SettingsFormTest, TheRuntimeLineNamesTheRuntimeAndOffersDenoOnlyWithoutOne)
