@@ -262,7 +262,7 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
             return;
         // The user's options may make the engine skip the video, also ending well: its own words
         // say why.
-        if (ExitCode != 0 || (!item.OutputFilePath.isEmpty() && !IsFile(item.OutputFilePath))) {
+        if (ExitCode != 0 || (!item.OutputFilePath.isEmpty() && !QFileInfo(item.OutputFilePath).isFile())) {
             if (FEngineErrorExplained.isEmpty())
                 FEngineErrorExplained = skipped;
             DownloadFailed(EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
