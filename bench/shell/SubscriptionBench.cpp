@@ -96,6 +96,7 @@ void BM_CheckOfAThousandVideoChannelWithThreeNew(benchmark::State& State)
     int informationRuns = 0;
     int listed = 0;
     double worstP99 = 0;
+    double worstBusy = 0;
     for (auto _ : State) {
         State.PauseTiming();
         QDateTime now = QDateTime::currentDateTimeUtc();
@@ -122,6 +123,7 @@ void BM_CheckOfAThousandVideoChannelWithThreeNew(benchmark::State& State)
             Begin();
             probe.Run([&](qint64) { return ended == before; });
             worstP99 = std::max(worstP99, probe.P99());
+            worstBusy = std::max(worstBusy, probe.WorstBusy());
             return Seconds(clock);
         };
         TSubscription item;
@@ -189,6 +191,9 @@ void BM_CheckOfAThousandVideoChannelWithThreeNew(benchmark::State& State)
     State.counters["new_videos_information_runs"] = informationRuns / iterations;
     State.counters["new_videos_information_s"] = information / iterations;
     State.counters["main_thread_p99_latency_ms"] = worstP99;
+    // The main thread's own work between two ticks: a late tick with little of it waited for a
+    // processor that other programs held.
+    State.counters["main_thread_worst_busy_ms"] = worstBusy;
 }
 BENCHMARK(BM_CheckOfAThousandVideoChannelWithThreeNew)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 

@@ -1,3 +1,4 @@
+#include "maintenance/Exim.Subscriptions.h"
 #include "model/Types.Settings.h"
 #include "process/Process.EngineErrors.h"
 #include "shell/DataAccess.Subscriptions.h"
@@ -397,6 +398,59 @@ TEST_F(Subscriptions, ChoicesAreKeptAndThePauseBetweenRequestsReachesTheEngine)
     EXPECT_FALSE(kept.TakeLivestreams);
     EXPECT_TRUE(kept.Baselined);
     EXPECT_EQ(kept.LastCheck, FNow);
+}
+
+TEST_F(Subscriptions, ImportedOnesWaitTheirTurnAndOverdueOnesComeOnceTheStartSettled)
+{
+    FEngine.SetControl(QStringLiteral("ids=3\n"));
+    const qint64 kept = Subscribe(QStringLiteral("https://site.example/kept"));
+    TSubscription again;
+    again.Link = QStringLiteral("https://site.example/kept");
+    TSubscription first;
+    first.Link = QStringLiteral("https://site.example/first");
+    first.TakeShorts = true;
+    TSubscription second;
+    second.Link = QStringLiteral("https://site.example/second");
+    const QString file = FFolder + QStringLiteral("exported.json");
+    QString error;
+    ASSERT_TRUE(TSubscriptionsFile::Write(file, {again, first, second}, error)) << error.toStdString();
+    std::vector<TSubscription> read;
+    QString notice;
+    ASSERT_TRUE(TSubscriptionsFile::Read(file, read, error, notice)) << error.toStdString();
+
+    // The one subscribed already is passed over; the others wait for the pause after the last look.
+    EXPECT_EQ(FStore->Add(read, error), 2);
+    EXPECT_EQ(error, QString());
+    ASSERT_EQ(FStore->Items().size(), 3u);
+    EXPECT_TRUE(FStore->Items()[1].TakeShorts);
+    EXPECT_EQ(FStore->Checking(), 0);
+    for (int look = 1; look <= 2; ++look) {
+        const int ended = FEnded;
+        FNow = FNow.addSecs(TSubscriptionScheduler::kGapMaxSeconds);
+        FStore->Poll();
+        EXPECT_NE(FStore->Checking(), kept) << look;
+        ASSERT_TRUE(WaitFor([&] { return FEnded > ended; }, 30000)) << look;
+    }
+    for (const TSubscription& item : FStore->Items()) {
+        EXPECT_TRUE(item.Baselined) << item.Link.toStdString();
+        EXPECT_EQ(Seen(item.Id).size(), 3) << item.Link.toStdString();
+    }
+    EXPECT_TRUE(FTold.empty());
+
+    // The next start, two days later: every one is overdue, and waits until the program settled.
+    const int calls = static_cast<int>(FEngine.Calls().size());
+    FStore.reset();
+    FNow = FNow.addDays(2);
+    FStore = NewStore();
+    FStore->Poll();
+    EXPECT_EQ(FStore->Checking(), 0);
+    EXPECT_EQ(FEngine.Calls().size(), calls);
+    const int ended = FEnded;
+    FNow = FNow.addSecs(TSubscriptionScheduler::kStartDelaySeconds);
+    FStore->Poll();
+    EXPECT_EQ(FStore->Checking(), kept) << "the most overdue first";
+    ASSERT_TRUE(WaitFor([&] { return FEnded > ended; }, 30000));
+    EXPECT_EQ(FStore->Find(kept)->LastCheck, FNow);
 }
 
 } // namespace
