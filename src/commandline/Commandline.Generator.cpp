@@ -4,12 +4,10 @@
 #include "base/Utils.Methods.h"
 #include "commandline/Commandline.Arguments.h"
 #include "commandline/Commandline.Encoding.h"
-#include "commandline/Commandline.ExtraOptions.h"
 #include "commandline/Commandline.Finishing.h"
 #include "commandline/Commandline.SponsorBlock.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.Format.h"
-#include "model/Types.Settings.h"
 
 #include <QFileInfo>
 
@@ -28,22 +26,10 @@ QString StepOf(int Step, int Total)
     return QStringLiteral("[%1/%2]").arg(Step).arg(Total);
 }
 
-// What the program sets itself and the user may set otherwise in the extra engine options, each
-// with every name the engines know it by. The engine reads the user's options from the config
-// file, before the command line: where the user gave one, the program leaves its own out.
-const QStringList kSpeedLimitOptions = {QStringLiteral("-r"), QStringLiteral("--limit-rate"),
-                                        QStringLiteral("--rate-limit")};
-const QStringList kIgnoreErrorsOptions = {QStringLiteral("-i"), QStringLiteral("--ignore-errors"),
-                                          QStringLiteral("--no-ignore-errors"), QStringLiteral("--abort-on-error"),
-                                          QStringLiteral("--no-abort-on-error")};
-const QStringList kMetadataOptions = {QStringLiteral("--embed-metadata"), QStringLiteral("--add-metadata"),
-                                      QStringLiteral("--no-embed-metadata"), QStringLiteral("--no-add-metadata")};
-const QStringList kChaptersOptions = {QStringLiteral("--embed-chapters"), QStringLiteral("--add-chapters"),
-                                      QStringLiteral("--no-embed-chapters"), QStringLiteral("--no-add-chapters")};
-const QStringList kThumbnailOptions = {QStringLiteral("--embed-thumbnail"), QStringLiteral("--no-embed-thumbnail")};
-const QStringList kSectionsOptions = {QStringLiteral("--download-sections")};
-const QStringList kKeyframesOptions = {QStringLiteral("--force-keyframes-at-cuts"),
-                                       QStringLiteral("--no-force-keyframes-at-cuts")};
+// What every engine step gives: the first video of a playlist only, and after the format verbose
+// output, continued downloads, no overwrites.
+const QString kPlaylistOptions = QStringLiteral("--no-playlist --playlist-start 1 --playlist-end 1");
+const QString kFixedOptions = QStringLiteral("-v -c -w");
 
 } // namespace
 
@@ -88,6 +74,8 @@ bool TCommandLineGenerator::GenerateCommandLine(const TCommandLineParameters& Pa
     LogInvoked("GenerateCommandLine");
     ErrorMsg.clear();
     FParams = Params;
+    if (Params.Preset)
+        FSettings = Params.Preset->Over(FSettings);
     PrepareSubtitles();
     FCanEncode = FEncodingTemplate && FEncodingTemplate->IsConversion();
     CommandLine.SetDoEncoding(FCanEncode);
@@ -111,6 +99,8 @@ bool TCommandLineGenerator::GenerateCommandLine(const TCommandLineParameters& Pa
         return false;
     if (FCanEncode)
         CreateEncodingCmd(CommandLine, StepTotal(stepCount));
+    FLayers.Finish(ProgramConfigOptions(), SplitArguments(kPlaylistOptions + QLatin1Char(' ') + kFixedOptions));
+    CommandLine.SetExplanation(FLayers.Explanation());
     return true;
 }
 
@@ -120,24 +110,48 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
     FFeatureArgs.clear();
     FCoverArgs.clear();
     FNeedsEngineFFmpeg = false;
-    QString error;
-    if (!TExtraEngineOptions::Read(FSettings.ExtraEngineOptions, FExtraOptions, error)) {
-        ErrorMsg = QStringLiteral("Extra engine options (Settings → Downloads): ") + error;
+    if (!FLayers.Read(FSettings, FParams.Preset, ErrorMsg))
         return false;
-    }
+    const TChoiceLayers& layers = FParams.Layers;
+    // What Settings → Files and SponsorBlock set, the preset may set otherwise.
+    const TPreset* preset = FParams.Preset;
+    const auto fileLayer = [preset](bool PresetSets) {
+        return preset && PresetSets ? TChoiceLayer::Preset : TChoiceLayer::Defaults;
+    };
+    const auto noteOff = [this](TChoiceLayer Layer, TCommandAspect Aspect) {
+        if (Layer == TChoiceLayer::Preset)
+            FLayers.Note(Layer, Aspect, tr("off"));
+    };
+    FLayers.Note(layers.Format, TCommandAspect::Format,
+                 QStringLiteral("-f ") + Argument(FSelectedFormat->FormatCode()));
+    if (Recipe.Mux && FCanMuxSub)
+        FLayers.Own(layers.Subtitle, TDownloadLayers::kSubtitles, FSubtitleCmd.trimmed(), true);
+    else
+        FLayers.Note(layers.Subtitle, TCommandAspect::Subtitle, tr("none"));
+    FLayers.Note(layers.Conversion, TCommandAspect::Conversion,
+                 FCanEncode ? FEncodingTemplate->Title() : tr("Do not convert"));
+    FLayers.Note(fileLayer(preset && preset->SetsOutputFolder()), TCommandAspect::OutputFolder,
+                 FSettings.OutputFolderPath);
+    FOwnIgnoreErrors = FLayers.Own(TChoiceLayer::Defaults, TDownloadLayers::kIgnoreErrors, QStringLiteral("-i"));
+    FOwnSpeedLimit = FSettings.SpeedLimit > 0 && FLayers.Own(TChoiceLayer::Defaults, TDownloadLayers::kSpeedLimit,
+                                                             QStringLiteral("-r %1k").arg(FSettings.SpeedLimit));
     const bool youtubeDl = FSettings.UseYoutubeDl;
     const TTimeRange part = FParams.Part.Checked();
-    if (!part.IsWhole() && !UserGives(kSectionsOptions)) {
+    // Built from the numbers, never from what was typed.
+    const QString sections =
+        QStringLiteral("--download-sections ") + QuoteArgument(QStringLiteral("*%1-%2").arg(part.From).arg(
+                                                     part.To < 0 ? QStringLiteral("inf") : QString::number(part.To)));
+    if (part.IsWhole()) {
+        FLayers.Note(layers.Part, TCommandAspect::Part, TTimeRange::kWholeVideo);
+    } else if (FLayers.Own(layers.Part, TDownloadLayers::kSections, sections)) {
         if (youtubeDl) {
             ErrorMsg = QStringLiteral("youtube-dl cannot download a part of a video: choose yt-dlp under Settings → "
                                       "Downloads, or the whole video.");
             return false;
         }
-        // Built from the numbers, never from what was typed.
-        const QString to = part.To < 0 ? QStringLiteral("inf") : QString::number(part.To);
-        FFeatureArgs +=
-            QStringLiteral(" --download-sections ") + QuoteArgument(QStringLiteral("*%1-%2").arg(part.From).arg(to));
-        if (part.Exact && !UserGives(kKeyframesOptions))
+        FFeatureArgs += QLatin1Char(' ') + sections;
+        if (part.Exact &&
+            FLayers.Own(layers.Part, TDownloadLayers::kKeyframes, QStringLiteral("--force-keyframes-at-cuts")))
             FFeatureArgs += QStringLiteral(" --force-keyframes-at-cuts");
         CommandLine.AddSummary(QStringLiteral("Part of the video: ") + part.Text() +
                                (part.Exact ? QStringLiteral(", cut exactly") : QString()));
@@ -145,10 +159,18 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
     }
     // youtube-dl knows the tags only, under their old name.
     QStringList missing;
-    if (FSettings.EmbedMetadata && !UserGives(kMetadataOptions))
-        FFeatureArgs += youtubeDl ? QStringLiteral(" --add-metadata") : QStringLiteral(" --embed-metadata");
+    const TChoiceLayer metadata = fileLayer(preset && preset->SetsMetadata());
+    const QString metadataOption = youtubeDl ? QStringLiteral("--add-metadata") : QStringLiteral("--embed-metadata");
+    if (!FSettings.EmbedMetadata)
+        noteOff(metadata, TCommandAspect::Metadata);
+    else if (FLayers.Own(metadata, TDownloadLayers::kMetadata, metadataOption))
+        FFeatureArgs += QLatin1Char(' ') + metadataOption;
     // The chapters of a file are cut along its chapter marks, so the marks go in for that too.
-    if ((FSettings.EmbedChapters || FSettings.SplitChapters) && !UserGives(kChaptersOptions)) {
+    const TChoiceLayer chapters = fileLayer(preset && preset->SetsChapters());
+    if (!FSettings.EmbedChapters && !FSettings.SplitChapters) {
+        noteOff(chapters, TCommandAspect::Chapters);
+    } else if (FLayers.Own(chapters, TDownloadLayers::kChapters,
+                           youtubeDl ? tr("none: youtube-dl cannot add them") : QStringLiteral("--embed-chapters"))) {
         if (youtubeDl)
             missing.append(QStringLiteral("chapters"));
         else
@@ -156,7 +178,11 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
         CommandLine.Finishing().ChapterMarks = !youtubeDl;
     }
     const QString sponsorBlock = TSponsorBlock::Arguments(FSettings, FSponsorBlockApi);
-    if (!sponsorBlock.isEmpty()) {
+    const TChoiceLayer sponsorLayer = fileLayer(preset && preset->SetsSponsorBlock());
+    if (sponsorBlock.isEmpty()) {
+        noteOff(sponsorLayer, TCommandAspect::SponsorBlock);
+    } else if (FLayers.Own(sponsorLayer, TDownloadLayers::kSponsorBlock,
+                           youtubeDl ? tr("none: youtube-dl cannot ask it") : sponsorBlock.trimmed())) {
         if (youtubeDl) {
             missing.append(QStringLiteral("SponsorBlock"));
         } else {
@@ -170,7 +196,10 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
         CommandLine.Finishing().SplitChapters = true;
         CommandLine.AddSummary(QStringLiteral("One file per chapter"));
     }
-    if (FSettings.EmbedThumbnail && !UserGives(kThumbnailOptions))
+    const TChoiceLayer thumbnail = fileLayer(preset && preset->SetsThumbnail());
+    if (!FSettings.EmbedThumbnail)
+        noteOff(thumbnail, TCommandAspect::Thumbnail);
+    else if (FLayers.Own(thumbnail, TDownloadLayers::kThumbnail, QStringLiteral("--embed-thumbnail")))
         PrepareCover(Recipe, CommandLine, missing);
     if (!missing.isEmpty())
         CommandLine.AddSummary(QStringLiteral("youtube-dl cannot add these: ") + missing.join(QStringLiteral(", ")) +
@@ -215,15 +244,20 @@ void TCommandLineGenerator::PrepareCover(const TRecipeChoice& Recipe, TCommandLi
     CommandLine.AddTempFileToDelete(finishing.CoverFile);
 }
 
-QStringList TCommandLineGenerator::ConfigOptions() const
+QStringList TCommandLineGenerator::ProgramConfigOptions() const
 {
     QStringList options = EngineConfigOptions(FSettings, FJsRuntime);
     // The engine runs the ffmpeg the program runs, wherever it lies.
     if (FNeedsEngineFFmpeg && !FFFMpegPath.isEmpty())
         options << QStringLiteral("--ffmpeg-location") << FFFMpegPath;
-    // The user's own come last, after the program's in the file; the command line, which the engine
-    // reads after the file, leaves out what the user set (UserGives).
-    return options + FExtraOptions;
+    return options;
+}
+
+QStringList TCommandLineGenerator::ConfigOptions() const
+{
+    // The extra options come last, after the program's in the file, the user's after the preset's;
+    // the command line, which the engine reads after the file, leaves out what they set (FLayers).
+    return ProgramConfigOptions() + FLayers.ExtraOptions();
 }
 
 void TCommandLineGenerator::PrepareSubtitles()
@@ -422,14 +456,13 @@ TCommandLineGenerator::TStepCmd TCommandLineGenerator::CreateDownloadCmd(const Q
     // Relative to the step's working folder, the temporary folder: the engine would rewrite a path
     // that holds "$", "%" or "~", and the stub holds none.
     QString head = QStringLiteral(" -o ") + QuoteArgument(FFileNameStub + Ext) +
-                   (UserGives(kIgnoreErrorsOptions) ? QString() : QStringLiteral(" -i")) +
-                   QStringLiteral(" --no-playlist --playlist-start 1 --playlist-end 1 -f ") + Argument(FormatCode);
-    head += FSettings.SpeedLimit > 0 && !UserGives(kSpeedLimitOptions)
-                ? QStringLiteral(" -r %1k ").arg(FSettings.SpeedLimit)
-                : QStringLiteral(" ");
+                   (FOwnIgnoreErrors ? QStringLiteral(" -i") : QString()) + QLatin1Char(' ') + kPlaylistOptions +
+                   QStringLiteral(" -f ") + Argument(FormatCode);
+    head += FOwnSpeedLimit ? QStringLiteral(" -r %1k ").arg(FSettings.SpeedLimit) : QStringLiteral(" ");
     // The picture is fetched once, by the first of the engine's steps.
     const QString features = FFeatureArgs + (FEngineSteps++ == 0 ? FCoverArgs : QString());
-    const QString tail = QStringLiteral(" -v -c -w ") + Extra + features + QLatin1Char(' ') + LinkArgument(Link);
+    const QString tail =
+        QLatin1Char(' ') + kFixedOptions + QLatin1Char(' ') + Extra + features + QLatin1Char(' ') + LinkArgument(Link);
     // The account, the proxy, the cookies, the pauses, the runtime and the user's own options go
     // into the config file; the command names the file in their place.
     const QString secrets = AccountArguments(FSettings) + ProxyArguments(FSettings);
@@ -481,11 +514,6 @@ QString TCommandLineGenerator::CreateMuxCmd2(const QString& VideoExt, const QStr
 TCommandLineGenerator::TStepCmd TCommandLineGenerator::Unshown(const QString& Cmd)
 {
     return {Cmd, Cmd, QString()};
-}
-
-bool TCommandLineGenerator::UserGives(const QStringList& Options) const
-{
-    return TExtraEngineOptions::Give(FExtraOptions, Options);
 }
 
 QString TCommandLineGenerator::TempPath(const QString& Suffix) const

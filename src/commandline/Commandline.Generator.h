@@ -1,13 +1,15 @@
 #pragma once
 
+#include "commandline/Commandline.Layers.h"
 #include "commandline/Types.CommandLine.h"
 #include "commandline/Types.CommandLineParameters.h"
+#include "model/Types.Settings.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class TEncodingTemplate;
 class TFormat;
-class TSettings;
 
 // Turns the choices of one video row (format, subtitle, conversion) into the ordered command
 // steps of its download: which streams the engine fetches, how ffmpeg muxes them, the temporary
@@ -16,14 +18,18 @@ class TSettings;
 // Every value from outside (link, user name, password, proxy, paths) is written so that the
 // runner reads it back as exactly one argument; ordinary values give the plain documented texts.
 class TCommandLineGenerator {
+    Q_DECLARE_TR_FUNCTIONS(TCommandLineGenerator)
+
 public:
     // EncodingTemplate: the row's template; null or the built-in "Do not convert" entry for no
-    // conversion. Nothing is owned; all must stay unchanged while a command line is built.
+    // conversion. Settings are copied; the template is not owned and must stay while a command line
+    // is built.
     TCommandLineGenerator(const TSettings& Settings, const QString& TempFolder,
                           const TEncodingTemplate* EncodingTemplate, const QString& FFMpegPath);
 
     // Fills the empty CommandLine. False with a reason in ErrorMsg (empty when the format has no
-    // recipe); nothing is appended then.
+    // recipe); nothing is appended then. What the row's preset sets (Params.Preset) takes the place
+    // of the settings', and the command line explains which layer set what.
     bool GenerateCommandLine(const TCommandLineParameters& Params, TCommandLine& CommandLine, QString& ErrorMsg);
 
     // The engine's --js-runtimes value ("deno:/path"), given through its config file; empty for none.
@@ -97,15 +103,20 @@ private:
     void AddStep(TCommandLine& CommandLine, const char* Recipe, const char* Label, TBackend Backend,
                  TTempOutputFormat Format, const TStepCmd& Cmd, const QString& Info, bool DownloadsSubtitle) const;
     // What the engine's private config file holds for a step: the account, the proxy, the cookies,
-    // the runtime, the ffmpeg the engine's features run, then the user's own options.
+    // the runtime, the ffmpeg the engine's features run (the program's own), then the preset's and
+    // the user's extra options.
+    QStringList ProgramConfigOptions() const;
     QStringList ConfigOptions() const;
-    // Whether the user's own options give one of Options, in any spelling: the program then
-    // leaves its own out.
-    bool UserGives(const QStringList& Options) const;
     // Sets the subtitle paths of a step that downloads the chosen subtitle.
     void AddSubtitleDownload(TCommandLineItem& Item, TCommandLine& CommandLine) const;
 
-    const TSettings& FSettings;
+    // The settings with what the preset sets in their place.
+    TSettings FSettings;
+    // Who sets what; the extra options of the preset and of the user.
+    TDownloadLayers FLayers;
+    // The program's -i and speed limit, unless extra options give them.
+    bool FOwnIgnoreErrors = true;
+    bool FOwnSpeedLimit = false;
     QString FJsRuntime;
     QString FSponsorBlockApi;
     // The options of the features, for every engine step, and those that fetch the picture, for
@@ -113,7 +124,6 @@ private:
     QString FFeatureArgs;
     QString FCoverArgs;
     int FEngineSteps = 0;
-    QStringList FExtraOptions;
     bool FNeedsEngineFFmpeg = false;
     QString FFileNameStub;
     QString FConfigFileName;

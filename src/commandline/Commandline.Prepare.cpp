@@ -20,7 +20,8 @@ const TFormat* FindCatalogueFormat(const TInterfaceFormatList& Catalogue, const 
 
 std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const TEncodingTemplate* Template,
                                                  const TDownloadContext& Context, QString& ErrorMsg,
-                                                 const QString& ResumeStub, const TTimeRange& Part)
+                                                 const QString& ResumeStub, const TTimeRange& Part,
+                                                 const TPreset* Preset, const TRowPreset& RowPreset)
 {
     ErrorMsg.clear();
     TCommandLineParameters params;
@@ -40,6 +41,8 @@ std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const 
     params.SubtitleCode = subtitle.Code;
     params.Title = Video.Title();
     params.Part = Part;
+    params.Preset = Preset;
+    params.Layers = RowPreset.Layers(Preset);
     TCommandLineGenerator generator(Context.Settings.Settings(), Context.TempFolder, Template, Context.FFMpegPath);
     if (Context.JsRuntime)
         generator.SetJsRuntime(Context.JsRuntime());

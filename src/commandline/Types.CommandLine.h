@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandline/Types.CommandExplanation.h"
 #include "commandline/Types.CommandLineItem.h"
 #include "commandline/Types.Finishing.h"
 #include "model/Types.TimeRange.h"
@@ -63,6 +64,10 @@ public:
     // one line each, as the row tells it.
     const QStringList& Summary() const { return FSummary; }
     void AddSummary(const QString& Line) { FSummary.append(Line); }
+    // Which layer (defaults, preset, row, extra options) set each part of the steps, and what was
+    // set twice, for "Show the command".
+    const TCommandExplanation& Explanation() const { return FExplanation; }
+    void SetExplanation(const TCommandExplanation& Value) { FExplanation = Value; }
 
     // Deletes every file of TempFilesToDelete, or the ".part" file the engine left in its place.
     // A failure does not stop the clean-up; it is logged under FailureLocation when one is given.
@@ -86,4 +91,5 @@ private:
     TFinishing FFinishing;
     QList<TOutputFile> FChapterFiles;
     QStringList FSummary;
+    TCommandExplanation FExplanation;
 };

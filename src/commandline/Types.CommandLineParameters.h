@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Types.Preset.h"
 #include "model/Types.TimeRange.h"
 
 #include <QString>
@@ -18,4 +19,9 @@ struct TCommandLineParameters {
     QString Title;
     // The part of the video to download; the whole video by default.
     TTimeRange Part = {};
+    // The preset the row follows; null for none. Its settings take the place of the settings', and
+    // its extra engine options come before the user's.
+    const TPreset* Preset = nullptr;
+    // Who made each of the choices above.
+    TChoiceLayers Layers = {};
 };

@@ -1,7 +1,7 @@
 #include "shell/Utils.KeptListAside.h"
 
+#include "base/Utils.FileAside.h"
 #include "base/Utils.Logger.h"
-#include "base/Utils.Methods.h"
 
 #include <QFile>
 
@@ -11,12 +11,7 @@ bool TKeptListAside::Move(const QStringList& Files, QString& Aside, const QStrin
     if (Files.isEmpty())
         return false;
     const QString& first = Files.first();
-    const QString stem = first + QLatin1Char('.') + Tag + QLatin1Char('-');
-    Aside = stem + GetTimeStamp();
-    // A second fault within the same second gets a name of its own.
-    for (int n = 2; QFile::exists(Aside); ++n)
-        Aside = stem + GetTimeStamp() + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(first, Aside))
+    if (!MoveFileAside(first, Tag, Aside))
         return false;
     // A log left behind would be taken for the log of the next file of that name.
     for (qsizetype i = 1; i < Files.size(); ++i)

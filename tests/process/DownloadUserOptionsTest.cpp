@@ -1,39 +1,16 @@
 // What the user's own engine options and files do to a download: a step that the user's options
 // make the engine skip ends with the engine's own reason, and the user's cookies file is read
 // through a private copy per step, also by downloads that run at once.
+#include "DownloadProcessFixture.h"
+
 #include "base/Utils.WaitLoop.h"
-#include "commandline/Commandline.Generator.h"
-#include "commandline/Commandline.Prepare.h"
-#include "common/FakeEngine.h"
-#include "common/TestCatalogue.h"
-#include "common/TestDownloadHost.h"
-#include "common/TestEnvironment.h"
 #include "common/UserCookiesFile.h"
-#include "common/WaitFor.h"
-#include "model/Types.Settings.h"
-#include "process/Process.Downloader.h"
-
-#include <QDir>
-#include <QFileInfo>
-
-#include <gtest/gtest.h>
 
 namespace {
 
-class DownloadUserOptionsTest : public ::testing::Test {
+// The process fixture's engine, folders and settings, with downloads of links of their own.
+class DownloadUserOptionsTest : public DownloadProcessTesting::DownloadProcessTest {
 protected:
-    DownloadUserOptionsTest()
-        : FTemp(TTestEnvironment::NewFolder(QStringLiteral("temp")))
-        , FOutput(TTestEnvironment::NewFolder(QStringLiteral("output")))
-        , FCatalogue(
-              MakeCatalogue({{QStringLiteral("140"), ftAudio, tofM4a}, {QStringLiteral("137"), ftVideo, tofMp4}}))
-    {
-        FHost.EnginePath = TFakeEngine::Path();
-        FHost.FFmpegPath = FEngine.FFmpegPath();
-        FHost.OutputsFolder = TTestEnvironment::NewFolder(QStringLiteral("BackendOutputs"));
-        FSettings.OutputFolderPath = FOutput;
-    }
-
     // A download of the format from the link, ready to start; its end goes to Ends.
     std::unique_ptr<TDownloadProcess> NewDownload(const QString& Code, const QString& Link)
     {
@@ -58,14 +35,6 @@ protected:
         TWaitLoop::ServeFor(50);
     }
 
-    QStringList Files(const QString& Folder) const { return QDir(Folder).entryList(QDir::Files, QDir::Name); }
-
-    TFakeEngine FEngine;
-    TTestDownloadHost FHost;
-    QString FTemp;
-    QString FOutput;
-    TSettings FSettings;
-    TInterfaceFormatList FCatalogue;
     QStringList FEnds;
 };
 
