@@ -177,7 +177,16 @@ void TSettingsManager::Load()
         Log(QStringLiteral("TSettingsManager.Load ") + error, kLogError);
     ReadFrom(ini, stamp);
     if (changed)
-        emit Changed();
+        TellChange(false);
+    else if (!FTold)
+        FTold = *FSettings;
+}
+
+void TSettingsManager::TellChange(bool Saved)
+{
+    const TSettingsChange change = FTold ? TSettingsChange(*FTold, *FSettings, Saved) : TSettingsChange(*FSettings);
+    FTold = *FSettings;
+    emit Changed(change);
 }
 
 void TSettingsManager::ReadFrom(const TIniFile& Ini, const TFileStamp& Stamp)
@@ -306,5 +315,5 @@ void TSettingsManager::Save()
     TIniFile written(FSettingsFilePath);
     written.Parse(ini.Content());
     ReadFrom(written, FileStamp());
-    emit Changed();
+    TellChange(true);
 }

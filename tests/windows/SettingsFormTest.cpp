@@ -14,6 +14,7 @@
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.Progress.h"
 #include "shell/ui/UI.Skin.h"
+#include "shell/ui/UI.VideoListModel.h"
 #include "windows/UI.Settings.h"
 
 #include <QAction>
@@ -637,21 +638,21 @@ TEST_F(SettingsFormTest, TheSkinChangesAtOnceAndReachesTheFileOnlyBySave)
 // that another hand changed once it is read; Cancel changes nothing.
 TEST_F(SettingsFormTest, TheWindowFollowsSavedSettingsAndNothingAfterCancel)
 {
-    ASSERT_NE(FForm->KeptList(), nullptr);
-    ASSERT_TRUE(FForm->KeptList()->Enabled());
+    ASSERT_NE(FForm->VideoList().KeptList(), nullptr);
+    ASSERT_TRUE(FForm->VideoList().KeptList()->Enabled());
     OpenSettings([&](TSettingsForm& Form) {
         Control<QCheckBox>(Form, "KeepListBtn")->setChecked(false);
         Click(Form, "CancelBtn");
     });
-    EXPECT_TRUE(FForm->KeptList()->Enabled());
+    EXPECT_TRUE(FForm->VideoList().KeptList()->Enabled());
     OpenSettings([&](TSettingsForm& Form) {
         Control<QCheckBox>(Form, "KeepListBtn")->setChecked(false);
         Click(Form, "SaveBtn");
     });
-    EXPECT_FALSE(FForm->KeptList()->Enabled());
+    EXPECT_FALSE(FForm->VideoList().KeptList()->Enabled());
 
     FWindow->ChangeSettings(QStringLiteral("KeepList=1\nSkinIndex=1\n"));
-    EXPECT_TRUE(FForm->KeptList()->Enabled());
+    EXPECT_TRUE(FForm->VideoList().KeptList()->Enabled());
     EXPECT_EQ(FForm->SkinName(), QStringLiteral("Fluent Night (internal)"));
 }
 

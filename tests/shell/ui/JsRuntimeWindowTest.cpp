@@ -13,6 +13,7 @@
 #include "maintenance/Manager.StaleEngine.h"
 #include "model/Manager.Settings.h"
 #include "process/Process.Downloader.h"
+#include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -89,7 +90,7 @@ protected:
         FForm = &FProgram->Form();
         FForm->resize(1000, 600);
         FForm->show();
-        FForm->Session().WaitForEngineProbe();
+        FForm->Session().Engine().WaitForEngineProbe();
         return *FForm;
     }
     void Close()
@@ -129,7 +130,7 @@ protected:
         });
         FForm->findChild<QAction*>(QStringLiteral("SettingsBtn"))->trigger();
         EXPECT_TRUE(reached);
-        FForm->Session().WaitForEngineProbe();
+        FForm->Session().Engine().WaitForEngineProbe();
     }
 
     // What the engine was given for a video: the arguments of each run and the options of each
@@ -192,7 +193,7 @@ TEST_F(JsRuntimeWindowTest, SettingsNamesARuntimeTheEngineRefusesAndNoRunIsGiven
     for (const QStringList& given : refused.Calls + refused.Configs)
         EXPECT_FALSE(given.join(' ').contains(QLatin1String("--js-runtimes")) || given.join(' ').contains(node))
             << given.join(' ').toStdString();
-    EXPECT_EQ(FForm->Session().JsRuntimeValue(), QString());
+    EXPECT_EQ(FForm->Session().Engine().JsRuntimeValue(), QString());
 
     // The user puts node 22 in its place; closing Settings decides anew.
     OpenSettings([&](TSettingsForm&, QLabel&, QPushButton&) { Node(QStringLiteral("22.11.0")); });
@@ -219,7 +220,7 @@ TEST_F(JsRuntimeWindowTest, WithYoutubeDlSettingsNamesNoRuntime)
         EXPECT_EQ(Line.text(), QStringLiteral("JavaScript runtime: none used by youtube-dl"));
         EXPECT_TRUE(Install.isHidden());
     });
-    EXPECT_EQ(FForm->Session().JsRuntimeValue(), QString());
+    EXPECT_EQ(FForm->Session().Engine().JsRuntimeValue(), QString());
 
     Start();
     OpenSettings([&](TSettingsForm&, QLabel& Line, QPushButton& Install) {
@@ -271,8 +272,9 @@ TEST_F(JsRuntimeWindowTest, AtStartTheUserIsAskedOnceToInstallDenoAndYesInstalls
     TDenoRelease::Publish(server, TTestEnvironment::NewFolder(QStringLiteral("served")), QStringLiteral("v2.3.1"));
     FInteraction.Answers = {TAnswer::Yes};
     Reopen();
-    ASSERT_TRUE(WaitFor([&] { return FForm->Session().JsRuntime().Path == deno; })) << logs().join('\n').toStdString();
-    EXPECT_EQ(FForm->Session().JsRuntimeValue(), QStringLiteral("deno:") + deno);
+    ASSERT_TRUE(WaitFor([&] { return FForm->Session().Engine().JsRuntime().Path == deno; }))
+        << logs().join('\n').toStdString();
+    EXPECT_EQ(FForm->Session().Engine().JsRuntimeValue(), QStringLiteral("deno:") + deno);
     const TGiven given = AddAndDownload(QStringLiteral("withdeno"));
     EXPECT_GE(given.Configs.size(), 2);
     for (const QStringList& options : given.Configs)

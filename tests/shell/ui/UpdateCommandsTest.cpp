@@ -17,6 +17,7 @@
 #include "maintenance/ui/UI.Feedback.h"
 #include "maintenance/ui/UI.Update.h"
 #include "model/Types.VideoInfo.h"
+#include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
@@ -163,7 +164,7 @@ protected:
         EXPECT_FALSE(FForm->Session().TerminateRequested());
         FForm->resize(1000, 600);
         FForm->show();
-        FForm->Session().WaitForEngineProbe();
+        FForm->Session().Engine().WaitForEngineProbe();
         // What the first show logged is not the checks' business.
         FForm->Session().Logs().Clear();
         return *FForm;
@@ -278,7 +279,7 @@ TEST_F(UpdateCommandsTest, TheWheelMovesTheListByItsAmountUnlessTheProgressDialo
         auto video = std::make_unique<TVideoInfo>();
         video->SetTitle(QStringLiteral("Video %1").arg(i));
         TEximData record(std::move(video), QByteArray());
-        form.AddImportedVideo(record);
+        form.VideoList().AddImportedVideo(record);
     }
     QCoreApplication::processEvents();
     QScrollBar* bar = form.VideoListView().verticalScrollBar();
@@ -563,7 +564,7 @@ TEST_F(UpdateCommandsTest, DenoWantedAtStartIsInstalledAfterTheStartUpChecks)
     TMainForm& form = Start(true, true, {}, {}, QStringLiteral("yt-dlp 2026.12.01"));
     const QString deno = form.Session().AppDataFolder() + QStringLiteral("deno");
     ASSERT_TRUE(WaitFor([&] {
-        return form.Session().JsRuntime().Path == deno && !form.Progress().IsProgressVisible();
+        return form.Session().Engine().JsRuntime().Path == deno && !form.Progress().IsProgressVisible();
     })) << Messages().join('\n').toStdString();
     ASSERT_EQ(FInteraction.Messages.size(), 1);
     EXPECT_EQ(FInteraction.Messages[0].Text,
