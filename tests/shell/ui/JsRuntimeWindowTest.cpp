@@ -5,6 +5,7 @@
 #include "common/EnvironmentValue.h"
 #include "common/FakeEngine.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/ModalWindow.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
@@ -111,24 +112,18 @@ protected:
     // Opens Settings; Act gets the window and closes it.
     void OpenSettings(const std::function<void(TSettingsForm&, QLabel&, QPushButton&)>& Act)
     {
-        bool reached = false;
-        QTimer::singleShot(0, FForm, [&] {
-            auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());
-            if (!form) {
-                ADD_FAILURE() << "no modal settings window";
-                return;
-            }
-            reached = true;
-            auto* line = form->findChild<QLabel*>(QStringLiteral("JsRuntimeLabel"));
-            auto* install = form->findChild<QPushButton*>(QStringLiteral("InstallDenoBtn"));
-            if (line && install)
-                Act(*form, *line, *install);
-            else
-                ADD_FAILURE() << "no runtime line";
-            if (form->isVisible())
-                form->reject();
-        });
-        FForm->findChild<QAction*>(QStringLiteral("SettingsBtn"))->trigger();
+        const bool reached =
+            WhenModal<TSettingsForm>([this] { FForm->findChild<QAction*>(QStringLiteral("SettingsBtn"))->trigger(); },
+                                     [&](TSettingsForm& Form) {
+                                         auto* line = Form.findChild<QLabel*>(QStringLiteral("JsRuntimeLabel"));
+                                         auto* install = Form.findChild<QPushButton*>(QStringLiteral("InstallDenoBtn"));
+                                         if (line && install)
+                                             Act(Form, *line, *install);
+                                         else
+                                             ADD_FAILURE() << "no runtime line";
+                                         if (Form.isVisible())
+                                             Form.reject();
+                                     });
         EXPECT_TRUE(reached);
         FForm->Session().Engine().WaitForEngineProbe();
     }

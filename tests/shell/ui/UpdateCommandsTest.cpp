@@ -6,6 +6,7 @@
 #include "common/DenoRelease.h"
 #include "common/EnvironmentValue.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/ModalWindow.h"
 #include "common/ProgressWatch.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
@@ -24,6 +25,7 @@
 #include "shell/ui/UI.Progress.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
+#include "windows/UI.Settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,15 +127,14 @@ protected:
     // Chooses the channel of engine updates in Settings and saves.
     void ChooseChannel(const QString& Channel)
     {
-        QTimer::singleShot(0, FForm, [Channel] {
-            auto* form = QApplication::activeModalWidget();
-            ASSERT_NE(form, nullptr);
-            auto* list = form->findChild<QComboBox*>(QStringLiteral("EngineChannelList"));
-            ASSERT_NE(list, nullptr);
-            list->setCurrentText(Channel);
-            form->findChild<QPushButton*>(QStringLiteral("SaveBtn"))->click();
-        });
-        Command("SettingsBtn")->trigger();
+        EXPECT_TRUE(WhenModal<TSettingsForm>([this] { Command("SettingsBtn")->trigger(); },
+                                             [Channel](TSettingsForm& Form) {
+                                                 auto* list =
+                                                     Form.findChild<QComboBox*>(QStringLiteral("EngineChannelList"));
+                                                 ASSERT_NE(list, nullptr);
+                                                 list->setCurrentText(Channel);
+                                                 Form.findChild<QPushButton*>(QStringLiteral("SaveBtn"))->click();
+                                             }));
     }
 
     // Starts the window as the program does, with the start-up checks the settings ask for and
