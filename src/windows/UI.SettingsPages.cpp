@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 const QStringList TSettingsPages::kSponsorBlockActions = {QStringLiteral("Keep"), QStringLiteral("Remove"),
@@ -60,6 +61,16 @@ QHBoxLayout* WithNote(QWidget* Control, const QString& Note, const QString& Note
     row->addWidget(Control, 1);
     row->addWidget(Named(new QLabel(Note, Parent), NoteName));
     return row;
+}
+
+// Page with Parts laid out from its top down, the room left below them.
+QWidget* Stacked(QWidget* Page, std::initializer_list<QWidget*> Parts)
+{
+    auto* layout = new QVBoxLayout(Page);
+    for (QWidget* part : Parts)
+        layout->addWidget(part);
+    layout->addStretch(1);
+    return Page;
 }
 
 } // namespace
@@ -314,10 +325,7 @@ QWidget* TSettingsPages::CookiesPage()
     cookiesLayout->addRow(AddLabel(QStringLiteral("Cookies from browser:"), browsers, cookies), browsers);
     cookiesLayout->addRow(AddLabel(QStringLiteral("Profile:"), profile, cookies), profile);
     cookiesLayout->addRow(AddLabel(QStringLiteral("Cookies file:"), CookiesFileEdit, cookies), file);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(cookies);
-    layout->addStretch(1);
-    return page;
+    return Stacked(page, {cookies});
 }
 
 QWidget* TSettingsPages::FilesPage()
@@ -340,11 +348,7 @@ QWidget* TSettingsPages::FilesPage()
     tags->addWidget(Check(tagsGroup, QStringLiteral("Write title, artist, date and description into the file"),
                           QStringLiteral("EmbedMetadataBtn"), &TSettings::EmbedMetadata));
     tags->addWidget(thumbnail);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(ChaptersGroup);
-    layout->addWidget(tagsGroup);
-    layout->addStretch(1);
-    return page;
+    return Stacked(page, {ChaptersGroup, tagsGroup});
 }
 
 QWidget* TSettingsPages::SponsorBlockPage()
@@ -392,14 +396,10 @@ QWidget* TSettingsPages::SponsorBlockPage()
                        QStringLiteral("SponsorBlockNote"));
     note->setWordWrap(true);
     note->setForegroundRole(QPalette::PlaceholderText);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(SponsorBlockGroup);
-    layout->addWidget(note);
-    layout->addStretch(1);
     const QString yesDlpOnly = QStringLiteral("youtube-dl cannot do this: choose yt-dlp on the Downloads page.");
     for (QWidget* group : {ChaptersGroup, SponsorBlockGroup})
         group->setProperty("youtubeDlHint", yesDlpOnly);
-    return page;
+    return Stacked(page, {SponsorBlockGroup, note});
 }
 
 QWidget* TSettingsPages::AccountPage()
