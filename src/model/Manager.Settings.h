@@ -76,6 +76,8 @@ private:
     QString LoadPassword(const TIniFile& Ini);
     // True when the store holds the password now.
     bool SavePassword(const QString& Password);
+    // Asks the store for the password and keeps its answer; false when it could not be asked.
+    bool ReadStoredPassword();
     // The account of the live settings is never written to the log file.
     void MaskSecretsInLogs() const;
 

@@ -28,7 +28,6 @@
 #include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.EngineInUse.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -128,8 +127,7 @@ void TSession::Start(const QStringList& Args, const TRestoreRows& RestoreRows)
     // Command line.
     if (!Args.isEmpty()) {
         if (Args.first() == QLatin1String("/fileasc")) {
-            RegisterFileType(QStringLiteral("nvf"), QStringLiteral("NYDFile"), QCoreApplication::applicationFilePath(),
-                             QStringLiteral("NorvanYoutubeDownload Export File"));
+            RegisterExportFileType();
             FTerminateRequested = true;
         } else {
             CheckParamProjectFile(Args.first());

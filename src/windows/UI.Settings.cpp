@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -259,8 +258,7 @@ void TSettingsForm::UserPassBtnClick()
 
 void TSettingsForm::AsscBtnClick()
 {
-    RegisterFileType(QStringLiteral("nvf"), QStringLiteral("NYDFile"), QCoreApplication::applicationFilePath(),
-                     QStringLiteral("NorvanYoutubeDownload Export File"));
+    RegisterExportFileType();
 }
 
 void TSettingsForm::CookiesFileBtnClick()
