@@ -8,7 +8,9 @@
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -60,6 +62,28 @@ protected:
             },
             20000))
             << said.toStdString();
+        // xclip says so before its claim has left its buffer for the server: a read at once can
+        // still find no owner.
+        ASSERT_TRUE(WaitFor([] { return ClipboardOwner() != XCB_NONE; }, 20000)) << "xclip never owned the clipboard";
+    }
+    static xcb_window_t ClipboardOwner()
+    {
+        const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+            xcb_connect(FDisplay.toLatin1().constData(), nullptr), &xcb_disconnect);
+        if (xcb_connection_has_error(connection.get()))
+            return XCB_NONE;
+        const char name[] = "CLIPBOARD";
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(connection.get(), xcb_intern_atom(connection.get(), 0, sizeof(name) - 1, name),
+                                  nullptr),
+            &std::free);
+        if (!atom)
+            return XCB_NONE;
+        const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+            xcb_get_selection_owner_reply(connection.get(), xcb_get_selection_owner(connection.get(), atom->atom),
+                                          nullptr),
+            &std::free);
+        return owner ? owner->owner : XCB_NONE;
     }
     void Release()
     {
