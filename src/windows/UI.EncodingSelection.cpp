@@ -3,7 +3,7 @@
 #include "model/Types.EncodingTemplates.h"
 
 TEncodingSelectionForm::TEncodingSelectionForm(QWidget* MainWindow)
-    : TSelectionForm(MainWindow, QStringLiteral("Encoding Format Selection"), QStringLiteral("Convert to:"),
+    : TSelectionForm(MainWindow, tr("Encoding Format Selection"), tr("Convert to:"),
                      QStringLiteral("EncodingTemplateList"))
 {
     setObjectName(QStringLiteral("EncodingSelectionForm"));

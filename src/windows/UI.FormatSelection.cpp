@@ -3,8 +3,7 @@
 #include "model/Types.IntefaceFormat.h"
 
 TFormatSelectionForm::TFormatSelectionForm(QWidget* MainWindow)
-    : TSelectionForm(MainWindow, QStringLiteral("Format Selection"), QStringLiteral("Format:"),
-                     QStringLiteral("FormatsList"))
+    : TSelectionForm(MainWindow, tr("Format Selection"), tr("Format:"), QStringLiteral("FormatsList"))
 {
     setObjectName(QStringLiteral("FormatSelectionForm"));
 }

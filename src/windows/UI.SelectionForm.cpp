@@ -20,13 +20,14 @@ TSelectionForm::TSelectionForm(QWidget* MainWindow, const QString& Caption, cons
     FList = new QComboBox(this);
     FList->setObjectName(ListName);
     FList->setEditable(false);
-    FList->setAccessibleName(QString(LabelText).remove(QLatin1Char(':')));
+    // A translation may set the colon apart ("Format :").
+    FList->setAccessibleName(QString(LabelText).remove(QLatin1Char(':')).trimmed());
     FList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     FCaptionLabel->setBuddy(FList);
     connect(FList, &QComboBox::currentIndexChanged, this, [this]() { ListChange(); });
 
-    FCloseBtn = new QPushButton(QStringLiteral("Close"), this);
+    FCloseBtn = new QPushButton(tr("Close"), this);
     FCloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     FCloseBtn->setAutoDefault(false);
     FCloseBtn->setMinimumWidth(75);

@@ -1,8 +1,7 @@
 #include "windows/UI.SubtitleSelection.h"
 
 TSubtitleSelectionForm::TSubtitleSelectionForm(QWidget* MainWindow)
-    : TSelectionForm(MainWindow, QStringLiteral("Subtitle Selection"), QStringLiteral("Subtitle:"),
-                     QStringLiteral("SubtitlesList"))
+    : TSelectionForm(MainWindow, tr("Subtitle Selection"), tr("Subtitle:"), QStringLiteral("SubtitlesList"))
 {
     setObjectName(QStringLiteral("SubtitleSelectionForm"));
 }

@@ -12,30 +12,30 @@ TVideoPartForm::TVideoPartForm(QWidget* MainWindow)
     : TToolWindow(MainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("VideoPartForm"));
-    setWindowTitle(QStringLiteral("Part of the video"));
+    setWindowTitle(tr("Part of the video"));
     setModal(false);
 
     FLengthLabel = new QLabel(this);
     FLengthLabel->setTextFormat(Qt::PlainText);
     FFromEdit = new QLineEdit(this);
     FFromEdit->setPlaceholderText(QStringLiteral("0:00"));
-    FFromEdit->setAccessibleName(QStringLiteral("From"));
+    FFromEdit->setAccessibleName(tr("From", "the start of the part"));
     FToEdit = new QLineEdit(this);
-    FToEdit->setPlaceholderText(QStringLiteral("end"));
-    FToEdit->setAccessibleName(QStringLiteral("To"));
+    FToEdit->setPlaceholderText(tr("end", "placeholder of the end of the part: the end of the video"));
+    FToEdit->setAccessibleName(tr("To", "the end of the part"));
     for (QLineEdit* edit : {FFromEdit, FToEdit})
-        edit->setToolTip(QStringLiteral("h:mm:ss or m:ss"));
-    FExactBtn = new QCheckBox(QStringLiteral("Cut exactly"), this);
-    FExactBtn->setToolTip(QStringLiteral("Cut at exactly these times: the pictures around the cuts are encoded anew, "
-                                         "which takes longer. Otherwise the part starts at the key frame before."));
+        edit->setToolTip(tr("h:mm:ss or m:ss", "hours, minutes and seconds; the field reads digits and colons only"));
+    FExactBtn = new QCheckBox(tr("Cut exactly"), this);
+    FExactBtn->setToolTip(tr("Cut at exactly these times: the pictures around the cuts are encoded anew, "
+                             "which takes longer. Otherwise the part starts at the key frame before."));
     FErrorLabel = new QLabel(this);
     FErrorLabel->setTextFormat(Qt::PlainText);
     FErrorLabel->setWordWrap(true);
     FErrorLabel->setForegroundRole(QPalette::Link);
 
-    FWholeBtn = new QPushButton(QStringLiteral("Whole video"), this);
-    FOkBtn = new QPushButton(QStringLiteral("OK"), this);
-    FCancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    FWholeBtn = new QPushButton(tr("Whole video"), this);
+    FOkBtn = new QPushButton(tr("OK"), this);
+    FCancelBtn = new QPushButton(tr("Cancel"), this);
     // The names the window's controls are found by.
     FLengthLabel->setObjectName(QStringLiteral("LengthLabel"));
     FFromEdit->setObjectName(QStringLiteral("FromEdit"));
@@ -50,9 +50,9 @@ TVideoPartForm::TVideoPartForm(QWidget* MainWindow)
     FOkBtn->setDefault(true);
 
     auto* times = new QFormLayout();
-    auto* fromLabel = new QLabel(QStringLiteral("From:"), this);
+    auto* fromLabel = new QLabel(tr("From:", "the start of the part"), this);
     fromLabel->setBuddy(FFromEdit);
-    auto* toLabel = new QLabel(QStringLiteral("To:"), this);
+    auto* toLabel = new QLabel(tr("To:", "the end of the part"), this);
     toLabel->setBuddy(FToEdit);
     times->addRow(fromLabel, FFromEdit);
     times->addRow(toLabel, FToEdit);
@@ -77,8 +77,8 @@ TVideoPartForm::TVideoPartForm(QWidget* MainWindow)
 void TVideoPartForm::Populate(qint64 Duration, const TTimeRange& Part)
 {
     FDuration = Duration;
-    FLengthLabel->setText(Duration > 0 ? QStringLiteral("The video is %1 long.").arg(TTimeRange::TimeText(Duration))
-                                       : QStringLiteral("The video's length is not known."));
+    FLengthLabel->setText(Duration > 0 ? tr("The video is %1 long.").arg(TTimeRange::TimeText(Duration))
+                                       : tr("The video's length is not known."));
     FFromEdit->setText(Part.IsWhole() ? QString() : TTimeRange::TimeText(Part.From));
     FToEdit->setText(Part.To < 0 ? QString() : TTimeRange::TimeText(Part.To));
     FExactBtn->setChecked(Part.Exact);

@@ -13,6 +13,7 @@
 
 namespace {
 
+// The saved file's words: the same in every language, for whatever reads the file.
 QString LevelText(TLogType LogType)
 {
     switch (LogType) {
@@ -30,14 +31,14 @@ TLogForm::TLogForm(TLogList& Logs, IUserInteraction& Interaction, QWidget* MainW
     , FInteraction(Interaction)
 {
     setObjectName(QStringLiteral("LogForm"));
-    setWindowTitle(QStringLiteral("Logs"));
+    setWindowTitle(tr("Logs"));
     setModal(false);
     setSizeGripEnabled(true);
 
     FModel = new TLogListModel(Logs, this);
     FLogList = new QTreeView(this);
     FLogList->setObjectName(QStringLiteral("LogList"));
-    FLogList->setAccessibleName(QStringLiteral("Logs"));
+    FLogList->setAccessibleName(tr("Logs"));
     FLogList->setModel(FModel);
     FLogList->setRootIsDecorated(false);
     FLogList->setItemsExpandable(false);
@@ -50,11 +51,11 @@ TLogForm::TLogForm(TLogList& Logs, IUserInteraction& Interaction, QWidget* MainW
     FLogList->setColumnWidth(TLogListModel::colDate, 150);
     FLogList->setColumnWidth(TLogListModel::colMessage, 525);
 
-    FOkBtn = new QPushButton(QStringLiteral("Close"), this);
+    FOkBtn = new QPushButton(tr("Close"), this);
     FOkBtn->setObjectName(QStringLiteral("OkBtn"));
-    FSaveBtn = new QPushButton(QStringLiteral("Save"), this);
+    FSaveBtn = new QPushButton(tr("Save", "save the logs to a file"), this);
     FSaveBtn->setObjectName(QStringLiteral("SaveBtn"));
-    FClearBtn = new QPushButton(QStringLiteral("Clear"), this);
+    FClearBtn = new QPushButton(tr("Clear", "empty the list of logs"), this);
     FClearBtn->setObjectName(QStringLiteral("ClearBtn"));
     for (QPushButton* button : {FOkBtn, FSaveBtn, FClearBtn})
         button->setAutoDefault(false);
@@ -99,14 +100,13 @@ void TLogForm::OkBtnClick()
 
 void TLogForm::SaveBtnClick()
 {
-    const QString path = FInteraction.SaveFileName(QStringLiteral("Save Logs"), QStringLiteral("CSV Files (*.csv)"),
-                                                   QStringLiteral("csv"));
+    const QString path = FInteraction.SaveFileName(
+        tr("Save Logs"), tr("CSV Files (*.csv)", "keep the pattern in brackets"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     QString error;
     if (!SaveToFile(path, error))
-        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(error, tr("Error"), IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
 }
 
 bool TLogForm::SaveToFile(const QString& FilePath, QString& ErrorMsg) const
@@ -122,8 +122,7 @@ bool TLogForm::SaveToFile(const QString& FilePath, QString& ErrorMsg) const
 
 void TLogForm::ClearBtnClick()
 {
-    if (FInteraction.MessageBox(QStringLiteral("Clear all logs?"), QStringLiteral("Confirm"),
-                                IUserInteraction::TIcon::Question,
+    if (FInteraction.MessageBox(tr("Clear all logs?"), tr("Confirm"), IUserInteraction::TIcon::Question,
                                 IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes)
         FLogs.Clear();
 }

@@ -16,17 +16,17 @@ TUpdateForm::TUpdateForm(IUserInteraction& Interaction, const QString& MakerSite
     , FMakerSiteBase(MakerSiteBase)
 {
     setObjectName(QStringLiteral("UpdateForm"));
-    setWindowTitle(QStringLiteral("New Version"));
+    setWindowTitle(tr("New Version"));
     setModal(false);
 
     FVersionLabel = new QLabel(this);
     FVersionLabel->setObjectName(QStringLiteral("VersionLabel"));
     FVersionLabel->setTextFormat(Qt::PlainText);
-    auto* changeLogLabel = new QLabel(QStringLiteral("Change log:"), this);
+    auto* changeLogLabel = new QLabel(tr("Change log:"), this);
     changeLogLabel->setObjectName(QStringLiteral("Label1"));
     FWebBrowser1 = new TChangeLogBrowser(this);
     FWebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    FWebBrowser1->setAccessibleName(QStringLiteral("Change log"));
+    FWebBrowser1->setAccessibleName(tr("Change log"));
     changeLogLabel->setBuddy(FWebBrowser1);
     // A link in the change log opens in the user's browser, and only when it leads to the maker's
     // site: the log is outside text.
@@ -35,9 +35,9 @@ TUpdateForm::TUpdateForm(IUserInteraction& Interaction, const QString& MakerSite
             FInteraction.OpenUrl(Link.toString(QUrl::FullyEncoded));
     });
 
-    FDownloadBtn = new QPushButton(QStringLiteral("Download"), this);
+    FDownloadBtn = new QPushButton(tr("Download", "open the page of the new version"), this);
     FDownloadBtn->setObjectName(QStringLiteral("DownloadBtn"));
-    FCancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    FCancelBtn = new QPushButton(tr("Cancel"), this);
     FCancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     FCancelBtn->setAutoDefault(false);
     connect(FDownloadBtn, &QPushButton::clicked, this, &TUpdateForm::DownloadBtnClick);
@@ -57,7 +57,7 @@ TUpdateForm::TUpdateForm(IUserInteraction& Interaction, const QString& MakerSite
 
 void TUpdateForm::ShowNewVersion(const TUpdateData& UpdateData)
 {
-    FVersionLabel->setText(QStringLiteral("There is a new version: ") + UpdateData.VersionStr);
+    FVersionLabel->setText(tr("There is a new version: %1").arg(UpdateData.VersionStr));
     FDownloadLink = UpdateData.DownloadLink;
     // The change log is HTML and is shown rendered.
     FWebBrowser1->clear();
