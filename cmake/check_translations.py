@@ -3,9 +3,10 @@
 
 Each file is first refreshed from the sources by lupdate, into a copy in the work folder, so the
 check sees what lupdate would report now. A file then fails when it has
-  - an unfinished message (a text without its translation, or one new in the sources), unless its
-    language is one of --unfinished, a language whose translation is being made;
+  - an unfinished message (a text without its translation, or one new in the sources);
   - a vanished or obsolete message (a text the sources no longer have);
+    neither counts in a language of --unfinished, whose translation is being made and which the
+    program does not offer yet;
   - a translation whose placeholders (%1, %L1, %n) differ from its source's, in any plural form
     (a form may spell the count as a word and leave %n out, but not every form);
   - a translation whose keyboard accelerator (&) is gone, or that has one its source lacks.
@@ -54,8 +55,9 @@ def catalogue_name(path):
     return match.group(1) if match else os.path.basename(path)
 
 
-def problems_of(path, unfinished_allowed=False):
-    """The faults of one .ts file, each a line of text."""
+def problems_of(path, in_progress=False):
+    """The faults of one .ts file, each a line of text. A language in progress is held to its
+    placeholders and accelerators alone."""
     found = []
     try:
         root = ET.parse(path).getroot()
@@ -70,7 +72,8 @@ def problems_of(path, unfinished_allowed=False):
             translation = message.find('translation')
             kind = translation.get('type') if translation is not None else 'unfinished'
             if kind in ('vanished', 'obsolete'):
-                found.append('%s: no longer in the sources (%s)' % (where, kind))
+                if not in_progress:
+                    found.append('%s: no longer in the sources (%s)' % (where, kind))
                 continue
             numerus = message.get('numerus') == 'yes'
             if translation is None:
@@ -81,7 +84,7 @@ def problems_of(path, unfinished_allowed=False):
                 forms = [translation.text or '']
             empty = not forms or any(not form for form in forms)
             if kind == 'unfinished' or empty:
-                if not unfinished_allowed:
+                if not in_progress:
                     found.append('%s: not translated' % where)
                 if all(not form for form in forms):
                     continue
@@ -192,7 +195,7 @@ def message(source, translation, kind=None, numerus=False):
             % (escape(source), attribute, escape(translation)))
 
 
-# (what is planted, the file's messages, whether an unfinished language is meant, expected fault or None)
+# (what is planted, the file's messages, whether a language in progress is meant, expected fault or None)
 CASES = [
     ('a sound file', [message('&Save %1', '&Speichern %1'), message('%n video(s)', ['%n Video', '%n Videos'], numerus=True),
                       message('<a href="x">Homepage &amp; more</a>', '<a href="x">Startseite &amp; mehr</a>'),
@@ -202,7 +205,7 @@ CASES = [
     ('an unfinished text with a proposal', [message('Close', 'Schließen', 'unfinished')], False, 'not translated'),
     ('an empty plural form', [message('%n file(s)', ['%n Datei', ''], numerus=True)], False, 'not translated'),
     ('a vanished text', [message('Gone', 'Weg', 'vanished')], False, 'no longer in the sources'),
-    ('an obsolete text', [message('Gone', 'Weg', 'obsolete')], True, 'no longer in the sources'),
+    ('an obsolete text', [message('Gone', 'Weg', 'obsolete')], False, 'no longer in the sources'),
     ('a lost placeholder', [message('Saved %1', 'Gespeichert')], False, 'placeholders'),
     ('a changed placeholder', [message('Saved %1', 'Gespeichert %2')], False, 'placeholders'),
     ('a localized number for a plain one', [message('%1 MB', '%L1 MB')], False, 'placeholders'),
@@ -221,21 +224,22 @@ CASES = [
 def self_test(args):
     failures = []
     with tempfile.TemporaryDirectory() as folder:
-        for what, messages, unfinished_allowed, expected in CASES:
+        for what, messages, in_progress, expected in CASES:
             path = os.path.join(folder, 'norvan_de.ts')
             with open(path, 'w', encoding='utf-8') as ts:
                 ts.write(ts_file('de', messages))
-            found = problems_of(path, unfinished_allowed)
+            found = problems_of(path, in_progress)
             if expected is None and found:
                 failures.append('%s: found %s' % (what, found))
             elif expected is not None and not any(expected in problem for problem in found):
                 failures.append('%s: "%s" not found (found %s)' % (what, expected, found))
-        # An unfinished language may hold untranslated texts, and nothing else.
+        # A language in progress may lag behind the sources, and has nothing else wrong.
         path = os.path.join(folder, 'norvan_fr.ts')
         with open(path, 'w', encoding='utf-8') as ts:
-            ts.write(ts_file('fr', [message('Close', '', 'unfinished')]))
+            ts.write(ts_file('fr', [message('Close', '', 'unfinished'), message('Gone', 'Parti', 'vanished'),
+                                    message('&Open %1', '&Ouvrir %1', 'unfinished')]))
         if problems_of(path, True):
-            failures.append('an unfinished language: its untranslated text was counted')
+            failures.append('a language in progress: %s' % problems_of(path, True))
         if args.lupdate:
             failures += self_test_refresh(args.lupdate, folder)
     for failure in failures:
