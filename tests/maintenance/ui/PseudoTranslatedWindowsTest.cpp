@@ -1,0 +1,93 @@
+#include "maintenance/ui/UI.About.h"
+#include "maintenance/ui/UI.Feedback.h"
+#include "maintenance/ui/UI.Log.h"
+#include "maintenance/ui/UI.Update.h"
+
+#include "common/PseudoTranslation.h"
+#include "common/ScriptedInteraction.h"
+#include "common/TestMainWindow.h"
+#include "maintenance/Constants.Remote.h"
+#include "maintenance/Manager.LogList.h"
+#include "maintenance/Types.Update.h"
+#include "shell/ui/UI.Progress.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kVersionText = QStringLiteral("Norvan Video Downloader 1.1.2.7");
+
+} // namespace
+
+// With the pseudo-translation installed, each window shows no text of ours that missed tr().
+TEST(PseudoTranslatedWindows, AboutFeedbackLogsAndNewVersionShowNoTextOutsideTr)
+{
+    TPseudoTranslation pseudo;
+    ASSERT_EQ(pseudo.ErrorMsg(), QString());
+    TTestMainWindow main;
+    TScriptedInteraction interaction;
+    TLogList logs;
+    logs.Add(QStringLiteral("A line of the log"), ltInfo);
+    TProgressForm progress(&main);
+    const struct {
+        const char* Window;
+        std::function<std::unique_ptr<QWidget>()> Make;
+        QStringList Kept;
+    } cases[] = {
+        {"About",
+         [&] {
+             auto form =
+                 std::make_unique<TAboutForm>(interaction, kVersionText, QStringLiteral("https://x.example"), &main);
+             form->show();
+             return form;
+         },
+         // The version as the main window gives it.
+         {kVersionText}},
+        {"Feedback",
+         [&] {
+             return std::make_unique<TFeedbackForm>(interaction, progress, kVersionText, TRemoteEndpoints{}, &main);
+         },
+         {}},
+        {"Logs", [&] { return std::make_unique<TLogForm>(logs, interaction, &main); }, {}},
+        {"New Version",
+         [&] {
+             auto form = std::make_unique<TUpdateForm>(interaction, QStringLiteral("https://x.example"), &main);
+             form->ShowNewVersion(
+                 TUpdateData{QStringLiteral("1.2.0"), QString(), QStringLiteral("<p>Notes</p>"), QString(), QString()});
+             return form;
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<QWidget> window = c.Make();
+        EXPECT_EQ(TPseudoTranslation::UntranslatedTexts(*window, c.Kept).join(QLatin1Char('\n')).toStdString(), "")
+            << c.Window;
+    }
+}
+
+// What a window says in a message box goes through tr() too, caption and text.
+TEST(PseudoTranslatedWindows, TheFeedbackWindowsMessagesAreTranslated)
+{
+    TPseudoTranslation pseudo;
+    ASSERT_EQ(pseudo.ErrorMsg(), QString());
+    TTestMainWindow main;
+    TScriptedInteraction interaction;
+    TProgressForm progress(&main);
+    TFeedbackForm form(interaction, progress, kVersionText, TRemoteEndpoints{}, &main);
+    form.show();
+    for (const char* email : {"", "not an address"}) {
+        form.findChild<QLineEdit*>(QStringLiteral("EmailEdit"))->setText(QString::fromUtf8(email));
+        form.findChild<QPushButton*>(QStringLiteral("SendBtn"))->click();
+    }
+    ASSERT_EQ(interaction.Messages.size(), 2);
+    for (const auto& message : interaction.Messages) {
+        EXPECT_TRUE(TPseudoTranslation::IsPseudo(message.Caption)) << message.Caption.toStdString();
+        EXPECT_TRUE(TPseudoTranslation::IsPseudo(message.Text)) << message.Text.toStdString();
+    }
+}
