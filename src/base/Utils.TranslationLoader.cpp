@@ -1,11 +1,14 @@
 #include "base/Utils.TranslationLoader.h"
 
+#include "base/Constants.General.h"
 #include "base/Utils.LanguageChoice.h"
+#include "base/Utils.Logger.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace {
@@ -68,6 +71,12 @@ QStringList TTranslationLoader::AvailableLanguages() const
 
 bool TTranslationLoader::Load(const QString& Language, QString& ErrorMsg)
 {
+    // A language names a file in the folder, and never another path ("../x").
+    static const QRegularExpression kLanguageName(QStringLiteral("^[A-Za-z]+(_[A-Za-z0-9]+)*$"));
+    if (!kLanguageName.match(Language).hasMatch()) {
+        ErrorMsg = QStringLiteral("\"%1\" names no language.").arg(Language);
+        return false;
+    }
     QString error;
     std::unique_ptr<QTranslator> catalogue =
         ReadCatalogue(FCatalogueFolder + QLatin1Char('/') + kCataloguePrefix + Language + kCatalogueSuffix, error);
@@ -84,6 +93,9 @@ bool TTranslationLoader::Load(const QString& Language, QString& ErrorMsg)
             ReadCatalogue(folder + QLatin1Char('/') + kQtCataloguePrefix + Language + kCatalogueSuffix, qtError);
         if (qtCatalogue)
             break;
+        // Qt's texts then stay English, and the next folder may have a sound copy.
+        if (!qtError.isEmpty())
+            Log(QStringLiteral("TTranslationLoader.Load ") + qtError, kLogWarning);
     }
     // Qt's first: of two installed translators the later one is asked first, so where ours
     // translates a text of Qt's too, ours wins.

@@ -34,8 +34,9 @@ public:
 
     // Installs the catalogues of Language in place of those installed before. English, the
     // language of the sources, takes its catalogue of plural forms when there is one. A language
-    // without a catalogue of the program's, or one that cannot be read, changes nothing and says
-    // why in ErrorMsg. A missing catalogue of Qt's is no failure: Qt's texts then stay English.
+    // without a catalogue of the program's, one that cannot be read, or a name that is no
+    // language's (a path) changes nothing and says why in ErrorMsg. A missing catalogue of Qt's is
+    // no failure: Qt's texts then stay English (one that cannot be read is logged).
     bool Load(const QString& Language, QString& ErrorMsg);
     // The language installed last; empty before the first Load.
     const QString& Language() const { return FLanguage; }

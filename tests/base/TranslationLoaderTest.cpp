@@ -118,6 +118,25 @@ TEST(TranslationLoader, ACatalogueThatCannotBeReadChangesNothing)
     EXPECT_EQ(loader.Language(), QString());
 }
 
+// A language names a catalogue in the folder and no other file: here one beside the folder, which
+// the path "norvan_x/../../norvan_de.qm" would reach.
+TEST(TranslationLoader, ALanguageThatIsAPathIsRefused)
+{
+    const QString root = QDir::tempPath() + QStringLiteral("/catalogue-paths");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/catalogues/norvan_x")));
+    QFile::remove(root + QStringLiteral("/norvan_de.qm"));
+    ASSERT_TRUE(
+        QFile::copy(kFixtureCatalogues + QStringLiteral("/norvan_de.qm"), root + QStringLiteral("/norvan_de.qm")));
+    TTranslationLoader loader(root + QStringLiteral("/catalogues"), {});
+    for (const char* language : {"x/../../norvan_de", "../de", "", "de fr", "/tmp/x"}) {
+        QString error;
+        EXPECT_FALSE(loader.Load(QString::fromUtf8(language), error)) << language;
+        EXPECT_FALSE(error.isEmpty()) << language;
+    }
+    EXPECT_EQ(loader.Language(), QString());
+    EXPECT_EQ(Hello(), QStringLiteral("Hello"));
+}
+
 TEST(TranslationLoader, TheLanguagesAreTheCataloguesFoundEnglishFirst)
 {
     EXPECT_EQ(TTranslationLoader(kFixtureCatalogues).AvailableLanguages(),
