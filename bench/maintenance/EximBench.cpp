@@ -148,7 +148,7 @@ void BM_WindowExportsTenThousandRows(benchmark::State& State)
     for (int i = 0; i < kVideos; ++i) {
         TEximData record(Video(i, window.Form().Session().FormatDataAccess().InterfaceFormats()),
                          Videos().PictureOf(i));
-        window.Form().AddImportedVideo(record);
+        window.Form().VideoList().AddImportedVideo(record);
     }
     QTemporaryDir folder;
     interaction.FileName = ExportFile(folder);

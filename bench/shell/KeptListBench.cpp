@@ -244,7 +244,7 @@ void BM_KeptListRestoreInWindow(benchmark::State& State)
         const TUsage before = TUsage::Now();
         clock.start();
         form.show();
-        probe.Run([&](qint64) { return form.KeptList()->Restoring(); });
+        probe.Run([&](qint64) { return form.VideoList().KeptList()->Restoring(); });
         cpu += TUsage::Now().CpuSeconds - before.CpuSeconds;
         State.PauseTiming();
         if (lastNs < 0) {

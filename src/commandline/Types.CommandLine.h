@@ -27,7 +27,7 @@ public:
     void SetIsDone(bool Value) { FIsDone = Value; }
     const QStringList& TempFilesToDelete() const { return FTempFilesToDelete; }
     void AddTempFileToDelete(const QString& Path) { FTempFilesToDelete.append(Path); }
-    // The row of the main window's lists this command line belongs to.
+    // The row of the list of videos this command line belongs to.
     int ListIndex() const { return FListIndex; }
     void SetListIndex(int Value) { FListIndex = Value; }
     // The file the last step leaves behind.

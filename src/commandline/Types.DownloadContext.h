@@ -8,8 +8,8 @@ class TEncodingTemplateDataAccess;
 class TFormatDataAccess;
 class TSettingsManager;
 
-// What every download of the run is prepared from. The main window builds it once its stores are
-// loaded and hands it to each row; nothing is owned, and all of it outlives the rows.
+// What every download of the run is prepared from. The session builds it once its stores are loaded
+// and the list of videos hands it to each row; nothing is owned, and all of it outlives the rows.
 struct TDownloadContext {
     // The settings as the user keeps them; a download reads them when it is prepared and started.
     TSettingsManager& Settings;

@@ -1,6 +1,6 @@
 #include "maintenance/Exim.JsonCounter.h"
 
-#include <nlohmann/json.hpp>
+#include "base/Utils.JsonWalk.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +12,7 @@ namespace {
 // long is refused before it costs memory: every value of the text, and the elements of the
 // video's lists of formats, subtitles and templates (a list is an object whose "listHelper" array
 // holds the elements).
-class TJsonCounter : public nlohmann::json_sax<nlohmann::json> {
+class TJsonCounter : public TJsonWalk {
 public:
     TJsonCounter(const TEximLimits& Limits, const QString& Video)
         : FLimits(Limits)
@@ -26,34 +26,10 @@ public:
     // True when the text is JSON within the limits.
     bool Count(const QByteArray& Text)
     {
-        const char* begin = Text.constData();
-        if (nlohmann::json::sax_parse(begin, begin + Text.size(), this, nlohmann::json::input_format_t::json, true,
-                                      false))
+        if (Walk(Text))
             return true;
         if (ErrorMsg.isEmpty())
-            ErrorMsg = QStringLiteral("Corrupted file. The text is not JSON (offset %1).").arg(FErrorOffset);
-        return false;
-    }
-
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t&) override { return Value(); }
-    bool binary(binary_t&) override { return Value(); }
-    bool key(string_t& Key) override
-    {
-        FKey = std::move(Key);
-        return true;
-    }
-    bool start_object(std::size_t) override { return Open(false); }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(true); }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t Position, const std::string&, const nlohmann::detail::exception&) override
-    {
-        FErrorOffset = Position;
+            ErrorMsg = QStringLiteral("Corrupted file. The text is not JSON (offset %1).").arg(ErrorOffset());
         return false;
     }
 
@@ -76,7 +52,13 @@ private:
         return TList::Other;
     }
 
-    bool Open(bool IsArray)
+    bool Member(string_t& Key) override
+    {
+        FKey = std::move(Key);
+        return true;
+    }
+
+    bool Open(bool IsArray) override
     {
         if (!Value())
             return false;
@@ -90,13 +72,13 @@ private:
         return true;
     }
 
-    bool Close()
+    bool Close() override
     {
         FFrames.pop_back();
         return true;
     }
 
-    bool Value()
+    bool Value() override
     {
         if (++FValues > FLimits.MaxJsonValues)
             return Fail(QStringLiteral("holds more than %1 JSON values").arg(FLimits.MaxJsonValues));
@@ -131,7 +113,6 @@ private:
     qint64 FFormats = 0;
     qint64 FSubtitles = 0;
     qint64 FTemplates = 0;
-    std::size_t FErrorOffset = 0;
 };
 
 } // namespace

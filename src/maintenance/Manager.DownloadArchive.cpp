@@ -41,8 +41,11 @@ void TDownloadArchive::Take(const QString& Line)
 
 bool TDownloadArchive::ContainsId(const QString& Id) const
 {
-    if (Id.isEmpty())
-        return false;
+    return !Id.isEmpty() && Ids().contains(Id);
+}
+
+const QSet<QString>& TDownloadArchive::Ids() const
+{
     if (!FIdsMade) {
         FIds.reserve(FKeys.size());
         for (const QString& key : FKeys) {
@@ -52,7 +55,7 @@ bool TDownloadArchive::ContainsId(const QString& Id) const
         }
         FIdsMade = true;
     }
-    return FIds.contains(Id);
+    return FIds;
 }
 
 bool TDownloadArchive::Load(QString& Notice)

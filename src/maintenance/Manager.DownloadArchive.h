@@ -33,6 +33,9 @@ public:
     // Whether a line names a video of this id, whatever its extractor: a playlist's listing names
     // its videos by their ids alone.
     bool ContainsId(const QString& Id) const;
+    // The ids of every line, whatever their extractor. A copy shares the set until either changes,
+    // so it can be handed to another thread that only reads it.
+    const QSet<QString>& Ids() const;
     qsizetype Count() const { return FKeys.size(); }
 
     // Appends the line of Key unless the archive holds it. The file is readable by its owner

@@ -3,6 +3,7 @@
 #include "base/Utils.AtomicFile.h"
 #include "base/Utils.Logger.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -261,4 +262,10 @@ bool RegisterFileType(const QString& Ext, const QString& ClassName, const QStrin
     RunIfPresent(QStringLiteral("update-desktop-database"), {dataHome + QStringLiteral("/applications")});
 #endif
     return true;
+}
+
+bool RegisterExportFileType()
+{
+    return RegisterFileType(QStringLiteral("nvf"), QStringLiteral("NYDFile"), QCoreApplication::applicationFilePath(),
+                            QStringLiteral("NorvanYoutubeDownload Export File"));
 }

@@ -10,3 +10,6 @@ bool IsFileTypeRegisteredBySystem(const QString& MimeType, const QString& ExePat
 // the program; writes nothing when the system already registers it for this program
 // (IsFileTypeRegisteredBySystem). Keys or files that cannot be written are skipped; always returns true.
 bool RegisterFileType(const QString& Ext, const QString& ClassName, const QString& ExePath, const QString& Description);
+// Registers the program's own export files (.nvf) for the current user, with the program that runs
+// now as their opener: the "Associate" button and the /fileasc start do the same.
+bool RegisterExportFileType();

@@ -40,6 +40,11 @@ void TSqliteConnection::Open(const QString& FilePath, TOpenMode Mode)
     sqlite3_busy_timeout(FHandle, 2000);
 }
 
+void TSqliteConnection::SetBusyTimeout(int Milliseconds)
+{
+    sqlite3_busy_timeout(Handle(), Milliseconds);
+}
+
 void TSqliteConnection::Close() noexcept
 {
     if (FHandle) {

@@ -49,6 +49,9 @@ public:
     void Close() noexcept;
     bool Connected() const { return FHandle != nullptr; }
     sqlite3* Handle() const;
+    // How long a file that another connection writes is waited for before a statement fails (2 s
+    // from Open on).
+    void SetBusyTimeout(int Milliseconds);
 
     // Runs a text of several statements, each ended by ";", in one transaction. Throws ESqliteError.
     void ExecBatch(const QString& Sql);

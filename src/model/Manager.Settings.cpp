@@ -178,7 +178,16 @@ void TSettingsManager::Load()
         Log(QStringLiteral("TSettingsManager.Load ") + error, kLogError);
     ReadFrom(ini, stamp);
     if (changed)
-        emit Changed();
+        TellChange(false);
+    else if (!FTold)
+        FTold = *FSettings;
+}
+
+void TSettingsManager::TellChange(bool Saved)
+{
+    const TSettingsChange change = FTold ? TSettingsChange(*FTold, *FSettings, Saved) : TSettingsChange(*FSettings);
+    FTold = *FSettings;
+    emit Changed(change);
 }
 
 void TSettingsManager::ReadFrom(const TIniFile& Ini, const TFileStamp& Stamp)
@@ -216,21 +225,8 @@ QString TSettingsManager::LoadPassword(const TIniFile& Ini)
         return fileValue;
     // Only the first load (at start-up, before any download) asks the store: an answer may take
     // seconds and runs a nested event loop, which a row starting its download must not wait in.
-    if (!FStoredPasswordKnown && !FStoreAsked) {
-        QString value;
-        QString error;
-        switch (FSecretStore->Read(kSecretKey, value, error)) {
-        case ISecretStore::TResult::Done:
-            FStoredPassword = value;
-            FStoredPasswordKnown = true;
-            break;
-        case ISecretStore::TResult::NotFound:
-            FStoredPassword.clear();
-            FStoredPasswordKnown = true;
-            break;
-        case ISecretStore::TResult::Unavailable: return fileValue;
-        }
-    }
+    if (!FStoredPasswordKnown && !FStoreAsked && !ReadStoredPassword())
+        return fileValue;
     return FStoredPasswordKnown && !FStoredPassword.isEmpty() ? FStoredPassword : fileValue;
 }
 
@@ -256,26 +252,24 @@ bool TSettingsManager::SavePassword(const QString& Password)
     return true;
 }
 
+bool TSettingsManager::ReadStoredPassword()
+{
+    QString value;
+    QString error;
+    switch (FSecretStore->Read(kSecretKey, value, error)) {
+    case ISecretStore::TResult::Done: FStoredPassword = value; break;
+    case ISecretStore::TResult::NotFound: FStoredPassword.clear(); break;
+    case ISecretStore::TResult::Unavailable: return false;
+    }
+    FStoredPasswordKnown = true;
+    return true;
+}
+
 TSettingsManager::TPasswordPlace TSettingsManager::PasswordPlace()
 {
     if (!FSecretStore)
         return TPasswordPlace::SettingsFile;
-    if (FStoredPasswordKnown)
-        return TPasswordPlace::SecretStore;
-    QString value;
-    QString error;
-    switch (FSecretStore->Read(kSecretKey, value, error)) {
-    case ISecretStore::TResult::Done:
-        FStoredPassword = value;
-        FStoredPasswordKnown = true;
-        return TPasswordPlace::SecretStore;
-    case ISecretStore::TResult::NotFound:
-        FStoredPassword.clear();
-        FStoredPasswordKnown = true;
-        return TPasswordPlace::SecretStore;
-    case ISecretStore::TResult::Unavailable: break;
-    }
-    return TPasswordPlace::SettingsFile;
+    return FStoredPasswordKnown || ReadStoredPassword() ? TPasswordPlace::SecretStore : TPasswordPlace::SettingsFile;
 }
 
 void TSettingsManager::Save()
@@ -307,5 +301,5 @@ void TSettingsManager::Save()
     TIniFile written(FSettingsFilePath);
     written.Parse(ini.Content());
     ReadFrom(written, FileStamp());
-    emit Changed();
+    TellChange(true);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Utils.SecretStore.h"
 #include "model/Types.Settings.h"
+#include "model/Types.SettingsChange.h"
 
 #include <QObject>
 #include <QString>
@@ -55,8 +56,9 @@ public:
 
 signals:
     // The live settings were saved, or taken anew from a settings.ini that changed on disk: whoever
-    // keeps values derived from them takes them again.
-    void Changed();
+    // keeps values derived from them takes again those that Change says changed since the last
+    // change told.
+    void Changed(const TSettingsChange& Change);
 
 private:
     // What tells one state of settings.ini from another without reading it.
@@ -69,9 +71,13 @@ private:
     TFileStamp FileStamp() const;
     // Takes every key from Ini into the live settings, and keeps them as the file's.
     void ReadFrom(const TIniFile& Ini, const TFileStamp& Stamp);
+    // Tells the listeners how the live settings differ from those told last.
+    void TellChange(bool Saved);
     QString LoadPassword(const TIniFile& Ini);
     // True when the store holds the password now.
     bool SavePassword(const QString& Password);
+    // Asks the store for the password and keeps its answer; false when it could not be asked.
+    bool ReadStoredPassword();
     // The account of the live settings is never written to the log file.
     void MaskSecretsInLogs() const;
 
@@ -88,4 +94,6 @@ private:
     // nothing after a Save that failed.
     std::optional<TFileStamp> FFileStamp;
     TSettings FFileSettings;
+    // The settings the listeners heard of last: those first read, then each change told.
+    std::optional<TSettings> FTold;
 };

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "model/Types.Settings.h"
 #include "process/Process.ConsoleRunner.h"
 
 #include <QString>
+
+// What every engine run that reads videos is made with: the engine, the folder it runs in (where its
+// private config file lies), the settings it reads (copied at construction) and the JavaScript
+// runtime it is given (the --js-runtimes value, empty for none).
+struct TEngineRun {
+    QString EnginePath;
+    QString TempFolder;
+    const TSettings& Settings;
+    QString JsRuntime;
+};
 
 // What the short engine runs share (video information, playlist listing, version): one runner
 // for the engine, the running flag from Start until the end has been handled, the stop by the

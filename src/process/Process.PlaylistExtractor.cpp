@@ -15,6 +15,12 @@ TPlaylistExtractProcess::TPlaylistExtractProcess(const QString& VideoLink, const
     FProcess.OnRead = [this](const QString& Line, bool) { ProcessRead(Line); };
 }
 
+TPlaylistExtractProcess::TPlaylistExtractProcess(const QString& VideoLink, const TEngineRun& Run)
+    : TPlaylistExtractProcess(VideoLink, Run.EnginePath, Run.TempFolder, Run.Settings)
+{
+    SetJsRuntime(Run.JsRuntime);
+}
+
 TPlaylistExtractProcess::~TPlaylistExtractProcess()
 {
     FFreed = true;

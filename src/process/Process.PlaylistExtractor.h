@@ -23,6 +23,8 @@ public:
     // when the settings name them.
     TPlaylistExtractProcess(const QString& VideoLink, const QString& BackendPath, const QString& TempDir,
                             const TSettings& Settings);
+    // The same with the run's engine, folder, settings and runtime.
+    TPlaylistExtractProcess(const QString& VideoLink, const TEngineRun& Run);
     ~TPlaylistExtractProcess() override;
 
     // The engine's --js-runtimes value ("deno:/path"), given through its config file; empty for none.

@@ -32,6 +32,14 @@ int TSyncConsoleRunner::Execute(const QString& CommandLine, const TTextHandler& 
 {
     if (Abort)
         *Abort = false;
+    return ExecuteUntil(
+        CommandLine, OutputHandler, ErrorHandler, [Abort] { return Abort && *Abort; }, WorkingFolder);
+}
+
+int TSyncConsoleRunner::ExecuteUntil(const QString& CommandLine, const TTextHandler& OutputHandler,
+                                     const TTextHandler& ErrorHandler, const std::function<bool()>& Stopped,
+                                     const QString& WorkingFolder)
+{
     QString program;
     QString argumentText;
     SplitCommandLine(CommandLine, program, argumentText);
@@ -54,7 +62,7 @@ int TSyncConsoleRunner::Execute(const QString& CommandLine, const TTextHandler& 
         Deliver(errDecoder, process.readAllStandardError(), ErrorHandler);
         if (finished || process.state() == QProcess::NotRunning)
             break;
-        if (Abort && *Abort) {
+        if (Stopped && Stopped()) {
             aborted = true;
             TChildProcess::KillTree(process);
             process.waitForFinished(-1);

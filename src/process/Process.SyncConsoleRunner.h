@@ -24,6 +24,12 @@ public:
     // WorkingFolder, or in the program's own folder when it is empty.
     static int Execute(const QString& CommandLine, const TTextHandler& OutputHandler, const TTextHandler& ErrorHandler,
                        std::atomic<bool>* Abort, const QString& WorkingFolder = QString());
+    // Execute for a caller that decides itself when the run is to end: Stopped is asked after every
+    // piece of output and, while the child is silent, every few milliseconds; once it says so the
+    // child is killed like an abort and kAbortedExitCode is returned.
+    static int ExecuteUntil(const QString& CommandLine, const TTextHandler& OutputHandler,
+                            const TTextHandler& ErrorHandler, const std::function<bool()>& Stopped,
+                            const QString& WorkingFolder = QString());
     // Execute for a program that must end within Limit: one that runs longer is stopped like an
     // abort, and kAbortedExitCode is returned.
     static int ExecuteWithin(const QString& CommandLine, const TTextHandler& OutputHandler,

@@ -122,6 +122,15 @@ TVideoInfoChunkExtractProcess::TVideoInfoChunkExtractProcess(const QStringList& 
     FProcess.OnRead = [this](const QString& Line, bool) { ProcessRead(Line); };
 }
 
+TVideoInfoChunkExtractProcess::TVideoInfoChunkExtractProcess(const QStringList& Links, const QStringList& Ids,
+                                                             const TEngineRun& Run,
+                                                             const TInterfaceFormatList& Catalogue,
+                                                             const QList<TLangCode>& KnownLangCodes)
+    : TVideoInfoChunkExtractProcess(Links, Ids, Run.EnginePath, Run.TempFolder, Run.Settings, Catalogue, KnownLangCodes)
+{
+    SetJsRuntime(Run.JsRuntime);
+}
+
 TVideoInfoChunkExtractProcess::~TVideoInfoChunkExtractProcess()
 {
     StopReading();

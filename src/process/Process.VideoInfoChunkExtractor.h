@@ -36,6 +36,9 @@ public:
     TVideoInfoChunkExtractProcess(const QStringList& Links, const QStringList& Ids, const QString& BackendPath,
                                   const QString& TempDir, const TSettings& Settings,
                                   const TInterfaceFormatList& Catalogue, const QList<TLangCode>& KnownLangCodes);
+    // The same with the run's engine, folder, settings and runtime.
+    TVideoInfoChunkExtractProcess(const QStringList& Links, const QStringList& Ids, const TEngineRun& Run,
+                                  const TInterfaceFormatList& Catalogue, const QList<TLangCode>& KnownLangCodes);
     // Stops the reading and waits for it; kills an engine that still runs.
     ~TVideoInfoChunkExtractProcess() override;
 

@@ -58,6 +58,14 @@ TVideoInfoExtractProcess::TVideoInfoExtractProcess(const QString& VideoLink, con
     ResetVideoInfo();
 }
 
+TVideoInfoExtractProcess::TVideoInfoExtractProcess(const QString& VideoLink, const TEngineRun& Run,
+                                                   const TInterfaceFormatList& Catalogue,
+                                                   const QList<TLangCode>& KnownLangCodes)
+    : TVideoInfoExtractProcess(VideoLink, Run.EnginePath, Run.TempFolder, Run.Settings, Catalogue, KnownLangCodes)
+{
+    SetJsRuntime(Run.JsRuntime);
+}
+
 TVideoInfoExtractProcess::~TVideoInfoExtractProcess()
 {
     StopReading();

@@ -36,6 +36,9 @@ public:
     TVideoInfoExtractProcess(const QString& VideoLink, const QString& BackendPath, const QString& TempDir,
                              const TSettings& Settings, const TInterfaceFormatList& Catalogue,
                              const QList<TLangCode>& KnownLangCodes);
+    // The same with the run's engine, folder, settings and runtime.
+    TVideoInfoExtractProcess(const QString& VideoLink, const TEngineRun& Run, const TInterfaceFormatList& Catalogue,
+                             const QList<TLangCode>& KnownLangCodes);
     // Stops a reading that goes on and waits for it.
     ~TVideoInfoExtractProcess() override;
 

@@ -4,6 +4,7 @@
 #include "base/Utils.ZipReader.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -294,4 +295,122 @@ void TKeptListDatabase::Write(const TKeptListBatch& Batch)
     // Many pages freed at once (Clear List): the file gives them back.
     if (Batch.Cleared || Batch.Deleted.size() > 64)
         FConnection.Exec(QStringLiteral("PRAGMA incremental_vacuum"));
+}
+
+namespace {
+
+// The kept list's own tables; every other table of the file is another store's.
+bool IsKeptListTable(const QString& Name)
+{
+    return Name == QLatin1String("Rows") || Name == QLatin1String("Pictures") || Name == QLatin1String("MovedIn");
+}
+
+bool IsInternal(const QString& Name)
+{
+    return Name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
+
+QString Quoted(QString Name)
+{
+    return QLatin1Char('"') + Name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
+
+bool TKeptListDatabase::HoldsOtherTables()
+{
+    TSqliteQuery query(FConnection);
+    query.Open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    for (; !query.Eof(); query.Next()) {
+        const QString name = query.FieldAsString(QStringLiteral("name"));
+        if (!IsKeptListTable(name) && !IsInternal(name))
+            return true;
+    }
+    return false;
+}
+
+void TKeptListDatabase::CarryOverOtherTables(const QString& From)
+{
+    {
+        TSqliteQuery attach(FConnection);
+        attach.Prepare(QStringLiteral("ATTACH DATABASE ?1 AS aside"));
+        attach.Bind(1, From);
+        attach.Run();
+    }
+    try {
+        struct TObject {
+            bool Table;
+            QString Name;
+            QString Sql;
+        };
+        std::vector<TObject> objects;
+        {
+            // The tables before their indexes.
+            TSqliteQuery query(FConnection);
+            query.Open(QStringLiteral("SELECT type, name, tbl_name, sql FROM aside.sqlite_master WHERE sql IS NOT NULL "
+                                      "AND type IN ('table', 'index') ORDER BY type = 'index'"));
+            for (; !query.Eof(); query.Next()) {
+                const QString table = query.FieldAsString(QStringLiteral("tbl_name"));
+                const QString name = query.FieldAsString(QStringLiteral("name"));
+                if (IsKeptListTable(table) || IsInternal(table) || IsInternal(name))
+                    continue;
+                objects.push_back({query.FieldAsString(QStringLiteral("type")) == QLatin1String("table"), name,
+                                   query.FieldAsString(QStringLiteral("sql"))});
+            }
+        }
+        TSqliteConnection::TTransaction transaction(FConnection);
+        for (const TObject& object : objects) {
+            // Only what makes a table or an index is run of the file's own text, one statement.
+            static const QRegularExpression creates(QStringLiteral("^CREATE (TABLE|(UNIQUE )?INDEX) "),
+                                                    QRegularExpression::CaseInsensitiveOption);
+            if (!creates.match(object.Sql).hasMatch())
+                continue;
+            TSqliteQuery create(FConnection);
+            create.Prepare(object.Sql);
+            create.Run();
+            if (object.Table)
+                FConnection.Exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM aside.%1").arg(Quoted(object.Name)));
+        }
+        transaction.Commit();
+    } catch (...) {
+        try {
+            FConnection.Exec(QStringLiteral("DETACH DATABASE aside"));
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    FConnection.Exec(QStringLiteral("DETACH DATABASE aside"));
+}
+
+bool TKeptListDatabase::Discard(const QString& FilePath, QString& ErrorMsg)
+{
+    ErrorMsg.clear();
+    if (QFile::exists(FilePath)) {
+        TKeptListDatabase database(FilePath);
+        try {
+            database.Open();
+            if (database.HoldsOtherTables()) {
+                TSqliteConnection::TTransaction transaction(database.FConnection);
+                database.FConnection.Exec(QStringLiteral("DELETE FROM Rows; DELETE FROM Pictures;"));
+                if (database.MovedIn())
+                    database.FConnection.Exec(QStringLiteral("DELETE FROM MovedIn"));
+                transaction.Commit();
+                database.FConnection.Exec(QStringLiteral("PRAGMA incremental_vacuum"));
+                return true;
+            }
+            database.Close();
+        } catch (const std::exception& E) {
+            // A file that cannot be read as a kept list goes as it did before other stores shared it.
+            LogException(QStringLiteral("TKeptListDatabase.Discard"), E);
+        }
+    }
+    for (const QString& path : Files(FilePath)) {
+        QFile file(path);
+        if (file.exists() && !file.remove()) {
+            if (!ErrorMsg.isEmpty())
+                ErrorMsg += QLatin1Char(' ');
+            ErrorMsg += QStringLiteral("Cannot delete \"%1\". %2").arg(path, file.errorString());
+        }
+    }
+    return ErrorMsg.isEmpty();
 }

@@ -49,6 +49,11 @@ struct TKeptListBatch {
 // kilobytes, are kept packed (zlib, behind their length as 4 bytes big-endian): a third of the
 // room, on disk and in every save. Each thread that uses it opens it on its own. Every failure
 // throws ESqliteError.
+//
+// The file is the kept list's: it makes it and says whether a file is one. Other stores of the
+// user keep tables of their own in it (the subscriptions, see TSubscriptionDatabase), which the
+// kept list never reads but keeps: a file set aside hands them to its successor, and a list no
+// longer kept takes only its own rows with it.
 class TKeptListDatabase {
 public:
     static constexpr int kVersion = 1;
@@ -95,6 +100,17 @@ public:
 
     // Writes Batch in one transaction: all of it, or nothing. Pictures named by a file are read here.
     void Write(const TKeptListBatch& Batch);
+
+    // The connection, for the stores that keep tables of their own in the file.
+    TSqliteConnection& Connection() { return FConnection; }
+    // Whether other stores keep tables in the file.
+    bool HoldsOtherTables();
+    // Copies the other stores' tables with their indexes from the database set aside at From into
+    // this one, which holds none of them yet, in one transaction.
+    void CarryOverOtherTables(const QString& From);
+    // The list is no longer kept: the files go, unless other stores keep tables in the file, of
+    // which the list's rows then go alone. False with the reason.
+    static bool Discard(const QString& FilePath, QString& ErrorMsg);
 
     // The files that make up the database at FilePath: the file, then its write-ahead log and the
     // log's index.

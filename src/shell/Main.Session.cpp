@@ -13,7 +13,6 @@
 #include "maintenance/Manager.DownloadArchive.h"
 #include "maintenance/Manager.EngineUpdate.h"
 #include "maintenance/Manager.LogList.h"
-#include "maintenance/Manager.StaleEngine.h"
 #include "maintenance/Types.EximData.h"
 #include "maintenance/Utils.FileTypeRegistration.h"
 #include "model/DataAccess.EncodingTemplates.h"
@@ -27,10 +26,8 @@
 #include "process/Process.PlaylistExtractor.h"
 #include "process/Process.VideoInfoChunkExtractor.h"
 #include "process/Process.VideoInfoExtractor.h"
-#include "process/Threads.EngineFacts.h"
+#include "shell/Main.EngineInUse.h"
 
-#include <QCoreApplication>
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -42,14 +39,16 @@ TSession::TSession(IUserInteraction& Interaction, const TAppFolders& Folders)
     , FFolders(Folders)
     , FLogs(std::make_unique<TLogList>())
     , FFileMoves(std::make_unique<TFileMoves>())
+    , FEngine(std::make_unique<TEngineInUse>(
+          Interaction, FFolders.AppDataFolder, [this] { return DownloadEnginePath(); },
+          [this](const QString& Msg, TLogType LogType) { AddToLog(Msg, LogType); }))
 {
 }
 
 TSession::~TSession()
 {
     // A probe still reading the engine ends before what it reports to goes.
-    if (FEngineFacts)
-        FEngineFacts->wait();
+    FEngine.reset();
     FKnownLangCodes.clear();
     FLogs->Clear();
     FDownloadContext.reset();
@@ -68,7 +67,7 @@ void TSession::Start(const QStringList& Args, const TRestoreRows& RestoreRows)
     // Known languages and the runtimes each engine takes; a failure is logged once the log file is
     // configured.
     QString rulesError;
-    FJsRuntimeRules.Load(FFolders.InstallFolder + TJsRuntimeRules::kFileName, rulesError);
+    FEngine->LoadRules(FFolders.InstallFolder, rulesError);
     QString langCodesError;
     FKnownLangCodes =
         TStartup::LoadKnownLangCodes(FFolders.InstallFolder + QStringLiteral("langs.txt"), langCodesError);
@@ -128,8 +127,7 @@ void TSession::Start(const QStringList& Args, const TRestoreRows& RestoreRows)
     // Command line.
     if (!Args.isEmpty()) {
         if (Args.first() == QLatin1String("/fileasc")) {
-            RegisterFileType(QStringLiteral("nvf"), QStringLiteral("NYDFile"), QCoreApplication::applicationFilePath(),
-                             QStringLiteral("NorvanYoutubeDownload Export File"));
+            RegisterExportFileType();
             FTerminateRequested = true;
         } else {
             CheckParamProjectFile(Args.first());
@@ -151,9 +149,10 @@ void TSession::LoadStores()
                                                           TSettingsManager::CreateDefaultSettings(),
                                                           TSettingsManager::CreateSecretStore());
     FSettingsManager->Load();
-    connect(FSettingsManager.get(), &TSettingsManager::Changed, this, &TSession::FollowSettings);
+    connect(FSettingsManager.get(), &TSettingsManager::Changed, this, &TSession::SettingsChanged);
+    FEngine->FollowSettings(*FSettingsManager);
     // The look follows the settings from the start.
-    emit SettingsChanged();
+    emit SettingsChanged(TSettingsChange(FSettingsManager->Settings()));
 
     const QString outputFolder = FSettingsManager->Settings().OutputFolderPath;
     if (!QFileInfo(outputFolder).isDir() && !QDir().mkpath(outputFolder))
@@ -173,17 +172,9 @@ void TSession::LoadStores()
     FDownloadContext = std::make_unique<TDownloadContext>(TDownloadContext{*FSettingsManager, FFolders.TempFolder,
                                                                            FToolPaths.FFMpegPath, *FFormatDataAccess,
                                                                            *FEncodingTemplateDataAccess});
-    FDownloadContext->JsRuntime = [this] { return JsRuntimeValue(); };
+    FDownloadContext->JsRuntime = [this] { return FEngine->JsRuntimeValue(); };
     FDownloadContext->KeptFilesFolder = FFolders.KeptFilesFolder;
     FDownloadContext->SponsorBlockApi = [this] { return Endpoints().SponsorBlockApi; };
-}
-
-void TSession::FollowSettings()
-{
-    // The runtime the engine takes depends on which engine it is.
-    if (FEngineFacts && FSettingsManager->Settings().UseYoutubeDl != FProbedYoutubeDl)
-        ProbeEngine(false);
-    emit SettingsChanged();
 }
 
 void TSession::ReportException(const QString& Location, const std::exception& E)
@@ -216,6 +207,11 @@ void TSession::ClearOldFiles(const QStringList& KeptStubs)
                             QStringLiteral("TMainForm.ClearOldBackendOutputs"), [] { TWaitLoop::ServeFor(0); });
 }
 
+const TSettings& TSession::Settings() const
+{
+    return FSettingsManager->Settings();
+}
+
 QString TSession::DownloadEnginePath() const
 {
     return FSettingsManager && FSettingsManager->Settings().UseYoutubeDl ? FToolPaths.YoutubeDlPath
@@ -237,8 +233,9 @@ void TSession::LogAddError(const QString& Error, const QString& Link)
 {
     const QString linkPart = Link.isEmpty() ? QString() : QLatin1Char(' ') + Link;
     // Only the engine's own error lines; the program's messages say what they mean already.
-    const QString explained =
-        Error.startsWith(QLatin1String("ERROR:")) ? TEngineErrors::Explain(Error, JsRuntime().IsFound()) : QString();
+    const QString explained = Error.startsWith(QLatin1String("ERROR:"))
+                                  ? TEngineErrors::Explain(Error, FEngine->JsRuntime().IsFound())
+                                  : QString();
     if (explained.isEmpty())
         AddToLog(Error + linkPart, ltError);
     else
@@ -273,133 +270,7 @@ TNetworkOptions TSession::NetworkOptions() const
 }
 
 // ---------------------------------------------------------------------------------------------
-// The engine
-
-void TSession::ProbeEngine(bool AtStart)
-{
-    if (FEngineFacts)
-        FEngineFacts->wait();
-    const QString appFolder = QCoreApplication::applicationDirPath();
-    FEngineProbeTold = false;
-    FProbedYoutubeDl = FSettingsManager && FSettingsManager->Settings().UseYoutubeDl;
-    FEngineFacts = std::make_unique<TEngineFactsThread>(
-        DownloadEnginePath(), QStringList{FFolders.AppDataFolder, appFolder, appFolder + QStringLiteral("/Tools")},
-        qEnvironmentVariable("PATH"), FJsRuntimeRules);
-    connect(FEngineFacts.get(), &QThread::finished, this, [this, AtStart] { EngineProbed(AtStart); });
-    FEngineFacts->start();
-}
-
-void TSession::EngineProbed(bool AtStart)
-{
-    if (!FEngineFacts || FEngineFacts->IsRunning() || FEngineProbeTold)
-        return;
-    FEngineProbeTold = true;
-    Log(QStringLiteral("JavaScript runtime: ") + JsRuntimeFinding().Description(), kLogInfo);
-    if (!AtStart || !FSettingsManager)
-        return;
-    // One question at a time: deno may wait for the next start, an updated engine may not need it.
-    if (!AskToUpdateOldEngine())
-        AskToInstallDeno();
-}
-
-bool TSession::AskToUpdateOldEngine()
-{
-    const QString engine =
-        FSettingsManager->Settings().UseYoutubeDl ? QStringLiteral("youtube-dl") : QStringLiteral("yt-dlp");
-    const QString version = FEngineFacts->EngineVersion();
-    const QDate today = QDate::currentDate();
-    if (!TStaleEngine::IsStale(version, today))
-        return false;
-    const int days = TStaleEngine::AgeInDays(version, today);
-    Log(TStaleEngine::Warning(engine, version, days), kLogWarning);
-    // The start-up check of the engines updates it anyway.
-    if (FSettingsManager->Settings().CheckBackendAtStart ||
-        !TStaleEngine::ShouldAsk(engine, version, FSettingsManager->Settings().DeclinedEngineUpdate, today))
-        return false;
-    AddToLog(TStaleEngine::Warning(engine, version, days), ltWarning);
-    if (FInteraction.MessageBox(TStaleEngine::Question(engine, version, days), QStringLiteral("Question"),
-                                IUserInteraction::TIcon::Question,
-                                IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
-        emit EngineUpdateWanted();
-        return true;
-    }
-    FSettingsManager->Load();
-    FSettingsManager->Settings().DeclinedEngineUpdate = TStaleEngine::Key(engine, version);
-    FSettingsManager->Save();
-    return true;
-}
-
-bool TSession::AskToInstallDeno()
-{
-    const QString version = TrimBlanks(FEngineFacts->EngineVersion()).toString();
-    if (FSettingsManager->Settings().UseYoutubeDl || !FJsRuntimeRules.EngineTakesRuntimes(version) ||
-        FEngineFacts->Runtime().Runtime.IsFound())
-        return false;
-    const QString engine = FJsRuntimeRules.EngineName(version);
-    if (FSettingsManager->Settings().DeclinedDenoInstall == engine)
-        return false;
-    if (FInteraction.MessageBox(
-            QStringLiteral("%1 needs a JavaScript runtime for some sites. Install deno now?").arg(engine),
-            QStringLiteral("Question"), IUserInteraction::TIcon::Question,
-            IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
-        emit DenoInstallWanted();
-        return true;
-    }
-    FSettingsManager->Load();
-    FSettingsManager->Settings().DeclinedDenoInstall = engine;
-    FSettingsManager->Save();
-    return true;
-}
-
-void TSession::WaitForEngineProbe()
-{
-    if (!FEngineFacts)
-        return;
-    FEngineFacts->wait();
-    // The end is told through the event queue.
-    TWaitLoop::WaitWhile([this] { return !FEngineProbeTold; }, 10);
-}
-
-QString TSession::JsRuntimeValue() const
-{
-    if (!FEngineFacts || !FSettingsManager)
-        return QString();
-    FEngineFacts->wait();
-    return TJsRuntimeSearch::EngineJsRuntime(FSettingsManager->Settings().UseYoutubeDl, FEngineFacts->EngineVersion(),
-                                             FEngineFacts->Runtime().Runtime, FJsRuntimeRules);
-}
-
-bool TSession::EngineProbeRunning() const
-{
-    return FEngineFacts && FEngineFacts->IsRunning();
-}
-
-QString TSession::EngineVersion() const
-{
-    if (!FEngineFacts)
-        return QString();
-    FEngineFacts->wait();
-    return FEngineFacts->EngineVersion();
-}
-
-TJsRuntime TSession::JsRuntime() const
-{
-    return JsRuntimeFinding().Runtime;
-}
-
-TJsRuntimeFinding TSession::JsRuntimeFinding() const
-{
-    if (!FEngineFacts)
-        return {};
-    FEngineFacts->wait();
-    // youtube-dl is never given a runtime: one found is not named as its.
-    if (FSettingsManager && FSettingsManager->Settings().UseYoutubeDl) {
-        TJsRuntimeFinding none;
-        none.TakenByNone = QStringLiteral("youtube-dl");
-        return none;
-    }
-    return FEngineFacts->Runtime();
-}
+// The engine's executables
 
 QString TSession::EnginePath(TEngine Engine) const
 {
@@ -412,37 +283,35 @@ void TSession::EngineInstalled(TEngine Engine, const QString& Path)
     Log(QStringLiteral("TMainForm.EngineInstalled %1 at %2").arg(TEngineUpdater::EngineName(Engine), Path), kLogInfo);
     (Engine == TEngine::YoutubeDl ? FToolPaths.YoutubeDlPath : FToolPaths.YTDlpPath) = Path;
     // Whether the new engine takes a runtime depends on its version.
-    ProbeEngine(false);
+    FEngine->ProbeEngine(false);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Videos
 
+TEngineRun TSession::EngineRun() const
+{
+    // Braces: clang before 16 takes no parentheses for an aggregate.
+    return TEngineRun{DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings(),
+                      FEngine->JsRuntimeValue()};
+}
+
 std::unique_ptr<TVideoInfoExtractProcess> TSession::NewVideoInfoExtraction(const QString& Link) const
 {
-    auto extraction = std::make_unique<TVideoInfoExtractProcess>(
-        Link, DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings(),
-        FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
-    extraction->SetJsRuntime(JsRuntimeValue());
-    return extraction;
+    return std::make_unique<TVideoInfoExtractProcess>(Link, EngineRun(), FFormatDataAccess->InterfaceFormats(),
+                                                      FKnownLangCodes);
 }
 
 std::unique_ptr<TVideoInfoChunkExtractProcess> TSession::NewVideoInfoChunkExtraction(const QStringList& Links,
                                                                                      const QStringList& Ids) const
 {
-    auto extraction = std::make_unique<TVideoInfoChunkExtractProcess>(
-        Links, Ids, DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings(),
-        FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
-    extraction->SetJsRuntime(JsRuntimeValue());
-    return extraction;
+    return std::make_unique<TVideoInfoChunkExtractProcess>(Links, Ids, EngineRun(),
+                                                           FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
 }
 
 std::unique_ptr<TPlaylistExtractProcess> TSession::NewPlaylistExtraction(const QString& Link) const
 {
-    auto listing = std::make_unique<TPlaylistExtractProcess>(Link, DownloadEnginePath(), FFolders.TempFolder,
-                                                             FSettingsManager->Settings());
-    listing->SetJsRuntime(JsRuntimeValue());
-    return listing;
+    return std::make_unique<TPlaylistExtractProcess>(Link, EngineRun());
 }
 
 std::unique_ptr<TVideoInfo> TSession::ExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg) const
@@ -455,10 +324,6 @@ std::unique_ptr<TVideoInfo> TSession::ExtractedVideo(TExtractedVideo Extracted, 
     std::unique_ptr<TVideoInfo> info = std::move(Extracted.VideoInfo);
     if (!info || info->InterfaceFormats().empty()) {
         ErrorMsg = QStringLiteral("Unable to extract formats.");
-        return nullptr;
-    }
-    if (info->Title().isEmpty()) {
-        ErrorMsg = QStringLiteral("Unable to extract title.");
         return nullptr;
     }
     info->PreselectChoices(FFormatDataAccess->InterfaceFormats(), FSettingsManager->Settings().PreferedSubLang);

@@ -6,7 +6,6 @@
 #include "model/Types.LangCode.h"
 #include "model/Types.TempFormat.h"
 #include "process/Process.DownloadHost.h"
-#include "process/Process.JsRuntime.h"
 #include "shell/Main.Startup.h"
 
 #include <QList>
@@ -22,7 +21,7 @@
 class IUserInteraction;
 class TDownloadArchive;
 class TEncodingTemplateDataAccess;
-class TEngineFactsThread;
+class TEngineInUse;
 class TEximData;
 class TFileMoves;
 class TFormatDataAccess;
@@ -30,21 +29,28 @@ class TLogList;
 class TPlaylistExtractProcess;
 class TPreferedFormatManager;
 class TRemoteEndpoints;
+class TSettingsChange;
+class TSettings;
 class TSettingsManager;
 class TVideoInfo;
 class TVideoInfoChunkExtractProcess;
 class TVideoInfoExtractProcess;
 struct TDownloadContext;
+struct TEngineRun;
 struct TExtractedVideo;
 struct TNetworkOptions;
 
 // The run of the program, without a window: the folders and the lock on the temporary folder, the
 // tool paths, the known languages, the stores (settings, catalogue, templates, preferred order),
-// what every download is prepared from, the log list, the remote services, what is known of the
-// engine and the moves of finished files. It runs the start-up, makes the engine runs that read
-// videos, turns what they read (or an export file holds) into the videos of rows, and answers what
-// the download processes ask. The main window is made after it, shows what it holds and wires the
-// user's commands to it.
+// what every download is prepared from, the log list, the remote services, the engine in use (a
+// unit of its own, TEngineInUse) and the moves of finished files. It runs the start-up, makes the
+// engine runs that read videos, turns what they read (or an export file holds) into the videos of
+// rows, and answers what the download processes ask. The list of videos and then the main window
+// are made after it (see TProgram); the window shows what it holds and wires the user's commands
+// to it.
+//
+// Its log lines keep the "TMainForm." names the program has always written them under: the log
+// files of every version read alike, and whoever searches them finds the same lines.
 class TSession : public QObject, public IDownloadHost {
     Q_OBJECT
 public:
@@ -55,8 +61,8 @@ public:
     TSession(const TSession&) = delete;
     TSession& operator=(const TSession&) = delete;
 
-    // Shows the kept rows (before any other row comes) and names the temporary files their
-    // interrupted downloads start with, which the clean-up leaves.
+    // Opens the kept list (its rows come before any other row) and names the temporary files of its
+    // rows' interrupted downloads, which the clean-up leaves.
     using TRestoreRows = std::function<QStringList()>;
     // The start-up steps in their order; Args are the command-line arguments without the program
     // name. RestoreRows runs once the stores are loaded.
@@ -84,11 +90,17 @@ public:
     // Outlives the rows: a move whose row is gone ends here, and the end of the program waits for it.
     TFileMoves& FileMoves() override { return *FFileMoves; }
 
-    // The stores exist from Start on.
-    TSettingsManager& SettingsManager() const { return *FSettingsManager; }
-    TFormatDataAccess& FormatDataAccess() const { return *FFormatDataAccess; }
-    TEncodingTemplateDataAccess& EncodingTemplateDataAccess() const { return *FEncodingTemplateDataAccess; }
-    TPreferedFormatManager& PreferedFormatManager() const { return *FPreferedFormatManager; }
+    // The stores exist from Start on. Whoever only reads them gets them read-only; those that
+    // write (the settings window, the engine's questions) take the store itself.
+    TSettingsManager& SettingsManager() { return *FSettingsManager; }
+    const TSettingsManager& SettingsManager() const { return *FSettingsManager; }
+    // The live settings.
+    const TSettings& Settings() const;
+    // The settings window moves the catalogue's entries.
+    TFormatDataAccess& FormatDataAccess() { return *FFormatDataAccess; }
+    const TFormatDataAccess& FormatDataAccess() const { return *FFormatDataAccess; }
+    const TEncodingTemplateDataAccess& EncodingTemplateDataAccess() const { return *FEncodingTemplateDataAccess; }
+    const TPreferedFormatManager& PreferedFormatManager() const { return *FPreferedFormatManager; }
     // What every row's download is prepared from.
     const TDownloadContext& DownloadContext() const { return *FDownloadContext; }
     const QList<TLangCode>& KnownLangCodes() const { return FKnownLangCodes; }
@@ -114,25 +126,9 @@ public:
     // How the program's own requests go out: through the proxy the engine gets.
     TNetworkOptions NetworkOptions() const;
 
-    // Reads the engine's version and finds a JavaScript runtime off the main thread; at start, an
-    // old engine is named once the two are known.
-    void ProbeEngine(bool AtStart);
-    // Waits until the engine's version and the runtime are known and what they mean was told (the
-    // old-engine question at start included).
-    void WaitForEngineProbe();
-    // The version the engine in use gave at the last probe; empty before the first one.
-    QString EngineVersion() const;
-    // The JavaScript runtime the engine in use takes; none before the first probe.
-    TJsRuntime JsRuntime() const;
-    // The same with the runtime the engine refused when it takes none, as Settings names it; with
-    // youtube-dl, which takes none, no runtime.
-    TJsRuntimeFinding JsRuntimeFinding() const;
-    // The --js-runtimes value for the engine in use; empty when there is none to give.
-    QString JsRuntimeValue() const;
-    // Which runtimes each engine takes (Data/js-runtimes.txt), read at start.
-    const TJsRuntimeRules& JsRuntimeRules() const { return FJsRuntimeRules; }
-    // Whether a probe is still reading the engine and the runtimes.
-    bool EngineProbeRunning() const;
+    // What is known of the engine in use: its version and the runtime it takes, the start-up
+    // questions about it.
+    TEngineInUse& Engine() const { return *FEngine; }
     // The executable of Engine this run uses, and a new one installed at Path.
     QString EnginePath(TEngine Engine) const;
     void EngineInstalled(TEngine Engine, const QString& Path);
@@ -142,7 +138,8 @@ public:
     std::unique_ptr<TVideoInfoChunkExtractProcess> NewVideoInfoChunkExtraction(const QStringList& Links,
                                                                                const QStringList& Ids) const;
     std::unique_ptr<TPlaylistExtractProcess> NewPlaylistExtraction(const QString& Link) const;
-    // The video of an ended extraction with its choices preselected; null with the reason.
+    // The video of an ended extraction with its choices preselected; null with the reason (a video
+    // without a title failed its extraction already).
     std::unique_ptr<TVideoInfo> ExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg) const;
     // The video of an export file's record, which hands it over, with what the file does not keep
     // taken from the catalogue; null when the record holds none.
@@ -161,13 +158,10 @@ public:
     void RememberDownloaded(const TVideoInfo& Video);
 
 signals:
-    // The settings were read at start, saved, or taken anew from a settings.ini that changed on
-    // disk: whoever follows a setting takes it now.
-    void SettingsChanged();
-    // The user wants the old engine named at start updated.
-    void EngineUpdateWanted();
-    // The user wants deno installed, which the engine in use needs and no runtime it takes was found.
-    void DenoInstallWanted();
+    // The settings were read at start (every field counts as changed), saved, or taken anew from a
+    // settings.ini that changed on disk: whoever follows a setting takes it now, when Change says
+    // it changed.
+    void SettingsChanged(const TSettingsChange& Change);
     // What the user is told of an archive.txt that could not be read; sent from within the call
     // that first needed it, which may be the making of a row.
     void DownloadArchiveNotice(const QString& Notice);
@@ -177,11 +171,8 @@ private:
     // What the application's exception handler does, for start-up steps that run before the event loop.
     void ReportException(const QString& Location, const std::exception& E);
     void LoadStores();
-    void EngineProbed(bool AtStart);
-    // The questions at start about the engine just probed; true when the user was asked.
-    bool AskToUpdateOldEngine();
-    bool AskToInstallDeno();
-    void FollowSettings();
+    // What the engine runs that read videos are made with.
+    TEngineRun EngineRun() const;
 
     IUserInteraction& FInteraction;
     TAppFolders FFolders;
@@ -191,7 +182,6 @@ private:
     QList<TLangCode> FKnownLangCodes;
     QSet<QString> FKnownCodes;
     QList<TTempFormat> FTempFormats;
-    TJsRuntimeRules FJsRuntimeRules;
     std::unique_ptr<TPreferedFormatManager> FPreferedFormatManager;
     std::unique_ptr<TSettingsManager> FSettingsManager;
     std::unique_ptr<TFormatDataAccess> FFormatDataAccess;
@@ -201,10 +191,7 @@ private:
     std::unique_ptr<TFileMoves> FFileMoves;
     std::unique_ptr<TDownloadArchive> FDownloadArchive;
     mutable std::unique_ptr<TRemoteEndpoints> FEndpoints;
-    std::unique_ptr<TEngineFactsThread> FEngineFacts;
-    // The engine the last probe looked at: yt-dlp, or youtube-dl.
-    bool FProbedYoutubeDl = false;
-    bool FEngineProbeTold = false;
+    std::unique_ptr<TEngineInUse> FEngine;
     QString FParamProjectFilePath;
     bool FTerminateRequested = false;
 };

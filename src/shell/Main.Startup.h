@@ -42,7 +42,8 @@ struct TToolPaths {
     QList<TMissingTool> MissingTools;
 };
 
-// Start-up file work of the main window, free of widgets.
+// Start-up file work, free of widgets. Its log lines keep the "TMainForm." names the program has
+// always written them under, so the log files of every version read alike.
 class TStartup {
 public:
     // "" on Linux, ".exe" on Windows.

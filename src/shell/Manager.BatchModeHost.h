@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// What the batch manager needs from the main window. It knows the rows of the list by index only,
-// so its cases run with a small host of their own, without a window.
+// What the batch manager needs from the list of videos. It knows the rows of the list by index
+// only, so its cases run with a small host of their own, without a list or a window.
 class IBatchModeHost {
 public:
     virtual ~IBatchModeHost() = default;
@@ -24,7 +24,7 @@ public:
     virtual void ShowItemNormal(int ItemIndex) = 0;
     virtual void ScrollToItem(int ItemIndex) = 0;
 
-    // The tool bar and the menu while a batch runs, and after it.
+    // The window's look while a batch runs (the commands that change the list are off), and after it.
     virtual void BatchModeDisableUI() = 0;
     virtual void BatchModeEnableUI() = 0;
     virtual void AddToLog(const QString& Msg, TLogType LogType) = 0;

@@ -43,20 +43,29 @@ void TClipboardWatch::SetEnabled(bool Value)
     FReadAgain = false;
 }
 
+QStringList TClipboardWatch::Lines(const QString& Text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
+    QStringList lines;
+    for (const QStringView line : QStringView(Text).split(lineEnd)) {
+        const QStringView trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines.append(trimmed.toString());
+    }
+    return lines;
+}
+
 QStringList TClipboardWatch::LinksOf(const QString& Text)
 {
     static const QRegularExpression link(QStringLiteral("^https?://\\S+$"), QRegularExpression::CaseInsensitiveOption);
     QStringList links;
     QSet<QString> seen;
-    for (const QStringView line : QStringView(Text).split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")))) {
-        const QString trimmed = line.trimmed().toString();
-        if (trimmed.isEmpty())
-            continue;
-        if (!link.match(trimmed).hasMatch() || QUrl(trimmed, QUrl::StrictMode).host().isEmpty())
+    for (const QString& line : Lines(Text)) {
+        if (!link.match(line).hasMatch() || QUrl(line, QUrl::StrictMode).host().isEmpty())
             return {};
-        if (!seen.contains(trimmed)) {
-            seen.insert(trimmed);
-            links.append(trimmed);
+        if (!seen.contains(line)) {
+            seen.insert(line);
+            links.append(line);
         }
     }
     return links;

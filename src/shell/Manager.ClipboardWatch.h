@@ -32,6 +32,8 @@ public:
     void SetEnabled(bool Value);
     bool Enabled() const { return FEnabled; }
 
+    // The lines of a copied or pasted text, trimmed, blank ones left out.
+    static QStringList Lines(const QString& Text);
     // The links of a copied text: its http and https lines, each once, in order; none when any
     // other line is there (blank lines aside).
     static QStringList LinksOf(const QString& Text);

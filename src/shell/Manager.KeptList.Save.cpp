@@ -36,12 +36,13 @@ void TKeptList::SetEnabled(bool Value)
     CancelSave();
     FWriter.reset();
     Forget();
-    for (const QString& path :
-         TKeptListDatabase::Files(FFilePath) + QStringList{FFolder + TKeptListMigration::FileName()}) {
-        QFile file(path);
-        if (file.exists() && !file.remove())
-            ReportError(QStringLiteral("Cannot delete \"%1\". %2").arg(path, file.errorString()));
-    }
+    // The subscriptions in the same file stay.
+    QString error;
+    if (!TKeptListDatabase::Discard(FFilePath, error))
+        ReportError(error);
+    QFile oldList(FFolder + TKeptListMigration::FileName());
+    if (oldList.exists() && !oldList.remove())
+        ReportError(QStringLiteral("Cannot delete \"%1\". %2").arg(oldList.fileName(), oldList.errorString()));
 }
 
 void TKeptList::RowChanged(int Index)

@@ -7,6 +7,7 @@
 #include "shell/Threads.KeptListSave.h"
 #include "shell/Utils.KeptListAside.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
 
@@ -75,6 +76,9 @@ bool TKeptList::Open(QString& Notice)
         QString aside;
         const bool moved = TKeptListAside::Move(TKeptListDatabase::Files(FFilePath), aside);
         tell(TKeptListAside::Notice(QString::fromUtf8(E.what()), aside, moved, 0));
+        // A file that could not be opened seldom gives anything up; what it does is taken.
+        if (moved)
+            CarryOver(aside);
     }
     // The list of an earlier version, once; it replaces what the database holds.
     if (QFileInfo::exists(oldList)) {
@@ -300,7 +304,12 @@ QString TKeptList::SetAside(const QString& Error)
     FWriter.reset();
     QString aside;
     const bool moved = TKeptListAside::Move(TKeptListDatabase::Files(FFilePath), aside);
-    const QString notice = TKeptListAside::Notice(Error, aside, moved, FCount());
+    QString notice = TKeptListAside::Notice(Error, aside, moved, FCount());
+    if (moved) {
+        const QString lost = CarryOver(aside);
+        if (!lost.isEmpty())
+            notice += QLatin1Char(' ') + lost;
+    }
     // A database of its own for what the list shows, written at once; where the broken one could
     // not be moved, what it holds goes first.
     Forget();
@@ -308,6 +317,22 @@ QString TKeptList::SetAside(const QString& Error)
     FClearFirst = true;
     Schedule();
     return notice;
+}
+
+QString TKeptList::CarryOver(const QString& Aside)
+{
+    try {
+        TKeptListDatabase database(FFilePath);
+        database.Open();
+        database.CarryOverOtherTables(Aside);
+        return QString();
+    } catch (const std::exception& E) {
+        LogException(QStringLiteral("TKeptList.CarryOver"), E);
+        return QCoreApplication::translate("TKeptList",
+                                           "The subscriptions kept in the same file could not be taken over: %1 They "
+                                           "are still in \"%2\".")
+            .arg(QString::fromUtf8(E.what()), Aside);
+    }
 }
 
 void TKeptList::CancelSave()

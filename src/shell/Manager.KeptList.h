@@ -155,6 +155,9 @@ private:
     bool ReadOrder();
     // Puts a database that could not be read aside; what the list shows is written anew.
     QString SetAside(const QString& Error);
+    // What other stores kept in the database set aside at Aside (the subscriptions) goes into a new
+    // one; empty when it did, else what the user is told.
+    QString CarryOver(const QString& Aside);
     void Forget();
 
     QString FFolder;

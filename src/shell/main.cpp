@@ -4,6 +4,7 @@
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Application.h"
 #include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.Program.h"
 #include "shell/ui/UI.QuitWhenExposed.h"
 #include "shell/ui/UI.UserInteraction.h"
 
@@ -27,14 +28,15 @@ int main(int argc, char** argv)
 
     TWidgetInteraction interaction;
     app.SetInteraction(&interaction);
-    // The run first, then the window that shows it; the window goes first at the end.
-    TSession session(interaction, folders);
-    TMainForm mainForm(session, interaction);
+    // The run first, then the list of videos, then the window that shows them; the window goes
+    // first at the end.
+    TProgram program(interaction, folders);
+    TMainForm& mainForm = program.Form();
     interaction.SetParentWindow(&mainForm);
-    session.Start(args, [&mainForm] { return mainForm.RestoreKeptList(); });
+    program.Start(args);
     QObject::connect(&instance, &TSingleInstance::CmdLineReceived, &mainForm,
                      &TMainForm::JvAppInstances1CmdLineReceived);
-    if (session.TerminateRequested())
+    if (program.Session().TerminateRequested())
         return 0;
     mainForm.show();
     // Lets the tests and the start-up benchmark start the program up to its window on the screen.

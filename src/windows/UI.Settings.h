@@ -7,23 +7,27 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class IUserInteraction;
 class TFormatDataAccess;
 class TSettingsManager;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QSpinBox;
-class QTabWidget;
+class TSettingsPages;
 
 // "Settings": every setting but the preferred format code, the order of the format catalogue, the
 // file type of export files and a reset to the defaults. Edits reach settings.ini only through
 // Save; Close discards them. Moves and the reset of the format order reach the database at once.
 // The main window makes a new one each time and shows it modally.
+//
+// Its pages are listed down the side, each shown beside the list (TSettingsPages). How a page is
+// made, for the pages to come (language, presets) as for those there are:
+// - a page is made by a method of its own in TSettingsPages and added in its constructor under its
+//   title; its widget is named "<Name>Tab";
+// - each control that shows a setting is bound to it where it is made (Check, Spin and Line make,
+//   name and bind in one; any other control binds its own showing and taking back), so the setting
+//   is named once: filling the controls (on show and after Reset) and Save walk the bindings;
+// - a control that does more than show its setting (a button, a picker, a list that switches other
+//   controls on or off) is kept in TSettingsPages and connected here to a handler of this window.
 class TSettingsForm : public QDialog {
     Q_OBJECT
 public:
@@ -47,13 +51,8 @@ public:
     void InstallDenoBtnClick();
     // The engine's features that youtube-dl lacks are off while it is chosen.
     void DownloadEngineListChange();
-
-    // The choices for a SponsorBlock category, by position: keep it, cut it out, mark it.
-    static const QStringList kSponsorBlockActions;
     void ForgetDownloadedBtnClick();
 
-    // The browsers whose cookies the engine reads, as the list offers them after "None".
-    static const QStringList kCookieBrowsers;
     // The JavaScript runtime the engine is given, and how to install deno when none was found
     // (it returns the runtime found afterwards). Without an installer the button stays hidden.
     void SetJsRuntime(const QString& Description, bool Found, std::function<QString(bool& Found)> InstallDeno);
@@ -77,6 +76,7 @@ private:
     int SelectedFormatPosition() const;
     void SelectFormatPosition(int Position);
     void LogCatalogueError(const QString& Operation) const;
+    void ShowJsRuntime(const QString& Description, bool Found);
 
     TSettingsManager& FSettingsManager;
     TFormatDataAccess& FFormatDataAccess;
@@ -84,55 +84,7 @@ private:
     QList<TLangCode> FKnownLangCodes;
     std::function<void(int)> FApplySkin;
     bool FShown = false;
-
-    QTabWidget* FPages = nullptr;
-    QCheckBox* FCheckUpdateBtn = nullptr;
-    QCheckBox* FCheckBackendBtn = nullptr;
-    QComboBox* FEngineChannelList = nullptr;
-    QCheckBox* FKeepListBtn = nullptr;
-    QCheckBox* FNotifyWhenDoneBtn = nullptr;
-    QCheckBox* FWatchClipboardBtn = nullptr;
-    QPushButton* FAsscBtn = nullptr;
-    QComboBox* FSkinList = nullptr;
-    QCheckBox* FShowImageBtn = nullptr;
-    QComboBox* FPreferedLangList = nullptr;
-    QListWidget* FPreferedFormatList = nullptr;
-    QPushButton* FMoveSelectedFormatUpBtn = nullptr;
-    QPushButton* FMoveSelectedFormatDownBtn = nullptr;
-    QSpinBox* FCpuEdit = nullptr;
-    QLineEdit* FOutputFolderEdit = nullptr;
-    QPushButton* FOutputFolderBtn = nullptr;
-    QComboBox* FOverwriteList = nullptr;
-    QSpinBox* FSpeedLimitEdit = nullptr;
-    QSpinBox* FStallMinutesEdit = nullptr;
-    QCheckBox* FRememberDownloadedBtn = nullptr;
-    QPushButton* FForgetDownloadedBtn = nullptr;
+    std::unique_ptr<TSettingsPages> FPages;
     std::function<bool(QString& ErrorMsg)> FForgetDownloaded;
-    QLineEdit* FProxyEdit = nullptr;
-    QComboBox* FDownloadEngineList = nullptr;
-    QCheckBox* FPauseBtn = nullptr;
-    QCheckBox* FUserPassBtn = nullptr;
-    QLineEdit* FUserEdit = nullptr;
-    QLineEdit* FPasswordEdit = nullptr;
-    QLabel* FLabel10 = nullptr;
-    QComboBox* FCookiesBrowserList = nullptr;
-    QLineEdit* FCookiesProfileEdit = nullptr;
-    QLineEdit* FCookiesFileEdit = nullptr;
-    QPushButton* FCookiesFileBtn = nullptr;
-    QLineEdit* FExtraEngineOptionsEdit = nullptr;
-    QCheckBox* FEmbedChaptersBtn = nullptr;
-    QCheckBox* FSplitChaptersBtn = nullptr;
-    QCheckBox* FEmbedMetadataBtn = nullptr;
-    QCheckBox* FEmbedThumbnailBtn = nullptr;
-    QWidget* FChaptersGroup = nullptr;
-    QWidget* FSponsorBlockGroup = nullptr;
-    // One per category of TSponsorBlock::kCategories, in its order.
-    QList<QComboBox*> FSponsorBlockLists;
-    QLabel* FJsRuntimeLabel = nullptr;
-    QPushButton* FInstallDenoBtn = nullptr;
     std::function<QString(bool& Found)> FInstallDeno;
-    void ShowJsRuntime(const QString& Description, bool Found);
-    QPushButton* FResetBtn = nullptr;
-    QPushButton* FSaveBtn = nullptr;
-    QPushButton* FCancelBtn = nullptr;
 };

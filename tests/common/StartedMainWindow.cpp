@@ -6,9 +6,11 @@
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/ui/UI.Log.h"
 #include "model/Manager.Settings.h"
+#include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.Program.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
@@ -16,11 +18,12 @@
 #include <QDir>
 #include <QFile>
 
-TStartedProgram::TStartedProgram(IUserInteraction& Interaction, const QString& InstallFolder, const QStringList& Args)
-    : FSession(std::make_unique<TSession>(Interaction, TAppFolders::Resolve(InstallFolder)))
-    , FForm(std::make_unique<TMainForm>(*FSession, Interaction))
+TStartedProgram::TStartedProgram(IUserInteraction& Interaction, const QString& InstallFolder, const QStringList& Args,
+                                 bool WithWindow)
+    : FProgram(std::make_unique<TProgram>(Interaction, TAppFolders::Resolve(InstallFolder),
+                                          WithWindow ? TProgram::TWindow::Shown : TProgram::TWindow::None))
 {
-    FSession->Start(Args, [this] { return FForm->RestoreKeptList(); });
+    FProgram->Start(Args);
 }
 
 TStartedProgram::~TStartedProgram()
@@ -28,10 +31,24 @@ TStartedProgram::~TStartedProgram()
     Reset();
 }
 
+TSession& TStartedProgram::Session() const
+{
+    return FProgram->Session();
+}
+
+TVideoListModel& TStartedProgram::List() const
+{
+    return FProgram->List();
+}
+
+TMainForm& TStartedProgram::Form() const
+{
+    return FProgram->Form();
+}
+
 void TStartedProgram::Reset()
 {
-    FForm.reset();
-    FSession.reset();
+    FProgram.reset();
 }
 
 void TStartedMainWindow::PrepareInstallFolder(const QString& Folder, const QString& EnginePath)
@@ -83,7 +100,7 @@ TStartedMainWindow::TStartedMainWindow(IUserInteraction& Interaction, const QStr
     Form().resize(1000, 600);
     Form().show();
     // What the engine's version and runtime mean is told once, before the test goes on.
-    Session().WaitForEngineProbe();
+    Session().Engine().WaitForEngineProbe();
     Session().Logs().Clear();
 }
 

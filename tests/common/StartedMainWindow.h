@@ -8,26 +8,30 @@
 class IUserInteraction;
 class QAbstractItemModelTester;
 class TMainForm;
+class TProgram;
 class TSession;
+class TVideoListModel;
 
-// The session and the main window made and started as the program's entry point does it, from
-// InstallFolder with Args, in the per-user folders of the environment; the window is not shown.
-// The window goes before the session.
+// The session, the list of videos and the main window made and started as the program's entry point
+// does it, from InstallFolder with Args, in the per-user folders of the environment; the window is
+// not shown. Without a window, the session and the list alone. The window goes before the list, the
+// list before the session.
 class TStartedProgram {
 public:
-    TStartedProgram(IUserInteraction& Interaction, const QString& InstallFolder, const QStringList& Args = {});
+    TStartedProgram(IUserInteraction& Interaction, const QString& InstallFolder, const QStringList& Args = {},
+                    bool WithWindow = true);
     ~TStartedProgram();
     TStartedProgram(const TStartedProgram&) = delete;
     TStartedProgram& operator=(const TStartedProgram&) = delete;
 
-    TSession& Session() const { return *FSession; }
-    TMainForm& Form() const { return *FForm; }
-    // Destroys the window and then the session now.
+    TSession& Session() const;
+    TVideoListModel& List() const;
+    TMainForm& Form() const;
+    // Destroys the window, the list and then the session now.
     void Reset();
 
 private:
-    std::unique_ptr<TSession> FSession;
-    std::unique_ptr<TMainForm> FForm;
+    std::unique_ptr<TProgram> FProgram;
 };
 
 // The session and the main window as the program starts them, the window shown offscreen at 1000×600, in fresh per-user

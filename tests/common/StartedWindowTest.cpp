@@ -42,7 +42,7 @@ void TStartedWindowTest::StartWindow(const QString& InstallFolder)
 
 void TStartedWindowTest::WaitForKeptRows() const
 {
-    const TKeptList* kept = FForm->KeptList();
+    const TKeptList* kept = FForm->VideoList().KeptList();
     ASSERT_TRUE(!kept || WaitFor([kept] { return kept->PendingCount() == 0 && !kept->Restoring(); }, 30000));
 }
 

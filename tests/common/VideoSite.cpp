@@ -1,9 +1,14 @@
 #include "common/VideoSite.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <stdexcept>
@@ -91,10 +96,17 @@ QString TVideoSite::MediaFolder()
 
 QByteArray TVideoSite::Media(const QString& FileName)
 {
+    // Read once: the routes of a channel of a thousand videos share the bytes.
+    static QMutex lock;
+    static QHash<QString, QByteArray> media;
+    const QMutexLocker locker(&lock);
+    const auto found = media.constFind(FileName);
+    if (found != media.constEnd())
+        return *found;
     QFile file(MediaFolder() + QLatin1Char('/') + FileName);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("missing site media " + FileName.toStdString());
-    return file.readAll();
+    return media.insert(FileName, file.readAll()).value();
 }
 
 QByteArray TVideoSite::Captions(const QString& Lang, bool Bare)
@@ -294,4 +306,132 @@ QStringList TVideoSite::AddGeneratedFeed(const QString& Name, const QString& Pre
     }
     AddFeed(Name, ids);
     return ids;
+}
+
+struct TVideoSite::TChannel::TState {
+    struct TItem {
+        QString Id;
+        QString Title;
+        bool Short = false;
+        bool Removed = false;
+    };
+    mutable QMutex Lock;
+    QString Prefix;
+    QString TitlePrefix;
+    bool OldestFirst = false;
+    bool Dated = false;
+    // Oldest first.
+    std::vector<TItem> Items;
+    int Added = 0;
+    bool Limited = false;
+    int Listings = 0;
+};
+
+TVideoSite::TChannel& TVideoSite::AddChannel(const QString& Name, const QString& Prefix, int Count,
+                                             const QString& TitlePrefix, bool OldestFirst, bool Dated)
+{
+    TChannel& channel = FChannels.emplace_back();
+    channel.FSite = this;
+    channel.FState = std::make_shared<TChannel::TState>();
+    TChannel::TState& state = *channel.FState;
+    state.Prefix = Prefix;
+    state.TitlePrefix = TitlePrefix;
+    state.OldestFirst = OldestFirst;
+    state.Dated = Dated;
+    channel.Add(Count);
+    FServer.Route(
+        Utf8(QStringLiteral("/feeds/") + Name + QStringLiteral(".xml")),
+        [this, State = channel.FState, Name](const TLoopbackHttpServer::TRequest&, int) {
+            const QMutexLocker locker(&State->Lock);
+            ++State->Listings;
+            if (State->Limited)
+                return TLoopbackHttpServer::Answer("<html><body>Too Many Requests</body></html>", 429);
+            QString items;
+            const qsizetype count = static_cast<qsizetype>(State->Items.size());
+            for (qsizetype n = 0; n < count; ++n) {
+                const qsizetype i = State->OldestFirst ? n : count - 1 - n;
+                const TChannel::TState::TItem& item = State->Items[static_cast<size_t>(i)];
+                if (item.Removed)
+                    continue;
+                // An hour apart, the newest last added.
+                const QDateTime date =
+                    QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).addSecs(3600 * static_cast<qint64>(i));
+                const QString link = item.Short ? FServer.Url(QStringLiteral("/shorts/") + item.Id) : WatchUrl(item.Id);
+                items += QStringLiteral("<item><title>%1</title><link>%2</link><guid>%3</guid>%4</item>\n")
+                             .arg(Escaped(item.Title), Escaped(link), item.Id,
+                                  State->Dated ? QStringLiteral("<pubDate>%1</pubDate>")
+                                                     .arg(QLocale::c().toString(
+                                                         date, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss +0000")))
+                                               : QString());
+            }
+            return Ok(
+                Utf8(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel>"
+                                    "<title>%1</title><link>%2</link><description>Loopback channel</description>\n"
+                                    "%3</channel></rss>\n")
+                         .arg(Escaped(Name), Escaped(FServer.Url(QStringLiteral("/"))), items)),
+                "application/rss+xml");
+        });
+    return channel;
+}
+
+QStringList TVideoSite::TChannel::Add(int Count, bool Short)
+{
+    QStringList ids;
+    for (int i = 0; i < Count; ++i) {
+        TState::TItem item;
+        {
+            const QMutexLocker locker(&FState->Lock);
+            const int number = ++FState->Added;
+            item.Id = FState->Prefix + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+            item.Title = FState->TitlePrefix + QStringLiteral(" %1").arg(number);
+            item.Short = Short;
+        }
+        FSite->AddVideo(AudioOnly(item.Id, item.Title));
+        if (Short)
+            FSite->FServer.Redirect(Utf8(QStringLiteral("/shorts/") + item.Id), FSite->WatchUrl(item.Id));
+        const QMutexLocker locker(&FState->Lock);
+        FState->Items.push_back(item);
+        ids.append(item.Id);
+    }
+    return ids;
+}
+
+void TVideoSite::TChannel::Remove(const QString& Id)
+{
+    const QMutexLocker locker(&FState->Lock);
+    for (TState::TItem& item : FState->Items)
+        if (item.Id == Id)
+            item.Removed = true;
+}
+
+void TVideoSite::TChannel::Restore(const QString& Id)
+{
+    const QMutexLocker locker(&FState->Lock);
+    for (TState::TItem& item : FState->Items)
+        if (item.Id == Id)
+            item.Removed = false;
+}
+
+void TVideoSite::TChannel::SetLimited(bool Value)
+{
+    const QMutexLocker locker(&FState->Lock);
+    FState->Limited = Value;
+}
+
+QStringList TVideoSite::TChannel::Ids() const
+{
+    const QMutexLocker locker(&FState->Lock);
+    QStringList ids;
+    for (const TState::TItem& item : FState->Items)
+        if (!item.Removed)
+            ids.append(item.Id);
+    if (!FState->OldestFirst)
+        std::reverse(ids.begin(), ids.end());
+    return ids;
+}
+
+int TVideoSite::TChannel::Listings() const
+{
+    const QMutexLocker locker(&FState->Lock);
+    return FState->Listings;
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <list>
+#include <memory>
 
 // A small video site on 127.0.0.1 that the real yt-dlp reads with its generic extractor: watch
 // pages with a player setup (title, preview, duration, a DASH manifest and WebVTT caption tracks)
@@ -68,6 +70,34 @@ public:
     // Returns the ids in feed order.
     QStringList AddGeneratedFeed(const QString& Name, const QString& Prefix, int Count, const QString& TitlePrefix);
 
+    // A channel whose feed changes between listings, as a real one does: new videos come at its
+    // top (or, for a list in the order its videos were added, at its end), videos are taken out and
+    // put back, and the site may answer it with "429 Too Many Requests". Its feed lies at
+    // FeedUrl(Name); its items carry publication dates when Dated, and Shorts link to "/shorts/ID".
+    // Safe to change while the site serves.
+    class TChannel {
+    public:
+        // Adds Count new videos; Short: as Shorts. Their ids, in the order they were added.
+        QStringList Add(int Count, bool Short = false);
+        void Remove(const QString& Id);
+        void Restore(const QString& Id);
+        void SetLimited(bool Value);
+        // The ids the feed lists now, in its order.
+        QStringList Ids() const;
+        // How often the feed was asked for.
+        int Listings() const;
+
+    private:
+        friend class TVideoSite;
+        struct TState;
+        TVideoSite* FSite = nullptr;
+        std::shared_ptr<TState> FState;
+    };
+    // A channel of Count videos with the ids Prefix + "0001" and so on and the titles TitlePrefix +
+    // " 1" and so on, each of the audio format 140 alone; the newest first unless OldestFirst.
+    TChannel& AddChannel(const QString& Name, const QString& Prefix, int Count, const QString& TitlePrefix,
+                         bool OldestFirst = false, bool Dated = false);
+
     QString WatchUrl(const QString& Id) const;
     QString FeedUrl(const QString& Name) const;
     QString ThumbnailUrl(const QString& Id) const;
@@ -89,4 +119,5 @@ private:
 
     TLoopbackHttpServer FServer;
     QSet<QString> FWebpThumbnails;
+    std::list<TChannel> FChannels;
 };

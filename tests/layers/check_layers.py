@@ -31,16 +31,23 @@ UI_UNIT = r'(^|/)UI\.'
 
 # Rules beside the floors: (units bound, forbidden: pattern on the included header or "<widgets>"
 # for any Qt Widgets header, reason).
+# The main window's files: its header, its private hosts and the .cpp files of its sections.
+MAIN_WINDOW = r'^shell/ui/UI\.Main(\.[A-Za-z]+)*\.(h|cpp)$'
+
 RULES = [
     (r'^(?!.*(^|/)UI\.)(?!shell/main\.cpp$)', '<widgets>',
      'norvan_core links no widget library: only UI.* units and the entry point may use Qt Widgets'),
-    (r'^(windows/|[a-z]+/ui/(?!UI\.Main\b))', r'^shell/ui/UI\.Main\.h$',
-     'a window or row receives what it uses in its constructor or host and never knows the main window'),
-    (r'^shell/ui/UI\.Main\.h$',
+    (r'^(windows/|[a-z]+/ui/(?!UI\.(Main|Program)\b))', r'^shell/ui/UI\.Main\.h$',
+     'a window or row receives what it uses in its constructor or host and never knows the main window '
+     '(only the program\'s parts, which make it, do)'),
+    (r'^shell/ui/UI\.Main(\.[A-Za-z]+)*\.h$', r'^shell/Main\.(Startup|Session)\.',
+     'the main window\'s headers know the session by a forward declaration'),
+    (MAIN_WINDOW,
      r'^(model/(DataAccess|Manager)\.|process/(Threads\.EngineFacts|Process\.JsRuntime|Process\.FileMoves)\.'
-     r'|base/Utils\.FolderLock\.|shell/Main\.(Startup|Session)\.)',
-     'the main window only wires: the stores, the engine probe, the folder lock and the file moves are '
-     'the session\'s, which the window knows by a forward declaration'),
+     r'|base/Utils\.FolderLock\.'
+     r'|shell/(Manager\.KeptList|DataAccess\.KeptList|Threads\.KeptList|Utils\.KeptListAside|Manager\.BatchMode))',
+     'the main window only shows and wires: the stores, the engine probe, the folder lock and the file moves are '
+     'the session\'s, the kept list and the batch the list of videos\''),
 ]
 
 # Where a unit lies: a folder that holds core units and windows keeps its windows in ui/, so the wall
@@ -146,6 +153,15 @@ PLANTS = [
     ('shell/ui/UI.Main.h', '#include "process/Process.FileMoves.h"'),
     ('shell/ui/UI.Main.h', '#include "base/Utils.FolderLock.h"'),
     ('shell/ui/UI.Main.h', '#include "process/Threads.EngineFacts.h"'),
+    ('shell/ui/UI.Main.h', '#include "shell/Main.Session.h"'),
+    ('shell/ui/UI.Main.Hosts.h', '#include "shell/Main.Session.h"'),
+    ('shell/ui/UI.Main.Queue.cpp', '#include "model/Manager.Settings.h"'),
+    ('shell/ui/UI.Main.Maintenance.cpp', '#include "process/Process.JsRuntime.h"'),
+    ('shell/ui/UI.Main.cpp', '#include "process/Process.FileMoves.h"'),
+    ('shell/ui/UI.Main.KeptList.cpp', '#include "shell/Manager.KeptList.h"'),
+    ('shell/ui/UI.Main.Queue.cpp', '#include "shell/Manager.BatchModeLaunch.h"'),
+    ('shell/ui/UI.Main.Selection.cpp', '#include "model/DataAccess.Formats.h"'),
+    ('shell/ui/UI.VideoListModel.h', '#include "shell/ui/UI.Main.h"'),
     ('model/Types.Format.h', '#include "Types.Enums.h"'),
     ('maintenance/UI.Planted.h', '#pragma once'),
     ('shell/ui/Manager.Planted.h', '#pragma once'),

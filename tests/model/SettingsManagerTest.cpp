@@ -273,6 +273,51 @@ TEST_F(SettingsStore, ASaveIsSeenWithoutReadingTheFileAgainAndSaysChanged)
     EXPECT_EQ(manager->ReadCount(), 2);
 }
 
+// Each change tells what it changed since the change told before it, so that a listener takes again
+// only what it follows; a save that changed nothing says so.
+TEST_F(SettingsStore, EachChangeTellsWhichFieldsChangedSinceTheLastOne)
+{
+    WriteFile(FPath, "[General]\nProxy=first\nSpeedLimit=10\n");
+    auto manager = Manager();
+    QList<TSettingsChange> changes;
+    QObject::connect(manager.get(), &TSettingsManager::Changed,
+                     [&changes](const TSettingsChange& Change) { changes.append(Change); });
+    manager->Load();
+    ASSERT_TRUE(changes.isEmpty());
+
+    manager->Settings().SpeedLimit = 250;
+    manager->Save();
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_TRUE(changes[0].Saved());
+    EXPECT_TRUE(changes[0].Any());
+    EXPECT_TRUE(changes[0].Changed(&TSettings::SpeedLimit));
+    EXPECT_FALSE(changes[0].Changed(&TSettings::Proxy));
+    EXPECT_FALSE(changes[0].Changed(&TSettings::KeepList));
+    EXPECT_EQ(changes[0].Before().SpeedLimit, 10);
+    EXPECT_EQ(changes[0].After().SpeedLimit, 250);
+
+    // Another hand changes the file: the next read tells only its field, and not as a save.
+    WriteFile(FPath, ReadFile(FPath).replace("Proxy=first", "Proxy=second"));
+    manager->Load();
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_FALSE(changes[1].Saved());
+    EXPECT_TRUE(changes[1].Changed(&TSettings::Proxy));
+    EXPECT_FALSE(changes[1].Changed(&TSettings::SpeedLimit)) << "measured from the change told last";
+    EXPECT_EQ(changes[1].Before().Proxy, QStringLiteral("first"));
+
+    // A save of what is there changes nothing a listener follows.
+    manager->Save();
+    ASSERT_EQ(changes.size(), 3);
+    EXPECT_FALSE(changes[2].Any());
+    EXPECT_FALSE(changes[2].Changed(&TSettings::Proxy));
+
+    // The settings as first read count as a change of every field.
+    const TSettingsChange first(manager->Settings());
+    EXPECT_TRUE(first.Any());
+    EXPECT_TRUE(first.Changed(&TSettings::KeepList));
+    EXPECT_EQ(first.Before(), manager->Settings());
+}
+
 TEST_F(SettingsStore, SavingTheDefaultsWritesTheKeysInTheirOrderAndSections)
 {
     auto manager = Manager();

@@ -4,6 +4,7 @@
 #include "common/TestEnvironment.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
+#include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 
@@ -339,23 +340,23 @@ TEST_F(SessionStartTest, ChangedSettingsAreRelayedAndOnlyAnotherEngineIsProbedAg
     const auto engineCalls = [&] { return QString::fromUtf8(ReadFile(calls)).split('\n', Qt::SkipEmptyParts); };
     TSession& session = Start();
     QSignalSpy changed(&session, &TSession::SettingsChanged);
-    session.ProbeEngine(false);
-    session.WaitForEngineProbe();
-    EXPECT_EQ(session.EngineVersion(), QStringLiteral("2024.01.01"));
+    session.Engine().ProbeEngine(false);
+    session.Engine().WaitForEngineProbe();
+    EXPECT_EQ(session.Engine().EngineVersion(), QStringLiteral("2024.01.01"));
     ASSERT_EQ(engineCalls(), QStringList({"yt-dlp"}));
 
     TSettingsManager& store = session.SettingsManager();
     store.Settings().SpeedLimit = 500;
     store.Save();
     EXPECT_EQ(changed.size(), 1);
-    session.WaitForEngineProbe();
+    session.Engine().WaitForEngineProbe();
     EXPECT_EQ(engineCalls(), QStringList({"yt-dlp"})) << "the same engine is not probed again";
 
     store.Settings().UseYoutubeDl = true;
     store.Save();
     EXPECT_EQ(changed.size(), 2);
-    session.WaitForEngineProbe();
-    EXPECT_EQ(session.EngineVersion(), QStringLiteral("2021.12.17"));
+    session.Engine().WaitForEngineProbe();
+    EXPECT_EQ(session.Engine().EngineVersion(), QStringLiteral("2021.12.17"));
     EXPECT_EQ(engineCalls(), QStringList({"yt-dlp", "youtube-dl"}));
 
     // Another hand changes the file; the next read relays it, and a read of the same file does not.
@@ -363,7 +364,7 @@ TEST_F(SessionStartTest, ChangedSettingsAreRelayedAndOnlyAnotherEngineIsProbedAg
     store.Load();
     store.Load();
     EXPECT_EQ(changed.size(), 3);
-    session.WaitForEngineProbe();
-    EXPECT_EQ(session.EngineVersion(), QStringLiteral("2024.01.01"));
+    session.Engine().WaitForEngineProbe();
+    EXPECT_EQ(session.Engine().EngineVersion(), QStringLiteral("2024.01.01"));
     EXPECT_EQ(engineCalls(), QStringList({"yt-dlp", "youtube-dl", "yt-dlp"}));
 }

@@ -144,7 +144,7 @@ TEST_F(QueueJourney, DownloadAllFiveRowsTwoAtATimeWithAFailureInTheMiddleAndASki
         most = std::max(most, running);
     });
     Action("DownloadAllBtn")->trigger();
-    ASSERT_TRUE(WaitFor([&] { return !FForm->IsBatchDownloadMode(); }, 240000)) << Logs().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return !FForm->VideoList().IsBatchDownloadMode(); }, 240000)) << Logs().toStdString();
 
     EXPECT_EQ(started, QList<int>({0, 1, 2, 3, 4}));
     EXPECT_EQ(most, 2);
@@ -174,7 +174,7 @@ TEST_F(QueueJourney, StopAllDuringABatchEndsTheRunningDownloadsAndStartsNoMore)
         << Row(0).StateText().toStdString();
     FInteraction.Answers = {TAnswer::Yes};
     Action("StopAllBtn")->trigger();
-    EXPECT_FALSE(FForm->IsBatchDownloadMode());
+    EXPECT_FALSE(FForm->VideoList().IsBatchDownloadMode());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Row(i).Look(), usNormal) << i;
     EXPECT_EQ(LogLines().mid(1), QStringList{"2:Batch download is stopped by user."} + Totals(0, 0, 0));

@@ -3,6 +3,7 @@
 #include "common/DenoRelease.h"
 #include "common/EnvironmentValue.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/ModalWindow.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Manager.DownloadArchive.h"
@@ -14,6 +15,7 @@
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.Progress.h"
 #include "shell/ui/UI.Skin.h"
+#include "shell/ui/UI.VideoListModel.h"
 #include "windows/UI.Settings.h"
 
 #include <QAction>
@@ -29,7 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
 
@@ -68,29 +70,14 @@ protected:
     void OpenSettings(const std::function<void(TSettingsForm&)>& Act,
                       const QString& Command = QStringLiteral("SettingsBtn"))
     {
-        bool reached = false;
-        QTimer::singleShot(0, FForm, [&] {
-            auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());
-            if (!form) {
-                ADD_FAILURE() << "no modal settings window";
-                form = FForm->findChild<TSettingsForm*>();
-                if (form)
-                    form->reject();
-                return;
-            }
-            reached = true;
-            FOpened.append(form);
-            Act(*form);
-            if (form->isVisible()) {
-                ADD_FAILURE() << "the window is still open";
-                form->reject();
-            }
-        });
         QAction* action = FForm->findChild<QAction*>(Command);
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        EXPECT_TRUE(reached);
+        EXPECT_TRUE(WhenModal<TSettingsForm>([action] { action->trigger(); },
+                                             [&](TSettingsForm& Form) {
+                                                 FOpened.append(&Form);
+                                                 Act(Form);
+                                             }));
     }
 
     template <typename T> static T* Control(TSettingsForm& Form, const char* Name)
@@ -161,6 +148,33 @@ TEST_F(SettingsFormTest, CloseLeavesSettingsIniUntouchedAndEachOpeningIsAFreshWi
     EXPECT_TRUE(FOpened[0].isNull()) << "destroyed when it closed";
     EXPECT_TRUE(FOpened[1].isNull());
     EXPECT_EQ(ReadFile(SettingsFile()), before);
+}
+
+// The pages are listed down the side, every one of them in sight at the window's first size, and a
+// click on a title shows its page.
+TEST_F(SettingsFormTest, ThePagesAreListedDownTheSideAndEachIsInSightAndReached)
+{
+    OpenSettings([&](TSettingsForm& Form) {
+        auto* list = Control<QListWidget>(Form, "PageList");
+        auto* pages = Control<QStackedWidget>(Form, "PageControl1");
+        ASSERT_TRUE(list && pages);
+        const QStringList titles = {"General", "Format Preferences", "Downloads", "Cookies",
+                                    "Files",   "SponsorBlock",       "Account"};
+        const QStringList names = {"GeneralTab", "FormatTab",       "DownloadsTab", "CookiesTab",
+                                   "FilesTab",   "SponsorBlockTab", "AccountTab"};
+        EXPECT_EQ(Entries(list), titles);
+        ASSERT_EQ(pages->count(), titles.size());
+        EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("GeneralTab"));
+        for (int i = 0; i < list->count(); ++i) {
+            SCOPED_TRACE(titles[i].toStdString());
+            const QRect title = list->visualItemRect(list->item(i));
+            EXPECT_TRUE(list->viewport()->rect().contains(title)) << "the title is not cut";
+            EXPECT_GE(title.width(), list->fontMetrics().horizontalAdvance(titles[i]));
+            list->setCurrentRow(i);
+            EXPECT_EQ(pages->currentWidget()->objectName(), names[i]);
+        }
+        Click(Form, "CancelBtn");
+    });
 }
 
 TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
@@ -378,8 +392,9 @@ TEST_F(SettingsFormTest, ExtraEngineOptionsTheProgramCannotWorkWithAreRefusedByN
             Control<QLineEdit>(Form, "ExtraEngineOptionsEdit")->setText(QLatin1String(c.Typed));
             Click(Form, "SaveBtn");
             EXPECT_TRUE(Form.isVisible()) << "the window stays open";
-            EXPECT_EQ(Control<QTabWidget>(Form, "PageControl1")->currentWidget()->objectName(),
+            EXPECT_EQ(Control<QStackedWidget>(Form, "PageControl1")->currentWidget()->objectName(),
                       QStringLiteral("DownloadsTab"));
+            EXPECT_EQ(Control<QListWidget>(Form, "PageList")->currentItem()->text(), QStringLiteral("Downloads"));
             Form.reject();
         });
         ASSERT_EQ(FInteraction.Messages.size(), 1);
@@ -639,21 +654,21 @@ TEST_F(SettingsFormTest, TheSkinChangesAtOnceAndReachesTheFileOnlyBySave)
 // that another hand changed once it is read; Cancel changes nothing.
 TEST_F(SettingsFormTest, TheWindowFollowsSavedSettingsAndNothingAfterCancel)
 {
-    ASSERT_NE(FForm->KeptList(), nullptr);
-    ASSERT_TRUE(FForm->KeptList()->Enabled());
+    ASSERT_NE(FForm->VideoList().KeptList(), nullptr);
+    ASSERT_TRUE(FForm->VideoList().KeptList()->Enabled());
     OpenSettings([&](TSettingsForm& Form) {
         Control<QCheckBox>(Form, "KeepListBtn")->setChecked(false);
         Click(Form, "CancelBtn");
     });
-    EXPECT_TRUE(FForm->KeptList()->Enabled());
+    EXPECT_TRUE(FForm->VideoList().KeptList()->Enabled());
     OpenSettings([&](TSettingsForm& Form) {
         Control<QCheckBox>(Form, "KeepListBtn")->setChecked(false);
         Click(Form, "SaveBtn");
     });
-    EXPECT_FALSE(FForm->KeptList()->Enabled());
+    EXPECT_FALSE(FForm->VideoList().KeptList()->Enabled());
 
     FWindow->ChangeSettings(QStringLiteral("KeepList=1\nSkinIndex=1\n"));
-    EXPECT_TRUE(FForm->KeptList()->Enabled());
+    EXPECT_TRUE(FForm->VideoList().KeptList()->Enabled());
     EXPECT_EQ(FForm->SkinName(), QStringLiteral("Fluent Night (internal)"));
 }
 

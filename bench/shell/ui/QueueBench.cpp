@@ -338,7 +338,7 @@ void BM_EventLatencyWhileEightRowsOfABatchDownload(benchmark::State& State)
                 differsSince = Now;
             else
                 statusLag = std::max(statusLag, static_cast<double>(Now - differsSince));
-            return form.IsBatchDownloadMode();
+            return form.VideoList().IsBatchDownloadMode();
         });
         worst.push_back(probe.Worst());
         worstBusy = std::max(worstBusy, probe.WorstBusy());

@@ -77,7 +77,7 @@ void BM_AddTenThousandImportedRows(benchmark::State& State)
             records.emplace_back(window->Video(i), PreviewPicture(i % 50));
         State.ResumeTiming();
         for (TEximData& record : records)
-            window->Form().AddImportedVideo(record);
+            window->Form().VideoList().AddImportedVideo(record);
         QCoreApplication::processEvents();
         State.PauseTiming();
         // The heap keeps what an earlier round freed; the first round's growth is the honest one.
@@ -96,7 +96,7 @@ void BM_PaintAViewportAndScrollAPage(benchmark::State& State)
     TWindow window;
     for (int i = 0; i < kRows; ++i) {
         TEximData record(window.Video(i), PreviewPicture(i % 50));
-        window.Form().AddImportedVideo(record);
+        window.Form().VideoList().AddImportedVideo(record);
     }
     TVideoListView& view = window.Form().VideoListView();
     // The view lays its rows out when it next gets to it; that is not what is measured.
@@ -144,7 +144,7 @@ void BM_EventLatencyWhileFourRowsDownload(benchmark::State& State)
             auto video = window.Video(i);
             video->SetUrl(server.Url(QStringLiteral("/big.mp4")));
             TEximData record(std::move(video), QByteArray());
-            form.AddImportedVideo(record);
+            form.VideoList().AddImportedVideo(record);
         }
         for (int i = 0; i < 4; ++i) {
             TCommandLineGenerator generator(form.Session().SettingsManager().Settings(), form.Session().TempFolder(),

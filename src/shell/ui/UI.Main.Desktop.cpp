@@ -3,19 +3,14 @@
 #include "base/Utils.Progress.h"
 #include "base/Utils.UserInteraction.h"
 #include "maintenance/Manager.DownloadArchive.h"
-#include "model/Manager.Settings.h"
-#include "model/Types.Settings.h"
-#include "model/Types.VideoInfo.h"
 #include "shell/Main.Session.h"
-#include "shell/Manager.BatchModeLaunch.h"
 #include "shell/Manager.ClipboardWatch.h"
+#include "shell/ui/UI.DownloadNotifier.h"
 #include "shell/ui/UI.Progress.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
-#include "shell/ui/UI.VideoUIItem.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QStatusBar>
 
 #include <utility>
@@ -49,22 +44,6 @@ private:
 
 } // namespace
 
-void TMainForm::ShowDownloadedMarks()
-{
-    for (int i = 0; i < FVideoListModel->Count(); ++i) {
-        TVideoUIItem& item = FVideoListModel->Item(i);
-        item.SetDownloadedBefore(FSession.DownloadedBefore(item.Video()));
-    }
-}
-
-bool TMainForm::ForgetDownloaded(QString& ErrorMsg)
-{
-    if (!FSession.DownloadArchive().Clear(ErrorMsg))
-        return false;
-    ShowDownloadedMarks();
-    return true;
-}
-
 QStringList TMainForm::LeaveOutDownloaded(const QStringList& Ids)
 {
     if (Ids.isEmpty() || !FSession.RemembersDownloads())
@@ -80,17 +59,13 @@ QStringList TMainForm::LeaveOutDownloaded(const QStringList& Ids)
                                 QStringLiteral("Question"), IUserInteraction::TIcon::Question,
                                 IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
         return Ids;
-    AddToLog(QStringLiteral("%1 videos downloaded before were left out.").arg(known), ltInfo);
+    FSession.AddToLog(QStringLiteral("%1 videos downloaded before were left out.").arg(known), ltInfo);
     return fresh;
 }
 
 bool TMainForm::InBackground() const
 {
-    // One of the program's windows in front (a chooser, a dialog) counts as the program.
-    for (const QWidget* active = QApplication::activeWindow(); active; active = active->parentWidget())
-        if (active->window() == this)
-            return false;
-    return true;
+    return TDownloadNotifier::InBackground(*this);
 }
 
 void TMainForm::ShowRowOfSerial(quint64 Serial)
@@ -99,48 +74,9 @@ void TMainForm::ShowRowOfSerial(quint64 Serial)
         showNormal();
     raise();
     activateWindow();
-    const int row = FVideoListModel->IndexOfSerial(Serial);
+    const int row = FList.IndexOfSerial(Serial);
     if (row >= 0)
         FVideoList->SelectOnly(row);
-}
-
-void TMainForm::TellDownloadEnded(int ItemIndex, TDownloadEnd How, bool InBatch)
-{
-    if (ItemIndex < 0 || ItemIndex >= FVideoListModel->Count())
-        return;
-    TVideoUIItem& item = FVideoListModel->Item(ItemIndex);
-    if (How == deDone) {
-        FSession.RememberDownloaded(item.Video());
-        ShowDownloadedMarks();
-    }
-    if (!FSession.SettingsManager().Settings().NotifyWhenDone || !InBackground())
-        return;
-    // The window may be gone when the notification is clicked.
-    const QPointer<TMainForm> form(this);
-    const quint64 serial = item.Serial();
-    const auto show = [form, serial] {
-        if (form)
-            form->ShowRowOfSerial(serial);
-    };
-    if (InBatch) {
-        // A batch tells of its end, not of each of its rows; one stopped by the user ends quietly.
-        if (IsBatchDownloadMode() || !FBatchModeLaunchManager->IsFinished())
-            return;
-        const TBatchModeLaunchManager& batch = *FBatchModeLaunchManager;
-        FInteraction.Notify(
-            QStringLiteral("Batch finished: %1 done, %2 failed").arg(batch.SuccessCount()).arg(batch.ErrorCount()),
-            batch.SkippedCount() > 0 ? QStringLiteral("%1 skipped").arg(batch.SkippedCount()) : QString(), [form] {
-                if (form)
-                    form->ShowRowOfSerial(0);
-            });
-        return;
-    }
-    const QString title = item.Video().Title();
-    if (How == deDone)
-        FInteraction.Notify(QStringLiteral("Downloaded: ") + title, item.FinishedFile(), show);
-    else if (How == deFailed)
-        FInteraction.Notify(QStringLiteral("Download failed: ") + title + QStringLiteral(" \u2014 ") + item.StateText(),
-                            item.StateHint(), show);
 }
 
 void TMainForm::CopiedLinksArrived(const QStringList& Links)
@@ -157,12 +93,13 @@ void TMainForm::AddCopiedLinks()
     if (FCopiedLinks.isEmpty())
         return;
     // Another operation, a dialog or a batch first: the links wait for them.
-    if (Progress().IsProgressVisible() || !isEnabled() || IsBatchDownloadMode() || QApplication::activeModalWidget()) {
+    if (Progress().IsProgressVisible() || !isEnabled() || FList.IsBatchDownloadMode() ||
+        QApplication::activeModalWidget()) {
         FCopiedLinksTimer.start(kCopiedLinksRetryMs);
         return;
     }
     const QStringList links = std::exchange(FCopiedLinks, {});
-    const int before = FVideoListModel->Count();
+    const int before = FList.Count();
     int errors = 0;
     {
         // The user goes on in the program they copied the links in.
@@ -171,7 +108,7 @@ void TMainForm::AddCopiedLinks()
         errors = AddLinks(links, links.size() == 1 ? QStringLiteral("Adding video from clipboard...")
                                                    : QStringLiteral("Adding videos from clipboard..."));
     }
-    const int added = FVideoListModel->Count() - before;
+    const int added = FList.Count() - before;
     QString note = links.size() == 1
                        ? (added == 1 ? QStringLiteral("Added the link copied to the clipboard.")
                                      : QStringLiteral("The link copied to the clipboard was not added."))

@@ -9,7 +9,6 @@
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Exim.LinksText.h"
 #include "maintenance/Exim.Worker.h"
-#include "maintenance/Manager.DenoInstall.h"
 #include "maintenance/Manager.UpdateChecks.h"
 #include "maintenance/Threads.Import.h"
 #include "maintenance/Threads.LogPackage.h"
@@ -17,11 +16,10 @@
 #include "maintenance/ui/UI.About.h"
 #include "maintenance/ui/UI.Feedback.h"
 #include "maintenance/ui/UI.Update.h"
-#include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
-#include "process/Process.JsRuntime.h"
+#include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
-#include "shell/Manager.KeptList.h"
+#include "shell/ui/UI.KeptRows.h"
 #include "shell/ui/UI.Main.Hosts.h"
 #include "shell/ui/UI.Skin.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -41,6 +39,26 @@
 // ---------------------------------------------------------------------------------------------
 // Update checks, engine update, feedback, About and the small commands
 
+void TMainForm::TUpdateHost::AddToLog(const QString& Msg, TLogType LogType)
+{
+    FForm.FSession.AddToLog(Msg, LogType);
+}
+
+QString TMainForm::TUpdateHost::EnginePath(TEngine Engine) const
+{
+    return FForm.FSession.EnginePath(Engine);
+}
+
+void TMainForm::TUpdateHost::EngineInstalled(TEngine Engine, const QString& NewPath)
+{
+    FForm.FSession.EngineInstalled(Engine, NewPath);
+}
+
+const TRemoteEndpoints& TMainForm::TUpdateHost::Endpoints()
+{
+    return FForm.FSession.Endpoints();
+}
+
 TNetworkOptions TMainForm::TUpdateHost::NetworkOptions() const
 {
     return FForm.FSession.NetworkOptions();
@@ -54,7 +72,7 @@ bool TMainForm::TUpdateHost::AskYesNo(const QString& Question)
 
 bool TMainForm::TUpdateHost::NightlyEngine() const
 {
-    return FForm.FSession.SettingsManager().Settings().NightlyEngine();
+    return FForm.FSession.Settings().NightlyEngine();
 }
 
 void TMainForm::TUpdateHost::ShowNewVersion(const TUpdateData& Info)
@@ -87,7 +105,7 @@ QString TMainForm::VersionStatusText() const
 
 void TMainForm::StartDelayedUpdateChecks()
 {
-    const TSettings& settings = FSession.SettingsManager().Settings();
+    const TSettings& settings = FSession.Settings();
     if (settings.CheckUpdateAtStart)
         FUpdateProgramCheckDelayTimer.start();
     else if (settings.CheckBackendAtStart)
@@ -99,23 +117,8 @@ void TMainForm::StartDelayedUpdateChecks()
 
 QString TMainForm::InstallDeno(bool& Found)
 {
-    {
-        // The installer shows the dialog step by step; it is closed however the installation ends.
-        const TProgressScope progress(Progress());
-        TDenoInstaller installer(*FUpdateHost, FSession.Endpoints(), FSession.AppDataFolder(),
-                                 FSession.NetworkOptions());
-        // No deno older than the engine in use takes.
-        const QString engine = FSession.EngineVersion();
-        installer.SetOldestVersion(FSession.JsRuntimeRules().Oldest(engine, QStringLiteral("deno")),
-                                   FSession.JsRuntimeRules().EngineName(engine));
-        installer.Install(true);
-    }
-    // The per-user folder is the first place searched.
-    FSession.ProbeEngine(false);
-    FSession.WaitForEngineProbe();
-    const TJsRuntimeFinding runtime = FSession.JsRuntimeFinding();
-    Found = runtime.Runtime.IsFound();
-    return runtime.Description();
+    Found = FSession.Engine().InstallDeno(*FUpdateHost, FSession.Endpoints(), FSession.NetworkOptions());
+    return FSession.Engine().RuntimeDescription();
 }
 
 void TMainForm::InstallDenoAtStart()
@@ -157,7 +160,7 @@ void TMainForm::ImportRememberedExportFile()
     ImportParamProjectFile();
 }
 
-void TMainForm::U1Click()
+void TMainForm::CheckEngineUpdate()
 {
     FUpdateBackendCheckDelayTimer.start();
 }
@@ -194,7 +197,7 @@ void TMainForm::Doante1Click()
 
 void TMainForm::O1Click()
 {
-    const QString folder = FSession.SettingsManager().Settings().OutputFolderPath;
+    const QString folder = FSession.Settings().OutputFolderPath;
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         FInteraction.OpenUrl(folder);
 }
@@ -208,23 +211,17 @@ void TMainForm::Changelog1Click()
 
 TUpdateForm& TMainForm::UpdateForm()
 {
-    if (!FUpdateForm)
-        FUpdateForm = new TUpdateForm(FInteraction, FSession.Endpoints().MakerSiteBase, this);
-    return *FUpdateForm;
+    return MadeWindow(FUpdateForm, FInteraction, FSession.Endpoints().MakerSiteBase);
 }
 
 TAboutForm& TMainForm::AboutForm()
 {
-    if (!FAboutForm)
-        FAboutForm = new TAboutForm(FInteraction, VersionStatusText(), FSession.Endpoints().MakerSiteBase, this);
-    return *FAboutForm;
+    return MadeWindow(FAboutForm, FInteraction, VersionStatusText(), FSession.Endpoints().MakerSiteBase);
 }
 
 TFeedbackForm& TMainForm::FeedbackForm()
 {
-    if (!FFeedbackForm)
-        FFeedbackForm = new TFeedbackForm(FInteraction, Progress(), VersionStatusText(), FSession.Endpoints(), this);
-    return *FFeedbackForm;
+    return MadeWindow(FFeedbackForm, FInteraction, Progress(), VersionStatusText(), FSession.Endpoints());
 }
 
 void TMainForm::JvAppInstances1CmdLineReceived(const QStringList& Args)
@@ -251,34 +248,26 @@ const QString kExportFilter = QStringLiteral("Norvan Video Downloader Export Fil
 
 void TMainForm::SettingsBtnClick()
 {
-    // A saved change reaches the session and the window through the store's signal; the skin shows
-    // while it is being chosen.
-    FSession.SettingsManager().Load();
-    const bool nightly = FSession.SettingsManager().Settings().NightlyEngine();
+    // A saved change reaches the session, the list and the window through the store's signal; the
+    // skin shows while it is being chosen.
     TSettingsForm form(
         FSession.SettingsManager(), FSession.FormatDataAccess(), FInteraction, FSession.KnownLangCodes(),
         [this](int SkinIndex) { FSkinName = TSkin::Apply(SkinIndex); }, this);
-    const TJsRuntimeFinding runtime = FSession.JsRuntimeFinding();
+    TEngineInUse& engine = FSession.Engine();
     // deno is offered only to an engine that takes a runtime.
     std::function<QString(bool&)> installDeno;
-    if (runtime.TakenByNone.isEmpty())
+    if (engine.TakesRuntime())
         installDeno = [this](bool& Found) { return InstallDeno(Found); };
-    form.SetJsRuntime(runtime.Description(), runtime.Runtime.IsFound(), std::move(installDeno));
-    form.SetForgetDownloaded([this](QString& ErrorMsg) { return ForgetDownloaded(ErrorMsg); });
+    form.SetJsRuntime(engine.RuntimeDescription(), engine.RuntimeFound(), std::move(installDeno));
+    form.SetForgetDownloaded([this](QString& ErrorMsg) { return FList.ForgetDownloaded(ErrorMsg); });
     form.exec();
-    // A runtime may have come or gone meanwhile: what the engine is given is decided anew (unless
-    // a probe for another engine runs already).
-    if (!FSession.EngineProbeRunning())
-        FSession.ProbeEngine(false);
-    // Another channel of yt-dlp's updates is taken at once; back on the stable one, its latest
-    // release is offered even over a newer nightly build.
-    if (FSession.SettingsManager().Settings().NightlyEngine() != nightly)
-        QTimer::singleShot(0, this, [this, nightly] { FUpdateChecks->CheckYtDlpUpdate(true, nightly); });
+    // A runtime may have come or gone meanwhile: the engine's runs get what is there now.
+    engine.LookAgain();
 }
 
 void TMainForm::E3Click()
 {
-    const int count = FVideoListModel->Count();
+    const int count = FList.Count();
     if (count == 0)
         return;
     const QString path = FInteraction.SaveFileName(QStringLiteral("Export"), kExportFilter, QStringLiteral("nvf"));
@@ -292,7 +281,7 @@ void TMainForm::E3Click()
         std::vector<TEximData> records;
         records.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
-            const TVideoUIItem& row = FVideoListModel->Item(i);
+            const TVideoUIItem& row = FList.Item(i);
             records.push_back(
                 TEximData::ForExport(row.PreviewData(), row.PreviewFile(), row.EncodingTemplates(), row.Video()));
         }
@@ -355,7 +344,7 @@ void TMainForm::ImportFromFile(const QString& FilePath)
             while (next < ready.size() && !slice.hasExpired(50)) {
                 progress.SetProgressText(QStringLiteral("Importing %1 of %2").arg(added + 1).arg(count));
                 progress.SetProgress(++added, count);
-                AddImportedVideo(ready[next++]);
+                FList.AddImportedVideo(ready[next++]);
             }
             TWaitLoop::ServeFor(0);
         }
@@ -377,7 +366,7 @@ void TMainForm::ImportFromFile(const QString& FilePath)
 
 void TMainForm::E1Click()
 {
-    const int count = FVideoListModel->Count();
+    const int count = FList.Count();
     if (count == 0)
         return;
     const QString path = FInteraction.SaveFileName(QStringLiteral("Export to text"),
@@ -390,7 +379,7 @@ void TMainForm::E1Click()
                                       IProgress::TBarStyle::Normal);
         QStringList links;
         for (int i = 0; i < count; ++i)
-            links.append(FVideoListModel->Info(i).Url());
+            links.append(FList.Info(i).Url());
         TEximLinksText::Write(path, links, error);
     }
     // A list that could not be written is not passed over in silence.
@@ -421,7 +410,7 @@ void TMainForm::ImportParamProjectFile()
         return;
     // Never inside another long operation: its progress dialog would be closed under it. The kept
     // rows come first.
-    if (Progress().IsProgressVisible() || (FKeptList && (FKeptList->Restoring() || FKeptList->PendingCount() > 0))) {
+    if (Progress().IsProgressVisible() || FList.KeptRows().RowsToCome()) {
         QTimer::singleShot(100, this, &TMainForm::ImportParamProjectFile);
         return;
     }

@@ -5,19 +5,16 @@
 #include "base/Utils.UserInteraction.h"
 #include "base/Utils.WaitLoop.h"
 #include "maintenance/Constants.Remote.h"
-#include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
 #include "process/Process.VideoInfoChunkExtractor.h"
 #include "process/Process.VideoInfoExtractPool.h"
 #include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.Session.h"
-#include "shell/Manager.BatchModeLaunch.h"
-#include "shell/ui/UI.Main.Hosts.h"
 #include "shell/ui/UI.Progress.h"
+#include "shell/ui/UI.VideoListBatch.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
-#include "shell/ui/UI.VideoUIItem.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -35,57 +32,19 @@
 // ---------------------------------------------------------------------------------------------
 // Download All, the queue, Clear List, the status bar; playlists and channels
 
-int TMainForm::TBatchHost::ItemCount() const
-{
-    return FForm.FVideoListModel->Count();
-}
-
-TVideoUIItem* TMainForm::TBatchHost::Row(int ItemIndex) const
-{
-    return ItemIndex >= 0 && ItemIndex < FForm.FVideoListModel->Count() ? &FForm.FVideoListModel->Item(ItemIndex)
-                                                                        : nullptr;
-}
-
-TDownloadState TMainForm::TBatchHost::ItemState(int ItemIndex) const
-{
-    const TVideoUIItem* row = Row(ItemIndex);
-    return row ? row->State() : tdsIdle;
-}
-
-bool TMainForm::TBatchHost::PrepareItem(int ItemIndex, QString& ErrorMsg)
-{
-    if (TVideoUIItem* row = Row(ItemIndex))
-        row->QueuedState();
-    return FForm.PrepareCommandline(ItemIndex, ErrorMsg, true);
-}
-
-void TMainForm::TBatchHost::LaunchItem(int ItemIndex)
-{
-    if (TVideoUIItem* row = Row(ItemIndex))
-        row->Download();
-}
-
-void TMainForm::TBatchHost::StopItem(int ItemIndex)
-{
-    if (TVideoUIItem* row = Row(ItemIndex))
-        row->Stop();
-}
-
-void TMainForm::TBatchHost::ShowItemNormal(int ItemIndex)
-{
-    if (TVideoUIItem* row = Row(ItemIndex))
-        row->NormalState();
-}
-
 void TMainForm::DownloadAllBtnClick()
 {
-    if (FVideoListModel->Count() == 0) {
+    if (FList.Count() == 0) {
         FInteraction.MessageBox(QStringLiteral("Please add link some links first."), QStringLiteral("Error"),
                                 IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
         return;
     }
-    FDownloadThreadCount = FSession.SettingsManager().Settings().ProcessCount;
-    if (!FBatchModeLaunchManager->QueueAndLaunch(FDownloadThreadCount))
+    LaunchBatch();
+}
+
+void TMainForm::LaunchBatch(const std::function<bool(int ItemIndex)>& Chosen)
+{
+    if (!FList.Batch().Launch(Chosen))
         FInteraction.MessageBox(QStringLiteral("Unable to start batch download. Perhaps all items are already active."),
                                 QStringLiteral("Error"), IUserInteraction::TIcon::Error,
                                 IUserInteraction::TButtons::Ok);
@@ -95,17 +54,15 @@ void TMainForm::StopAllBtnClick()
 {
     // While the rows are being queued the batch is not launched yet; the question may also outlast
     // the batch, which can end by itself meanwhile.
-    if (!IsBatchDownloadMode() || FBatchModeLaunchManager->IsPreparing())
+    const TVideoListBatch& batch = FList.Batch();
+    if (!batch.IsBatchDownloadMode() || batch.IsPreparing())
         return;
     if (FInteraction.MessageBox(QStringLiteral("Stop batch downloads?"), QStringLiteral("Stop"),
                                 IUserInteraction::TIcon::Question,
                                 IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes ||
-        !IsBatchDownloadMode())
+        !batch.IsBatchDownloadMode())
         return;
-    FBatchModeLaunchManager->Stop();
-    BatchModeEnableUI();
-    AddToLog(QStringLiteral("Batch download is stopped by user."), ltWarning);
-    FBatchModeLaunchManager->LogBatchModeNumbers();
+    FList.Batch().Stop();
 }
 
 void TMainForm::BatchModeDisableUI()
@@ -140,13 +97,13 @@ void TMainForm::BatchModeEnableUI()
 
 void TMainForm::ScrollToItem(int ItemIndex)
 {
-    if (ItemIndex >= 0 && ItemIndex < FVideoListModel->Count())
-        FVideoList->scrollTo(FVideoListModel->index(ItemIndex));
+    if (ItemIndex >= 0 && ItemIndex < FList.Count())
+        FVideoList->scrollTo(FList.index(ItemIndex));
 }
 
 void TMainForm::ActiveDownloadsUITimerTimer()
 {
-    const TVideoListModel::TActiveDownloads active = FVideoListModel->ActiveDownloads();
+    const TVideoListModel::TActiveDownloads active = FList.ActiveDownloads();
     const QString text = QString::number(active.Count) + QStringLiteral(" active download(s), Speed: ") +
                          FormatFileSize(active.Speed) + QStringLiteral("/s") + QString(8, QLatin1Char(' '));
     if (FStatusPanels[1]->text() != text)
@@ -155,16 +112,13 @@ void TMainForm::ActiveDownloadsUITimerTimer()
 
 void TMainForm::C1Click()
 {
-    if (Progress().IsProgressVisible() || FVideoListModel->Count() == 0)
+    if (Progress().IsProgressVisible() || FList.Count() == 0)
         return;
     if (FInteraction.MessageBox(QStringLiteral("Clear the list and remove all videos?"), QStringLiteral("Question"),
                                 IUserInteraction::TIcon::Question,
                                 IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
         return;
-    // Each row's download ends with its row: a killed engine reports nothing to a row that is gone.
-    for (int i = FVideoListModel->Count() - 1; i >= 0; --i)
-        FVideoListModel->Item(i).Stop();
-    FVideoListModel->Clear();
+    FList.StopAndClear();
 }
 
 void TMainForm::N1Click()
@@ -233,7 +187,7 @@ void TMainForm::AddPlaylist(const QString& Link)
         }
     }
     if (errors > 0)
-        L2Click();
+        ShowLogWindow();
     TWaitLoop::WaitWhile([&] { return listing.IsRunning(); }, 20);
 }
 
@@ -250,7 +204,7 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
     // A few engine runs, several at once, each read many videos; the rows still come in the order
     // of the ids, each as soon as it and all before it are known.
     TVideoInfoExtractPool pool(
-        Ids, links, std::max(2, FSession.SettingsManager().Settings().ProcessCount),
+        Ids, links, std::max(2, FSession.Settings().ProcessCount),
         [this](const QString& VideoLink) { return FSession.NewVideoInfoExtraction(VideoLink); },
         [this](const QStringList& Links, const QStringList& LinkIds) {
             return FSession.NewVideoInfoChunkExtraction(Links, LinkIds);
@@ -266,7 +220,7 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
         if (!extracted || aborted())
             break;
         QString error;
-        AddExtractedVideo(std::move(*extracted), error);
+        FList.AddExtractedVideo(std::move(*extracted), error);
         if (!error.isEmpty()) {
             ++ErrorCount;
             FSession.LogAddError(error, QString());

@@ -8,18 +8,17 @@
 #include "maintenance/ui/UI.Feedback.h"
 #include "maintenance/ui/UI.Log.h"
 #include "maintenance/ui/UI.Update.h"
-#include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
-#include "process/Process.FileMoves.h"
+#include "model/Types.SettingsChange.h"
+#include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
-#include "shell/Manager.BatchModeLaunch.h"
 #include "shell/Manager.ClipboardWatch.h"
-#include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.BatchAdd.h"
 #include "shell/ui/UI.Main.Hosts.h"
 #include "shell/ui/UI.Progress.h"
 #include "shell/ui/UI.Skin.h"
 #include "shell/ui/UI.VideoItemDelegate.h"
+#include "shell/ui/UI.VideoListBatch.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
 #include "shell/ui/UI.WhenExposed.h"
@@ -46,6 +45,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -63,17 +63,15 @@ const QString kPlacementKey = QStringLiteral("Geometry");
 
 } // namespace
 
-TMainForm::TMainForm(TSession& Session, IUserInteraction& Interaction, QWidget* Parent)
+TMainForm::TMainForm(TSession& Session, TVideoListModel& List, IUserInteraction& Interaction, QWidget* Parent)
     : QMainWindow(Parent)
     , FSession(Session)
+    , FList(List)
     , FInteraction(Interaction)
-    , FVideoListModel(std::make_unique<TVideoListModel>())
 {
     setObjectName(QStringLiteral("MainForm"));
     FDropDelayTimer.setInterval(100);
     connect(&FDropDelayTimer, &QTimer::timeout, this, &TMainForm::DropDelayTimerTimer);
-    FBatchHost = std::make_unique<TBatchHost>(*this);
-    FBatchModeLaunchManager = std::make_unique<TBatchModeLaunchManager>(*FBatchHost);
     BuildLayout();
     FActiveDownloadsUITimer.setInterval(500);
     connect(&FActiveDownloadsUITimer, &QTimer::timeout, this, &TMainForm::ActiveDownloadsUITimerTimer);
@@ -81,25 +79,30 @@ TMainForm::TMainForm(TSession& Session, IUserInteraction& Interaction, QWidget* 
     SetUpUpdateCommands();
     SetUpDesktop();
     RestorePlacement();
+    // The rows ask this window their questions and open its choosers.
+    FList.SetDialogs(this);
+    connect(&FList.Batch(), &TVideoListBatch::BatchModeChanged, this,
+            [this](bool On) { On ? BatchModeDisableUI() : BatchModeEnableUI(); });
+    connect(&FList.Batch(), &TVideoListBatch::ItemLaunched, this, &TMainForm::ScrollToItem);
+    ListenToKeptRows();
     connect(&FSession, &TSession::SettingsChanged, this, &TMainForm::FollowSettings);
-    connect(&FSession, &TSession::EngineUpdateWanted, this, &TMainForm::U1Click);
-    // The archive is read at its first use, which may be the making of a kept row.
-    connect(&FSession, &TSession::DownloadArchiveNotice, this, &TMainForm::ShowNoticeWhenFree);
+    connect(&FSession.Engine(), &TEngineInUse::EngineUpdateWanted, this, &TMainForm::CheckEngineUpdate);
     // After the probe that asked has ended.
-    connect(&FSession, &TSession::DenoInstallWanted, this, &TMainForm::InstallDenoAtStart, Qt::QueuedConnection);
+    connect(&FSession.Engine(), &TEngineInUse::DenoInstallWanted, this, &TMainForm::InstallDenoAtStart,
+            Qt::QueuedConnection);
 }
 
 TMainForm::~TMainForm()
 {
-    // Finished files still on their way to the output folder arrive first, and their rows hear of
-    // it, so the kept list below keeps them as done. Nothing new starts meanwhile.
-    FBatchModeLaunchManager->Abandon();
+    // No row asks a window that goes.
+    FList.SetDialogs(nullptr);
     FUpdateProgramCheckDelayTimer.stop();
     FUpdateBackendCheckDelayTimer.stop();
-    if (FSession.FileMoves().Count() > 0)
-        FSession.FileMoves().Finish(Progress());
-    // The windows go first: they show the log list, the rows and their choices, which are members
-    // and would otherwise be gone before the base class deletes its child windows.
+    // Finished files still on their way to the output folder arrive first, and their rows hear of
+    // it, so the kept list keeps them as done. Nothing new starts meanwhile.
+    FList.Finish([this]() -> IProgress& { return Progress(); });
+    // The windows go first: they show the log list, the rows and their choices, which would
+    // otherwise be gone before the base class deletes its child windows.
     delete FUpdateForm;
     delete FAboutForm;
     delete FFeedbackForm;
@@ -111,32 +114,25 @@ TMainForm::~TMainForm()
     delete FVideoPartForm;
     delete FProgressForm;
     delete FVideoList;
-    // A change not yet kept is written, before the list empties below.
-    FKeptList.reset();
-    // The rows (each with its download process) and their videos go before the session's stores
-    // they refer to.
-    FVideoListModel->Clear();
 }
 
-void TMainForm::FollowSettings()
+void TMainForm::FollowSettings(const TSettingsChange& Change)
 {
-    const TSettings& settings = FSession.SettingsManager().Settings();
-    if (settings.SkinIndex != FSkinIndex) {
+    const TSettings& settings = Change.After();
+    if (Change.Changed(&TSettings::SkinIndex) && settings.SkinIndex != FSkinIndex) {
         FSkinIndex = settings.SkinIndex;
         FSkinName = TSkin::Apply(settings.SkinIndex);
     }
-    if (FKeptList)
-        FKeptList->SetEnabled(settings.KeepList);
     // The rows' Part choosers follow the engine, which may cut or not.
-    if (FVideoList)
+    if (Change.Changed(&TSettings::UseYoutubeDl) && FVideoList)
         FVideoList->viewport()->update();
-    FClipboardWatch->SetEnabled(settings.WatchClipboard);
-    ShowDownloadedMarks();
-}
-
-void TMainForm::AddToLog(const QString& Msg, TLogType LogType)
-{
-    FSession.AddToLog(Msg, LogType);
+    if (Change.Changed(&TSettings::WatchClipboard))
+        FClipboardWatch->SetEnabled(settings.WatchClipboard);
+    // Another channel of yt-dlp's updates chosen in Settings is taken at once; back on the stable
+    // one, its latest release is offered even over a newer nightly build.
+    const bool wasNightly = Change.Before().NightlyEngine();
+    if (Change.Saved() && wasNightly != settings.NightlyEngine())
+        QTimer::singleShot(0, this, [this, wasNightly] { FUpdateChecks->CheckYtDlpUpdate(true, wasNightly); });
 }
 
 QString TMainForm::StatusText(int Panel) const
@@ -191,11 +187,11 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 
 void TMainForm::FormShow()
 {
-    FSession.ClearOldFiles(ResumableStubs());
+    FSession.ClearOldFiles(FList.ResumableStubs());
     RestoreKeptRowsOnceSeen();
     FStatusPanels[0]->setText(VersionStatusText());
     FitStatusPanel(*FStatusPanels[0], 200, FStatusPanels[0]->text());
-    FSession.ProbeEngine(true);
+    FSession.Engine().ProbeEngine(true);
     StartDelayedUpdateChecks();
 }
 
@@ -222,10 +218,10 @@ const std::array<TMainForm::TCommand, TMainForm::kCommandCount>& TMainForm::Comm
         {E4, "E4", "Exit", {}, &TMainForm::E4Click, false},
         {C1, "C1", "Clear List", Qt::SHIFT | Qt::Key_Delete, &TMainForm::C1Click, false},
         {Settings1, "Settings1", "Settings", {}, &TMainForm::SettingsBtnClick, false},
-        {L2, "L2", "Logs", {}, &TMainForm::L2Click, false},
+        {L2, "L2", "Logs", {}, &TMainForm::ShowLogWindow, false},
         {O1, "O1", "Output Folder", {}, &TMainForm::O1Click, false},
         {Doante1, "Doante1", "Donate", {}, &TMainForm::Doante1Click, false},
-        {U1, "U1", "Update download engine", {}, &TMainForm::U1Click, false},
+        {U1, "U1", "Update download engine", {}, &TMainForm::CheckEngineUpdate, false},
         {C2, "C2", "Send feedback", {}, &TMainForm::C2Click, false},
         {Changelog1, "Changelog1", "Change log", {}, &TMainForm::Changelog1Click, false},
         {A4, "A4", "About", {}, &TMainForm::A4Click, false},
@@ -338,9 +334,8 @@ void TMainForm::BuildLayout()
     Action(StopAllBtn)->setVisible(false);
 
     // The video list fills the rest of the window.
-    FVideoDelegate =
-        std::make_unique<TVideoItemDelegate>(*FVideoListModel, FSession.InstallFolder() + QStringLiteral("Data/"));
-    FVideoList = new TVideoListView(*FVideoListModel, *FVideoDelegate, this);
+    FVideoDelegate = std::make_unique<TVideoItemDelegate>(FList, FSession.InstallFolder() + QStringLiteral("Data/"));
+    FVideoList = new TVideoListView(FList, *FVideoDelegate, this);
     FVideoList->setObjectName(QStringLiteral("VideoList"));
     connect(FVideoList, &TVideoListView::LinkDropped, this, &TMainForm::VideoListLinkDropped);
     connect(FVideoList, &TVideoListView::SelectionPressed, this, &TMainForm::SelectionPressed);
@@ -412,51 +407,39 @@ bool TMainForm::CommandEnabled(const QAction& Action) const
 
 IProgress& TMainForm::Progress()
 {
-    if (!FProgressForm)
-        FProgressForm = new TProgressForm(this);
-    return *FProgressForm;
+    return MadeWindow(FProgressForm);
 }
 
 TLogForm& TMainForm::LogForm()
 {
-    if (!FLogForm)
-        FLogForm = new TLogForm(FSession.Logs(), FInteraction, this);
-    return *FLogForm;
+    return MadeWindow(FLogForm, FSession.Logs(), FInteraction);
 }
 
 TBatchAddForm& TMainForm::BatchAddForm()
 {
-    if (!FBatchAddForm) {
-        FBatchAddForm = new TBatchAddForm(FInteraction, this);
-        FBatchAddForm->OnAddLinks = [this](const QStringList& Lines) { AddVideoLinksInBatch(Lines); };
-    }
+    if (!FBatchAddForm)
+        MadeWindow(FBatchAddForm, FInteraction).OnAddLinks = [this](const QStringList& Lines) {
+            AddVideoLinksInBatch(Lines);
+        };
     return *FBatchAddForm;
 }
 
 TFormatSelectionForm& TMainForm::FormatSelectionForm()
 {
-    if (!FFormatSelectionForm)
-        FFormatSelectionForm = new TFormatSelectionForm(this);
-    return *FFormatSelectionForm;
+    return MadeWindow(FFormatSelectionForm);
 }
 
 TSubtitleSelectionForm& TMainForm::SubtitleSelectionForm()
 {
-    if (!FSubtitleSelectionForm)
-        FSubtitleSelectionForm = new TSubtitleSelectionForm(this);
-    return *FSubtitleSelectionForm;
+    return MadeWindow(FSubtitleSelectionForm);
 }
 
 TVideoPartForm& TMainForm::VideoPartForm()
 {
-    if (!FVideoPartForm)
-        FVideoPartForm = new TVideoPartForm(this);
-    return *FVideoPartForm;
+    return MadeWindow(FVideoPartForm);
 }
 
 TEncodingSelectionForm& TMainForm::EncodingSelectionForm()
 {
-    if (!FEncodingSelectionForm)
-        FEncodingSelectionForm = new TEncodingSelectionForm(this);
-    return *FEncodingSelectionForm;
+    return MadeWindow(FEncodingSelectionForm);
 }

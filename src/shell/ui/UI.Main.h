@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/ui/UI.ToolBarIcons.h"
-#include "shell/ui/UI.VideoRowHost.h"
+#include "shell/ui/UI.VideoRowDialogs.h"
 #include "shell/ui/UI.VideoRowLayout.h"
 
 #include <QList>
@@ -10,32 +10,30 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class IProgress;
 class IUserInteraction;
 class TAboutForm;
 class TBatchAddForm;
-class TBatchModeLaunchManager;
 class TClipboardWatch;
 class TEncodingSelectionForm;
-class TEximData;
 class TFeedbackForm;
 class TFormatSelectionForm;
-class TKeptList;
 class TLogForm;
 class TProgressForm;
 class TSession;
+class TSettingsChange;
 class TSubtitleSelectionForm;
 class TVideoPartForm;
 class TUpdateChecks;
 class TUpdateForm;
-class TVideoInfo;
 class TVideoItemDelegate;
 class TVideoListModel;
 class TVideoListView;
-class TVideoUIItem;
 class TWhenExposed;
 class QAction;
 class QLabel;
@@ -43,29 +41,29 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class QWheelEvent;
-struct TExtractedVideo;
 
-// The main window: the list of video rows, the menus, the tool bar and the status bar. What the run
-// holds (folders, stores, the engine, the log list, the moves of finished files) is the session's;
-// the window shows it and wires each command to the unit that does the work. Its rows reach it
-// through their host interface.
+// The main window: it shows the list of videos, the menus, the tool bar and the status bar, and
+// opens the dialogs. What the run holds (folders, stores, the engine, the log list, the moves of
+// finished files) is the session's, and the rows, their batch and the kept list are the list's; the
+// window wires each command to the unit that does the work, and serves the list's rows the dialogs
+// only a window can show.
 //
-// UI.Main.cpp: layout and the command table; UI.Main.Videos.cpp: adding videos and the rows' host;
-// UI.Main.Queue.cpp: the queue, the status bar and playlists; UI.Main.Maintenance.cpp: update
-// checks, feedback, About, settings, export and import; UI.Main.KeptList.cpp: the list kept
-// between starts; UI.Main.Selection.cpp: the choosers, Download and Delete of several rows;
+// UI.Main.cpp: layout and the command table; UI.Main.Videos.cpp: adding videos and the rows'
+// dialogs; UI.Main.Queue.cpp: the queue, the status bar and playlists; UI.Main.Maintenance.cpp:
+// update checks, feedback, About, settings, export and import; UI.Main.KeptList.cpp: the kept rows'
+// coming; UI.Main.Selection.cpp: the choosers, Download and Delete of several rows;
 // UI.Main.Desktop.cpp: videos downloaded before, notifications and the clipboard watch.
-class TMainForm : public QMainWindow, public IVideoRowHost {
+class TMainForm : public QMainWindow, public IVideoRowDialogs {
     Q_OBJECT
 public:
-    TMainForm(TSession& Session, IUserInteraction& Interaction, QWidget* Parent = nullptr);
+    TMainForm(TSession& Session, TVideoListModel& List, IUserInteraction& Interaction, QWidget* Parent = nullptr);
     ~TMainForm() override;
 
     TSession& Session() const { return FSession; }
     QString StatusText(int Panel) const;
 
-    // The video list: row i shows video i.
-    TVideoListModel& VideoList() const { return *FVideoListModel; }
+    // The list of videos it shows: row i shows video i.
+    TVideoListModel& VideoList() const { return FList; }
     TVideoListView& VideoListView() const { return *FVideoList; }
     // The progress dialog every long operation shows (made when first needed).
     IProgress& Progress();
@@ -78,43 +76,26 @@ public:
 
     // AddVideo leaves ErrorMsg empty when a row was added or the user aborted.
     void AddVideo(const QString& VideoLink, QString& ErrorMsg);
-    // A row of the video, to be appended as the next row of the list.
-    std::unique_ptr<TVideoUIItem> CreateVideoUIItem(std::unique_ptr<TVideoInfo> VideoInfo);
-    // The same with the preview picture from the bytes of an export file.
-    std::unique_ptr<TVideoUIItem> CreateImportedVideoUIItem(std::unique_ptr<TVideoInfo> VideoInfo,
-                                                            const QByteArray& ImageData);
-    // Appends a video read from an export file with its picture; the record hands its video over.
-    void AddImportedVideo(TEximData& EximData);
     // Adds each text as one video, behind the progress dialog; the log window shows the failures.
     void AddVideoLinksInBatch(const QStringList& Links);
 
     void PasteBtnClick();
     void A2Click();
     void A3Click();
-    void L2Click();
+    void ShowLogWindow();
     void AsSingleVideo1Click();
     // A link was dropped on the list at Position (global coordinates).
     void VideoListLinkDropped(const QString& Link, const QPoint& Position);
     void DropDelayTimerTimer();
     const QString& DroppedUrl() const { return FDroppedUrl; }
 
-    // Builds the command steps of row ItemIndex into its download process, in a batch also queues
-    // the row; false with the reason.
-    bool PrepareCommandline(int ItemIndex, QString& ErrorMsg, bool IsBatchMode);
-
-    // What the rows ask.
-    IDownloadHost& DownloadHost() override;
-    IUserInteraction& Interaction() override { return FInteraction; }
-    void DeleteVideoUIItem(int Index) override;
-    bool IsBatchDownloadMode() const override;
-    void DownloadEnded(int ItemIndex, TDownloadEnd How) override;
-    void AddToLog(const QString& Msg, TLogType LogType) override;
+    // What only a window can do for a row.
+    bool Ask(const QString& Question) override;
     void OpenFormatSelection(const QList<TInterfaceFormat*>& Formats, int Index, TSelected Selected) override;
     void OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected) override;
     void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
                                TSelected Selected) override;
     void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) override;
-    void RowChanged(int ItemIndex) override;
 
     // The windows, made when first needed.
     TLogForm& LogForm();
@@ -139,9 +120,6 @@ public:
     void ScrollToItem(int ItemIndex);
     // The status bar's line of active downloads and their total speed (every 500 ms).
     void ActiveDownloadsUITimerTimer();
-    TBatchModeLaunchManager& BatchModeLaunchManager() const { return *FBatchModeLaunchManager; }
-    // The parallel count of the running batch.
-    int DownloadThreadCount() const { return FDownloadThreadCount; }
     // Lists the videos of a playlist or user link and adds them, behind the progress dialog.
     void AddPlaylist(const QString& Link);
     // Adds one row per id, in the order of the ids; ErrorCount: the ids whose video failed.
@@ -168,7 +146,8 @@ public:
     void UpdateProgramCheckDelayTimerTimer();
     void UpdateBackendCheckDelayTimerTimer();
 
-    void U1Click();
+    // "Update download engine", also when the user said Yes to updating an old engine at start.
+    void CheckEngineUpdate();
     void C2Click();
     void A4Click();
     void Doante1Click();
@@ -180,16 +159,6 @@ public:
     TFeedbackForm& FeedbackForm();
 
     // ---------------------------------------------------------------------------------------------
-    // The list kept between starts (UI.Main.KeptList.cpp)
-
-    // Opens the kept list and from then on tells the store of every change of the list; the names
-    // the temporary files of the kept rows' interrupted downloads start with, which the clean-up
-    // leaves. The rows come once the window shows (RestoreKeptRows).
-    QStringList RestoreKeptList();
-    void KeptStateChanged(int ItemIndex) override;
-    TKeptList* KeptList() const { return FKeptList.get(); }
-
-    // ---------------------------------------------------------------------------------------------
     // Several rows at once (UI.Main.Selection.cpp)
 
     // Part was pressed on row Row, one of several selected: the choosers offer what the selected
@@ -199,10 +168,6 @@ public:
     // ---------------------------------------------------------------------------------------------
     // Videos downloaded before, notifications, the clipboard (UI.Main.Desktop.cpp)
 
-    // Every row shows whether its video was downloaded before.
-    void ShowDownloadedMarks();
-    // Empties the list of videos downloaded before; false with the reason.
-    bool ForgetDownloaded(QString& ErrorMsg);
     // The ids that remain once the user chose to leave out those downloaded before (asked once,
     // only when there are some).
     QStringList LeaveOutDownloaded(const QStringList& Ids);
@@ -220,20 +185,22 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    // The names the temporary files of interrupted downloads start with, which rows (shown or still
-    // to come from the kept list) may continue.
-    QStringList ResumableStubs() const;
-    // Brings the kept rows into the list a page at a time, before any other row comes; the status
+    // Has the list bring the kept rows a page at a time, before any other row comes; the status
     // bar says so meanwhile. Once: when the window is first on the screen, or a while after its
-    // showing in any case.
+    // showing in any case (UI.Main.KeptList.cpp).
     void RestoreKeptRowsOnceSeen();
     void RestoreKeptRows();
-    // Shows a store's notice (Caption "Error") once the kept rows have come: a box's event loop
-    // would run the next pages of the restore under the row that is being made.
-    void ShowNoticeWhenFree(const QString& Notice);
-    void ShowNoticesAfterRestore();
-    // Takes the look and the kept list's setting from the settings.
-    void FollowSettings();
+    void ListenToKeptRows();
+    // Takes the look, the clipboard watch and yt-dlp's update channel from the settings that
+    // changed.
+    void FollowSettings(const TSettingsChange& Change);
+    // A window made when first needed, owned by this window; the arguments come before the parent.
+    template <typename TWindow, typename... TArgs> TWindow& MadeWindow(TWindow*& Window, TArgs&&... Args)
+    {
+        if (!Window)
+            Window = new TWindow(std::forward<TArgs>(Args)..., this);
+        return *Window;
+    }
 
     // Every command of the menus, pop-up menus and tool bar; an id indexes the command table and
     // the actions.
@@ -308,32 +275,25 @@ private:
     QString VersionStatusText() const;
 
     // Adding videos (UI.Main.Videos.cpp).
-    // A row for the video without its picture: the parts both ways of making a row share.
-    std::unique_ptr<TVideoUIItem> BuildVideoUIItem(std::unique_ptr<TVideoInfo> VideoInfo);
     // Asks for a link under Caption; false when the user cancelled or typed no link.
     bool AskForLink(const QString& Caption, QString& Link);
     // Adds one link behind the progress dialog; a failure is logged and shows the log window.
     void AddSingleVideo(const QString& Link, const QString& ProgressText);
-    // Appends the video of an ended extraction with its preselected choices; ErrorMsg says why not.
-    void AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg);
     // Adds each link as one video behind the progress dialog titled ProgressText, failures to the
     // log list; how many failed.
     int AddLinks(const QStringList& Links, const QString& ProgressText);
 
-    // The queue (UI.Main.Queue.cpp).
-    class TBatchHost;
+    // The queue (UI.Main.Queue.cpp): the rows Chosen picks (all without it) downloaded as a batch;
+    // the box says when none could start.
+    void LaunchBatch(const std::function<bool(int ItemIndex)>& Chosen = {});
 
-    // Several rows (UI.Main.Selection.cpp): the selected rows whose Part can be pressed now.
-    QList<TVideoUIItem*> SelectedItems(TVideoRowLayout::TPart Part) const;
-    void OpenCommonFormatSelection(quint64 Pressed);
-    void OpenCommonSubtitleSelection(quint64 Pressed);
-    void OpenCommonEncodingSelection(quint64 Pressed);
+    // Several rows (UI.Main.Selection.cpp): the serial numbers of the selected rows whose Part can
+    // be pressed now.
+    QList<quint64> SelectedSerials(TVideoRowLayout::TPart Part) const;
     void DownloadSelection();
     void DeleteSelection();
 
     // The desktop (UI.Main.Desktop.cpp).
-    // What the session and the desktop need to hear when a download ended.
-    void TellDownloadEnded(int ItemIndex, TDownloadEnd How, bool InBatch);
     void SetUpDesktop();
     void CopiedLinksArrived(const QStringList& Links);
     // Adds the links copied meanwhile once no other operation runs.
@@ -357,6 +317,7 @@ private:
     bool FormMouseWheel(QWheelEvent& Event);
 
     TSession& FSession;
+    TVideoListModel& FList;
     IUserInteraction& FInteraction;
     bool FShown = false;
     // The skin applied last; -1 before the settings were read.
@@ -368,7 +329,6 @@ private:
     bool FDropAsSingleVideo = true;
     QTimer FDropDelayTimer;
 
-    std::unique_ptr<TVideoListModel> FVideoListModel;
     std::unique_ptr<TVideoItemDelegate> FVideoDelegate;
     std::array<QAction*, kCommandCount> FActions{};
     QToolBar* FTopToolBar = nullptr;
@@ -385,9 +345,6 @@ private:
     QMenu* FDropMenu = nullptr;
     QList<QPair<QAction*, TToolBarIcons::TPicture>> FToolBarPictures;
 
-    std::unique_ptr<TBatchHost> FBatchHost;
-    std::unique_ptr<TBatchModeLaunchManager> FBatchModeLaunchManager;
-    int FDownloadThreadCount = 0;
     QTimer FActiveDownloadsUITimer;
     // What BatchModeDisableUI turned off, and BatchModeEnableUI turns on again.
     QList<QAction*> FBatchDisabledActions;
@@ -400,11 +357,7 @@ private:
     TAboutForm* FAboutForm = nullptr;
     TFeedbackForm* FFeedbackForm = nullptr;
 
-    std::unique_ptr<TKeptList> FKeptList;
     std::unique_ptr<TWhenExposed> FKeptRowsWatch;
-    bool FKeptRowsAsked = false;
-    // Notices that wait for the end of the restore.
-    QStringList FNoticesAfterRestore;
 
     std::unique_ptr<TClipboardWatch> FClipboardWatch;
     // Links copied in other programs that wait for the window to be free.

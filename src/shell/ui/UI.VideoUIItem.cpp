@@ -11,6 +11,7 @@
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
 #include "process/Process.EngineWarnings.h"
+#include "shell/ui/UI.VideoRowDialogs.h"
 #include "shell/ui/UI.VideoRowHost.h"
 
 #include <QDir>
@@ -360,17 +361,13 @@ void TVideoUIItem::DownloadBtnClick()
 
 void TVideoUIItem::StopBtnClick()
 {
-    if (FHost.Interaction().MessageBox(QStringLiteral("Are you sure you want to stop this download?"),
-                                       QStringLiteral("Confirm"), IUserInteraction::TIcon::Question,
-                                       IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes)
+    if (FHost.Dialogs().Ask(QStringLiteral("Are you sure you want to stop this download?")))
         Stop();
 }
 
 void TVideoUIItem::DeleteBtnClick()
 {
-    if (FHost.Interaction().MessageBox(QStringLiteral("Are you sure you want to delete this?"),
-                                       QStringLiteral("Confirm"), IUserInteraction::TIcon::Question,
-                                       IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes)
+    if (FHost.Dialogs().Ask(QStringLiteral("Are you sure you want to delete this?")))
         FHost.DeleteVideoUIItem(FItemIndex); // destroys this row
 }
 
@@ -380,20 +377,20 @@ void TVideoUIItem::FormatBtnClick()
     formats.reserve(static_cast<qsizetype>(FVideo->InterfaceFormats().size()));
     for (const auto& format : FVideo->InterfaceFormats())
         formats.append(format.get());
-    FHost.OpenFormatSelection(formats, FVideo->SelectedFormatIndex(),
-                              FLifetime.Guard([this](int Index) { HandleFormatSelected(Index); }));
+    FHost.Dialogs().OpenFormatSelection(formats, FVideo->SelectedFormatIndex(),
+                                        FLifetime.Guard([this](int Index) { HandleFormatSelected(Index); }));
 }
 
 void TVideoUIItem::SubtitleBtnClick()
 {
-    FHost.OpenSubtitleSelection(FVideo->Subtitles(), FVideo->SelectedSubtitleIndex(),
-                                FLifetime.Guard([this](int Index) { HandleSubtitleSelected(Index); }));
+    FHost.Dialogs().OpenSubtitleSelection(FVideo->Subtitles(), FVideo->SelectedSubtitleIndex(),
+                                          FLifetime.Guard([this](int Index) { HandleSubtitleSelected(Index); }));
 }
 
 void TVideoUIItem::EncodingBtnClick()
 {
-    FHost.OpenEncodingSelection(FEncodingTemplates, FSelectedEncodingIndex,
-                                FLifetime.Guard([this](int Index) { HandleEncodingSelected(Index); }));
+    FHost.Dialogs().OpenEncodingSelection(FEncodingTemplates, FSelectedEncodingIndex,
+                                          FLifetime.Guard([this](int Index) { HandleEncodingSelected(Index); }));
 }
 
 bool TVideoUIItem::CanCutParts() const
@@ -405,8 +402,8 @@ void TVideoUIItem::PartBtnClick()
 {
     if (!CanCutParts())
         return;
-    FHost.OpenPartSelection(FVideo->Duration(), FPart,
-                            FLifetime.Guard([this](const TTimeRange& Part) { HandlePartSelected(Part); }));
+    FHost.Dialogs().OpenPartSelection(FVideo->Duration(), FPart,
+                                      FLifetime.Guard([this](const TTimeRange& Part) { HandlePartSelected(Part); }));
 }
 
 void TVideoUIItem::HandlePartSelected(const TTimeRange& Part)
@@ -508,7 +505,11 @@ void TVideoUIItem::HandleDownloadUpdateUIState(TVideoUIState UIState)
     case usNormal: NormalState(); break;
     case usDownloading:
         FStateImg = siDownloading;
-        DownloadingState();
+        // Download showed the look already, as the process started.
+        if (FLook == usDownloading)
+            Changed();
+        else
+            DownloadingState();
         FHost.KeptStateChanged(FItemIndex);
         break;
     case usQueued: QueuedState(); break;

@@ -100,7 +100,7 @@ TEST_F(DownloadNotificationsTest, ABatchIsToldOnceAtItsEnd)
     SetEngine(QStringLiteral("[v=n2]\nexit=1\n"));
     FWindow->ChangeSettings(QStringLiteral("ProcessCount=2\n"));
     FForm->findChild<QAction*>(QStringLiteral("DownloadAllBtn"))->trigger();
-    ASSERT_TRUE(WaitFor([&] { return !FForm->IsBatchDownloadMode(); }, 30000));
+    ASSERT_TRUE(WaitFor([&] { return !FForm->VideoList().IsBatchDownloadMode(); }, 30000));
     TWaitLoop::ServeFor(0);
     ASSERT_EQ(Summaries(), QStringList({"Batch finished: 2 done, 1 failed"}));
     EXPECT_EQ(FInteraction.Notifications[0].Body, QString());

@@ -21,6 +21,7 @@
 #include "shell/Manager.BatchModeLaunch.h"
 #include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.VideoListBatch.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
 #include "shell/ui/UI.VideoUIItem.h"
@@ -117,7 +118,7 @@ protected:
     }
     bool WaitForBatchEnd(int TimeoutMs = 60000) const
     {
-        return WaitFor([&] { return !FForm->IsBatchDownloadMode(); }, TimeoutMs);
+        return WaitFor([&] { return !FForm->VideoList().IsBatchDownloadMode(); }, TimeoutMs);
     }
     static bool Gone(qint64 Pid) { return !QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(Pid)); }
 };
@@ -157,7 +158,7 @@ TEST_F(DownloadQueueTest, DownloadAllRunsTheRowsInListOrderTwoAtATimeAndLogsTheT
 
     Action("DownloadAllBtn")->trigger();
     // The first two run, the others wait in the queued look; the list cannot change meanwhile.
-    EXPECT_TRUE(FForm->IsBatchDownloadMode());
+    EXPECT_TRUE(FForm->VideoList().IsBatchDownloadMode());
     EXPECT_EQ(Downloading(), 2);
     EXPECT_FALSE(Row(0).StopBtnVisible()) << "a batch row is stopped with the batch";
     for (int i = 2; i < 5; ++i)
@@ -180,7 +181,7 @@ TEST_F(DownloadQueueTest, DownloadAllRunsTheRowsInListOrderTwoAtATimeAndLogsTheT
         EXPECT_TRUE(QFileInfo(FOutput + QStringLiteral("/Title clip%1.m4a").arg(i + 1)).isFile()) << i;
     }
     EXPECT_EQ(LogLines(), QStringList{"0:Launcing batch mode with 2 download threads."} + Totals(5, 0, 0));
-    EXPECT_EQ(FForm->DownloadThreadCount(), 2);
+    EXPECT_EQ(FForm->VideoList().Batch().DownloadThreadCount(), 2);
     EXPECT_EQ(CommandStates(), before) << "the tool bar and the menu are back as they were";
 }
 
@@ -293,17 +294,17 @@ TEST_F(DownloadQueueTest, StopAllEndsTheRunningDownloadsStartsNoMoreAndLogsTheTo
     Action("StopAllBtn")->trigger();
     EXPECT_EQ(FInteraction.Messages.last().Text, QStringLiteral("Stop batch downloads?"));
     EXPECT_EQ(FInteraction.Messages.last().Caption, QStringLiteral("Stop"));
-    EXPECT_TRUE(FForm->IsBatchDownloadMode()) << "No goes on";
+    EXPECT_TRUE(FForm->VideoList().IsBatchDownloadMode()) << "No goes on";
     EXPECT_EQ(Downloading(), 2);
 
     Action("StopAllBtn")->trigger();
-    EXPECT_FALSE(FForm->IsBatchDownloadMode());
+    EXPECT_FALSE(FForm->VideoList().IsBatchDownloadMode());
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Row(i).Look(), usNormal) << i;
     EXPECT_TRUE(Action("DownloadAllBtn")->isVisible());
     EXPECT_FALSE(Action("StopAllBtn")->isVisible());
     EXPECT_EQ(LogLines().mid(1), QStringList{"2:Batch download is stopped by user."} + Totals(0, 0, 0));
-    EXPECT_FALSE(FForm->BatchModeLaunchManager().IsFinished());
+    EXPECT_FALSE(FForm->VideoList().BatchModeLaunchManager().IsFinished());
 
     // The stopped rows report the stop; it counts nowhere, and no queued row starts after it.
     ASSERT_TRUE(WaitFor([&] { return Downloading() == 0; }));
@@ -311,7 +312,7 @@ TEST_F(DownloadQueueTest, StopAllEndsTheRunningDownloadsStartsNoMoreAndLogsTheTo
         EXPECT_EQ(Row(i).StateText(), QStringLiteral("Stopped by user")) << i;
     for (int i = 2; i < 4; ++i)
         EXPECT_EQ(Row(i).State(), tdsIdle) << i;
-    EXPECT_EQ(FForm->BatchModeLaunchManager().ErrorCount(), 0);
+    EXPECT_EQ(FForm->VideoList().BatchModeLaunchManager().ErrorCount(), 0);
     TWaitLoop::ServeFor(200);
     EXPECT_EQ(Downloading(), 0);
     EXPECT_EQ(downloads(), 2);
@@ -351,7 +352,7 @@ TEST_F(DownloadQueueTest, ClearListEndsEveryDownloadAndNoEndReachesARowThatIsGon
     EXPECT_EQ(List().Count(), 0);
     TWaitLoop::ServeFor(300);
     EXPECT_EQ(List().Count(), 0);
-    EXPECT_FALSE(FForm->IsBatchDownloadMode());
+    EXPECT_FALSE(FForm->VideoList().IsBatchDownloadMode());
 }
 
 // A finished file on its way to another volume takes as long as its copy; the list goes at once
@@ -365,7 +366,7 @@ TEST_F(DownloadQueueTest, ClearListAndDeleteGoAtOnceWhileAFileIsMovedAndTheMoveS
              FInteraction.Answers = {TAnswer::Yes};
              Action("C1")->trigger();
          }},
-        {"Delete", [&] { FForm->DeleteVideoUIItem(0); }},
+        {"Delete", [&] { FForm->VideoList().Remove(0); }},
     };
     for (const auto& [name, remove] : removals) {
         SCOPED_TRACE(name);
@@ -398,7 +399,7 @@ TEST_F(DownloadQueueTest, TheEndOfTheProgramWaitsForAMoveBehindFinishingDownload
 {
     SetEngine(QStringLiteral("size=300000\n"));
     AddRows({"clip1"});
-    FForm->KeptList()->SetEnabled(true);
+    FForm->VideoList().KeptList()->SetEnabled(true);
     const QString file = FOutput + QStringLiteral("/Title clip1.m4a");
     THeldMoves held(FForm->Session().FileMoves());
     FForm->VideoListView().PressPart(0, TPart::DownloadBtn);
@@ -458,7 +459,7 @@ TEST_F(DownloadQueueTest, DownloadAllWithNothingToStartSaysSoAndLeavesTheRowsAlo
     EXPECT_EQ(FInteraction.Messages[1].Text,
               QStringLiteral("Unable to start batch download. Perhaps all items are already active."));
     EXPECT_EQ(FInteraction.Messages[1].Caption, QStringLiteral("Error"));
-    EXPECT_FALSE(FForm->IsBatchDownloadMode());
+    EXPECT_FALSE(FForm->VideoList().IsBatchDownloadMode());
     EXPECT_EQ(CommandStates(), before);
     // Their own Stop buttons still work.
     ASSERT_TRUE(Row(1).StopBtnVisible());
@@ -489,8 +490,8 @@ TEST_F(DownloadQueueTest, ABatchInWhichNoRowCanStartEndsAtOnceWithItsTotalsAndTh
             List().Info(i).SetSelectedFormatIndex(c.BadFormats ? -1 : 0);
         FForm->Session().Logs().Clear();
         Action("DownloadAllBtn")->trigger();
-        EXPECT_FALSE(FForm->IsBatchDownloadMode());
-        EXPECT_TRUE(FForm->BatchModeLaunchManager().IsFinished());
+        EXPECT_FALSE(FForm->VideoList().IsBatchDownloadMode());
+        EXPECT_TRUE(FForm->VideoList().BatchModeLaunchManager().IsFinished());
         EXPECT_EQ(Downloading(), 0);
         EXPECT_EQ(LogLines().filter(QStringLiteral("1:(2) Unkown format selected")).size(), c.BadFormats ? 3 : 0);
         EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(0, 0, 0));
@@ -505,7 +506,7 @@ TEST_F(DownloadQueueTest, ABatchInWhichNoRowCanStartEndsAtOnceWithItsTotalsAndTh
     SetSettings(QStringLiteral("ProcessCount=8\n"));
     Action("DownloadAllBtn")->trigger();
     EXPECT_EQ(Downloading(), 3);
-    EXPECT_EQ(FForm->BatchModeLaunchManager().ProcessCount(), 3);
+    EXPECT_EQ(FForm->VideoList().BatchModeLaunchManager().ProcessCount(), 3);
     ASSERT_TRUE(WaitForBatchEnd());
     EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(3, 0, 0));
 }
@@ -569,7 +570,7 @@ TEST_F(DownloadQueueTest, ShortcutsDoNothingWhileTheirMenusAreOff)
     SetSettings(QStringLiteral("ProcessCount=2\n"));
     SetEngine(QStringLiteral("progress=200\nprogress_delay=100\n"));
     Action("DownloadAllBtn")->trigger();
-    ASSERT_TRUE(FForm->IsBatchDownloadMode());
+    ASSERT_TRUE(FForm->VideoList().IsBatchDownloadMode());
     for (const QKeySequence& keys : shortcuts)
         QTest::keySequence(FForm, keys);
     // Their items as any other caller reaches them (the accessibility bus presses an item
@@ -582,7 +583,7 @@ TEST_F(DownloadQueueTest, ShortcutsDoNothingWhileTheirMenusAreOff)
     EXPECT_EQ(List().Count(), 2);
     EXPECT_EQ(additions(), before);
     EXPECT_TRUE(FInteraction.Messages.isEmpty()) << FInteraction.Messages.first().Text.toStdString();
-    EXPECT_TRUE(FForm->IsBatchDownloadMode());
+    EXPECT_TRUE(FForm->VideoList().IsBatchDownloadMode());
 
     // With the batch stopped the same keys reach their commands.
     FInteraction.Answers = {TAnswer::Yes};

@@ -226,7 +226,7 @@ TEST_F(DownloadedBeforeTest, WithoutRememberingNothingIsWrittenMarkedOrAsked)
     FWindow->ChangeSettings(QString());
     EXPECT_EQ(Marks(), QList<bool>({false, true, true, false}));
     QString error;
-    ASSERT_TRUE(FForm->ForgetDownloaded(error)) << error.toStdString();
+    ASSERT_TRUE(FForm->VideoList().ForgetDownloaded(error)) << error.toStdString();
     EXPECT_EQ(Marks(), QList<bool>({false, false, false, false}));
     EXPECT_EQ(ReadFile(ArchiveFile()), QByteArray());
 }

@@ -5,6 +5,7 @@
 #include "common/EnvironmentValue.h"
 #include "common/FakeEngine.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/ModalWindow.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
@@ -13,6 +14,7 @@
 #include "maintenance/Manager.StaleEngine.h"
 #include "model/Manager.Settings.h"
 #include "process/Process.Downloader.h"
+#include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -89,7 +91,7 @@ protected:
         FForm = &FProgram->Form();
         FForm->resize(1000, 600);
         FForm->show();
-        FForm->Session().WaitForEngineProbe();
+        FForm->Session().Engine().WaitForEngineProbe();
         return *FForm;
     }
     void Close()
@@ -110,26 +112,20 @@ protected:
     // Opens Settings; Act gets the window and closes it.
     void OpenSettings(const std::function<void(TSettingsForm&, QLabel&, QPushButton&)>& Act)
     {
-        bool reached = false;
-        QTimer::singleShot(0, FForm, [&] {
-            auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());
-            if (!form) {
-                ADD_FAILURE() << "no modal settings window";
-                return;
-            }
-            reached = true;
-            auto* line = form->findChild<QLabel*>(QStringLiteral("JsRuntimeLabel"));
-            auto* install = form->findChild<QPushButton*>(QStringLiteral("InstallDenoBtn"));
-            if (line && install)
-                Act(*form, *line, *install);
-            else
-                ADD_FAILURE() << "no runtime line";
-            if (form->isVisible())
-                form->reject();
-        });
-        FForm->findChild<QAction*>(QStringLiteral("SettingsBtn"))->trigger();
+        const bool reached =
+            WhenModal<TSettingsForm>([this] { FForm->findChild<QAction*>(QStringLiteral("SettingsBtn"))->trigger(); },
+                                     [&](TSettingsForm& Form) {
+                                         auto* line = Form.findChild<QLabel*>(QStringLiteral("JsRuntimeLabel"));
+                                         auto* install = Form.findChild<QPushButton*>(QStringLiteral("InstallDenoBtn"));
+                                         if (line && install)
+                                             Act(Form, *line, *install);
+                                         else
+                                             ADD_FAILURE() << "no runtime line";
+                                         if (Form.isVisible())
+                                             Form.reject();
+                                     });
         EXPECT_TRUE(reached);
-        FForm->Session().WaitForEngineProbe();
+        FForm->Session().Engine().WaitForEngineProbe();
     }
 
     // What the engine was given for a video: the arguments of each run and the options of each
@@ -192,7 +188,7 @@ TEST_F(JsRuntimeWindowTest, SettingsNamesARuntimeTheEngineRefusesAndNoRunIsGiven
     for (const QStringList& given : refused.Calls + refused.Configs)
         EXPECT_FALSE(given.join(' ').contains(QLatin1String("--js-runtimes")) || given.join(' ').contains(node))
             << given.join(' ').toStdString();
-    EXPECT_EQ(FForm->Session().JsRuntimeValue(), QString());
+    EXPECT_EQ(FForm->Session().Engine().JsRuntimeValue(), QString());
 
     // The user puts node 22 in its place; closing Settings decides anew.
     OpenSettings([&](TSettingsForm&, QLabel&, QPushButton&) { Node(QStringLiteral("22.11.0")); });
@@ -219,7 +215,7 @@ TEST_F(JsRuntimeWindowTest, WithYoutubeDlSettingsNamesNoRuntime)
         EXPECT_EQ(Line.text(), QStringLiteral("JavaScript runtime: none used by youtube-dl"));
         EXPECT_TRUE(Install.isHidden());
     });
-    EXPECT_EQ(FForm->Session().JsRuntimeValue(), QString());
+    EXPECT_EQ(FForm->Session().Engine().JsRuntimeValue(), QString());
 
     Start();
     OpenSettings([&](TSettingsForm&, QLabel& Line, QPushButton& Install) {
@@ -271,8 +267,9 @@ TEST_F(JsRuntimeWindowTest, AtStartTheUserIsAskedOnceToInstallDenoAndYesInstalls
     TDenoRelease::Publish(server, TTestEnvironment::NewFolder(QStringLiteral("served")), QStringLiteral("v2.3.1"));
     FInteraction.Answers = {TAnswer::Yes};
     Reopen();
-    ASSERT_TRUE(WaitFor([&] { return FForm->Session().JsRuntime().Path == deno; })) << logs().join('\n').toStdString();
-    EXPECT_EQ(FForm->Session().JsRuntimeValue(), QStringLiteral("deno:") + deno);
+    ASSERT_TRUE(WaitFor([&] { return FForm->Session().Engine().JsRuntime().Path == deno; }))
+        << logs().join('\n').toStdString();
+    EXPECT_EQ(FForm->Session().Engine().JsRuntimeValue(), QStringLiteral("deno:") + deno);
     const TGiven given = AddAndDownload(QStringLiteral("withdeno"));
     EXPECT_GE(given.Configs.size(), 2);
     for (const QStringList& options : given.Configs)

@@ -59,8 +59,12 @@ protected:
     void Start()
     {
         FWindow = std::make_unique<TStartedMainWindow>(FInteraction, FInstall, FRoot, FOutput);
-        ASSERT_TRUE(
-            WaitFor([&] { return Form().KeptList()->PendingCount() == 0 && !Form().KeptList()->Restoring(); }, 30000));
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return Form().VideoList().KeptList()->PendingCount() == 0 &&
+                       !Form().VideoList().KeptList()->Restoring();
+            },
+            30000));
     }
     TMainForm& Form() const { return FWindow->Form(); }
     TVideoListModel& List() const { return Form().VideoList(); }
@@ -73,7 +77,7 @@ protected:
             Form().A2Click();
         ASSERT_EQ(List().Count(), 3) << FWindow->LogLines().join('\n').toStdString();
     }
-    bool Kept() const { return Form().KeptList() && !Form().KeptList()->Busy(); }
+    bool Kept() const { return Form().VideoList().KeptList() && !Form().VideoList().KeptList()->Busy(); }
     // Count rows "Kept 0", "Kept 1" … in list.db, as a run that ended kept them; the last one's
     // download interrupted when there is a LastStub.
     void WriteKeptRows(int Count, const QString& LastStub = QString()) const
@@ -178,8 +182,11 @@ TEST_F(KeptListWindowTest, TheWindowShowsFirstAndTheKeptRowsComeInPages)
                 counts.append(form.VideoList().Count());
         });
         watch.start(0);
-        ASSERT_TRUE(
-            WaitFor([&] { return form.KeptList()->PendingCount() == 0 && !form.KeptList()->Restoring(); }, 30000));
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return form.VideoList().KeptList()->PendingCount() == 0 && !form.VideoList().KeptList()->Restoring();
+            },
+            30000));
         watch.stop();
         ASSERT_EQ(form.VideoList().Count(), kRows);
         EXPECT_GT(counts.size(), 2) << "the rows came at once";
@@ -224,12 +231,12 @@ TEST_F(KeptListWindowTest, WithTheSettingOffNothingIsKeptAndTheFileIsDeleted)
         form.show();
         EXPECT_EQ(form.VideoList().Count(), 0);
         EXPECT_FALSE(QFileInfo::exists(FKept));
-        EXPECT_FALSE(form.KeptList()->Restoring());
+        EXPECT_FALSE(form.VideoList().KeptList()->Restoring());
         FInteraction.InputReplies = {QStringLiteral("https://www.example.com/watch?v=clip1")};
         form.A2Click();
         ASSERT_EQ(form.VideoList().Count(), 1);
         TWaitLoop::ServeFor(100);
-        EXPECT_FALSE(form.KeptList()->Busy());
+        EXPECT_FALSE(form.VideoList().KeptList()->Busy());
     }
     EXPECT_FALSE(QFileInfo::exists(FKept));
     TLogger::Instance().Configure(QString(), QString(), QString(), 0);

@@ -6,6 +6,7 @@
 #include "common/DenoRelease.h"
 #include "common/EnvironmentValue.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/ModalWindow.h"
 #include "common/ProgressWatch.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
@@ -17,12 +18,14 @@
 #include "maintenance/ui/UI.Feedback.h"
 #include "maintenance/ui/UI.Update.h"
 #include "model/Types.VideoInfo.h"
+#include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.Progress.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
+#include "windows/UI.Settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,15 +127,14 @@ protected:
     // Chooses the channel of engine updates in Settings and saves.
     void ChooseChannel(const QString& Channel)
     {
-        QTimer::singleShot(0, FForm, [Channel] {
-            auto* form = QApplication::activeModalWidget();
-            ASSERT_NE(form, nullptr);
-            auto* list = form->findChild<QComboBox*>(QStringLiteral("EngineChannelList"));
-            ASSERT_NE(list, nullptr);
-            list->setCurrentText(Channel);
-            form->findChild<QPushButton*>(QStringLiteral("SaveBtn"))->click();
-        });
-        Command("SettingsBtn")->trigger();
+        EXPECT_TRUE(WhenModal<TSettingsForm>([this] { Command("SettingsBtn")->trigger(); },
+                                             [Channel](TSettingsForm& Form) {
+                                                 auto* list =
+                                                     Form.findChild<QComboBox*>(QStringLiteral("EngineChannelList"));
+                                                 ASSERT_NE(list, nullptr);
+                                                 list->setCurrentText(Channel);
+                                                 Form.findChild<QPushButton*>(QStringLiteral("SaveBtn"))->click();
+                                             }));
     }
 
     // Starts the window as the program does, with the start-up checks the settings ask for and
@@ -163,7 +165,7 @@ protected:
         EXPECT_FALSE(FForm->Session().TerminateRequested());
         FForm->resize(1000, 600);
         FForm->show();
-        FForm->Session().WaitForEngineProbe();
+        FForm->Session().Engine().WaitForEngineProbe();
         // What the first show logged is not the checks' business.
         FForm->Session().Logs().Clear();
         return *FForm;
@@ -278,7 +280,7 @@ TEST_F(UpdateCommandsTest, TheWheelMovesTheListByItsAmountUnlessTheProgressDialo
         auto video = std::make_unique<TVideoInfo>();
         video->SetTitle(QStringLiteral("Video %1").arg(i));
         TEximData record(std::move(video), QByteArray());
-        form.AddImportedVideo(record);
+        form.VideoList().AddImportedVideo(record);
     }
     QCoreApplication::processEvents();
     QScrollBar* bar = form.VideoListView().verticalScrollBar();
@@ -563,7 +565,7 @@ TEST_F(UpdateCommandsTest, DenoWantedAtStartIsInstalledAfterTheStartUpChecks)
     TMainForm& form = Start(true, true, {}, {}, QStringLiteral("yt-dlp 2026.12.01"));
     const QString deno = form.Session().AppDataFolder() + QStringLiteral("deno");
     ASSERT_TRUE(WaitFor([&] {
-        return form.Session().JsRuntime().Path == deno && !form.Progress().IsProgressVisible();
+        return form.Session().Engine().JsRuntime().Path == deno && !form.Progress().IsProgressVisible();
     })) << Messages().join('\n').toStdString();
     ASSERT_EQ(FInteraction.Messages.size(), 1);
     EXPECT_EQ(FInteraction.Messages[0].Text,

@@ -314,7 +314,7 @@ TEST_F(VideoListTest, DeletingADownloadingRowEndsItsEngineAndNothingReachesTheRo
     Press(0, TPart::DownloadBtn);
     ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(FRoot + QStringLiteral("/download.pid")); }));
     const qint64 pid = ReadFile(FRoot + QStringLiteral("/download.pid")).trimmed().toLongLong();
-    FForm->DeleteVideoUIItem(0);
+    FForm->VideoList().Remove(0);
     ASSERT_EQ(Titles(), QStringList({"[00:00:30] Second Clip"}));
     EXPECT_TRUE(WaitFor([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(pid)); }, 5000));
     TWaitLoop::ServeFor(100);

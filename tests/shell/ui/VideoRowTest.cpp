@@ -8,6 +8,7 @@
 #include "common/WaitFor.h"
 #include "model/Types.EncodingTemplates.h"
 #include "process/Process.Downloader.h"
+#include "shell/ui/UI.VideoRowDialogs.h"
 #include "shell/ui/UI.VideoRowHost.h"
 #include "shell/ui/UI.VideoRowLayout.h"
 #include "shell/ui/UI.VideoUIItem.h"
@@ -19,8 +20,9 @@
 
 namespace {
 
-// What a row asks of the main window, recorded; the choosers only remember what they were opened with.
-class TTestRowHost : public IVideoRowHost {
+// What a row asks of its list and of the window's dialogs, recorded; the choosers only remember what
+// they were opened with, the questions are the scripted user's.
+class TTestRowHost : public IVideoRowHost, public IVideoRowDialogs {
 public:
     TTestDownloadHost Downloads;
     TScriptedInteraction User;
@@ -37,6 +39,12 @@ public:
 
     IDownloadHost& DownloadHost() override { return Downloads; }
     IUserInteraction& Interaction() override { return User; }
+    IVideoRowDialogs& Dialogs() override { return *this; }
+    bool Ask(const QString& Question) override
+    {
+        return User.MessageBox(Question, QStringLiteral("Confirm"), IUserInteraction::TIcon::Question,
+                               IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes;
+    }
     void DeleteVideoUIItem(int Index) override { Deleted.append(Index); }
     bool IsBatchDownloadMode() const override { return BatchMode; }
     void DownloadEnded(int ItemIndex, TDownloadEnd How) override
@@ -341,7 +349,7 @@ TEST_F(VideoRowTest, APickAfterTheRowIsGoneReachesNothing)
 {
     auto row = MakeRow();
     row->FormatBtnClick();
-    const IVideoRowHost::TSelected pick = FHost.Pick;
+    const IVideoRowDialogs::TSelected pick = FHost.Pick;
     row.reset();
     FHost.Changed.clear();
     pick(1);

@@ -280,9 +280,9 @@ TEST_F(VideoSelectionTest, DownloadAndDeleteActOnTheSelectionWithOneQuestion)
     });
     FForm->Session().Logs().Clear();
     Key(Qt::Key_Return);
-    ASSERT_TRUE(FForm->IsBatchDownloadMode()) << "the selected rows download as a batch";
+    ASSERT_TRUE(FForm->VideoList().IsBatchDownloadMode()) << "the selected rows download as a batch";
     EXPECT_FALSE(Row(0).DeleteBtnEnabled()) << "no row goes while a batch knows its rows by their places";
-    ASSERT_TRUE(WaitFor([&] { return !FForm->IsBatchDownloadMode(); }, 60000));
+    ASSERT_TRUE(WaitFor([&] { return !FForm->VideoList().IsBatchDownloadMode(); }, 60000));
     EXPECT_EQ(most, 1) << "no more at once than the settings allow";
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Row(i).State(), i == 1 || i == 3 ? tdsFinished : tdsIdle) << i;

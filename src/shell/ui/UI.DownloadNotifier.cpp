@@ -1,0 +1,66 @@
+#include "shell/ui/UI.DownloadNotifier.h"
+
+#include "base/Utils.UserInteraction.h"
+#include "model/Types.Settings.h"
+#include "model/Types.VideoInfo.h"
+#include "shell/Main.Session.h"
+#include "shell/Manager.BatchModeLaunch.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoUIItem.h"
+
+#include <QApplication>
+
+#include <utility>
+
+TDownloadNotifier::TDownloadNotifier(TVideoListModel& List, IUserInteraction& Interaction)
+    : FList(List)
+    , FInteraction(Interaction)
+{
+}
+
+void TDownloadNotifier::SetWindow(QWidget* Window, TShowRow ShowRow)
+{
+    FWindow = Window;
+    FShowRow = std::move(ShowRow);
+}
+
+bool TDownloadNotifier::InBackground(const QWidget& Window)
+{
+    // One of the program's windows in front (a chooser, a dialog) counts as the program.
+    for (const QWidget* active = QApplication::activeWindow(); active; active = active->parentWidget())
+        if (active->window() == &Window)
+            return false;
+    return true;
+}
+
+void TDownloadNotifier::DownloadEnded(int Index, TDownloadEnd How, bool InBatch)
+{
+    if (Index < 0 || Index >= FList.Count() || !FWindow || !FList.Session().Settings().NotifyWhenDone ||
+        !InBackground(*FWindow))
+        return;
+    const TVideoUIItem& item = FList.Item(Index);
+    // The window may be gone when the notification is clicked.
+    const QPointer<QWidget> window(FWindow);
+    const auto show = [window, showRow = FShowRow](quint64 Serial) {
+        return [window, showRow, Serial] {
+            if (window && showRow)
+                showRow(Serial);
+        };
+    };
+    if (InBatch) {
+        // A batch tells of its end, not of each of its rows; one stopped by the user ends quietly.
+        const TBatchModeLaunchManager& batch = FList.BatchModeLaunchManager();
+        if (batch.IsBatchDownloadMode() || !batch.IsFinished())
+            return;
+        FInteraction.Notify(
+            QStringLiteral("Batch finished: %1 done, %2 failed").arg(batch.SuccessCount()).arg(batch.ErrorCount()),
+            batch.SkippedCount() > 0 ? QStringLiteral("%1 skipped").arg(batch.SkippedCount()) : QString(), show(0));
+        return;
+    }
+    const QString title = item.Video().Title();
+    if (How == deDone)
+        FInteraction.Notify(QStringLiteral("Downloaded: ") + title, item.FinishedFile(), show(item.Serial()));
+    else if (How == deFailed)
+        FInteraction.Notify(QStringLiteral("Download failed: ") + title + QStringLiteral(" \u2014 ") + item.StateText(),
+                            item.StateHint(), show(item.Serial()));
+}

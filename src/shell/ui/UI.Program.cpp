@@ -1,0 +1,42 @@
+#include "shell/ui/UI.Program.h"
+
+#include "shell/Main.Session.h"
+#include "shell/Main.Startup.h"
+#include "shell/ui/UI.DownloadNotifier.h"
+#include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.VideoListModel.h"
+
+TProgram::TProgram(IUserInteraction& Interaction, const TAppFolders& Folders, TWindow Window)
+    : FSession(std::make_unique<TSession>(Interaction, Folders))
+    , FList(std::make_unique<TVideoListModel>(*FSession, Interaction))
+    , FNotifier(std::make_unique<TDownloadNotifier>(*FList, Interaction))
+{
+    TVideoListModel& list = *FList;
+    TSession& session = *FSession;
+    // A video done joins the archive, and every row of it shows so; only then the desktop is told.
+    QObject::connect(&list, &TVideoListModel::DownloadEnded, &list, [&list, &session](int Index, TDownloadEnd How) {
+        if (How != deDone || Index < 0 || Index >= list.Count())
+            return;
+        session.RememberDownloaded(list.Info(Index));
+        list.ShowDownloadedMarks(list.Info(Index));
+    });
+    QObject::connect(&list, &TVideoListModel::DownloadEnded, FNotifier.get(), &TDownloadNotifier::DownloadEnded);
+    if (Window == TWindow::None)
+        return;
+    FForm = std::make_unique<TMainForm>(session, list, Interaction);
+    TMainForm& form = *FForm;
+    FNotifier->SetWindow(FForm.get(), [&form](quint64 Serial) { form.ShowRowOfSerial(Serial); });
+}
+
+TProgram::~TProgram()
+{
+    FForm.reset();
+    FNotifier.reset();
+    FList.reset();
+    FSession.reset();
+}
+
+void TProgram::Start(const QStringList& Args)
+{
+    FSession->Start(Args, [this] { return FList->OpenKeptList(); });
+}

@@ -1,0 +1,422 @@
+#include "windows/UI.SettingsPages.h"
+
+#include "commandline/Commandline.SponsorBlock.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+
+const QStringList TSettingsPages::kSponsorBlockActions = {QStringLiteral("Keep"), QStringLiteral("Remove"),
+                                                          QStringLiteral("Mark as chapter")};
+
+const QStringList TSettingsPages::kCookieBrowsers = {
+    QStringLiteral("firefox"), QStringLiteral("chrome"), QStringLiteral("chromium"), QStringLiteral("brave"),
+    QStringLiteral("edge"),    QStringLiteral("opera"),  QStringLiteral("vivaldi"),  QStringLiteral("whale")};
+
+namespace {
+
+constexpr int kOutputFolderMaxLength = 255;
+const QString kProxyForm = QStringLiteral("http://user:password@host:port");
+
+QLabel* AddLabel(const QString& Caption, QWidget* Buddy, QWidget* Parent)
+{
+    auto* label = new QLabel(Caption, Parent);
+    label->setBuddy(Buddy);
+    Buddy->setAccessibleName(QString(Caption).remove(QLatin1Char(':')));
+    return label;
+}
+
+template <typename T> T* Named(T* Widget, const QString& Name)
+{
+    Widget->setObjectName(Name);
+    return Widget;
+}
+
+// A button that does not take Enter from the fields.
+QPushButton* Button(const QString& Caption, const QString& Name, QWidget* Parent)
+{
+    auto* button = Named(new QPushButton(Caption, Parent), Name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A control with a note in grey beside it.
+QHBoxLayout* WithNote(QWidget* Control, const QString& Note, const QString& NoteName, QWidget* Parent)
+{
+    auto* row = new QHBoxLayout();
+    row->addWidget(Control, 1);
+    row->addWidget(Named(new QLabel(Note, Parent), NoteName));
+    return row;
+}
+
+// Page with Parts laid out from its top down, the room left below them.
+QWidget* Stacked(QWidget* Page, std::initializer_list<QWidget*> Parts)
+{
+    auto* layout = new QVBoxLayout(Page);
+    for (QWidget* part : Parts)
+        layout->addWidget(part);
+    layout->addStretch(1);
+    return Page;
+}
+
+} // namespace
+
+TSettingsPages::TSettingsPages(QStackedWidget& Pages, QListWidget& List, const QList<TLangCode>& KnownLangCodes)
+    : FPages(Pages)
+    , FList(List)
+    , FKnownLangCodes(KnownLangCodes)
+{
+    AddPage(GeneralPage(), QStringLiteral("General"));
+    AddPage(FormatPage(), QStringLiteral("Format Preferences"));
+    AddPage(DownloadsPage(), QStringLiteral("Downloads"));
+    AddPage(CookiesPage(), QStringLiteral("Cookies"));
+    AddPage(FilesPage(), QStringLiteral("Files"));
+    AddPage(SponsorBlockPage(), QStringLiteral("SponsorBlock"));
+    AddPage(AccountPage(), QStringLiteral("Account"));
+}
+
+QWidget* TSettingsPages::NewPage(const QString& Name)
+{
+    return Named(new QWidget(&FPages), Name + QStringLiteral("Tab"));
+}
+
+void TSettingsPages::AddPage(QWidget* Page, const QString& Title)
+{
+    FPages.addWidget(Page);
+    FList.addItem(Title);
+}
+
+void TSettingsPages::ShowPageOf(QWidget* Control)
+{
+    for (QWidget* widget = Control; widget; widget = widget->parentWidget())
+        if (widget->parentWidget() == &FPages) {
+            FPages.setCurrentWidget(widget);
+            return;
+        }
+}
+
+QCheckBox* TSettingsPages::Check(QWidget* Page, const QString& Caption, const QString& Name, bool TSettings::*Field)
+{
+    auto* box = Named(new QCheckBox(Caption, Page), Name);
+    Bindings.Bind(box, Field);
+    return box;
+}
+
+QSpinBox* TSettingsPages::Spin(QWidget* Page, const QString& Name, int TSettings::*Field)
+{
+    auto* edit = Named(new QSpinBox(Page), Name);
+    Bindings.Bind(edit, Field);
+    return edit;
+}
+
+QLineEdit* TSettingsPages::Line(QWidget* Page, const QString& Name, QString TSettings::*Field)
+{
+    auto* edit = Named(new QLineEdit(Page), Name);
+    Bindings.Bind(edit, Field);
+    return edit;
+}
+
+QWidget* TSettingsPages::GeneralPage()
+{
+    QWidget* page = NewPage(QStringLiteral("General"));
+    auto* layout = new QFormLayout(page);
+    layout->addRow(Check(page, QStringLiteral("Check program updates at start"), QStringLiteral("CheckUpdateBtn"),
+                         &TSettings::CheckUpdateAtStart));
+    layout->addRow(Check(page, QStringLiteral("Check download engine updates at start"),
+                         QStringLiteral("CheckBackendBtn"), &TSettings::CheckBackendAtStart));
+    auto* channel = Named(new QComboBox(page), QStringLiteral("EngineChannelList"));
+    channel->addItems({QStringLiteral("Stable"), QStringLiteral("Nightly")});
+    Bindings.Bind([channel](const TSettings& Settings) { channel->setCurrentIndex(Settings.NightlyEngine() ? 1 : 0); },
+                  [channel](TSettings& Settings) {
+                      Settings.EngineChannel =
+                          channel->currentIndex() == 1 ? TSettings::kNightlyChannel : TSettings::kStableChannel;
+                  });
+    layout->addRow(AddLabel(QStringLiteral("Engine updates:"), channel, page), channel);
+    layout->addRow(Check(page, QStringLiteral("Keep the list between starts"), QStringLiteral("KeepListBtn"),
+                         &TSettings::KeepList));
+    layout->addRow(Check(page, QStringLiteral("Notify when downloads end"), QStringLiteral("NotifyWhenDoneBtn"),
+                         &TSettings::NotifyWhenDone));
+    layout->addRow(Check(page, QStringLiteral("Add links copied to the clipboard"), QStringLiteral("WatchClipboardBtn"),
+                         &TSettings::WatchClipboard));
+    AsscBtn = Button(QStringLiteral("Associate Project File Types"), QStringLiteral("AsscBtn"), page);
+    layout->addRow(AsscBtn);
+    SkinList = Named(new QComboBox(page), QStringLiteral("SkinList"));
+    SkinList->addItems({QStringLiteral("Light"), QStringLiteral("Dark")});
+    // Any index but 0 is the dark look.
+    Bindings.Bind([this](const TSettings& Settings) { SkinList->setCurrentIndex(Settings.SkinIndex != 0 ? 1 : 0); },
+                  [this](TSettings& Settings) { Settings.SkinIndex = SkinList->currentIndex(); });
+    layout->addRow(AddLabel(QStringLiteral("Skin:"), SkinList, page), SkinList);
+    return page;
+}
+
+QWidget* TSettingsPages::FormatPage()
+{
+    QWidget* page = NewPage(QStringLiteral("Format"));
+    auto* languages = Named(new QComboBox(page), QStringLiteral("PreferedLangList"));
+    for (const TLangCode& language : FKnownLangCodes)
+        languages->addItem(language.Name);
+    // Nothing is chosen until a stored language is found; one that is not known leaves the list as
+    // it is, and without a chosen language the stored one stays.
+    languages->setCurrentIndex(-1);
+    Bindings.Bind(
+        [this, languages](const TSettings& Settings) {
+            for (qsizetype i = 0; i < FKnownLangCodes.size(); ++i)
+                if (FKnownLangCodes[i].Code == Settings.PreferedSubLang) {
+                    languages->setCurrentIndex(static_cast<int>(i));
+                    break;
+                }
+        },
+        [this, languages](TSettings& Settings) {
+            const int language = languages->currentIndex();
+            if (language >= 0 && language < FKnownLangCodes.size())
+                Settings.PreferedSubLang = FKnownLangCodes[language].Code;
+        });
+    PreferedFormatList = Named(new QListWidget(page), QStringLiteral("PreferedFormatList"));
+    PreferedFormatList->setSelectionMode(QAbstractItemView::SingleSelection);
+    MoveSelectedFormatUpBtn = Button(QStringLiteral("Up"), QStringLiteral("MoveSelectedFormatUpBtn"), page);
+    MoveSelectedFormatDownBtn = Button(QStringLiteral("Down"), QStringLiteral("MoveSelectedFormatDownBtn"), page);
+    auto* moves = new QVBoxLayout();
+    moves->addWidget(MoveSelectedFormatUpBtn);
+    moves->addWidget(MoveSelectedFormatDownBtn);
+    moves->addStretch(1);
+    auto* order = new QHBoxLayout();
+    order->addWidget(PreferedFormatList, 1);
+    order->addLayout(moves);
+    auto* layout = new QFormLayout(page);
+    layout->addRow(
+        Check(page, QStringLiteral("Show preview image"), QStringLiteral("ShowImageBtn"), &TSettings::ShowImage));
+    layout->addRow(AddLabel(QStringLiteral("Prefered Subtitle Language:"), languages, page), languages);
+    layout->addRow(AddLabel(QStringLiteral("Prefered format order:"), PreferedFormatList, page));
+    layout->addRow(order);
+    return page;
+}
+
+QWidget* TSettingsPages::DownloadsPage()
+{
+    QWidget* page = NewPage(QStringLiteral("Downloads"));
+    QSpinBox* count = Spin(page, QStringLiteral("CpuEdit"), &TSettings::ProcessCount);
+    count->setRange(1, 4 * std::max(1, QThread::idealThreadCount()));
+    OutputFolderEdit = Named(new QLineEdit(page), QStringLiteral("OutputFolderEdit"));
+    OutputFolderEdit->setMaxLength(kOutputFolderMaxLength);
+    Bindings.Bind(
+        [this](const TSettings& Settings) {
+            // A longer stored path is shown whole; only typing is limited.
+            OutputFolderEdit->setMaxLength(
+                std::max<int>(kOutputFolderMaxLength, static_cast<int>(Settings.OutputFolderPath.size())));
+            OutputFolderEdit->setText(Settings.OutputFolderPath);
+        },
+        [this](TSettings& Settings) { Settings.OutputFolderPath = OutputFolderEdit->text(); });
+    OutputFolderBtn = Button(QStringLiteral("..."), QStringLiteral("OutputFolderBtn"), page);
+    OutputFolderBtn->setAccessibleName(QStringLiteral("Choose output folder"));
+    auto* folder = new QHBoxLayout();
+    folder->addWidget(OutputFolderEdit, 1);
+    folder->addWidget(OutputFolderBtn);
+    auto* overwrite = Named(new QComboBox(page), QStringLiteral("OverwriteList"));
+    overwrite->addItems(
+        {QStringLiteral("Overwrite"), QStringLiteral("Add index to file name"), QStringLiteral("Skip download")});
+    Bindings.Bind(overwrite, &TSettings::Overwrite);
+    QSpinBox* speed = Spin(page, QStringLiteral("SpeedLimitEdit"), &TSettings::SpeedLimit);
+    speed->setRange(0, std::numeric_limits<qint32>::max());
+    QSpinBox* stall = Spin(page, QStringLiteral("StallMinutesEdit"), &TSettings::StallMinutes);
+    // A day: a download that shows nothing for longer is stuck whatever it is.
+    stall->setRange(0, 24 * 60);
+    ForgetDownloadedBtn =
+        Button(QStringLiteral("Forget downloaded videos"), QStringLiteral("ForgetDownloadedBtn"), page);
+    ForgetDownloadedBtn->setVisible(false);
+    auto* remember = new QHBoxLayout();
+    remember->addWidget(Check(page, QStringLiteral("Remember downloaded videos"),
+                              QStringLiteral("RememberDownloadedBtn"), &TSettings::RememberDownloaded),
+                        1);
+    remember->addWidget(ForgetDownloadedBtn);
+    QLineEdit* proxy = Line(page, QStringLiteral("ProxyEdit"), &TSettings::Proxy);
+    proxy->setPlaceholderText(kProxyForm);
+    proxy->setToolTip(kProxyForm);
+    DownloadEngineList = Named(new QComboBox(page), QStringLiteral("DownloadEngineList"));
+    DownloadEngineList->addItems({QStringLiteral("youtube-dl (Default)"), QStringLiteral("yt-dlp")});
+    Bindings.Bind(
+        [this](const TSettings& Settings) { DownloadEngineList->setCurrentIndex(Settings.UseYoutubeDl ? 0 : 1); },
+        [this](TSettings& Settings) { Settings.UseYoutubeDl = DownloadEngineList->currentIndex() == 0; });
+    ExtraEngineOptionsEdit = Named(new QLineEdit(page), QStringLiteral("ExtraEngineOptionsEdit"));
+    Bindings.BindTrimmed(ExtraEngineOptionsEdit, &TSettings::ExtraEngineOptions);
+    ExtraEngineOptionsEdit->setPlaceholderText(QStringLiteral("--limit-rate 2M --embed-subs"));
+    ExtraEngineOptionsEdit->setToolTip(
+        QStringLiteral("Your own options for the engine, written as on a command line; quotes keep words together. "
+                       "Options the program sets itself, that run other programs or that change the file it waits "
+                       "for are refused."));
+    auto* layout = new QFormLayout(page);
+    layout->addRow(AddLabel(QStringLiteral("Parallel Download Count:"), count, page), count);
+    layout->addRow(AddLabel(QStringLiteral("Output Folder:"), OutputFolderEdit, page), folder);
+    layout->addRow(AddLabel(QStringLiteral("Overwrite option:"), overwrite, page), overwrite);
+    layout->addRow(
+        AddLabel(QStringLiteral("Download Speed Limit:"), speed, page),
+        WithNote(speed, QStringLiteral("(KB per second, 0 = no limit)"), QStringLiteral("SpeedLimitNote"), page));
+    layout->addRow(AddLabel(QStringLiteral("End a stalled download after:"), stall, page),
+                   WithNote(stall, QStringLiteral("(minutes without progress, 0 = never)"),
+                            QStringLiteral("StallMinutesNote"), page));
+    layout->addRow(remember);
+    layout->addRow(AddLabel(QStringLiteral("Proxy:"), proxy, page), proxy);
+    layout->addRow(AddLabel(QStringLiteral("Download engine:"), DownloadEngineList, page), DownloadEngineList);
+    layout->addRow(Check(page, QStringLiteral("Pause between requests (for sites that limit you)"),
+                         QStringLiteral("PauseBtn"), &TSettings::PauseBetweenRequests));
+    layout->addRow(AddLabel(QStringLiteral("Extra engine options:"), ExtraEngineOptionsEdit, page),
+                   ExtraEngineOptionsEdit);
+    auto* configNote = Named(new QLabel(QStringLiteral("The engine's own config files are not read: put such "
+                                                       "options under Extra engine options."),
+                                        page),
+                             QStringLiteral("EngineConfigNote"));
+    configNote->setTextFormat(Qt::PlainText);
+    configNote->setWordWrap(true);
+    layout->addRow(configNote);
+    JsRuntimeLabel = Named(new QLabel(page), QStringLiteral("JsRuntimeLabel"));
+    JsRuntimeLabel->setTextFormat(Qt::PlainText);
+    JsRuntimeLabel->setWordWrap(true);
+    InstallDenoBtn = Button(QStringLiteral("Install deno"), QStringLiteral("InstallDenoBtn"), page);
+    InstallDenoBtn->setVisible(false);
+    auto* runtime = new QHBoxLayout();
+    runtime->addWidget(JsRuntimeLabel, 1);
+    runtime->addWidget(InstallDenoBtn);
+    layout->addRow(runtime);
+    return page;
+}
+
+QWidget* TSettingsPages::CookiesPage()
+{
+    QWidget* page = NewPage(QStringLiteral("Cookies"));
+    auto* cookies = Named(new QGroupBox(QStringLiteral("Cookies"), page), QStringLiteral("CookiesGroup"));
+    auto* browsers = Named(new QComboBox(cookies), QStringLiteral("CookiesBrowserList"));
+    browsers->addItem(QStringLiteral("None"));
+    browsers->addItems(kCookieBrowsers);
+    // A browser the list does not offer shows as None.
+    Bindings.Bind(
+        [browsers](const TSettings& Settings) {
+            browsers->setCurrentIndex(Settings.CookiesFromBrowser.isEmpty()
+                                          ? 0
+                                          : static_cast<int>(kCookieBrowsers.indexOf(Settings.CookiesFromBrowser)) + 1);
+        },
+        [browsers](TSettings& Settings) {
+            Settings.CookiesFromBrowser = browsers->currentIndex() > 0 ? browsers->currentText() : QString();
+        });
+    auto* profile = Named(new QLineEdit(cookies), QStringLiteral("CookiesProfileEdit"));
+    Bindings.BindTrimmed(profile, &TSettings::CookiesBrowserProfile);
+    profile->setPlaceholderText(QStringLiteral("default profile"));
+    CookiesFileEdit = Named(new QLineEdit(cookies), QStringLiteral("CookiesFileEdit"));
+    // Save takes only a file that exists.
+    Bindings.BindTrimmed(CookiesFileEdit, &TSettings::CookiesFile);
+    CookiesFileBtn = Button(QStringLiteral("Browse..."), QStringLiteral("CookiesFileBtn"), cookies);
+    CookiesFileBtn->setAccessibleName(QStringLiteral("Choose cookies file"));
+    auto* file = new QHBoxLayout();
+    file->addWidget(CookiesFileEdit, 1);
+    file->addWidget(CookiesFileBtn);
+    auto* cookiesLayout = new QFormLayout(cookies);
+    cookiesLayout->addRow(AddLabel(QStringLiteral("Cookies from browser:"), browsers, cookies), browsers);
+    cookiesLayout->addRow(AddLabel(QStringLiteral("Profile:"), profile, cookies), profile);
+    cookiesLayout->addRow(AddLabel(QStringLiteral("Cookies file:"), CookiesFileEdit, cookies), file);
+    return Stacked(page, {cookies});
+}
+
+QWidget* TSettingsPages::FilesPage()
+{
+    QWidget* page = NewPage(QStringLiteral("Files"));
+    ChaptersGroup = Named(new QGroupBox(QStringLiteral("Chapters"), page), QStringLiteral("ChaptersGroup"));
+    QCheckBox* split = Check(ChaptersGroup, QStringLiteral("One file per chapter"), QStringLiteral("SplitChaptersBtn"),
+                             &TSettings::SplitChapters);
+    split->setToolTip(QStringLiteral("Beside the whole file, each chapter in a file of its own, named "
+                                     "\"<title> - <number> <chapter>\", in the output folder."));
+    auto* chapters = new QVBoxLayout(ChaptersGroup);
+    chapters->addWidget(Check(ChaptersGroup, QStringLiteral("Embed chapters"), QStringLiteral("EmbedChaptersBtn"),
+                              &TSettings::EmbedChapters));
+    chapters->addWidget(split);
+    auto* tagsGroup = Named(new QGroupBox(QStringLiteral("Tags and picture"), page), QStringLiteral("TagsGroup"));
+    QCheckBox* thumbnail = Check(tagsGroup, QStringLiteral("Put the preview picture into the file"),
+                                 QStringLiteral("EmbedThumbnailBtn"), &TSettings::EmbedThumbnail);
+    thumbnail->setToolTip(QStringLiteral("For the files that take a picture: MP4, M4A, MP3, FLAC, MKV and MKA."));
+    auto* tags = new QVBoxLayout(tagsGroup);
+    tags->addWidget(Check(tagsGroup, QStringLiteral("Write title, artist, date and description into the file"),
+                          QStringLiteral("EmbedMetadataBtn"), &TSettings::EmbedMetadata));
+    tags->addWidget(thumbnail);
+    return Stacked(page, {ChaptersGroup, tagsGroup});
+}
+
+QWidget* TSettingsPages::SponsorBlockPage()
+{
+    QWidget* page = NewPage(QStringLiteral("SponsorBlock"));
+    SponsorBlockGroup = Named(new QGroupBox(QStringLiteral("SponsorBlock"), page), QStringLiteral("SponsorBlockGroup"));
+    auto* sponsorLayout = new QFormLayout(SponsorBlockGroup);
+    // One list per category, in its order; the two settings hold the categories cut out and marked.
+    QList<QComboBox*> lists;
+    for (const TSponsorBlock::TCategory& category : TSponsorBlock::kCategories) {
+        auto* list =
+            Named(new QComboBox(SponsorBlockGroup), QStringLiteral("SponsorBlock_") + QLatin1String(category.Name));
+        list->addItems(kSponsorBlockActions);
+        sponsorLayout->addRow(AddLabel(QLatin1String(category.Label) + QLatin1Char(':'), list, SponsorBlockGroup),
+                              list);
+        lists.append(list);
+    }
+    Bindings.Bind(
+        [lists](const TSettings& Settings) {
+            const QStringList removed = TSponsorBlock::Categories(Settings.SponsorBlockRemove);
+            const QStringList marked = TSponsorBlock::Categories(Settings.SponsorBlockMark);
+            for (qsizetype i = 0; i < lists.size(); ++i) {
+                const QString name = QLatin1String(TSponsorBlock::kCategories[i].Name);
+                // Removed wins over marked, as with the engine.
+                lists[i]->setCurrentIndex(removed.contains(name) ? 1 : marked.contains(name) ? 2 : 0);
+            }
+        },
+        [lists](TSettings& Settings) {
+            QStringList remove;
+            QStringList mark;
+            for (qsizetype i = 0; i < lists.size(); ++i) {
+                const QString name = QLatin1String(TSponsorBlock::kCategories[i].Name);
+                if (lists[i]->currentIndex() == 1)
+                    remove.append(name);
+                else if (lists[i]->currentIndex() == 2)
+                    mark.append(name);
+            }
+            Settings.SponsorBlockRemove = remove.join(QLatin1Char(','));
+            Settings.SponsorBlockMark = mark.join(QLatin1Char(','));
+        });
+    auto* note = Named(new QLabel(QStringLiteral("The segments come from the SponsorBlock service, which knows "
+                                                 "the videos of some sites only; for the others a row says "
+                                                 "that SponsorBlock was not applied."),
+                                  page),
+                       QStringLiteral("SponsorBlockNote"));
+    note->setWordWrap(true);
+    note->setForegroundRole(QPalette::PlaceholderText);
+    const QString yesDlpOnly = QStringLiteral("youtube-dl cannot do this: choose yt-dlp on the Downloads page.");
+    for (QWidget* group : {ChaptersGroup, SponsorBlockGroup})
+        group->setProperty("youtubeDlHint", yesDlpOnly);
+    return Stacked(page, {SponsorBlockGroup, note});
+}
+
+QWidget* TSettingsPages::AccountPage()
+{
+    QWidget* page = NewPage(QStringLiteral("Account"));
+    UserPassBtn = Check(page, QStringLiteral("User user name and password"), QStringLiteral("UserPassBtn"),
+                        &TSettings::UseUserName);
+    UserEdit = Line(page, QStringLiteral("UserEdit"), &TSettings::UserName);
+    PasswordEdit = Line(page, QStringLiteral("PasswordEdit"), &TSettings::Password);
+    PasswordEdit->setEchoMode(QLineEdit::Password);
+    Label10 = Named(new QLabel(page), QStringLiteral("Label10"));
+    Label10->setWordWrap(true);
+    Label10->setForegroundRole(QPalette::PlaceholderText);
+    auto* layout = new QFormLayout(page);
+    layout->addRow(UserPassBtn);
+    layout->addRow(AddLabel(QStringLiteral("User name:"), UserEdit, page), UserEdit);
+    layout->addRow(AddLabel(QStringLiteral("Password:"), PasswordEdit, page), PasswordEdit);
+    layout->addRow(Label10);
+    return page;
+}
