@@ -45,4 +45,41 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TSubscriptionCheck</name>
+    <message numerus="yes">
+        <source>The listing took longer than %n minute(s) and was stopped.</source>
+        <translation>
+            <numerusform>The listing took longer than %n minute and was stopped.</numerusform>
+            <numerusform>The listing took longer than %n minutes and was stopped.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptions</name>
+    <message numerus="yes">
+        <source>The program keeps at most %n subscription(s).</source>
+        <translation>
+            <numerusform>The program keeps at most %n subscription.</numerusform>
+            <numerusform>The program keeps at most %n subscriptions.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionsFile</name>
+    <message numerus="yes">
+        <source>It holds more than %n subscription(s).</source>
+        <translation>
+            <numerusform>It holds more than %n subscription.</numerusform>
+            <numerusform>It holds more than %n subscriptions.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s) of the file were left out, the last because %1.</source>
+        <translation>
+            <numerusform>%n entry of the file was left out, the last because %1.</numerusform>
+            <numerusform>%n entries of the file were left out, the last because %1.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
