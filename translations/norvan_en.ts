@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>TClipboardWatch</name>
+    <message numerus="yes">
+        <source>The clipboard holds more than %n links; they were not added.</source>
+        <translation>
+            <numerusform>The clipboard holds more than %n link; it was not added.</numerusform>
+            <numerusform>The clipboard holds more than %n links; they were not added.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TDownloadNotifier</name>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n skipped</numerusform>
+            <numerusform>%n skipped</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message numerus="yes">
+        <source>%n of these videos were downloaded before. Leave them out?</source>
+        <translation>
+            <numerusform>%n of these videos was downloaded before. Leave it out?</numerusform>
+            <numerusform>%n of these videos were downloaded before. Leave them out?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %1 of %n links copied to the clipboard.</source>
+        <translation>
+            <numerusform>Added %1 of %n link copied to the clipboard.</numerusform>
+            <numerusform>Added %1 of %n links copied to the clipboard.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restoring %n videos…</source>
+        <translation>
+            <numerusform>Restoring %n video…</numerusform>
+            <numerusform>Restoring %n videos…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active download(s), Speed: %1/s</source>
+        <translation>
+            <numerusform>%n active download(s), Speed: %1/s</numerusform>
+            <numerusform>%n active download(s), Speed: %1/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n videos</source>
+        <translation>
+            <numerusform>Found %n videos</numerusform>
+            <numerusform>Found %n videos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %n videos?</source>
+        <translation>
+            <numerusform>Are you sure you want to delete these %n videos?</numerusform>
+            <numerusform>Are you sure you want to delete these %n videos?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TPresetCheck</name>
     <message numerus="yes">
         <source>it names more than %n subtitle languages.</source>

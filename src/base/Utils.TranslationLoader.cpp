@@ -53,11 +53,11 @@ QStringList TTranslationLoader::DefaultQtFolders()
     return folders;
 }
 
-QStringList TTranslationLoader::AvailableLanguages() const
+QStringList TTranslationLoader::AvailableLanguagesIn(const QString& CatalogueFolder)
 {
     QStringList languages;
     const QStringList files =
-        QDir(FCatalogueFolder).entryList({kCataloguePrefix + QLatin1Char('*') + kCatalogueSuffix}, QDir::Files);
+        QDir(CatalogueFolder).entryList({kCataloguePrefix + QLatin1Char('*') + kCatalogueSuffix}, QDir::Files);
     for (const QString& file : files) {
         const QString language =
             file.mid(kCataloguePrefix.size(), file.size() - kCataloguePrefix.size() - kCatalogueSuffix.size());

@@ -30,7 +30,9 @@ public:
 
     // The languages the catalogue folder has, English first (it needs no catalogue of its own),
     // the others by name.
-    QStringList AvailableLanguages() const;
+    QStringList AvailableLanguages() const { return AvailableLanguagesIn(FCatalogueFolder); }
+    // The same for any catalogue folder, the embedded one by default.
+    static QStringList AvailableLanguagesIn(const QString& CatalogueFolder = kEmbeddedCatalogues);
 
     // Installs the catalogues of Language in place of those installed before. English, the
     // language of the sources, takes its catalogue of plural forms when there is one. A language

@@ -3,9 +3,15 @@
 #include "model/Types.IntefaceFormat.h"
 
 TFormatSelectionForm::TFormatSelectionForm(QWidget* MainWindow)
-    : TSelectionForm(MainWindow, tr("Format Selection"), tr("Format:"), QStringLiteral("FormatsList"))
+    : TSelectionForm(MainWindow, QStringLiteral("FormatsList"))
 {
     setObjectName(QStringLiteral("FormatSelectionForm"));
+    RetranslateUi();
+}
+
+void TFormatSelectionForm::RetranslateUi()
+{
+    SetTexts(tr("Format Selection"), tr("Format:"));
 }
 
 void TFormatSelectionForm::PopulateList(const QList<TInterfaceFormat*>& Formats, int Index)

@@ -1,6 +1,8 @@
 #include "common/PseudoTranslation.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +22,41 @@ bool TPseudoTranslation::IsPseudo(const QString& Text)
 
 QStringList TPseudoTranslation::UntranslatedTexts(const QWidget& Window, const QStringList& Kept)
 {
+    return Texts(Window, false, Kept);
+}
+
+QStringList TPseudoTranslation::PseudoTexts(const QWidget& Window)
+{
+    return Texts(Window, true, {});
+}
+
+void TPseudoTranslation::ServeLanguageChange()
+{
+    // The windows are told through posted events.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+QString TPseudoTranslation::ChangeOfLanguageFaults(const QWidget& Window, const QStringList& Kept)
+{
+    QStringList faults;
+    {
+        TPseudoTranslation pseudo;
+        if (!pseudo.ErrorMsg().isEmpty())
+            return pseudo.ErrorMsg();
+        ServeLanguageChange();
+        faults = UntranslatedTexts(Window, Kept);
+    }
+    ServeLanguageChange();
+    for (const QString& text : PseudoTexts(Window))
+        faults.append(QStringLiteral("still translated: ") + text);
+    return faults.join(QLatin1Char('\n'));
+}
+
+QStringList TPseudoTranslation::Texts(const QWidget& Window, bool Pseudo, const QStringList& Kept)
+{
     QStringList found;
     const auto check = [&](const QWidget& Widget, const char* What, const QString& Text) {
-        if (!Text.isEmpty() && !IsPseudo(Text) && !Kept.contains(Text))
+        if (!Text.isEmpty() && IsPseudo(Text) == Pseudo && !Kept.contains(Text))
             found.append(
                 QStringLiteral("%1 (%2): \"%3\"")
                     .arg(Widget.objectName(),

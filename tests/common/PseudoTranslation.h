@@ -23,8 +23,18 @@ public:
     // texts and list headers, each with the widget's name. Kept: texts that are no words of ours
     // (a version, a time format).
     static QStringList UntranslatedTexts(const QWidget& Window, const QStringList& Kept = {});
+    // The texts of the same kinds that still show the pseudo-translation, once it is gone.
+    static QStringList PseudoTexts(const QWidget& Window);
+    // Lets every window handle the change of language just made.
+    static void ServeLanguageChange();
+    // Installs the pseudo-translation while Window is open and takes it away again: what the window
+    // then shows that missed the change, each way, one a line; empty when it followed both.
+    static QString ChangeOfLanguageFaults(const QWidget& Window, const QStringList& Kept = {});
 
 private:
+    // Each text of Window whose pseudo-ness is Pseudo and that Kept does not hold.
+    static QStringList Texts(const QWidget& Window, bool Pseudo, const QStringList& Kept);
+
     TTranslationLoader FLoader;
     QString FErrorMsg;
 };

@@ -27,7 +27,6 @@ TAboutForm::TAboutForm(IUserInteraction& Interaction, const QString& VersionText
     , FMakerSiteBase(MakerSiteBase)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(tr("About", "the window that tells of the program"));
     setModal(false);
 
     FIcon = new QLabel(this);
@@ -45,19 +44,15 @@ TAboutForm::TAboutForm(IUserInteraction& Interaction, const QString& VersionText
     FHomepageLinkLabel = new QLabel(this);
     FHomepageLinkLabel->setObjectName(QStringLiteral("HomepageLinkLabel"));
     FHomepageLinkLabel->setTextFormat(Qt::RichText);
-    // The link's target is ours: a translation gives the words alone.
-    FHomepageLinkLabel->setText(QStringLiteral("<a href=\"homepage\">%1</a>").arg(tr("Homepage").toHtmlEscaped()));
     FHomepageLinkLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     FHomepageLinkLabel->setCursor(Qt::PointingHandCursor);
     connect(FHomepageLinkLabel, &QLabel::linkActivated, this, &TAboutForm::HomepageLinkLabelClick);
 
     FMemo1 = new QPlainTextEdit(this);
     FMemo1->setObjectName(QStringLiteral("Memo1"));
-    FMemo1->setAccessibleName(tr("Licence"));
     FMemo1->setReadOnly(true);
-    FMemo1->setPlainText(LicenceText(QDate::currentDate().year()));
 
-    FCloseBtn = new QPushButton(tr("Close"), this);
+    FCloseBtn = new QPushButton(this);
     FCloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     connect(FCloseBtn, &QPushButton::clicked, this, &TAboutForm::CloseBtnClick);
 
@@ -77,6 +72,18 @@ TAboutForm::TAboutForm(IUserInteraction& Interaction, const QString& VersionText
     layout->addWidget(FMemo1, 1);
     layout->addLayout(buttons);
     resize(441, 471);
+    RetranslateUi();
+}
+
+void TAboutForm::RetranslateUi()
+{
+    setWindowTitle(tr("About", "the window that tells of the program"));
+    // The link's target is ours: a translation gives the words alone.
+    FHomepageLinkLabel->setText(QStringLiteral("<a href=\"homepage\">%1</a>").arg(tr("Homepage").toHtmlEscaped()));
+    FMemo1->setAccessibleName(tr("Licence"));
+    FMemo1->setPlainText(LicenceText(QDate::currentDate().year()));
+    FCloseBtn->setText(tr("Close"));
+    FCopyrightLabel->setText(CopyrightNotice(QDate::currentDate().year()));
 }
 
 QString TAboutForm::CopyrightNotice(int Year)

@@ -70,7 +70,6 @@ TFeedbackForm::TFeedbackForm(IUserInteraction& Interaction, IProgress& Progress,
     , FEndpoints(Endpoints)
 {
     setObjectName(QStringLiteral("FeedbackForm"));
-    setWindowTitle(tr("Feedback"));
     setModal(false);
 
     FEmailEdit = new QLineEdit(this);
@@ -78,31 +77,27 @@ TFeedbackForm::TFeedbackForm(IUserInteraction& Interaction, IProgress& Progress,
     FMessageEdit = new QPlainTextEdit(this);
     FMessageEdit->setObjectName(QStringLiteral("MessageEdit"));
     FMessageEdit->setTabChangesFocus(true);
-    auto* emailLabel = new QLabel(tr("Your email:"), this);
-    emailLabel->setBuddy(FEmailEdit);
-    auto* messageLabel = new QLabel(tr("Your message:"), this);
-    messageLabel->setBuddy(FMessageEdit);
-    FEmailEdit->setAccessibleName(emailLabel->text());
-    FMessageEdit->setAccessibleName(messageLabel->text());
+    FEmailLabel = new QLabel(this);
+    FEmailLabel->setBuddy(FEmailEdit);
+    FMessageLabel = new QLabel(this);
+    FMessageLabel->setBuddy(FMessageEdit);
 
     // What goes with the message, as plain text: the files' names are no markup.
-    FSendLogsBox = new QCheckBox(tr("Send the logs"), this);
+    FSendLogsBox = new QCheckBox(this);
     FSendLogsBox->setObjectName(QStringLiteral("SendLogsBox"));
     FPackageList = new QListWidget(this);
     FPackageList->setObjectName(QStringLiteral("PackageList"));
     FPackageList->setSelectionMode(QAbstractItemView::NoSelection);
     FPackageList->setFocusPolicy(Qt::NoFocus);
-    FPackageList->setAccessibleName(tr("Logs sent with your message"));
-    auto* contentsLabel =
-        new QLabel(tr("These files hold the links and titles of your videos and the names of your folders."), this);
-    contentsLabel->setObjectName(QStringLiteral("PackageNoteLabel"));
-    contentsLabel->setTextFormat(Qt::PlainText);
-    contentsLabel->setWordWrap(true);
+    FContentsLabel = new QLabel(this);
+    FContentsLabel->setObjectName(QStringLiteral("PackageNoteLabel"));
+    FContentsLabel->setTextFormat(Qt::PlainText);
+    FContentsLabel->setWordWrap(true);
     connect(FSendLogsBox, &QCheckBox::toggled, FPackageList, &QWidget::setEnabled);
 
-    FSendBtn = new QPushButton(tr("Send"), this);
+    FSendBtn = new QPushButton(this);
     FSendBtn->setObjectName(QStringLiteral("SendBtn"));
-    FCancelBtn = new QPushButton(tr("Cancel"), this);
+    FCancelBtn = new QPushButton(this);
     FCancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     for (QPushButton* button : {FSendBtn, FCancelBtn})
         button->setAutoDefault(false);
@@ -114,16 +109,33 @@ TFeedbackForm::TFeedbackForm(IUserInteraction& Interaction, IProgress& Progress,
     buttons->addWidget(FSendBtn);
     buttons->addWidget(FCancelBtn);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(emailLabel);
+    layout->addWidget(FEmailLabel);
     layout->addWidget(FEmailEdit);
-    layout->addWidget(messageLabel);
+    layout->addWidget(FMessageLabel);
     layout->addWidget(FMessageEdit, 1);
     layout->addWidget(FSendLogsBox);
     layout->addWidget(FPackageList);
-    layout->addWidget(contentsLabel);
+    layout->addWidget(FContentsLabel);
     layout->addLayout(buttons);
     FPackageList->setFixedHeight(FPackageList->fontMetrics().height() * 4 + 8);
     setFixedSize(420, 460);
+    RetranslateUi();
+}
+
+void TFeedbackForm::RetranslateUi()
+{
+    setWindowTitle(tr("Feedback"));
+    FEmailLabel->setText(tr("Your email:"));
+    FMessageLabel->setText(tr("Your message:"));
+    FEmailEdit->setAccessibleName(FEmailLabel->text());
+    FMessageEdit->setAccessibleName(FMessageLabel->text());
+    FSendLogsBox->setText(tr("Send the logs"));
+    FPackageList->setAccessibleName(tr("Logs sent with your message"));
+    FContentsLabel->setText(tr("These files hold the links and titles of your videos and the names of your folders."));
+    FSendBtn->setText(tr("Send"));
+    FCancelBtn->setText(tr("Cancel"));
+    if (!FTempZipFilePath.isEmpty())
+        ShowPackage();
 }
 
 TFeedbackForm::~TFeedbackForm()
@@ -136,10 +148,15 @@ void TFeedbackForm::SetTempZipFilePath(const QString& Path)
     if (Path != FTempZipFilePath)
         RemovePackage();
     FTempZipFilePath = Path;
+    ShowPackage();
+}
+
+void TFeedbackForm::ShowPackage()
+{
     FPackageList->clear();
     QList<TFeedbackThread::TPackedFile> files;
     QString error;
-    if (!TFeedbackThread::PackageContents(Path, files, error)) {
+    if (!TFeedbackThread::PackageContents(FTempZipFilePath, files, error)) {
         Log(QStringLiteral("TFeedbackForm.SetTempZipFilePath ") + error, kLogError);
         FPackageList->addItem(tr("The logs could not be packed."));
         return;

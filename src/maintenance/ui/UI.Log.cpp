@@ -5,6 +5,7 @@
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/ui/UI.LogListModel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -31,14 +32,12 @@ TLogForm::TLogForm(TLogList& Logs, IUserInteraction& Interaction, QWidget* MainW
     , FInteraction(Interaction)
 {
     setObjectName(QStringLiteral("LogForm"));
-    setWindowTitle(tr("Logs"));
     setModal(false);
     setSizeGripEnabled(true);
 
     FModel = new TLogListModel(Logs, this);
     FLogList = new QTreeView(this);
     FLogList->setObjectName(QStringLiteral("LogList"));
-    FLogList->setAccessibleName(tr("Logs"));
     FLogList->setModel(FModel);
     FLogList->setRootIsDecorated(false);
     FLogList->setItemsExpandable(false);
@@ -51,11 +50,11 @@ TLogForm::TLogForm(TLogList& Logs, IUserInteraction& Interaction, QWidget* MainW
     FLogList->setColumnWidth(TLogListModel::colDate, 150);
     FLogList->setColumnWidth(TLogListModel::colMessage, 525);
 
-    FOkBtn = new QPushButton(tr("Close"), this);
+    FOkBtn = new QPushButton(this);
     FOkBtn->setObjectName(QStringLiteral("OkBtn"));
-    FSaveBtn = new QPushButton(tr("Save", "save the logs to a file"), this);
+    FSaveBtn = new QPushButton(this);
     FSaveBtn->setObjectName(QStringLiteral("SaveBtn"));
-    FClearBtn = new QPushButton(tr("Clear", "empty the list of logs"), this);
+    FClearBtn = new QPushButton(this);
     FClearBtn->setObjectName(QStringLiteral("ClearBtn"));
     for (QPushButton* button : {FOkBtn, FSaveBtn, FClearBtn})
         button->setAutoDefault(false);
@@ -74,6 +73,25 @@ TLogForm::TLogForm(TLogList& Logs, IUserInteraction& Interaction, QWidget* MainW
 
     // Both columns in full beside the margins and the scroll bar.
     resize(720, 420);
+    RetranslateUi();
+}
+
+void TLogForm::RetranslateUi()
+{
+    setWindowTitle(tr("Logs"));
+    FLogList->setAccessibleName(tr("Logs"));
+    FOkBtn->setText(tr("Close"));
+    FSaveBtn->setText(tr("Save", "save the logs to a file"));
+    FClearBtn->setText(tr("Clear", "empty the list of logs"));
+    // The columns' titles come from the model.
+    emit FModel->headerDataChanged(Qt::Horizontal, TLogListModel::colDate, TLogListModel::colMessage);
+}
+
+void TLogForm::changeEvent(QEvent* Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void TLogForm::showEvent(QShowEvent* Event)

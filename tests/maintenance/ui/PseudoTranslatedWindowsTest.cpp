@@ -18,10 +18,60 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
 const QString kVersionText = QStringLiteral("Norvan Video Downloader 1.1.2.7");
+
+// The windows of the maintenance commands and the progress dialog, with what they need.
+class TMaintenanceWindows {
+public:
+    struct TCase {
+        const char* Window;
+        std::function<std::unique_ptr<QWidget>()> Make;
+        QStringList Kept;
+    };
+
+    TMaintenanceWindows() { FLogs.Add(QStringLiteral("A line of the log"), ltInfo); }
+
+    std::vector<TCase> Cases()
+    {
+        return {
+            {"About",
+             [this] {
+                 auto form = std::make_unique<TAboutForm>(FInteraction, kVersionText,
+                                                          QStringLiteral("https://x.example"), &FMain);
+                 form->show();
+                 return form;
+             },
+             // The version as the main window gives it.
+             {kVersionText}},
+            {"Feedback",
+             [this] {
+                 return std::make_unique<TFeedbackForm>(FInteraction, FProgress, kVersionText, TRemoteEndpoints{},
+                                                        &FMain);
+             },
+             {}},
+            {"Logs", [this] { return std::make_unique<TLogForm>(FLogs, FInteraction, &FMain); }, {}},
+            {"New Version",
+             [this] {
+                 auto form = std::make_unique<TUpdateForm>(FInteraction, QStringLiteral("https://x.example"), &FMain);
+                 form->ShowNewVersion(TUpdateData{QStringLiteral("1.2.0"), QString(), QStringLiteral("<p>Notes</p>"),
+                                                  QString(), QString()});
+                 return form;
+             },
+             {}},
+            {"Progress", [this] { return std::make_unique<TProgressForm>(&FMain); }, {}},
+        };
+    }
+
+private:
+    TTestMainWindow FMain;
+    TScriptedInteraction FInteraction;
+    TLogList FLogs;
+    TProgressForm FProgress{&FMain};
+};
 
 } // namespace
 
@@ -30,44 +80,21 @@ TEST(PseudoTranslatedWindows, AboutFeedbackLogsAndNewVersionShowNoTextOutsideTr)
 {
     TPseudoTranslation pseudo;
     ASSERT_EQ(pseudo.ErrorMsg(), QString());
-    TTestMainWindow main;
-    TScriptedInteraction interaction;
-    TLogList logs;
-    logs.Add(QStringLiteral("A line of the log"), ltInfo);
-    TProgressForm progress(&main);
-    const struct {
-        const char* Window;
-        std::function<std::unique_ptr<QWidget>()> Make;
-        QStringList Kept;
-    } cases[] = {
-        {"About",
-         [&] {
-             auto form =
-                 std::make_unique<TAboutForm>(interaction, kVersionText, QStringLiteral("https://x.example"), &main);
-             form->show();
-             return form;
-         },
-         // The version as the main window gives it.
-         {kVersionText}},
-        {"Feedback",
-         [&] {
-             return std::make_unique<TFeedbackForm>(interaction, progress, kVersionText, TRemoteEndpoints{}, &main);
-         },
-         {}},
-        {"Logs", [&] { return std::make_unique<TLogForm>(logs, interaction, &main); }, {}},
-        {"New Version",
-         [&] {
-             auto form = std::make_unique<TUpdateForm>(interaction, QStringLiteral("https://x.example"), &main);
-             form->ShowNewVersion(
-                 TUpdateData{QStringLiteral("1.2.0"), QString(), QStringLiteral("<p>Notes</p>"), QString(), QString()});
-             return form;
-         },
-         {}},
-    };
-    for (const auto& c : cases) {
+    TMaintenanceWindows windows;
+    for (const auto& c : windows.Cases()) {
         const std::unique_ptr<QWidget> window = c.Make();
         EXPECT_EQ(TPseudoTranslation::UntranslatedTexts(*window, c.Kept).join(QLatin1Char('\n')).toStdString(), "")
             << c.Window;
+    }
+}
+
+// A window already open takes a new language at once, every text of it, and the old one back.
+TEST(PseudoTranslatedWindows, AboutFeedbackLogsAndNewVersionFollowAChangeOfLanguageWhileOpen)
+{
+    TMaintenanceWindows windows;
+    for (const auto& c : windows.Cases()) {
+        const std::unique_ptr<QWidget> window = c.Make();
+        EXPECT_EQ(TPseudoTranslation::ChangeOfLanguageFaults(*window, c.Kept).toStdString(), "") << c.Window;
     }
 }
 
