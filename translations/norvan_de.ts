@@ -1546,6 +1546,89 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
 </context>
 <context>
+    <name>TVideoRow</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying temp file, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed. The file could not be moved to the output folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SponsorBlock was not applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SponsorBlock service could not be reached, so the video was downloaded without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>formats may be missing: see Settings → JavaScript runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select video or audio format to download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select subtitle language to download and mux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the format to encode downloaded video or audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download only a part of the video (F5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download this video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop downloading this video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove this video from list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded before</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TVideoRowLayout</name>
     <message>
         <source>Preview</source>
@@ -1625,54 +1708,6 @@ You are responsible for what you download with %1 and for respecting the terms o
 </context>
 <context>
     <name>TVideoUIItem</name>
-    <message>
-        <source>Idle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interrupted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select video or audio format to download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select subtitle language to download and mux</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select the format to encode downloaded video or audio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download only a part of the video (F5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download this video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop downloading this video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove this video from list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Downloaded before</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Are you sure you want to stop this download?</source>
         <translation type="unfinished"></translation>

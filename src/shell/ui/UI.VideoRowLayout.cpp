@@ -163,7 +163,7 @@ QString TVideoRowLayout::Hint(const TVideoUIItem& Item, TPart Part)
     case TPart::StopBtn: return TVideoUIItem::Shown(TVideoUIItem::kStopHint);
     case TPart::DeleteBtn: return TVideoUIItem::Shown(TVideoUIItem::kDeleteHint);
     // The engine's reason of a failure, or what a finished download did and could not do.
-    case TPart::StateLabel: return Item.StateHint();
+    case TPart::StateLabel: return TVideoUIItem::Shown(Item.StateHint());
     case TPart::DownloadedMark: return TVideoUIItem::Shown(TVideoUIItem::kDownloadedBefore);
     default: return QString();
     }

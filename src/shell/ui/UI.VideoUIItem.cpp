@@ -31,29 +31,27 @@ quint64 NextSerial()
 
 } // namespace
 
-const QString TVideoUIItem::kIdle = QStringLiteral(QT_TRANSLATE_NOOP("TVideoUIItem", "Idle"));
-const QString TVideoUIItem::kSkipped = QStringLiteral(QT_TRANSLATE_NOOP("TVideoUIItem", "Skipped"));
-const QString TVideoUIItem::kInterrupted = QStringLiteral(QT_TRANSLATE_NOOP("TVideoUIItem", "Interrupted"));
+const QString TVideoUIItem::kIdle = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Idle"));
+const QString TVideoUIItem::kSkipped = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Skipped"));
+const QString TVideoUIItem::kInterrupted = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Interrupted"));
 const QString TVideoUIItem::kFormatHint =
-    QStringLiteral(QT_TRANSLATE_NOOP("TVideoUIItem", "Select video or audio format to download"));
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Select video or audio format to download"));
 const QString TVideoUIItem::kSubtitleHint =
-    QStringLiteral(QT_TRANSLATE_NOOP("TVideoUIItem", "Select subtitle language to download and mux"));
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Select subtitle language to download and mux"));
 const QString TVideoUIItem::kEncodingHint =
-    QStringLiteral(QT_TRANSLATE_NOOP("TVideoUIItem", "Select the format to encode downloaded video or audio"));
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Select the format to encode downloaded video or audio"));
 const QString TVideoUIItem::kPartHint =
-    QStringLiteral(QT_TRANSLATE_NOOP("TVideoUIItem", "Download only a part of the video (F5)"));
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Download only a part of the video (F5)"));
 const QString TVideoUIItem::kPartOffHint = QStringLiteral(QT_TRANSLATE_NOOP(
-    "TVideoUIItem", "youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads."));
-const QString TVideoUIItem::kDownloadHint = QStringLiteral(QT_TRANSLATE_NOOP("TVideoUIItem", "Download this video"));
-const QString TVideoUIItem::kStopHint =
-    QStringLiteral(QT_TRANSLATE_NOOP("TVideoUIItem", "Stop downloading this video"));
-const QString TVideoUIItem::kDeleteHint =
-    QStringLiteral(QT_TRANSLATE_NOOP("TVideoUIItem", "Remove this video from list"));
-const QString TVideoUIItem::kDownloadedBefore = QStringLiteral(QT_TRANSLATE_NOOP("TVideoUIItem", "Downloaded before"));
+    "TVideoRow", "youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads."));
+const QString TVideoUIItem::kDownloadHint = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Download this video"));
+const QString TVideoUIItem::kStopHint = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Stop downloading this video"));
+const QString TVideoUIItem::kDeleteHint = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Remove this video from list"));
+const QString TVideoUIItem::kDownloadedBefore = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Downloaded before"));
 
 QString TVideoUIItem::Shown(const QString& Text)
 {
-    return QCoreApplication::translate("TVideoUIItem", Text.toUtf8().constData());
+    return QCoreApplication::translate("TVideoRow", Text.toUtf8().constData());
 }
 
 TVideoUIItem::TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context, std::unique_ptr<TVideoInfo> Video)

@@ -153,8 +153,9 @@ public:
     quint64 Serial() const { return FSerial; }
 
     // The captions, hints and state texts of a row.
-    // The row's own texts below are kept in English (the kept list stores the state as it is) and
-    // shown through Shown, so a change of language reaches rows already there.
+    // The row's own texts below (and the download's, in TDownloadProcess) are kept in English (the
+    // kept list stores the state as it is) and shown through Shown, so a change of language reaches
+    // rows already there; a text not among them (the engine's) shows as it is.
     static QString Shown(const QString& Text);
     static const QString kIdle;
     static const QString kSkipped;
