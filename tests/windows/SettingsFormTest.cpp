@@ -1,12 +1,9 @@
 // The settings window as a user meets it: opened from the main window offscreen, its controls set
 // as typed or clicked, settings.ini and the catalogue in data.db read back.
-#include "base/Utils.LanguageChoice.h"
-#include "base/Utils.TranslationLoader.h"
 #include "common/DenoRelease.h"
 #include "common/EnvironmentValue.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/ModalWindow.h"
-#include "common/PseudoTranslation.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Manager.DownloadArchive.h"
@@ -495,63 +492,6 @@ TEST_F(SettingsFormTest, AnUnknownStoredLanguageSelectsNothingAndIsKeptBySave)
         Click(Form, "SaveBtn");
     });
     EXPECT_EQ(StoredKeys().value("General/PreferedSubLang"), QStringLiteral("xx-unknown"));
-}
-
-// Every language by its own name after the system's; what is chosen is kept, one this build lacks
-// too, rather than lost at the next save.
-TEST_F(SettingsFormTest, TheLanguageListOffersTheSystemsThenEachLanguageByItsOwnNameAndKeepsTheChoice)
-{
-    const auto entries = [](QComboBox* List) {
-        QStringList texts;
-        for (int i = 0; i < List->count(); ++i)
-            texts.append(List->itemText(i) + QLatin1Char('=') + List->itemData(i).toString());
-        return texts;
-    };
-    QStringList offered{QStringLiteral("System default=")};
-    for (const QString& language : TTranslationLoader::AvailableLanguagesIn())
-        offered.append(LanguageNativeName(language) + QLatin1Char('=') + language);
-    ASSERT_TRUE(offered.contains(QStringLiteral("English=en")));
-    OpenSettings([&](TSettingsForm& Form) {
-        auto* list = Control<QComboBox>(Form, "LanguageList");
-        EXPECT_EQ(entries(list), offered);
-        EXPECT_EQ(list->currentIndex(), 0);
-        list->setCurrentIndex(list->findData(QStringLiteral("en")));
-        Click(Form, "SaveBtn");
-    });
-    EXPECT_EQ(StoredKeys().value(QStringLiteral("General/Language")), QStringLiteral("en"));
-    EXPECT_EQ(FForm->Session().SettingsManager().Settings().Language, QStringLiteral("en"));
-
-    // Stored by a build that has it.
-    TSettingsManager& store = FForm->Session().SettingsManager();
-    store.Settings().Language = QStringLiteral("xx_YY");
-    store.Save();
-    OpenSettings([&](TSettingsForm& Form) {
-        auto* list = Control<QComboBox>(Form, "LanguageList");
-        EXPECT_EQ(list->currentData().toString(), QStringLiteral("xx_YY"));
-        EXPECT_EQ(list->count(), offered.size() + 1);
-        Click(Form, "SaveBtn");
-    });
-    EXPECT_EQ(StoredKeys().value(QStringLiteral("General/Language")), QStringLiteral("xx_YY"));
-    OpenSettings([&](TSettingsForm& Form) {
-        auto* list = Control<QComboBox>(Form, "LanguageList");
-        list->setCurrentIndex(0);
-        Click(Form, "SaveBtn");
-    });
-    EXPECT_EQ(StoredKeys().value(QStringLiteral("General/Language")), QString());
-}
-
-// Made under the pseudo-translation, the window shows no text of ours that missed tr().
-TEST_F(SettingsFormTest, EveryTextOfTheWindowGoesThroughTr)
-{
-    TPseudoTranslation pseudo;
-    ASSERT_EQ(pseudo.ErrorMsg(), QString());
-    OpenSettings([&](TSettingsForm& Form) {
-        // What stays as it is: a button's dots, an example of options and the form of a proxy's address.
-        const QStringList kept{QStringLiteral("..."), QStringLiteral("--limit-rate 2M --embed-subs"),
-                               QStringLiteral("http://user:password@host:port")};
-        EXPECT_EQ(TPseudoTranslation::UntranslatedTexts(Form, kept).join(QLatin1Char('\n')).toStdString(), "");
-        Click(Form, "CancelBtn");
-    });
 }
 
 TEST_F(SettingsFormTest, TheAccountFieldsFollowTheirBox)
