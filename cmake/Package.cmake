@@ -27,6 +27,9 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
 # (a Qt image-format plugin), and the engines it runs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, qt6-image-formats-plugins, yt-dlp, ffmpeg")
+# Qt's own catalogues (qtbase_*.qm), for the texts of Qt's dialogs and buttons beside the program's
+# own translations, which the program carries in itself; without them those texts stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # The desktop, menu, mime and icon databases are refreshed by the dpkg triggers of
 # desktop-file-utils, shared-mime-info and hicolor-icon-theme: no maintainer scripts.
 

@@ -5,14 +5,14 @@
 #include "model/Types.Settings.h"
 
 const TSponsorBlock::TCategory TSponsorBlock::kCategories[8] = {
-    {"sponsor", "Sponsor"},
-    {"intro", "Intro"},
-    {"outro", "Outro and credits"},
-    {"selfpromo", "Self-promotion"},
-    {"preview", "Preview and recap"},
-    {"filler", "Filler"},
-    {"interaction", "Interaction reminder"},
-    {"music_offtopic", "Non-music part of a music video"},
+    {"sponsor", QT_TRANSLATE_NOOP("TSponsorBlock", "Sponsor")},
+    {"intro", QT_TRANSLATE_NOOP("TSponsorBlock", "Intro")},
+    {"outro", QT_TRANSLATE_NOOP("TSponsorBlock", "Outro and credits")},
+    {"selfpromo", QT_TRANSLATE_NOOP("TSponsorBlock", "Self-promotion")},
+    {"preview", QT_TRANSLATE_NOOP("TSponsorBlock", "Preview and recap")},
+    {"filler", QT_TRANSLATE_NOOP("TSponsorBlock", "Filler")},
+    {"interaction", QT_TRANSLATE_NOOP("TSponsorBlock", "Interaction reminder")},
+    {"music_offtopic", QT_TRANSLATE_NOOP("TSponsorBlock", "Non-music part of a music video")},
 };
 
 namespace {

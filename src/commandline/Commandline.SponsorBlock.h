@@ -12,7 +12,7 @@ class TSponsorBlock {
 public:
     struct TCategory {
         const char* Name;  // as the service and the engine know it
-        const char* Label; // as the settings window shows it
+        const char* Label; // as the settings window shows it, translated in context TSponsorBlock
     };
     static const TCategory kCategories[8];
     // The service the engine asks when it is not told another.

@@ -61,6 +61,7 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("RememberDownloaded"), &TSettings::RememberDownloaded},
     {kGeneral, QStringLiteral("NotifyWhenDone"), &TSettings::NotifyWhenDone},
     {kGeneral, QStringLiteral("WatchClipboard"), &TSettings::WatchClipboard},
+    {kGeneral, QStringLiteral("Language"), &TSettings::Language},
 };
 
 struct TReadKey {

@@ -62,6 +62,9 @@ public:
     bool NotifyWhenDone = false;
     // Links copied to the clipboard in other programs are added as a paste adds them.
     bool WatchClipboard = false;
+    // The language of the interface as its catalogue is named ("de", "pt_BR"); empty for the
+    // system's.
+    QString Language;
 
     bool operator==(const TSettings&) const = default;
 

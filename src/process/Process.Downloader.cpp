@@ -54,12 +54,14 @@ void LowerThisThreadsPriority()
 
 } // namespace
 
-const QString TDownloadProcess::kDone = QStringLiteral("Done");
-const QString TDownloadProcess::kDownloadFailed = QStringLiteral("Download failed.");
-const QString TDownloadProcess::kStoppedByUser = QStringLiteral("Stopped by user");
-const QString TDownloadProcess::kCopyingTempFile = QStringLiteral("Copying temp file, please wait...");
-const QString TDownloadProcess::kMoveFailed =
-    QStringLiteral("Download failed. The file could not be moved to the output folder.");
+// Kept in English (the kept list stores a row's state so); a row shows them translated.
+const QString TDownloadProcess::kDone = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Done"));
+const QString TDownloadProcess::kDownloadFailed = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Download failed."));
+const QString TDownloadProcess::kStoppedByUser = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Stopped by user"));
+const QString TDownloadProcess::kCopyingTempFile =
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Copying temp file, please wait..."));
+const QString TDownloadProcess::kMoveFailed = QStringLiteral(
+    QT_TRANSLATE_NOOP("TVideoRow", "Download failed. The file could not be moved to the output folder."));
 
 QString TDownloadProcess::StallMessage(qint64 Seconds)
 {
@@ -71,9 +73,10 @@ QString TDownloadProcess::StallMessage(qint64 Seconds)
         .arg(count)
         .arg(unit, count == 1 ? QString() : QStringLiteral("s"));
 }
-const QString TDownloadProcess::kSponsorBlockNotApplied = QStringLiteral("SponsorBlock was not applied.");
-const QString TDownloadProcess::kSponsorBlockUnreachable =
-    QStringLiteral("The SponsorBlock service could not be reached, so the video was downloaded without it.");
+const QString TDownloadProcess::kSponsorBlockNotApplied =
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "SponsorBlock was not applied."));
+const QString TDownloadProcess::kSponsorBlockUnreachable = QStringLiteral(QT_TRANSLATE_NOOP(
+    "TVideoRow", "The SponsorBlock service could not be reached, so the video was downloaded without it."));
 
 TDownloadProcess::TDownloadProcess(IDownloadHost& Host, qint64 Duration)
     : FHost(Host)

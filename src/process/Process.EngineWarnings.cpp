@@ -18,8 +18,9 @@ const QLatin1String kProgress("[download]");
 
 } // namespace
 
+// A row's state: kept in English, shown translated.
 const QString TEngineWarnings::kFormatsMayBeMissing =
-    QStringLiteral("formats may be missing: see Settings → JavaScript runtime");
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "formats may be missing: see Settings → JavaScript runtime"));
 
 QStringView TEngineWarnings::WarningIn(QStringView Line)
 {

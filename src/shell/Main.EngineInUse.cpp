@@ -103,7 +103,7 @@ bool TEngineInUse::AskToUpdateOldEngine()
         !TStaleEngine::ShouldAsk(engine, version, FSettings->Settings().DeclinedEngineUpdate, today))
         return false;
     FAddToLog(TStaleEngine::Warning(engine, version, days), ltWarning);
-    if (FInteraction.MessageBox(TStaleEngine::Question(engine, version, days), QStringLiteral("Question"),
+    if (FInteraction.MessageBox(TStaleEngine::Question(engine, version, days), tr("Question"),
                                 IUserInteraction::TIcon::Question,
                                 IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
         emit EngineUpdateWanted();
@@ -123,10 +123,9 @@ bool TEngineInUse::AskToInstallDeno()
     const QString engine = FJsRuntimeRules.EngineName(version);
     if (FSettings->Settings().DeclinedDenoInstall == engine)
         return false;
-    if (FInteraction.MessageBox(
-            QStringLiteral("%1 needs a JavaScript runtime for some sites. Install deno now?").arg(engine),
-            QStringLiteral("Question"), IUserInteraction::TIcon::Question,
-            IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
+    if (FInteraction.MessageBox(tr("%1 needs a JavaScript runtime for some sites. Install deno now?").arg(engine),
+                                tr("Question"), IUserInteraction::TIcon::Question,
+                                IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
         emit DenoInstallWanted();
         return true;
     }

@@ -80,12 +80,12 @@ void TSession::Start(const QStringList& Args, const TRestoreRows& RestoreRows)
     QString tempFolderNote;
     const QString tempFolderName = FFolders.TempFolder;
     if (!TStartup::ForceTempFolder(FFolders.TempFolder, tempFolderNote, FTempFolderLock))
-        FatalError(QStringLiteral("Unable to access temp folder."));
+        FatalError(tr("Unable to access temp folder."));
     const bool appDataReady = TStartup::ForceFolder(FFolders.AppDataFolder);
     if (!appDataReady)
-        FatalError(QStringLiteral("Unable to access appdata folder."));
+        FatalError(tr("Unable to access appdata folder."));
     if (!TStartup::ForceFolder(FFolders.BackendOutputFolder))
-        FatalError(QStringLiteral("Unable to access appdata folder2."));
+        FatalError(tr("Unable to access appdata folder2."));
 
     // Tool paths as installed.
     FToolPaths = TStartup::InstalledToolPaths(FFolders);
@@ -186,8 +186,7 @@ void TSession::ReportException(const QString& Location, const std::exception& E)
 
 void TSession::FatalError(const QString& Text)
 {
-    FInteraction.MessageBox(Text, QStringLiteral("Fatal Error"), IUserInteraction::TIcon::Error,
-                            IUserInteraction::TButtons::Ok);
+    FInteraction.MessageBox(Text, tr("Fatal Error"), IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
     FTerminateRequested = true;
 }
 

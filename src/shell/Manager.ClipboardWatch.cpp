@@ -85,7 +85,7 @@ void TClipboardWatch::ClipboardChanged()
         return;
     const QString text = data->text();
     if (text.size() > kMaxTextBytes) {
-        emit Refused(QStringLiteral("The clipboard holds more than %1 MB of text; it was not read for links.")
+        emit Refused(tr("The clipboard holds more than %1 MB of text; it was not read for links.")
                          .arg(kMaxTextBytes / (1024 * 1024)));
         return;
     }
@@ -121,7 +121,7 @@ void TClipboardWatch::ReadEnded()
     switch (read->Result()) {
     case TX11Clipboard::TResult::Text: TakeText(QString::fromUtf8(read->Text())); break;
     case TX11Clipboard::TResult::TooLarge:
-        emit Refused(QStringLiteral("The clipboard holds more than %1 MB of text; it was not read for links.")
+        emit Refused(tr("The clipboard holds more than %1 MB of text; it was not read for links.")
                          .arg(kMaxTextBytes / (1024 * 1024)));
         break;
     case TX11Clipboard::TResult::NoText: break;
@@ -139,7 +139,7 @@ void TClipboardWatch::TakeText(const QString& Text)
         return;
     FLastText = Text;
     if (links.size() > kMaxLinks) {
-        emit Refused(QStringLiteral("The clipboard holds more than %1 links; they were not added.").arg(kMaxLinks));
+        emit Refused(tr("The clipboard holds more than %n links; they were not added.", nullptr, kMaxLinks));
         return;
     }
     emit LinksCopied(links);

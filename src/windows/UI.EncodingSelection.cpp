@@ -3,10 +3,15 @@
 #include "model/Types.EncodingTemplates.h"
 
 TEncodingSelectionForm::TEncodingSelectionForm(QWidget* MainWindow)
-    : TSelectionForm(MainWindow, QStringLiteral("Encoding Format Selection"), QStringLiteral("Convert to:"),
-                     QStringLiteral("EncodingTemplateList"))
+    : TSelectionForm(MainWindow, QStringLiteral("EncodingTemplateList"))
 {
     setObjectName(QStringLiteral("EncodingSelectionForm"));
+    RetranslateUi();
+}
+
+void TEncodingSelectionForm::RetranslateUi()
+{
+    SetTexts(tr("Encoding Format Selection"), tr("Convert to:"));
 }
 
 void TEncodingSelectionForm::PopulateList(const std::vector<const TEncodingTemplate*>& Templates, int Index)

@@ -24,4 +24,7 @@ public:
 
 protected:
     void ListChange() override { EncodingTemplateListChange(); }
+
+private:
+    void RetranslateUi() override;
 };

@@ -3,10 +3,15 @@
 #include "model/Types.IntefaceFormat.h"
 
 TFormatSelectionForm::TFormatSelectionForm(QWidget* MainWindow)
-    : TSelectionForm(MainWindow, QStringLiteral("Format Selection"), QStringLiteral("Format:"),
-                     QStringLiteral("FormatsList"))
+    : TSelectionForm(MainWindow, QStringLiteral("FormatsList"))
 {
     setObjectName(QStringLiteral("FormatSelectionForm"));
+    RetranslateUi();
+}
+
+void TFormatSelectionForm::RetranslateUi()
+{
+    SetTexts(tr("Format Selection"), tr("Format:"));
 }
 
 void TFormatSelectionForm::PopulateList(const QList<TInterfaceFormat*>& Formats, int Index)

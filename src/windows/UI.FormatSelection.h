@@ -25,4 +25,7 @@ public:
 
 protected:
     void ListChange() override { FormatsListChange(); }
+
+private:
+    void RetranslateUi() override;
 };

@@ -6,27 +6,24 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-TSelectionForm::TSelectionForm(QWidget* MainWindow, const QString& Caption, const QString& LabelText,
-                               const QString& ListName)
+TSelectionForm::TSelectionForm(QWidget* MainWindow, const QString& ListName)
     : TToolWindow(MainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                   Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(Caption);
     setModal(false);
     setFixedSize(394, 72);
 
-    FCaptionLabel = new QLabel(LabelText, this);
+    FCaptionLabel = new QLabel(this);
     FCaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
     FList = new QComboBox(this);
     FList->setObjectName(ListName);
     FList->setEditable(false);
-    FList->setAccessibleName(QString(LabelText).remove(QLatin1Char(':')));
     FList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     FCaptionLabel->setBuddy(FList);
     connect(FList, &QComboBox::currentIndexChanged, this, [this]() { ListChange(); });
 
-    FCloseBtn = new QPushButton(QStringLiteral("Close"), this);
+    FCloseBtn = new QPushButton(this);
     FCloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     FCloseBtn->setAutoDefault(false);
     FCloseBtn->setMinimumWidth(75);
@@ -41,6 +38,15 @@ TSelectionForm::TSelectionForm(QWidget* MainWindow, const QString& Caption, cons
     layout->addWidget(FCloseBtn, 1, 1, Qt::AlignRight | Qt::AlignBottom);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
+}
+
+void TSelectionForm::SetTexts(const QString& Caption, const QString& LabelText)
+{
+    setWindowTitle(Caption);
+    FCaptionLabel->setText(LabelText);
+    // A translation may set the colon apart ("Format :").
+    FList->setAccessibleName(QString(LabelText).remove(QLatin1Char(':')).trimmed());
+    FCloseBtn->setText(tr("Close"));
 }
 
 void TSelectionForm::CloseBtnClick()

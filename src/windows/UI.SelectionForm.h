@@ -18,7 +18,9 @@ public:
     void CloseBtnClick();
 
 protected:
-    TSelectionForm(QWidget* MainWindow, const QString& Caption, const QString& LabelText, const QString& ListName);
+    // The chooser's caption and label come from SetTexts, which each chooser's RetranslateUi calls.
+    TSelectionForm(QWidget* MainWindow, const QString& ListName);
+    void SetTexts(const QString& Caption, const QString& LabelText);
 
     // Replaces the entries and selects Index without reporting a change.
     void FillList(const QStringList& Entries, int Index);

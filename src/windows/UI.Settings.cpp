@@ -23,10 +23,11 @@
 
 #include <utility>
 
+// In English here; the note shows them translated.
 const QString TSettingsForm::kPasswordInStoreNote =
-    QStringLiteral("Your password is kept in the system credential store.");
+    QStringLiteral(QT_TR_NOOP("Your password is kept in the system credential store."));
 const QString TSettingsForm::kPasswordInFileNote =
-    QStringLiteral("Your password is kept in the settings file, which only your user account can read.");
+    QStringLiteral(QT_TR_NOOP("Your password is kept in the settings file, which only your user account can read."));
 
 TSettingsForm::TSettingsForm(TSettingsManager& SettingsManager, TFormatDataAccess& FormatDataAccess,
                              IUserInteraction& Interaction, const QList<TLangCode>& KnownLangCodes,
@@ -39,7 +40,7 @@ TSettingsForm::TSettingsForm(TSettingsManager& SettingsManager, TFormatDataAcces
     , FApplySkin(std::move(ApplySkin))
 {
     setObjectName(QStringLiteral("SettingsForm"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setModal(true);
     FormCreate();
 }
@@ -51,7 +52,7 @@ void TSettingsForm::FormCreate()
     // The pages down the side, so that every one of them is in sight however many there are.
     auto* pageList = new QListWidget(this);
     pageList->setObjectName(QStringLiteral("PageList"));
-    pageList->setAccessibleName(QStringLiteral("Pages"));
+    pageList->setAccessibleName(tr("Pages", "the list of the settings' pages"));
     auto* stack = new QStackedWidget(this);
     stack->setObjectName(QStringLiteral("PageControl1"));
     FPages = std::make_unique<TSettingsPages>(*stack, *pageList, FKnownLangCodes);
@@ -59,12 +60,11 @@ void TSettingsForm::FormCreate()
     connect(pageList, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
     connect(stack, &QStackedWidget::currentChanged, pageList, qOverload<int>(&QListWidget::setCurrentRow));
     pageList->setCurrentRow(0);
-    ShowJsRuntime(QStringLiteral("none found"), false);
+    ShowJsRuntime(tr("none found", "no JavaScript runtime"), false);
 
     // Buttons: Reset at the bottom left, Save and Close at the bottom right.
-    QPushButton* buttons[] = {new QPushButton(QStringLiteral("Reset"), this),
-                              new QPushButton(QStringLiteral("Save"), this),
-                              new QPushButton(QStringLiteral("Close"), this)};
+    QPushButton* buttons[] = {new QPushButton(tr("Reset", "all settings to their defaults"), this),
+                              new QPushButton(tr("Save"), this), new QPushButton(tr("Close"), this)};
     const char* const names[] = {"ResetBtn", "SaveBtn", "CancelBtn"};
     auto* row = new QHBoxLayout();
     for (int i = 0; i < 3; ++i) {
@@ -123,9 +123,9 @@ void TSettingsForm::FormShow()
 {
     FSettingsManager.Load();
     FillControls();
-    FPages->Label10->setText(FSettingsManager.PasswordPlace() == TSettingsManager::TPasswordPlace::SecretStore
-                                 ? kPasswordInStoreNote
-                                 : kPasswordInFileNote);
+    FPages->Label10->setText(tr(FSettingsManager.PasswordPlace() == TSettingsManager::TPasswordPlace::SecretStore
+                                    ? kPasswordInStoreNote.toUtf8().constData()
+                                    : kPasswordInFileNote.toUtf8().constData()));
 }
 
 void TSettingsForm::FillControls()
@@ -171,11 +171,10 @@ void TSettingsForm::SaveBtnClick()
 {
     const QString cookiesFile = FPages->CookiesFileEdit->text().trimmed();
     if (!cookiesFile.isEmpty() && !QFileInfo(cookiesFile).isFile()) {
-        FInteraction.MessageBox(QStringLiteral("The cookies file \"%1\" does not exist. Choose an existing file or "
-                                               "leave the field empty.")
+        FInteraction.MessageBox(tr("The cookies file \"%1\" does not exist. Choose an existing file or "
+                                   "leave the field empty.")
                                     .arg(cookiesFile),
-                                QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
+                                tr("Error"), IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
         FPages->ShowPageOf(FPages->CookiesFileEdit);
         FPages->CookiesFileEdit->setFocus();
         return;
@@ -183,7 +182,7 @@ void TSettingsForm::SaveBtnClick()
     QStringList extraOptions;
     QString extraError;
     if (!TExtraEngineOptions::Read(FPages->ExtraEngineOptionsEdit->text(), extraOptions, extraError)) {
-        FInteraction.MessageBox(QStringLiteral("Extra engine options: ") + extraError, QStringLiteral("Error"),
+        FInteraction.MessageBox(tr("Extra engine options: %1").arg(extraError), tr("Error"),
                                 IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
         FPages->ShowPageOf(FPages->ExtraEngineOptionsEdit);
         FPages->ExtraEngineOptionsEdit->setFocus();
@@ -202,8 +201,7 @@ void TSettingsForm::CancelBtnClick()
 
 void TSettingsForm::ResetBtnClick()
 {
-    if (FInteraction.MessageBox(QStringLiteral("Reset all settings to defaults?"), QStringLiteral("Confirm"),
-                                IUserInteraction::TIcon::Question,
+    if (FInteraction.MessageBox(tr("Reset all settings to defaults?"), tr("Confirm"), IUserInteraction::TIcon::Question,
                                 IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
         return;
     FSettingsManager.Settings() = FSettingsManager.DefaultSettings();
@@ -263,8 +261,7 @@ void TSettingsForm::AsscBtnClick()
 
 void TSettingsForm::CookiesFileBtnClick()
 {
-    const QString path = FInteraction.OpenFileName(QStringLiteral("Cookies file"),
-                                                   QStringLiteral("Cookies files (*.txt);;All files (*)"));
+    const QString path = FInteraction.OpenFileName(tr("Cookies file"), tr("Cookies files (*.txt);;All files (*)"));
     if (!path.isEmpty())
         FPages->CookiesFileEdit->setText(QDir::toNativeSeparators(path));
 }
@@ -278,7 +275,7 @@ void TSettingsForm::SetJsRuntime(const QString& Description, bool Found,
 
 void TSettingsForm::ShowJsRuntime(const QString& Description, bool Found)
 {
-    FPages->JsRuntimeLabel->setText(QStringLiteral("JavaScript runtime: ") + Description);
+    FPages->JsRuntimeLabel->setText(tr("JavaScript runtime: %1").arg(Description));
     FPages->InstallDenoBtn->setVisible(!Found && FInstallDeno);
 }
 
@@ -293,7 +290,7 @@ void TSettingsForm::InstallDenoBtnClick()
 
 void TSettingsForm::OutputFolderBtnClick()
 {
-    const QString folder = FInteraction.SelectFolder(QStringLiteral("Output Folder"), FPages->OutputFolderEdit->text());
+    const QString folder = FInteraction.SelectFolder(tr("Output Folder"), FPages->OutputFolderEdit->text());
     if (!folder.isEmpty())
         FPages->OutputFolderEdit->setText(QDir::toNativeSeparators(folder));
 }
@@ -307,13 +304,12 @@ void TSettingsForm::SetForgetDownloaded(std::function<bool(QString& ErrorMsg)> F
 void TSettingsForm::ForgetDownloadedBtnClick()
 {
     if (!FForgetDownloaded ||
-        FInteraction.MessageBox(QStringLiteral("Forget every video downloaded before? No video shows as downloaded "
-                                               "before then, and playlists offer all their videos again."),
-                                QStringLiteral("Confirm"), IUserInteraction::TIcon::Question,
+        FInteraction.MessageBox(tr("Forget every video downloaded before? No video shows as downloaded "
+                                   "before then, and playlists offer all their videos again."),
+                                tr("Confirm"), IUserInteraction::TIcon::Question,
                                 IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
         return;
     QString error;
     if (!FForgetDownloaded(error))
-        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(error, tr("Error"), IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
 }

@@ -1,9 +1,12 @@
 #include "windows/UI.SettingsPages.h"
 
+#include "base/Utils.LanguageChoice.h"
+#include "base/Utils.TranslationLoader.h"
 #include "commandline/Commandline.SponsorBlock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,8 +23,10 @@
 #include <initializer_list>
 #include <limits>
 
-const QStringList TSettingsPages::kSponsorBlockActions = {QStringLiteral("Keep"), QStringLiteral("Remove"),
-                                                          QStringLiteral("Mark as chapter")};
+const QStringList TSettingsPages::kSponsorBlockActions = {
+    // Translated where a list shows them.
+    QStringLiteral(QT_TR_NOOP("Keep")), QStringLiteral(QT_TR_NOOP("Remove")),
+    QStringLiteral(QT_TR_NOOP("Mark as chapter"))};
 
 const QStringList TSettingsPages::kCookieBrowsers = {
     QStringLiteral("firefox"), QStringLiteral("chrome"), QStringLiteral("chromium"), QStringLiteral("brave"),
@@ -80,13 +85,13 @@ TSettingsPages::TSettingsPages(QStackedWidget& Pages, QListWidget& List, const Q
     , FList(List)
     , FKnownLangCodes(KnownLangCodes)
 {
-    AddPage(GeneralPage(), QStringLiteral("General"));
-    AddPage(FormatPage(), QStringLiteral("Format Preferences"));
-    AddPage(DownloadsPage(), QStringLiteral("Downloads"));
-    AddPage(CookiesPage(), QStringLiteral("Cookies"));
-    AddPage(FilesPage(), QStringLiteral("Files"));
-    AddPage(SponsorBlockPage(), QStringLiteral("SponsorBlock"));
-    AddPage(AccountPage(), QStringLiteral("Account"));
+    AddPage(GeneralPage(), tr("General", "a page of the settings"));
+    AddPage(FormatPage(), tr("Format Preferences"));
+    AddPage(DownloadsPage(), tr("Downloads"));
+    AddPage(CookiesPage(), tr("Cookies"));
+    AddPage(FilesPage(), tr("Files", "a page of the settings"));
+    AddPage(SponsorBlockPage(), tr("SponsorBlock"));
+    AddPage(AccountPage(), tr("Account"));
 }
 
 QWidget* TSettingsPages::NewPage(const QString& Name)
@@ -134,32 +139,49 @@ QWidget* TSettingsPages::GeneralPage()
 {
     QWidget* page = NewPage(QStringLiteral("General"));
     auto* layout = new QFormLayout(page);
-    layout->addRow(Check(page, QStringLiteral("Check program updates at start"), QStringLiteral("CheckUpdateBtn"),
+    layout->addRow(Check(page, tr("Check program updates at start"), QStringLiteral("CheckUpdateBtn"),
                          &TSettings::CheckUpdateAtStart));
-    layout->addRow(Check(page, QStringLiteral("Check download engine updates at start"),
-                         QStringLiteral("CheckBackendBtn"), &TSettings::CheckBackendAtStart));
+    layout->addRow(Check(page, tr("Check download engine updates at start"), QStringLiteral("CheckBackendBtn"),
+                         &TSettings::CheckBackendAtStart));
     auto* channel = Named(new QComboBox(page), QStringLiteral("EngineChannelList"));
-    channel->addItems({QStringLiteral("Stable"), QStringLiteral("Nightly")});
+    channel->addItems({tr("Stable", "the channel of engine updates"), tr("Nightly", "the channel of engine updates")});
     Bindings.Bind([channel](const TSettings& Settings) { channel->setCurrentIndex(Settings.NightlyEngine() ? 1 : 0); },
                   [channel](TSettings& Settings) {
                       Settings.EngineChannel =
                           channel->currentIndex() == 1 ? TSettings::kNightlyChannel : TSettings::kStableChannel;
                   });
-    layout->addRow(AddLabel(QStringLiteral("Engine updates:"), channel, page), channel);
-    layout->addRow(Check(page, QStringLiteral("Keep the list between starts"), QStringLiteral("KeepListBtn"),
-                         &TSettings::KeepList));
-    layout->addRow(Check(page, QStringLiteral("Notify when downloads end"), QStringLiteral("NotifyWhenDoneBtn"),
-                         &TSettings::NotifyWhenDone));
-    layout->addRow(Check(page, QStringLiteral("Add links copied to the clipboard"), QStringLiteral("WatchClipboardBtn"),
+    layout->addRow(AddLabel(tr("Engine updates:"), channel, page), channel);
+    layout->addRow(
+        Check(page, tr("Keep the list between starts"), QStringLiteral("KeepListBtn"), &TSettings::KeepList));
+    layout->addRow(
+        Check(page, tr("Notify when downloads end"), QStringLiteral("NotifyWhenDoneBtn"), &TSettings::NotifyWhenDone));
+    layout->addRow(Check(page, tr("Add links copied to the clipboard"), QStringLiteral("WatchClipboardBtn"),
                          &TSettings::WatchClipboard));
-    AsscBtn = Button(QStringLiteral("Associate Project File Types"), QStringLiteral("AsscBtn"), page);
+    AsscBtn = Button(tr("Associate Project File Types"), QStringLiteral("AsscBtn"), page);
     layout->addRow(AsscBtn);
     SkinList = Named(new QComboBox(page), QStringLiteral("SkinList"));
-    SkinList->addItems({QStringLiteral("Light"), QStringLiteral("Dark")});
+    SkinList->addItems({tr("Light", "a look of the program"), tr("Dark", "a look of the program")});
     // Any index but 0 is the dark look.
     Bindings.Bind([this](const TSettings& Settings) { SkinList->setCurrentIndex(Settings.SkinIndex != 0 ? 1 : 0); },
                   [this](TSettings& Settings) { Settings.SkinIndex = SkinList->currentIndex(); });
-    layout->addRow(AddLabel(QStringLiteral("Skin:"), SkinList, page), SkinList);
+    layout->addRow(AddLabel(tr("Skin:"), SkinList, page), SkinList);
+    auto* language = Named(new QComboBox(page), QStringLiteral("LanguageList"));
+    language->addItem(tr("System default"), QString());
+    // Each language by its own name, so a user finds theirs whatever the window speaks.
+    for (const QString& code : TTranslationLoader::AvailableLanguagesIn())
+        language->addItem(LanguageNativeName(code), code);
+    Bindings.Bind(
+        [language](const TSettings& Settings) {
+            int index = language->findData(Settings.Language);
+            // A language this build does not offer stays chosen, rather than lost at the next save.
+            if (index < 0) {
+                language->addItem(LanguageNativeName(Settings.Language), Settings.Language);
+                index = language->count() - 1;
+            }
+            language->setCurrentIndex(index);
+        },
+        [language](TSettings& Settings) { Settings.Language = language->currentData().toString(); });
+    layout->addRow(AddLabel(tr("Language:"), language, page), language);
     return page;
 }
 
@@ -187,8 +209,10 @@ QWidget* TSettingsPages::FormatPage()
         });
     PreferedFormatList = Named(new QListWidget(page), QStringLiteral("PreferedFormatList"));
     PreferedFormatList->setSelectionMode(QAbstractItemView::SingleSelection);
-    MoveSelectedFormatUpBtn = Button(QStringLiteral("Up"), QStringLiteral("MoveSelectedFormatUpBtn"), page);
-    MoveSelectedFormatDownBtn = Button(QStringLiteral("Down"), QStringLiteral("MoveSelectedFormatDownBtn"), page);
+    MoveSelectedFormatUpBtn =
+        Button(tr("Up", "move the format up the list"), QStringLiteral("MoveSelectedFormatUpBtn"), page);
+    MoveSelectedFormatDownBtn =
+        Button(tr("Down", "move the format down the list"), QStringLiteral("MoveSelectedFormatDownBtn"), page);
     auto* moves = new QVBoxLayout();
     moves->addWidget(MoveSelectedFormatUpBtn);
     moves->addWidget(MoveSelectedFormatDownBtn);
@@ -197,10 +221,9 @@ QWidget* TSettingsPages::FormatPage()
     order->addWidget(PreferedFormatList, 1);
     order->addLayout(moves);
     auto* layout = new QFormLayout(page);
-    layout->addRow(
-        Check(page, QStringLiteral("Show preview image"), QStringLiteral("ShowImageBtn"), &TSettings::ShowImage));
-    layout->addRow(AddLabel(QStringLiteral("Prefered Subtitle Language:"), languages, page), languages);
-    layout->addRow(AddLabel(QStringLiteral("Prefered format order:"), PreferedFormatList, page));
+    layout->addRow(Check(page, tr("Show preview image"), QStringLiteral("ShowImageBtn"), &TSettings::ShowImage));
+    layout->addRow(AddLabel(tr("Prefered Subtitle Language:"), languages, page), languages);
+    layout->addRow(AddLabel(tr("Prefered format order:"), PreferedFormatList, page));
     layout->addRow(order);
     return page;
 }
@@ -220,26 +243,25 @@ QWidget* TSettingsPages::DownloadsPage()
             OutputFolderEdit->setText(Settings.OutputFolderPath);
         },
         [this](TSettings& Settings) { Settings.OutputFolderPath = OutputFolderEdit->text(); });
-    OutputFolderBtn = Button(QStringLiteral("..."), QStringLiteral("OutputFolderBtn"), page);
-    OutputFolderBtn->setAccessibleName(QStringLiteral("Choose output folder"));
+    OutputFolderBtn = Button(tr("..."), QStringLiteral("OutputFolderBtn"), page);
+    OutputFolderBtn->setAccessibleName(tr("Choose output folder"));
     auto* folder = new QHBoxLayout();
     folder->addWidget(OutputFolderEdit, 1);
     folder->addWidget(OutputFolderBtn);
     auto* overwrite = Named(new QComboBox(page), QStringLiteral("OverwriteList"));
-    overwrite->addItems(
-        {QStringLiteral("Overwrite"), QStringLiteral("Add index to file name"), QStringLiteral("Skip download")});
+    overwrite->addItems({tr("Overwrite", "what to do with a file of the same name"), tr("Add index to file name"),
+                         tr("Skip download")});
     Bindings.Bind(overwrite, &TSettings::Overwrite);
     QSpinBox* speed = Spin(page, QStringLiteral("SpeedLimitEdit"), &TSettings::SpeedLimit);
     speed->setRange(0, std::numeric_limits<qint32>::max());
     QSpinBox* stall = Spin(page, QStringLiteral("StallMinutesEdit"), &TSettings::StallMinutes);
     // A day: a download that shows nothing for longer is stuck whatever it is.
     stall->setRange(0, 24 * 60);
-    ForgetDownloadedBtn =
-        Button(QStringLiteral("Forget downloaded videos"), QStringLiteral("ForgetDownloadedBtn"), page);
+    ForgetDownloadedBtn = Button(tr("Forget downloaded videos"), QStringLiteral("ForgetDownloadedBtn"), page);
     ForgetDownloadedBtn->setVisible(false);
     auto* remember = new QHBoxLayout();
-    remember->addWidget(Check(page, QStringLiteral("Remember downloaded videos"),
-                              QStringLiteral("RememberDownloadedBtn"), &TSettings::RememberDownloaded),
+    remember->addWidget(Check(page, tr("Remember downloaded videos"), QStringLiteral("RememberDownloadedBtn"),
+                              &TSettings::RememberDownloaded),
                         1);
     remember->addWidget(ForgetDownloadedBtn);
     QLineEdit* proxy = Line(page, QStringLiteral("ProxyEdit"), &TSettings::Proxy);
@@ -254,28 +276,26 @@ QWidget* TSettingsPages::DownloadsPage()
     Bindings.BindTrimmed(ExtraEngineOptionsEdit, &TSettings::ExtraEngineOptions);
     ExtraEngineOptionsEdit->setPlaceholderText(QStringLiteral("--limit-rate 2M --embed-subs"));
     ExtraEngineOptionsEdit->setToolTip(
-        QStringLiteral("Your own options for the engine, written as on a command line; quotes keep words together. "
-                       "Options the program sets itself, that run other programs or that change the file it waits "
-                       "for are refused."));
+        tr("Your own options for the engine, written as on a command line; quotes keep words together. "
+           "Options the program sets itself, that run other programs or that change the file it waits "
+           "for are refused."));
     auto* layout = new QFormLayout(page);
-    layout->addRow(AddLabel(QStringLiteral("Parallel Download Count:"), count, page), count);
-    layout->addRow(AddLabel(QStringLiteral("Output Folder:"), OutputFolderEdit, page), folder);
-    layout->addRow(AddLabel(QStringLiteral("Overwrite option:"), overwrite, page), overwrite);
+    layout->addRow(AddLabel(tr("Parallel Download Count:"), count, page), count);
+    layout->addRow(AddLabel(tr("Output Folder:"), OutputFolderEdit, page), folder);
+    layout->addRow(AddLabel(tr("Overwrite option:"), overwrite, page), overwrite);
+    layout->addRow(AddLabel(tr("Download Speed Limit:"), speed, page),
+                   WithNote(speed, tr("(KB per second, 0 = no limit)"), QStringLiteral("SpeedLimitNote"), page));
     layout->addRow(
-        AddLabel(QStringLiteral("Download Speed Limit:"), speed, page),
-        WithNote(speed, QStringLiteral("(KB per second, 0 = no limit)"), QStringLiteral("SpeedLimitNote"), page));
-    layout->addRow(AddLabel(QStringLiteral("End a stalled download after:"), stall, page),
-                   WithNote(stall, QStringLiteral("(minutes without progress, 0 = never)"),
-                            QStringLiteral("StallMinutesNote"), page));
+        AddLabel(tr("End a stalled download after:"), stall, page),
+        WithNote(stall, tr("(minutes without progress, 0 = never)"), QStringLiteral("StallMinutesNote"), page));
     layout->addRow(remember);
-    layout->addRow(AddLabel(QStringLiteral("Proxy:"), proxy, page), proxy);
-    layout->addRow(AddLabel(QStringLiteral("Download engine:"), DownloadEngineList, page), DownloadEngineList);
-    layout->addRow(Check(page, QStringLiteral("Pause between requests (for sites that limit you)"),
-                         QStringLiteral("PauseBtn"), &TSettings::PauseBetweenRequests));
-    layout->addRow(AddLabel(QStringLiteral("Extra engine options:"), ExtraEngineOptionsEdit, page),
-                   ExtraEngineOptionsEdit);
-    auto* configNote = Named(new QLabel(QStringLiteral("The engine's own config files are not read: put such "
-                                                       "options under Extra engine options."),
+    layout->addRow(AddLabel(tr("Proxy:"), proxy, page), proxy);
+    layout->addRow(AddLabel(tr("Download engine:"), DownloadEngineList, page), DownloadEngineList);
+    layout->addRow(Check(page, tr("Pause between requests (for sites that limit you)"), QStringLiteral("PauseBtn"),
+                         &TSettings::PauseBetweenRequests));
+    layout->addRow(AddLabel(tr("Extra engine options:"), ExtraEngineOptionsEdit, page), ExtraEngineOptionsEdit);
+    auto* configNote = Named(new QLabel(tr("The engine's own config files are not read: put such "
+                                           "options under Extra engine options."),
                                         page),
                              QStringLiteral("EngineConfigNote"));
     configNote->setTextFormat(Qt::PlainText);
@@ -284,7 +304,7 @@ QWidget* TSettingsPages::DownloadsPage()
     JsRuntimeLabel = Named(new QLabel(page), QStringLiteral("JsRuntimeLabel"));
     JsRuntimeLabel->setTextFormat(Qt::PlainText);
     JsRuntimeLabel->setWordWrap(true);
-    InstallDenoBtn = Button(QStringLiteral("Install deno"), QStringLiteral("InstallDenoBtn"), page);
+    InstallDenoBtn = Button(tr("Install deno"), QStringLiteral("InstallDenoBtn"), page);
     InstallDenoBtn->setVisible(false);
     auto* runtime = new QHBoxLayout();
     runtime->addWidget(JsRuntimeLabel, 1);
@@ -296,9 +316,9 @@ QWidget* TSettingsPages::DownloadsPage()
 QWidget* TSettingsPages::CookiesPage()
 {
     QWidget* page = NewPage(QStringLiteral("Cookies"));
-    auto* cookies = Named(new QGroupBox(QStringLiteral("Cookies"), page), QStringLiteral("CookiesGroup"));
+    auto* cookies = Named(new QGroupBox(tr("Cookies"), page), QStringLiteral("CookiesGroup"));
     auto* browsers = Named(new QComboBox(cookies), QStringLiteral("CookiesBrowserList"));
-    browsers->addItem(QStringLiteral("None"));
+    browsers->addItem(tr("None", "no browser's cookies"));
     browsers->addItems(kCookieBrowsers);
     // A browser the list does not offer shows as None.
     Bindings.Bind(
@@ -312,40 +332,40 @@ QWidget* TSettingsPages::CookiesPage()
         });
     auto* profile = Named(new QLineEdit(cookies), QStringLiteral("CookiesProfileEdit"));
     Bindings.BindTrimmed(profile, &TSettings::CookiesBrowserProfile);
-    profile->setPlaceholderText(QStringLiteral("default profile"));
+    profile->setPlaceholderText(tr("default profile"));
     CookiesFileEdit = Named(new QLineEdit(cookies), QStringLiteral("CookiesFileEdit"));
     // Save takes only a file that exists.
     Bindings.BindTrimmed(CookiesFileEdit, &TSettings::CookiesFile);
-    CookiesFileBtn = Button(QStringLiteral("Browse..."), QStringLiteral("CookiesFileBtn"), cookies);
-    CookiesFileBtn->setAccessibleName(QStringLiteral("Choose cookies file"));
+    CookiesFileBtn = Button(tr("Browse..."), QStringLiteral("CookiesFileBtn"), cookies);
+    CookiesFileBtn->setAccessibleName(tr("Choose cookies file"));
     auto* file = new QHBoxLayout();
     file->addWidget(CookiesFileEdit, 1);
     file->addWidget(CookiesFileBtn);
     auto* cookiesLayout = new QFormLayout(cookies);
-    cookiesLayout->addRow(AddLabel(QStringLiteral("Cookies from browser:"), browsers, cookies), browsers);
-    cookiesLayout->addRow(AddLabel(QStringLiteral("Profile:"), profile, cookies), profile);
-    cookiesLayout->addRow(AddLabel(QStringLiteral("Cookies file:"), CookiesFileEdit, cookies), file);
+    cookiesLayout->addRow(AddLabel(tr("Cookies from browser:"), browsers, cookies), browsers);
+    cookiesLayout->addRow(AddLabel(tr("Profile:"), profile, cookies), profile);
+    cookiesLayout->addRow(AddLabel(tr("Cookies file:"), CookiesFileEdit, cookies), file);
     return Stacked(page, {cookies});
 }
 
 QWidget* TSettingsPages::FilesPage()
 {
     QWidget* page = NewPage(QStringLiteral("Files"));
-    ChaptersGroup = Named(new QGroupBox(QStringLiteral("Chapters"), page), QStringLiteral("ChaptersGroup"));
-    QCheckBox* split = Check(ChaptersGroup, QStringLiteral("One file per chapter"), QStringLiteral("SplitChaptersBtn"),
-                             &TSettings::SplitChapters);
-    split->setToolTip(QStringLiteral("Beside the whole file, each chapter in a file of its own, named "
-                                     "\"<title> - <number> <chapter>\", in the output folder."));
+    ChaptersGroup = Named(new QGroupBox(tr("Chapters"), page), QStringLiteral("ChaptersGroup"));
+    QCheckBox* split =
+        Check(ChaptersGroup, tr("One file per chapter"), QStringLiteral("SplitChaptersBtn"), &TSettings::SplitChapters);
+    split->setToolTip(tr("Beside the whole file, each chapter in a file of its own, named "
+                         "\"<title> - <number> <chapter>\", in the output folder."));
     auto* chapters = new QVBoxLayout(ChaptersGroup);
-    chapters->addWidget(Check(ChaptersGroup, QStringLiteral("Embed chapters"), QStringLiteral("EmbedChaptersBtn"),
-                              &TSettings::EmbedChapters));
+    chapters->addWidget(
+        Check(ChaptersGroup, tr("Embed chapters"), QStringLiteral("EmbedChaptersBtn"), &TSettings::EmbedChapters));
     chapters->addWidget(split);
-    auto* tagsGroup = Named(new QGroupBox(QStringLiteral("Tags and picture"), page), QStringLiteral("TagsGroup"));
-    QCheckBox* thumbnail = Check(tagsGroup, QStringLiteral("Put the preview picture into the file"),
+    auto* tagsGroup = Named(new QGroupBox(tr("Tags and picture"), page), QStringLiteral("TagsGroup"));
+    QCheckBox* thumbnail = Check(tagsGroup, tr("Put the preview picture into the file"),
                                  QStringLiteral("EmbedThumbnailBtn"), &TSettings::EmbedThumbnail);
-    thumbnail->setToolTip(QStringLiteral("For the files that take a picture: MP4, M4A, MP3, FLAC, MKV and MKA."));
+    thumbnail->setToolTip(tr("For the files that take a picture: MP4, M4A, MP3, FLAC, MKV and MKA."));
     auto* tags = new QVBoxLayout(tagsGroup);
-    tags->addWidget(Check(tagsGroup, QStringLiteral("Write title, artist, date and description into the file"),
+    tags->addWidget(Check(tagsGroup, tr("Write title, artist, date and description into the file"),
                           QStringLiteral("EmbedMetadataBtn"), &TSettings::EmbedMetadata));
     tags->addWidget(thumbnail);
     return Stacked(page, {ChaptersGroup, tagsGroup});
@@ -354,16 +374,20 @@ QWidget* TSettingsPages::FilesPage()
 QWidget* TSettingsPages::SponsorBlockPage()
 {
     QWidget* page = NewPage(QStringLiteral("SponsorBlock"));
-    SponsorBlockGroup = Named(new QGroupBox(QStringLiteral("SponsorBlock"), page), QStringLiteral("SponsorBlockGroup"));
+    SponsorBlockGroup = Named(new QGroupBox(tr("SponsorBlock"), page), QStringLiteral("SponsorBlockGroup"));
     auto* sponsorLayout = new QFormLayout(SponsorBlockGroup);
     // One list per category, in its order; the two settings hold the categories cut out and marked.
     QList<QComboBox*> lists;
     for (const TSponsorBlock::TCategory& category : TSponsorBlock::kCategories) {
         auto* list =
             Named(new QComboBox(SponsorBlockGroup), QStringLiteral("SponsorBlock_") + QLatin1String(category.Name));
-        list->addItems(kSponsorBlockActions);
-        sponsorLayout->addRow(AddLabel(QLatin1String(category.Label) + QLatin1Char(':'), list, SponsorBlockGroup),
-                              list);
+        for (const QString& action : kSponsorBlockActions)
+            list->addItem(tr(action.toUtf8().constData()));
+        sponsorLayout->addRow(
+            AddLabel(
+                tr("%1:", "a SponsorBlock category").arg(QCoreApplication::translate("TSponsorBlock", category.Label)),
+                list, SponsorBlockGroup),
+            list);
         lists.append(list);
     }
     Bindings.Bind(
@@ -389,14 +413,14 @@ QWidget* TSettingsPages::SponsorBlockPage()
             Settings.SponsorBlockRemove = remove.join(QLatin1Char(','));
             Settings.SponsorBlockMark = mark.join(QLatin1Char(','));
         });
-    auto* note = Named(new QLabel(QStringLiteral("The segments come from the SponsorBlock service, which knows "
-                                                 "the videos of some sites only; for the others a row says "
-                                                 "that SponsorBlock was not applied."),
+    auto* note = Named(new QLabel(tr("The segments come from the SponsorBlock service, which knows "
+                                     "the videos of some sites only; for the others a row says "
+                                     "that SponsorBlock was not applied."),
                                   page),
                        QStringLiteral("SponsorBlockNote"));
     note->setWordWrap(true);
     note->setForegroundRole(QPalette::PlaceholderText);
-    const QString yesDlpOnly = QStringLiteral("youtube-dl cannot do this: choose yt-dlp on the Downloads page.");
+    const QString yesDlpOnly = tr("youtube-dl cannot do this: choose yt-dlp on the Downloads page.");
     for (QWidget* group : {ChaptersGroup, SponsorBlockGroup})
         group->setProperty("youtubeDlHint", yesDlpOnly);
     return Stacked(page, {SponsorBlockGroup, note});
@@ -405,8 +429,8 @@ QWidget* TSettingsPages::SponsorBlockPage()
 QWidget* TSettingsPages::AccountPage()
 {
     QWidget* page = NewPage(QStringLiteral("Account"));
-    UserPassBtn = Check(page, QStringLiteral("User user name and password"), QStringLiteral("UserPassBtn"),
-                        &TSettings::UseUserName);
+    UserPassBtn =
+        Check(page, tr("User user name and password"), QStringLiteral("UserPassBtn"), &TSettings::UseUserName);
     UserEdit = Line(page, QStringLiteral("UserEdit"), &TSettings::UserName);
     PasswordEdit = Line(page, QStringLiteral("PasswordEdit"), &TSettings::Password);
     PasswordEdit->setEchoMode(QLineEdit::Password);
@@ -415,8 +439,8 @@ QWidget* TSettingsPages::AccountPage()
     Label10->setForegroundRole(QPalette::PlaceholderText);
     auto* layout = new QFormLayout(page);
     layout->addRow(UserPassBtn);
-    layout->addRow(AddLabel(QStringLiteral("User name:"), UserEdit, page), UserEdit);
-    layout->addRow(AddLabel(QStringLiteral("Password:"), PasswordEdit, page), PasswordEdit);
+    layout->addRow(AddLabel(tr("User name:"), UserEdit, page), UserEdit);
+    layout->addRow(AddLabel(tr("Password:"), PasswordEdit, page), PasswordEdit);
     layout->addRow(Label10);
     return page;
 }

@@ -4,6 +4,7 @@
 #include "model/Types.Settings.h"
 #include "windows/UI.SettingsBindings.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ class QWidget;
 // setting it shows (Bindings), each page listed under its title beside the pages. The controls that
 // do more than show their setting are kept here for the window to connect to its handlers.
 class TSettingsPages {
+    Q_DECLARE_TR_FUNCTIONS(TSettingsPages)
+
 public:
     // The choices for a SponsorBlock category, by position: keep it, cut it out, mark it.
     static const QStringList kSponsorBlockActions;

@@ -1,10 +1,15 @@
 #include "windows/UI.SubtitleSelection.h"
 
 TSubtitleSelectionForm::TSubtitleSelectionForm(QWidget* MainWindow)
-    : TSelectionForm(MainWindow, QStringLiteral("Subtitle Selection"), QStringLiteral("Subtitle:"),
-                     QStringLiteral("SubtitlesList"))
+    : TSelectionForm(MainWindow, QStringLiteral("SubtitlesList"))
 {
     setObjectName(QStringLiteral("SubtitleSelectionForm"));
+    RetranslateUi();
+}
+
+void TSubtitleSelectionForm::RetranslateUi()
+{
+    SetTexts(tr("Subtitle Selection"), tr("Subtitle:"));
 }
 
 void TSubtitleSelectionForm::PopulateList(const QList<TSubtitleItem>& Subtitles, int Index)

@@ -24,4 +24,7 @@ public:
 
 protected:
     void ListChange() override { SubtitlesListChange(); }
+
+private:
+    void RetranslateUi() override;
 };

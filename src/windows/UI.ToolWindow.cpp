@@ -1,9 +1,18 @@
 #include "windows/UI.ToolWindow.h"
 
+#include <QEvent>
+
 TToolWindow::TToolWindow(QWidget* MainWindow, Qt::WindowFlags Flags)
     : QDialog(MainWindow, Flags)
     , FMainWindow(MainWindow)
 {
+}
+
+void TToolWindow::changeEvent(QEvent* Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void TToolWindow::Open()

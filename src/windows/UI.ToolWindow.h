@@ -20,6 +20,10 @@ protected:
     void done(int Result) override;
     // What a close does after the dialog ended; a window that adds to it calls this one last.
     virtual void FormClose();
+    // Sets every text of the window in the language of the moment: a window calls it from its
+    // constructor, and each change of language calls it again.
+    virtual void RetranslateUi() {}
+    void changeEvent(QEvent* Event) override;
 
 private:
     QWidget* FMainWindow;

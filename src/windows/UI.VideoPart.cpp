@@ -12,30 +12,22 @@ TVideoPartForm::TVideoPartForm(QWidget* MainWindow)
     : TToolWindow(MainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("VideoPartForm"));
-    setWindowTitle(QStringLiteral("Part of the video"));
     setModal(false);
 
     FLengthLabel = new QLabel(this);
     FLengthLabel->setTextFormat(Qt::PlainText);
     FFromEdit = new QLineEdit(this);
     FFromEdit->setPlaceholderText(QStringLiteral("0:00"));
-    FFromEdit->setAccessibleName(QStringLiteral("From"));
     FToEdit = new QLineEdit(this);
-    FToEdit->setPlaceholderText(QStringLiteral("end"));
-    FToEdit->setAccessibleName(QStringLiteral("To"));
-    for (QLineEdit* edit : {FFromEdit, FToEdit})
-        edit->setToolTip(QStringLiteral("h:mm:ss or m:ss"));
-    FExactBtn = new QCheckBox(QStringLiteral("Cut exactly"), this);
-    FExactBtn->setToolTip(QStringLiteral("Cut at exactly these times: the pictures around the cuts are encoded anew, "
-                                         "which takes longer. Otherwise the part starts at the key frame before."));
+    FExactBtn = new QCheckBox(this);
     FErrorLabel = new QLabel(this);
     FErrorLabel->setTextFormat(Qt::PlainText);
     FErrorLabel->setWordWrap(true);
     FErrorLabel->setForegroundRole(QPalette::Link);
 
-    FWholeBtn = new QPushButton(QStringLiteral("Whole video"), this);
-    FOkBtn = new QPushButton(QStringLiteral("OK"), this);
-    FCancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    FWholeBtn = new QPushButton(this);
+    FOkBtn = new QPushButton(this);
+    FCancelBtn = new QPushButton(this);
     // The names the window's controls are found by.
     FLengthLabel->setObjectName(QStringLiteral("LengthLabel"));
     FFromEdit->setObjectName(QStringLiteral("FromEdit"));
@@ -50,12 +42,12 @@ TVideoPartForm::TVideoPartForm(QWidget* MainWindow)
     FOkBtn->setDefault(true);
 
     auto* times = new QFormLayout();
-    auto* fromLabel = new QLabel(QStringLiteral("From:"), this);
-    fromLabel->setBuddy(FFromEdit);
-    auto* toLabel = new QLabel(QStringLiteral("To:"), this);
-    toLabel->setBuddy(FToEdit);
-    times->addRow(fromLabel, FFromEdit);
-    times->addRow(toLabel, FToEdit);
+    FFromLabel = new QLabel(this);
+    FFromLabel->setBuddy(FFromEdit);
+    FToLabel = new QLabel(this);
+    FToLabel->setBuddy(FToEdit);
+    times->addRow(FFromLabel, FFromEdit);
+    times->addRow(FToLabel, FToEdit);
     times->addRow(FExactBtn);
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(FWholeBtn);
@@ -72,13 +64,38 @@ TVideoPartForm::TVideoPartForm(QWidget* MainWindow)
     connect(FOkBtn, &QPushButton::clicked, this, &TVideoPartForm::OkBtnClick);
     connect(FWholeBtn, &QPushButton::clicked, this, &TVideoPartForm::WholeBtnClick);
     connect(FCancelBtn, &QPushButton::clicked, this, &TVideoPartForm::CancelBtnClick);
+    RetranslateUi();
+}
+
+void TVideoPartForm::RetranslateUi()
+{
+    setWindowTitle(tr("Part of the video"));
+    FFromEdit->setAccessibleName(tr("From", "the start of the part"));
+    FToEdit->setPlaceholderText(tr("end", "placeholder of the end of the part: the end of the video"));
+    FToEdit->setAccessibleName(tr("To", "the end of the part"));
+    for (QLineEdit* edit : {FFromEdit, FToEdit})
+        edit->setToolTip(tr("h:mm:ss or m:ss", "hours, minutes and seconds; the field reads digits and colons only"));
+    FExactBtn->setText(tr("Cut exactly"));
+    FExactBtn->setToolTip(tr("Cut at exactly these times: the pictures around the cuts are encoded anew, "
+                             "which takes longer. Otherwise the part starts at the key frame before."));
+    FWholeBtn->setText(tr("Whole video"));
+    FOkBtn->setText(tr("OK"));
+    FCancelBtn->setText(tr("Cancel"));
+    FFromLabel->setText(tr("From:", "the start of the part"));
+    FToLabel->setText(tr("To:", "the end of the part"));
+    ShowLength();
+}
+
+void TVideoPartForm::ShowLength()
+{
+    FLengthLabel->setText(FDuration > 0 ? tr("The video is %1 long.").arg(TTimeRange::TimeText(FDuration))
+                                        : tr("The video's length is not known."));
 }
 
 void TVideoPartForm::Populate(qint64 Duration, const TTimeRange& Part)
 {
     FDuration = Duration;
-    FLengthLabel->setText(Duration > 0 ? QStringLiteral("The video is %1 long.").arg(TTimeRange::TimeText(Duration))
-                                       : QStringLiteral("The video's length is not known."));
+    ShowLength();
     FFromEdit->setText(Part.IsWhole() ? QString() : TTimeRange::TimeText(Part.From));
     FToEdit->setText(Part.To < 0 ? QString() : TTimeRange::TimeText(Part.To));
     FExactBtn->setChecked(Part.Exact);

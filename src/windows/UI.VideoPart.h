@@ -36,8 +36,13 @@ protected:
 private:
     void Choose(const TTimeRange& Part);
 
+    void RetranslateUi() override;
+    void ShowLength();
+
     qint64 FDuration = 0;
     QLabel* FLengthLabel = nullptr;
+    QLabel* FFromLabel = nullptr;
+    QLabel* FToLabel = nullptr;
     QLineEdit* FFromEdit = nullptr;
     QLineEdit* FToEdit = nullptr;
     QCheckBox* FExactBtn = nullptr;

@@ -82,7 +82,8 @@ const QByteArray kLaterKeys = "SkinIndex=0\n"
                               "ExtraEngineOptions=\n"
                               "RememberDownloaded=1\n"
                               "NotifyWhenDone=1\n"
-                              "WatchClipboard=0\n";
+                              "WatchClipboard=0\n"
+                              "Language=\n";
 
 const QByteArray kDefaultsFile = "[General]\n"
                                  "OutputFolderPath=/docs/NorvanVideoDownloader\n"
@@ -159,6 +160,7 @@ TEST(SettingsDefaults, AreTheFirstStartValues)
     EXPECT_TRUE(defaults->RememberDownloaded);
     EXPECT_TRUE(defaults->NotifyWhenDone);
     EXPECT_FALSE(defaults->WatchClipboard);
+    EXPECT_EQ(defaults->Language, QString()) << "the system's language";
 }
 
 TEST_F(SettingsStore, NoFileGivesTheDefaultsAndCreatesNothing)
@@ -358,6 +360,7 @@ TEST_F(SettingsStore, EverySettingSurvivesASaveAndALoad)
     s.SponsorBlockMark = QStringLiteral("outro");
     s.ExtraEngineOptions =
         QStringLiteral("--limit-rate 2M --sponsorblock-chapter-title \"[SB] %(category_names)l\" #x");
+    s.Language = QStringLiteral("pt_BR");
     manager->Save();
 
     auto reader = Manager();
@@ -446,6 +449,14 @@ TEST_F(SettingsStore, AnEmptyValueIsEmptyAndAMissingKeyIsTheDefault)
     EXPECT_EQ(s.Proxy, QString());
     EXPECT_EQ(s.PreferedSubLang, QString()) << "present but empty is not the default";
     EXPECT_EQ(s.PreferedFormatCode, QStringLiteral("140"));
+}
+
+// The language chooser's "System default" is an empty value, as a file without the key gives.
+TEST_F(SettingsStore, TheLanguageIsTheCataloguesNameAndEmptyForTheSystems)
+{
+    EXPECT_EQ(LoadFrom("[General]\nProxy=\n").Language, QString());
+    EXPECT_EQ(LoadFrom("[general]\nlanguage=pt_BR\n").Language, QStringLiteral("pt_BR"));
+    EXPECT_EQ(LoadFrom("[General]\nLanguage= ar \n").Language, QStringLiteral("ar"));
 }
 
 TEST_F(SettingsStore, TheEngineKeyIsUseYoutubeDl2)

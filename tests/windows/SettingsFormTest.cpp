@@ -272,6 +272,8 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         {"General/RememberDownloaded", "0"},
         {"General/NotifyWhenDone", "0"},
         {"General/WatchClipboard", "1"},
+        // The language keeps what it was: the system's.
+        {"General/Language", ""},
         {"User/UseUserName", "1"},
         {"User/UserName", "me"},
         // No credential store runs here: the file keeps it, readable by its owner only.

@@ -27,7 +27,6 @@ TAboutForm::TAboutForm(IUserInteraction& Interaction, const QString& VersionText
     , FMakerSiteBase(MakerSiteBase)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About"));
     setModal(false);
 
     FIcon = new QLabel(this);
@@ -45,18 +44,15 @@ TAboutForm::TAboutForm(IUserInteraction& Interaction, const QString& VersionText
     FHomepageLinkLabel = new QLabel(this);
     FHomepageLinkLabel->setObjectName(QStringLiteral("HomepageLinkLabel"));
     FHomepageLinkLabel->setTextFormat(Qt::RichText);
-    FHomepageLinkLabel->setText(QStringLiteral("<a href=\"homepage\">Homepage</a>"));
     FHomepageLinkLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     FHomepageLinkLabel->setCursor(Qt::PointingHandCursor);
     connect(FHomepageLinkLabel, &QLabel::linkActivated, this, &TAboutForm::HomepageLinkLabelClick);
 
     FMemo1 = new QPlainTextEdit(this);
     FMemo1->setObjectName(QStringLiteral("Memo1"));
-    FMemo1->setAccessibleName(QStringLiteral("Licence"));
     FMemo1->setReadOnly(true);
-    FMemo1->setPlainText(LicenceText(QDate::currentDate().year()));
 
-    FCloseBtn = new QPushButton(QStringLiteral("Close"), this);
+    FCloseBtn = new QPushButton(this);
     FCloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     connect(FCloseBtn, &QPushButton::clicked, this, &TAboutForm::CloseBtnClick);
 
@@ -76,28 +72,40 @@ TAboutForm::TAboutForm(IUserInteraction& Interaction, const QString& VersionText
     layout->addWidget(FMemo1, 1);
     layout->addLayout(buttons);
     resize(441, 471);
+    RetranslateUi();
+}
+
+void TAboutForm::RetranslateUi()
+{
+    setWindowTitle(tr("About", "the window that tells of the program"));
+    // The link's target is ours: a translation gives the words alone.
+    FHomepageLinkLabel->setText(QStringLiteral("<a href=\"homepage\">%1</a>").arg(tr("Homepage").toHtmlEscaped()));
+    FMemo1->setAccessibleName(tr("Licence"));
+    FMemo1->setPlainText(LicenceText(QDate::currentDate().year()));
+    FCloseBtn->setText(tr("Close"));
+    FCopyrightLabel->setText(CopyrightNotice(QDate::currentDate().year()));
 }
 
 QString TAboutForm::CopyrightNotice(int Year)
 {
     const QString years =
         Year > kFirstYear ? QStringLiteral("%1-%2").arg(kFirstYear).arg(Year) : QString::number(kFirstYear);
-    return QStringLiteral("Copyright \u00A9 %1 %2").arg(years, kMakerName);
+    return tr("Copyright \u00A9 %1 %2", "years, then the maker").arg(years, kMakerName);
 }
 
 QString TAboutForm::LicenceText(int Year)
 {
-    return QStringLiteral("%1\n%2\n\n"
-                          "You may use %1 free of charge.\n\n"
-                          "You may pass the unmodified installer of %1 on to others free of charge, whole and "
-                          "together with these terms. Selling it, bundling it with other software or passing on a "
-                          "modified copy needs the written consent of %3.\n\n"
-                          "You are responsible for what you download with %1 and for respecting the terms of the "
-                          "sites you download from and the rights of the authors of what you download.\n\n"
-                          "%1 is provided \"as is\", without warranty of any kind, express or implied, including "
-                          "but not limited to the warranties of merchantability, fitness for a particular purpose "
-                          "and non-infringement. In no event shall %3 be liable for any claim, damages or other "
-                          "liability arising from the program or its use.")
+    return tr("%1\n%2\n\n"
+              "You may use %1 free of charge.\n\n"
+              "You may pass the unmodified installer of %1 on to others free of charge, whole and "
+              "together with these terms. Selling it, bundling it with other software or passing on a "
+              "modified copy needs the written consent of %3.\n\n"
+              "You are responsible for what you download with %1 and for respecting the terms of the "
+              "sites you download from and the rights of the authors of what you download.\n\n"
+              "%1 is provided \"as is\", without warranty of any kind, express or implied, including "
+              "but not limited to the warranties of merchantability, fitness for a particular purpose "
+              "and non-infringement. In no event shall %3 be liable for any claim, damages or other "
+              "liability arising from the program or its use.")
         .arg(kProgramTitle, CopyrightNotice(Year), kMakerName);
 }
 

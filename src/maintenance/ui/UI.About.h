@@ -31,6 +31,7 @@ protected:
 
 private:
     void FormShow();
+    void RetranslateUi() override;
 
     IUserInteraction& FInteraction;
     QString FVersionText;

@@ -48,7 +48,7 @@ class TSendingScope {
 public:
     TSendingScope(IProgress& Progress, QWidget& Form, QWidget& MainWindow)
         : FBack(Form, MainWindow)
-        , FProgress(Progress, QStringLiteral("Sending..."), true, IProgress::TBarStyle::Marquee)
+        , FProgress(Progress, TFeedbackForm::tr("Sending..."), true, IProgress::TBarStyle::Marquee)
     {
         Form.setEnabled(false);
     }
@@ -70,7 +70,6 @@ TFeedbackForm::TFeedbackForm(IUserInteraction& Interaction, IProgress& Progress,
     , FEndpoints(Endpoints)
 {
     setObjectName(QStringLiteral("FeedbackForm"));
-    setWindowTitle(QStringLiteral("Feedback"));
     setModal(false);
 
     FEmailEdit = new QLineEdit(this);
@@ -78,31 +77,27 @@ TFeedbackForm::TFeedbackForm(IUserInteraction& Interaction, IProgress& Progress,
     FMessageEdit = new QPlainTextEdit(this);
     FMessageEdit->setObjectName(QStringLiteral("MessageEdit"));
     FMessageEdit->setTabChangesFocus(true);
-    auto* emailLabel = new QLabel(QStringLiteral("Your email:"), this);
-    emailLabel->setBuddy(FEmailEdit);
-    auto* messageLabel = new QLabel(QStringLiteral("Your message:"), this);
-    messageLabel->setBuddy(FMessageEdit);
-    FEmailEdit->setAccessibleName(emailLabel->text());
-    FMessageEdit->setAccessibleName(messageLabel->text());
+    FEmailLabel = new QLabel(this);
+    FEmailLabel->setBuddy(FEmailEdit);
+    FMessageLabel = new QLabel(this);
+    FMessageLabel->setBuddy(FMessageEdit);
 
     // What goes with the message, as plain text: the files' names are no markup.
-    FSendLogsBox = new QCheckBox(QStringLiteral("Send the logs"), this);
+    FSendLogsBox = new QCheckBox(this);
     FSendLogsBox->setObjectName(QStringLiteral("SendLogsBox"));
     FPackageList = new QListWidget(this);
     FPackageList->setObjectName(QStringLiteral("PackageList"));
     FPackageList->setSelectionMode(QAbstractItemView::NoSelection);
     FPackageList->setFocusPolicy(Qt::NoFocus);
-    FPackageList->setAccessibleName(QStringLiteral("Logs sent with your message"));
-    auto* contentsLabel = new QLabel(
-        QStringLiteral("These files hold the links and titles of your videos and the names of your folders."), this);
-    contentsLabel->setObjectName(QStringLiteral("PackageNoteLabel"));
-    contentsLabel->setTextFormat(Qt::PlainText);
-    contentsLabel->setWordWrap(true);
+    FContentsLabel = new QLabel(this);
+    FContentsLabel->setObjectName(QStringLiteral("PackageNoteLabel"));
+    FContentsLabel->setTextFormat(Qt::PlainText);
+    FContentsLabel->setWordWrap(true);
     connect(FSendLogsBox, &QCheckBox::toggled, FPackageList, &QWidget::setEnabled);
 
-    FSendBtn = new QPushButton(QStringLiteral("Send"), this);
+    FSendBtn = new QPushButton(this);
     FSendBtn->setObjectName(QStringLiteral("SendBtn"));
-    FCancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    FCancelBtn = new QPushButton(this);
     FCancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     for (QPushButton* button : {FSendBtn, FCancelBtn})
         button->setAutoDefault(false);
@@ -114,16 +109,33 @@ TFeedbackForm::TFeedbackForm(IUserInteraction& Interaction, IProgress& Progress,
     buttons->addWidget(FSendBtn);
     buttons->addWidget(FCancelBtn);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(emailLabel);
+    layout->addWidget(FEmailLabel);
     layout->addWidget(FEmailEdit);
-    layout->addWidget(messageLabel);
+    layout->addWidget(FMessageLabel);
     layout->addWidget(FMessageEdit, 1);
     layout->addWidget(FSendLogsBox);
     layout->addWidget(FPackageList);
-    layout->addWidget(contentsLabel);
+    layout->addWidget(FContentsLabel);
     layout->addLayout(buttons);
     FPackageList->setFixedHeight(FPackageList->fontMetrics().height() * 4 + 8);
     setFixedSize(420, 460);
+    RetranslateUi();
+}
+
+void TFeedbackForm::RetranslateUi()
+{
+    setWindowTitle(tr("Feedback"));
+    FEmailLabel->setText(tr("Your email:"));
+    FMessageLabel->setText(tr("Your message:"));
+    FEmailEdit->setAccessibleName(FEmailLabel->text());
+    FMessageEdit->setAccessibleName(FMessageLabel->text());
+    FSendLogsBox->setText(tr("Send the logs"));
+    FPackageList->setAccessibleName(tr("Logs sent with your message"));
+    FContentsLabel->setText(tr("These files hold the links and titles of your videos and the names of your folders."));
+    FSendBtn->setText(tr("Send"));
+    FCancelBtn->setText(tr("Cancel"));
+    if (!FTempZipFilePath.isEmpty())
+        ShowPackage();
 }
 
 TFeedbackForm::~TFeedbackForm()
@@ -136,18 +148,24 @@ void TFeedbackForm::SetTempZipFilePath(const QString& Path)
     if (Path != FTempZipFilePath)
         RemovePackage();
     FTempZipFilePath = Path;
+    ShowPackage();
+}
+
+void TFeedbackForm::ShowPackage()
+{
     FPackageList->clear();
     QList<TFeedbackThread::TPackedFile> files;
     QString error;
-    if (!TFeedbackThread::PackageContents(Path, files, error)) {
+    if (!TFeedbackThread::PackageContents(FTempZipFilePath, files, error)) {
         Log(QStringLiteral("TFeedbackForm.SetTempZipFilePath ") + error, kLogError);
-        FPackageList->addItem(QStringLiteral("The logs could not be packed."));
+        FPackageList->addItem(tr("The logs could not be packed."));
         return;
     }
     for (const TFeedbackThread::TPackedFile& file : files)
-        FPackageList->addItem(QStringLiteral("%1 (%2)").arg(file.Name, FormatFileSize(file.Size)));
+        FPackageList->addItem(
+            tr("%1 (%2)", "a packed file's name and its size").arg(file.Name, FormatFileSize(file.Size)));
     if (files.isEmpty())
-        FPackageList->addItem(QStringLiteral("No log files."));
+        FPackageList->addItem(tr("No log files."));
 }
 
 void TFeedbackForm::RemovePackage()
@@ -178,8 +196,7 @@ void TFeedbackForm::FormShow()
 
 void TFeedbackForm::ShowError(const QString& Text)
 {
-    FInteraction.MessageBox(Text, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                            IUserInteraction::TButtons::Ok);
+    FInteraction.MessageBox(Text, tr("Error"), IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
 }
 
 void TFeedbackForm::SendBtnClick()
@@ -187,16 +204,16 @@ void TFeedbackForm::SendBtnClick()
     // The address as typed: blanks around it are part of what is checked.
     const QString email = FEmailEdit->text();
     if (email.isEmpty()) {
-        ShowError(QStringLiteral("Please enter your email address."));
+        ShowError(tr("Please enter your email address."));
         return;
     }
     if (!TFeedbackThread::IsValidEmail(email)) {
-        ShowError(QStringLiteral("Please enter a valid email address."));
+        ShowError(tr("Please enter a valid email address."));
         return;
     }
     const QString message = FMessageEdit->toPlainText();
     if (message.isEmpty()) {
-        ShowError(QStringLiteral("Please enter your message."));
+        ShowError(tr("Please enter your message."));
         return;
     }
 
@@ -221,12 +238,12 @@ void TFeedbackForm::SendBtnClick()
     if (aborted && !thread.IsSuccessful())
         return;
     if (thread.IsSuccessful()) {
-        FInteraction.MessageBox(QStringLiteral("Thank you for your feedback!"), QStringLiteral("Success"),
-                                IUserInteraction::TIcon::Information, IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(tr("Thank you for your feedback!"), tr("Success"), IUserInteraction::TIcon::Information,
+                                IUserInteraction::TButtons::Ok);
         close();
     } else {
         // The input stays, so the same feedback can be sent again.
-        ShowError(QStringLiteral("There was a problem while sending your feedback. Please try again later."));
+        ShowError(tr("There was a problem while sending your feedback. Please try again later."));
     }
 }
 

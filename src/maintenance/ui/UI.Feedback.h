@@ -7,6 +7,7 @@
 class IProgress;
 class IUserInteraction;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -39,6 +40,9 @@ protected:
 
 private:
     void FormShow();
+    void RetranslateUi() override;
+    // Lists the files of the package, or why there are none.
+    void ShowPackage();
     void ShowError(const QString& Text);
     // Deletes the package file, if any, and forgets it.
     void RemovePackage();
@@ -55,4 +59,7 @@ private:
     QCheckBox* FSendLogsBox = nullptr;
     QPushButton* FSendBtn = nullptr;
     QPushButton* FCancelBtn = nullptr;
+    QLabel* FEmailLabel = nullptr;
+    QLabel* FMessageLabel = nullptr;
+    QLabel* FContentsLabel = nullptr;
 };

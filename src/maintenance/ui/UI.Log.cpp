@@ -5,6 +5,7 @@
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/ui/UI.LogListModel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 namespace {
 
+// The saved file's words: the same in every language, for whatever reads the file.
 QString LevelText(TLogType LogType)
 {
     switch (LogType) {
@@ -30,14 +32,12 @@ TLogForm::TLogForm(TLogList& Logs, IUserInteraction& Interaction, QWidget* MainW
     , FInteraction(Interaction)
 {
     setObjectName(QStringLiteral("LogForm"));
-    setWindowTitle(QStringLiteral("Logs"));
     setModal(false);
     setSizeGripEnabled(true);
 
     FModel = new TLogListModel(Logs, this);
     FLogList = new QTreeView(this);
     FLogList->setObjectName(QStringLiteral("LogList"));
-    FLogList->setAccessibleName(QStringLiteral("Logs"));
     FLogList->setModel(FModel);
     FLogList->setRootIsDecorated(false);
     FLogList->setItemsExpandable(false);
@@ -50,11 +50,11 @@ TLogForm::TLogForm(TLogList& Logs, IUserInteraction& Interaction, QWidget* MainW
     FLogList->setColumnWidth(TLogListModel::colDate, 150);
     FLogList->setColumnWidth(TLogListModel::colMessage, 525);
 
-    FOkBtn = new QPushButton(QStringLiteral("Close"), this);
+    FOkBtn = new QPushButton(this);
     FOkBtn->setObjectName(QStringLiteral("OkBtn"));
-    FSaveBtn = new QPushButton(QStringLiteral("Save"), this);
+    FSaveBtn = new QPushButton(this);
     FSaveBtn->setObjectName(QStringLiteral("SaveBtn"));
-    FClearBtn = new QPushButton(QStringLiteral("Clear"), this);
+    FClearBtn = new QPushButton(this);
     FClearBtn->setObjectName(QStringLiteral("ClearBtn"));
     for (QPushButton* button : {FOkBtn, FSaveBtn, FClearBtn})
         button->setAutoDefault(false);
@@ -73,6 +73,25 @@ TLogForm::TLogForm(TLogList& Logs, IUserInteraction& Interaction, QWidget* MainW
 
     // Both columns in full beside the margins and the scroll bar.
     resize(720, 420);
+    RetranslateUi();
+}
+
+void TLogForm::RetranslateUi()
+{
+    setWindowTitle(tr("Logs"));
+    FLogList->setAccessibleName(tr("Logs"));
+    FOkBtn->setText(tr("Close"));
+    FSaveBtn->setText(tr("Save", "save the logs to a file"));
+    FClearBtn->setText(tr("Clear", "empty the list of logs"));
+    // The columns' titles come from the model.
+    emit FModel->headerDataChanged(Qt::Horizontal, TLogListModel::colDate, TLogListModel::colMessage);
+}
+
+void TLogForm::changeEvent(QEvent* Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void TLogForm::showEvent(QShowEvent* Event)
@@ -99,14 +118,13 @@ void TLogForm::OkBtnClick()
 
 void TLogForm::SaveBtnClick()
 {
-    const QString path = FInteraction.SaveFileName(QStringLiteral("Save Logs"), QStringLiteral("CSV Files (*.csv)"),
-                                                   QStringLiteral("csv"));
+    const QString path = FInteraction.SaveFileName(
+        tr("Save Logs"), tr("CSV Files (*.csv)", "keep the pattern in brackets"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     QString error;
     if (!SaveToFile(path, error))
-        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(error, tr("Error"), IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
 }
 
 bool TLogForm::SaveToFile(const QString& FilePath, QString& ErrorMsg) const
@@ -122,8 +140,7 @@ bool TLogForm::SaveToFile(const QString& FilePath, QString& ErrorMsg) const
 
 void TLogForm::ClearBtnClick()
 {
-    if (FInteraction.MessageBox(QStringLiteral("Clear all logs?"), QStringLiteral("Confirm"),
-                                IUserInteraction::TIcon::Question,
+    if (FInteraction.MessageBox(tr("Clear all logs?"), tr("Confirm"), IUserInteraction::TIcon::Question,
                                 IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes)
         FLogs.Clear();
 }

@@ -21,9 +21,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void FormShow();
+    void RetranslateUi();
     // Writes every entry to FilePath; false with the reason when the file could not be written.
     bool SaveToFile(const QString& FilePath, QString& ErrorMsg) const;
 

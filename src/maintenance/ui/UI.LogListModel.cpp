@@ -64,8 +64,8 @@ QVariant TLogListModel::headerData(int Section, Qt::Orientation Orientation, int
     if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(Section, Orientation, Role);
     switch (Section) {
-    case colDate: return QStringLiteral("Date");
-    case colMessage: return QStringLiteral("Message");
+    case colDate: return tr("Date");
+    case colMessage: return tr("Message");
     default: return QVariant();
     }
 }

@@ -4,6 +4,7 @@
 #include "base/Utils.UserInteraction.h"
 #include "maintenance/ui/UI.ChangeLogBrowser.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,18 +17,16 @@ TUpdateForm::TUpdateForm(IUserInteraction& Interaction, const QString& MakerSite
     , FMakerSiteBase(MakerSiteBase)
 {
     setObjectName(QStringLiteral("UpdateForm"));
-    setWindowTitle(QStringLiteral("New Version"));
     setModal(false);
 
     FVersionLabel = new QLabel(this);
     FVersionLabel->setObjectName(QStringLiteral("VersionLabel"));
     FVersionLabel->setTextFormat(Qt::PlainText);
-    auto* changeLogLabel = new QLabel(QStringLiteral("Change log:"), this);
-    changeLogLabel->setObjectName(QStringLiteral("Label1"));
+    FChangeLogLabel = new QLabel(this);
+    FChangeLogLabel->setObjectName(QStringLiteral("Label1"));
     FWebBrowser1 = new TChangeLogBrowser(this);
     FWebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    FWebBrowser1->setAccessibleName(QStringLiteral("Change log"));
-    changeLogLabel->setBuddy(FWebBrowser1);
+    FChangeLogLabel->setBuddy(FWebBrowser1);
     // A link in the change log opens in the user's browser, and only when it leads to the maker's
     // site: the log is outside text.
     connect(FWebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl& Link) {
@@ -35,9 +34,9 @@ TUpdateForm::TUpdateForm(IUserInteraction& Interaction, const QString& MakerSite
             FInteraction.OpenUrl(Link.toString(QUrl::FullyEncoded));
     });
 
-    FDownloadBtn = new QPushButton(QStringLiteral("Download"), this);
+    FDownloadBtn = new QPushButton(this);
     FDownloadBtn->setObjectName(QStringLiteral("DownloadBtn"));
-    FCancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    FCancelBtn = new QPushButton(this);
     FCancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     FCancelBtn->setAutoDefault(false);
     connect(FDownloadBtn, &QPushButton::clicked, this, &TUpdateForm::DownloadBtnClick);
@@ -49,15 +48,35 @@ TUpdateForm::TUpdateForm(IUserInteraction& Interaction, const QString& MakerSite
     buttons->addWidget(FCancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FVersionLabel);
-    layout->addWidget(changeLogLabel);
+    layout->addWidget(FChangeLogLabel);
     layout->addWidget(FWebBrowser1, 1);
     layout->addLayout(buttons);
     resize(480, 360);
+    RetranslateUi();
+}
+
+void TUpdateForm::RetranslateUi()
+{
+    setWindowTitle(tr("New Version"));
+    FChangeLogLabel->setText(tr("Change log:"));
+    FWebBrowser1->setAccessibleName(tr("Change log"));
+    FDownloadBtn->setText(tr("Download", "open the page of the new version"));
+    FCancelBtn->setText(tr("Cancel"));
+    if (!FVersion.isEmpty())
+        FVersionLabel->setText(tr("There is a new version: %1").arg(FVersion));
+}
+
+void TUpdateForm::changeEvent(QEvent* Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void TUpdateForm::ShowNewVersion(const TUpdateData& UpdateData)
 {
-    FVersionLabel->setText(QStringLiteral("There is a new version: ") + UpdateData.VersionStr);
+    FVersion = UpdateData.VersionStr;
+    RetranslateUi();
     FDownloadLink = UpdateData.DownloadLink;
     // The change log is HTML and is shown rendered.
     FWebBrowser1->clear();

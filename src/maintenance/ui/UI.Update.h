@@ -28,11 +28,19 @@ public:
     // path on the site), and the site itself for a link elsewhere.
     static QString DownloadPage(const QString& MakerSiteBase, const QString& Link);
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
+    void RetranslateUi();
+
     IUserInteraction& FInteraction;
     QString FMakerSiteBase;
     QString FDownloadLink;
+    // The version offered; empty until one is.
+    QString FVersion;
     QLabel* FVersionLabel = nullptr;
+    QLabel* FChangeLogLabel = nullptr;
     TChangeLogBrowser* FWebBrowser1 = nullptr;
     QPushButton* FDownloadBtn = nullptr;
     QPushButton* FCancelBtn = nullptr;

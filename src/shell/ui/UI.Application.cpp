@@ -15,7 +15,7 @@ bool TApplication::notify(QObject* Receiver, QEvent* Event)
     } catch (const std::exception& e) {
         ShowException(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unknown error."));
+        ShowException(tr("Unknown error."));
     }
     return false;
 }

@@ -39,16 +39,13 @@ TBatchAddForm::TBatchAddForm(IUserInteraction& Interaction, QWidget* MainWindow)
     , FInteraction(Interaction)
 {
     setObjectName(QStringLiteral("BatchAddForm"));
-    setWindowTitle(QStringLiteral("Add Video Links in Batch"));
     setModal(false);
     setSizeGripEnabled(true);
 
-    FInfoLabel = new QLabel(QStringLiteral("Please enter links below, one link per line."), this);
+    FInfoLabel = new QLabel(this);
     FInfoLabel->setObjectName(QStringLiteral("InfoLabel"));
     FLinksMemo = new QPlainTextEdit(this);
     FLinksMemo->setObjectName(QStringLiteral("LinksMemo"));
-    FLinksMemo->setAccessibleName(QStringLiteral("Links"));
-    FLinksMemo->setAccessibleDescription(FInfoLabel->text());
     FLinksMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     FLinksMemo->setTabChangesFocus(true);
     FInfoLabel->setBuddy(FLinksMemo);
@@ -57,7 +54,7 @@ TBatchAddForm::TBatchAddForm(IUserInteraction& Interaction, QWidget* MainWindow)
     FLinksMemo->setAcceptDrops(true);
     FLinksMemo->viewport()->installEventFilter(this);
 
-    FAddBtn = new QPushButton(QStringLiteral("Add"), this);
+    FAddBtn = new QPushButton(this);
     FAddBtn->setObjectName(QStringLiteral("AddBtn"));
     FAddBtn->setAutoDefault(false);
     FAddBtn->setMinimumWidth(75);
@@ -71,6 +68,16 @@ TBatchAddForm::TBatchAddForm(IUserInteraction& Interaction, QWidget* MainWindow)
     layout->addWidget(FLinksMemo, 1);
     layout->addLayout(buttons);
     resize(520, 340);
+    RetranslateUi();
+}
+
+void TBatchAddForm::RetranslateUi()
+{
+    setWindowTitle(tr("Add Video Links in Batch"));
+    FInfoLabel->setText(tr("Please enter links below, one link per line."));
+    FLinksMemo->setAccessibleName(tr("Links"));
+    FLinksMemo->setAccessibleDescription(FInfoLabel->text());
+    FAddBtn->setText(tr("Add", "add the links typed"));
 }
 
 void TBatchAddForm::showEvent(QShowEvent* Event)
@@ -84,8 +91,8 @@ void TBatchAddForm::AddBtnClick()
 {
     const QStringList lines = TEximLinksText::TextLines(FLinksMemo->toPlainText());
     if (lines.isEmpty()) {
-        FInteraction.MessageBox(QStringLiteral("Please add links first."), QStringLiteral("Error"),
-                                IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(tr("Please add links first."), tr("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
         return;
     }
     close();

@@ -30,6 +30,7 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    void RetranslateUi() override;
     // The links a drop carries: each URL of a URL list, else the plain text.
     static QStringList DroppedLinks(const QMimeData& Data);
     void AppendLine(const QString& Line);

@@ -92,7 +92,7 @@ void TDesktopNotifications::Send(const TPending& Notification)
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("norvan-video-downloader"));
     const QString body = FMarkup == TMarkup::Markup ? Notification.Body.toHtmlEscaped() : Notification.Body;
     call << kProgramTitle << 0u << QString() << Notification.Summary << body
-         << QStringList{kDefaultAction, QStringLiteral("Show")} << hints << -1;
+         << QStringList{kDefaultAction, tr("Show", "the action of a notification: show the row")} << hints << -1;
     auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(call, kAnswerMs), this);
     connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer, Clicked = Notification.Clicked] {
         answer->deleteLater();

@@ -1,5 +1,6 @@
 #include "shell/ui/UI.DownloadNotifier.h"
 
+#include "base/Utils.BidiIsolate.h"
 #include "base/Utils.UserInteraction.h"
 #include "model/Types.Settings.h"
 #include "model/Types.VideoInfo.h"
@@ -52,15 +53,16 @@ void TDownloadNotifier::DownloadEnded(int Index, TDownloadEnd How, bool InBatch)
         const TBatchModeLaunchManager& batch = FList.BatchModeLaunchManager();
         if (batch.IsBatchDownloadMode() || !batch.IsFinished())
             return;
-        FInteraction.Notify(
-            QStringLiteral("Batch finished: %1 done, %2 failed").arg(batch.SuccessCount()).arg(batch.ErrorCount()),
-            batch.SkippedCount() > 0 ? QStringLiteral("%1 skipped").arg(batch.SkippedCount()) : QString(), show(0));
+        FInteraction.Notify(tr("Batch finished: %1 done, %2 failed").arg(batch.SuccessCount()).arg(batch.ErrorCount()),
+                            batch.SkippedCount() > 0 ? tr("%n skipped", nullptr, batch.SkippedCount()) : QString(),
+                            show(0));
         return;
     }
-    const QString title = item.Video().Title();
+    // The site's title and the engine's reason keep their own direction inside ours.
+    const QString title = BidiIsolate(item.Video().Title());
     if (How == deDone)
-        FInteraction.Notify(QStringLiteral("Downloaded: ") + title, item.FinishedFile(), show(item.Serial()));
+        FInteraction.Notify(tr("Downloaded: %1").arg(title), item.FinishedFile(), show(item.Serial()));
     else if (How == deFailed)
-        FInteraction.Notify(QStringLiteral("Download failed: ") + title + QStringLiteral(" \u2014 ") + item.StateText(),
-                            item.StateHint(), show(item.Serial()));
+        FInteraction.Notify(tr("Download failed: %1 \u2014 %2").arg(title, BidiIsolate(item.ShownStateText())),
+                            BidiIsolate(item.StateHint()), show(item.Serial()));
 }

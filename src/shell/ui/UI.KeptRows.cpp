@@ -108,6 +108,5 @@ void TKeptRows::Tell(const QString& Notice)
 void TKeptRows::ShowNotices()
 {
     for (const QString& notice : std::exchange(FNotices, {}))
-        FInteraction.MessageBox(notice, QStringLiteral("Error"), IUserInteraction::TIcon::Warning,
-                                IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(notice, tr("Error"), IUserInteraction::TIcon::Warning, IUserInteraction::TButtons::Ok);
 }

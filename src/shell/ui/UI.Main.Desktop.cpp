@@ -54,10 +54,10 @@ QStringList TMainForm::LeaveOutDownloaded(const QStringList& Ids)
         if (!archive.ContainsId(id))
             fresh.append(id);
     const qsizetype known = Ids.size() - fresh.size();
-    if (known == 0 ||
-        FInteraction.MessageBox(QStringLiteral("%1 of these videos were downloaded before. Leave them out?").arg(known),
-                                QStringLiteral("Question"), IUserInteraction::TIcon::Question,
-                                IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
+    if (known == 0 || FInteraction.MessageBox(tr("%n of these videos were downloaded before. Leave them out?", nullptr,
+                                                 static_cast<int>(known)),
+                                              tr("Question"), IUserInteraction::TIcon::Question,
+                                              IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
         return Ids;
     FSession.AddToLog(QStringLiteral("%1 videos downloaded before were left out.").arg(known), ltInfo);
     return fresh;
@@ -105,16 +105,17 @@ void TMainForm::AddCopiedLinks()
         // The user goes on in the program they copied the links in.
         Progress();
         const TKeepFocus keep(*FProgressForm, InBackground());
-        errors = AddLinks(links, links.size() == 1 ? QStringLiteral("Adding video from clipboard...")
-                                                   : QStringLiteral("Adding videos from clipboard..."));
+        errors = AddLinks(links, links.size() == 1 ? tr("Adding video from clipboard...")
+                                                   : tr("Adding videos from clipboard..."));
     }
     const int added = FList.Count() - before;
-    QString note = links.size() == 1
-                       ? (added == 1 ? QStringLiteral("Added the link copied to the clipboard.")
-                                     : QStringLiteral("The link copied to the clipboard was not added."))
-                       : QStringLiteral("Added %1 of %2 links copied to the clipboard.").arg(added).arg(links.size());
+    QString note =
+        links.size() == 1
+            ? (added == 1 ? tr("Added the link copied to the clipboard.")
+                          : tr("The link copied to the clipboard was not added."))
+            : tr("Added %1 of %n links copied to the clipboard.", nullptr, static_cast<int>(links.size())).arg(added);
     if (errors > 0)
-        note += QStringLiteral(" The log tells why.");
+        note += tr(" The log tells why.");
     statusBar()->showMessage(note, kNoteMs);
     // What was copied while these were added.
     if (!FCopiedLinks.isEmpty())

@@ -22,7 +22,7 @@ void TMainForm::ListenToKeptRows()
 {
     TKeptRows& kept = FList.KeptRows();
     connect(&kept, &TKeptRows::RestoreStarted, this,
-            [this](int Count) { statusBar()->showMessage(QStringLiteral("Restoring %1 videos…").arg(Count)); });
+            [this](int Count) { statusBar()->showMessage(tr("Restoring %n videos…", nullptr, Count)); });
     connect(&kept, &TKeptRows::RestoreEnded, this, [this] { statusBar()->clearMessage(); });
 }
 

@@ -66,7 +66,7 @@ TNetworkOptions TMainForm::TUpdateHost::NetworkOptions() const
 
 bool TMainForm::TUpdateHost::AskYesNo(const QString& Question)
 {
-    return FForm.FInteraction.MessageBox(Question, QStringLiteral("Question"), IUserInteraction::TIcon::Question,
+    return FForm.FInteraction.MessageBox(Question, TMainForm::tr("Question"), IUserInteraction::TIcon::Question,
                                          IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes;
 }
 
@@ -169,8 +169,7 @@ void TMainForm::C2Click()
 {
     QString package;
     {
-        const TProgressScope progress(Progress(), QStringLiteral("Please wait..."), false,
-                                      IProgress::TBarStyle::Marquee);
+        const TProgressScope progress(Progress(), tr("Please wait..."), false, IProgress::TBarStyle::Marquee);
         TLogPackageThread thread(FSession.AppDataFolder(), FSession.BackendOutputFolder());
         thread.start();
         TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 10);
@@ -242,7 +241,11 @@ void TMainForm::JvAppInstances1CmdLineReceived(const QStringList& Args)
 
 namespace {
 
-const QString kExportFilter = QStringLiteral("Norvan Video Downloader Export Files (*.nvf)");
+// The file dialogs' filter of export files, in the language of the moment.
+QString ExportFilter()
+{
+    return TMainForm::tr("Norvan Video Downloader Export Files (*.nvf)");
+}
 
 } // namespace
 
@@ -270,12 +273,12 @@ void TMainForm::E3Click()
     const int count = FList.Count();
     if (count == 0)
         return;
-    const QString path = FInteraction.SaveFileName(QStringLiteral("Export"), kExportFilter, QStringLiteral("nvf"));
+    const QString path = FInteraction.SaveFileName(tr("Export"), ExportFilter(), QStringLiteral("nvf"));
     if (path.isEmpty())
         return;
     QString error;
     {
-        const TProgressScope progress(Progress(), QStringLiteral("Exporting"), false, IProgress::TBarStyle::Normal);
+        const TProgressScope progress(Progress(), tr("Exporting"), false, IProgress::TBarStyle::Normal);
         // The dialog is seen before the work holds the window.
         TWaitLoop::ServeFor(0);
         std::vector<TEximData> records;
@@ -290,17 +293,15 @@ void TMainForm::E3Click()
         TWaitLoop::ServeFor(250);
     }
     if (error.isEmpty())
-        FInteraction.MessageBox(QStringLiteral("Exported your video info to file. You can import it later."),
-                                QStringLiteral("Success"), IUserInteraction::TIcon::Information,
-                                IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(tr("Exported your video info to file. You can import it later."), tr("Success"),
+                                IUserInteraction::TIcon::Information, IUserInteraction::TButtons::Ok);
     else
-        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(error, tr("Error"), IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
 }
 
 void TMainForm::I2Click()
 {
-    const QString path = FInteraction.OpenFileName(QStringLiteral("Import"), kExportFilter);
+    const QString path = FInteraction.OpenFileName(tr("Import"), ExportFilter());
     if (!path.isEmpty())
         ImportFromFile(path);
 }
@@ -309,7 +310,7 @@ void TMainForm::ImportFromFile(const QString& FilePath)
 {
     QString error;
     {
-        const TProgressScope scope(Progress(), QStringLiteral("Importing"), true, IProgress::TBarStyle::Normal);
+        const TProgressScope scope(Progress(), tr("Importing"), true, IProgress::TBarStyle::Normal);
         IProgress& progress = Progress();
         TWaitLoop::ServeFor(0);
         // The file is read, and its pictures judged, on a thread of its own; the rows come here as
@@ -342,7 +343,7 @@ void TMainForm::ImportFromFile(const QString& FilePath)
             const int count = std::max(reader.Count(), added + static_cast<int>(ready.size() - next));
             slice.start();
             while (next < ready.size() && !slice.hasExpired(50)) {
-                progress.SetProgressText(QStringLiteral("Importing %1 of %2").arg(added + 1).arg(count));
+                progress.SetProgressText(tr("Importing %1 of %2").arg(added + 1).arg(count));
                 progress.SetProgress(++added, count);
                 FList.AddImportedVideo(ready[next++]);
             }
@@ -360,8 +361,7 @@ void TMainForm::ImportFromFile(const QString& FilePath)
             kLogInfo);
     }
     if (!error.isEmpty())
-        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(error, tr("Error"), IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
 }
 
 void TMainForm::E1Click()
@@ -369,14 +369,13 @@ void TMainForm::E1Click()
     const int count = FList.Count();
     if (count == 0)
         return;
-    const QString path = FInteraction.SaveFileName(QStringLiteral("Export to text"),
-                                                   QStringLiteral("Text Files (*.txt)"), QStringLiteral("txt"));
+    const QString path =
+        FInteraction.SaveFileName(tr("Export to text"), tr("Text Files (*.txt)"), QStringLiteral("txt"));
     if (path.isEmpty())
         return;
     QString error;
     {
-        const TProgressScope progress(Progress(), QStringLiteral("Exporting links..."), false,
-                                      IProgress::TBarStyle::Normal);
+        const TProgressScope progress(Progress(), tr("Exporting links..."), false, IProgress::TBarStyle::Normal);
         QStringList links;
         for (int i = 0; i < count; ++i)
             links.append(FList.Info(i).Url());
@@ -384,21 +383,18 @@ void TMainForm::E1Click()
     }
     // A list that could not be written is not passed over in silence.
     if (!error.isEmpty())
-        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(error, tr("Error"), IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
 }
 
 void TMainForm::I1Click()
 {
-    const QString path =
-        FInteraction.OpenFileName(QStringLiteral("Import from text"), QStringLiteral("Text files (*.txt)"));
+    const QString path = FInteraction.OpenFileName(tr("Import from text"), tr("Text files (*.txt)"));
     if (path.isEmpty())
         return;
     QStringList links;
     QString error;
     if (!TEximLinksText::Read(path, links, error)) {
-        FInteraction.MessageBox(error, QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(error, tr("Error"), IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
         return;
     }
     AddVideoLinksInBatch(links);

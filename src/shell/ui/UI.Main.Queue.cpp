@@ -35,8 +35,8 @@
 void TMainForm::DownloadAllBtnClick()
 {
     if (FList.Count() == 0) {
-        FInteraction.MessageBox(QStringLiteral("Please add link some links first."), QStringLiteral("Error"),
-                                IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(tr("Please add link some links first."), tr("Error"), IUserInteraction::TIcon::Error,
+                                IUserInteraction::TButtons::Ok);
         return;
     }
     LaunchBatch();
@@ -45,9 +45,8 @@ void TMainForm::DownloadAllBtnClick()
 void TMainForm::LaunchBatch(const std::function<bool(int ItemIndex)>& Chosen)
 {
     if (!FList.Batch().Launch(Chosen))
-        FInteraction.MessageBox(QStringLiteral("Unable to start batch download. Perhaps all items are already active."),
-                                QStringLiteral("Error"), IUserInteraction::TIcon::Error,
-                                IUserInteraction::TButtons::Ok);
+        FInteraction.MessageBox(tr("Unable to start batch download. Perhaps all items are already active."),
+                                tr("Error"), IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
 }
 
 void TMainForm::StopAllBtnClick()
@@ -57,9 +56,9 @@ void TMainForm::StopAllBtnClick()
     const TVideoListBatch& batch = FList.Batch();
     if (!batch.IsBatchDownloadMode() || batch.IsPreparing())
         return;
-    if (FInteraction.MessageBox(QStringLiteral("Stop batch downloads?"), QStringLiteral("Stop"),
-                                IUserInteraction::TIcon::Question,
-                                IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes ||
+    if (FInteraction.MessageBox(
+            tr("Stop batch downloads?"), tr("Stop", "the title of the question whether to stop the batch"),
+            IUserInteraction::TIcon::Question, IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes ||
         !batch.IsBatchDownloadMode())
         return;
     FList.Batch().Stop();
@@ -104,17 +103,23 @@ void TMainForm::ScrollToItem(int ItemIndex)
 void TMainForm::ActiveDownloadsUITimerTimer()
 {
     const TVideoListModel::TActiveDownloads active = FList.ActiveDownloads();
-    const QString text = QString::number(active.Count) + QStringLiteral(" active download(s), Speed: ") +
-                         FormatFileSize(active.Speed) + QStringLiteral("/s") + QString(8, QLatin1Char(' '));
+    const QString text = ActiveDownloadsText(active.Count, active.Speed);
     if (FStatusPanels[1]->text() != text)
         FStatusPanels[1]->setText(text);
+}
+
+QString TMainForm::ActiveDownloadsText(int Count, qint64 Speed)
+{
+    // Room after the text keeps it off the size grip.
+    return tr("%n active download(s), Speed: %1/s", nullptr, Count).arg(FormatFileSize(Speed)) +
+           QString(8, QLatin1Char(' '));
 }
 
 void TMainForm::C1Click()
 {
     if (Progress().IsProgressVisible() || FList.Count() == 0)
         return;
-    if (FInteraction.MessageBox(QStringLiteral("Clear the list and remove all videos?"), QStringLiteral("Question"),
+    if (FInteraction.MessageBox(tr("Clear the list and remove all videos?"), tr("Question"),
                                 IUserInteraction::TIcon::Question,
                                 IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
         return;
@@ -124,7 +129,7 @@ void TMainForm::C1Click()
 void TMainForm::N1Click()
 {
     QString reply;
-    if (AskForLink(QStringLiteral("Enter playlist / user link"), reply))
+    if (AskForLink(tr("Enter playlist / user link"), reply))
         AddPlaylist(reply);
 }
 
@@ -135,8 +140,7 @@ void TMainForm::P2Click()
     const QString link = QGuiApplication::clipboard()->text().trimmed();
     if (link.isEmpty() || !IsLink(link))
         return;
-    const TProgressScope scope(Progress(), QStringLiteral("Adding playlist / user..."), true,
-                               IProgress::TBarStyle::Normal);
+    const TProgressScope scope(Progress(), tr("Adding playlist / user..."), true, IProgress::TBarStyle::Normal);
     AddPlaylist(link);
 }
 
@@ -149,8 +153,7 @@ void TMainForm::AsPlaylist1Click()
 void TMainForm::AddPlaylist(const QString& Link)
 {
     int errors = 0;
-    const TProgressScope scope(Progress(), QStringLiteral("Extracting playlist info"), true,
-                               IProgress::TBarStyle::Marquee);
+    const TProgressScope scope(Progress(), tr("Extracting playlist info"), true, IProgress::TBarStyle::Marquee);
     IProgress& progress = Progress();
     // Its destruction kills an engine that still runs, also when an exception leaves from here.
     const std::unique_ptr<TPlaylistExtractProcess> extraction = FSession.NewPlaylistExtraction(Link);
@@ -165,13 +168,13 @@ void TMainForm::AddPlaylist(const QString& Link)
         errors += static_cast<int>(listing.Messages().size());
     };
     // An Abort pressed during the last interval counts, though the listing ended meanwhile.
-    const bool aborted = !TWaitLoop::WaitWhile(
-                             [&] { return listing.IsRunning(); }, 20, [&] { return progress.AbortCurrentProgress(); },
-                             [&] {
-                                 if (!progress.AbortCurrentProgress())
-                                     progress.SetProgressText(QStringLiteral("Found %1 videos").arg(listing.IdCount()));
-                             }) ||
-                         progress.AbortCurrentProgress();
+    const bool aborted =
+        !TWaitLoop::WaitWhile([&] { return listing.IsRunning(); }, 20, [&] { return progress.AbortCurrentProgress(); },
+                              [&] {
+                                  if (!progress.AbortCurrentProgress())
+                                      progress.SetProgressText(tr("Found %n videos", nullptr, listing.IdCount()));
+                              }) ||
+        progress.AbortCurrentProgress();
     if (!aborted) {
         addListed();
     } else {
@@ -179,8 +182,8 @@ void TMainForm::AddPlaylist(const QString& Link)
         // The lines read before the stop are in once its end has been handled.
         TWaitLoop::WaitWhile([&] { return listing.IsRunning(); }, 20);
         if (!listing.Ids().isEmpty() &&
-            FInteraction.MessageBox(QStringLiteral("Program found some links. Would you like to add them?"),
-                                    QStringLiteral("Add Links"), IUserInteraction::TIcon::Question,
+            FInteraction.MessageBox(tr("Program found some links. Would you like to add them?"), tr("Add Links"),
+                                    IUserInteraction::TIcon::Question,
                                     IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes) {
             progress.SetAbortCurrentProgress(false);
             addListed();
@@ -214,7 +217,7 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
         TWaitLoop::ServeFor(0);
         if (aborted())
             break;
-        progress.SetProgressText(QStringLiteral("Adding %1 of %2").arg(i + 1).arg(count));
+        progress.SetProgressText(tr("Adding %1 of %2").arg(i + 1).arg(count));
         progress.SetProgress(i, count);
         std::optional<TExtractedVideo> extracted = pool.Take(i, 20, aborted);
         if (!extracted || aborted())

@@ -69,9 +69,9 @@ void TMainForm::DeleteSelection()
     const QList<quint64> serials = SelectedSerials(TPart::DeleteBtn);
     if (serials.isEmpty())
         return;
-    const QString question =
-        serials.size() == 1 ? QStringLiteral("Are you sure you want to delete this?")
-                            : QStringLiteral("Are you sure you want to delete these %1 videos?").arg(serials.size());
+    const QString question = serials.size() == 1 ? tr("Are you sure you want to delete this?")
+                                                 : tr("Are you sure you want to delete these %n videos?", nullptr,
+                                                      static_cast<int>(serials.size()));
     if (!Ask(question))
         return;
     // Found again after the question: the list may have changed while it was asked.

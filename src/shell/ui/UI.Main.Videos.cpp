@@ -56,7 +56,7 @@ int TMainForm::AddLinks(const QStringList& Links, const QString& ProgressText)
     IProgress& progress = Progress();
     const int count = static_cast<int>(Links.size());
     for (int i = 0; i < count && !progress.AbortCurrentProgress(); ++i) {
-        progress.SetProgressText(QStringLiteral("Adding %1 of %2").arg(i + 1).arg(count));
+        progress.SetProgressText(tr("Adding %1 of %2").arg(i + 1).arg(count));
         progress.SetProgress(i + 1, count);
         QString error;
         AddVideo(Links[i], error);
@@ -70,7 +70,7 @@ int TMainForm::AddLinks(const QStringList& Links, const QString& ProgressText)
 
 void TMainForm::AddVideoLinksInBatch(const QStringList& Links)
 {
-    if (AddLinks(Links, QStringLiteral("Adding videos in batch...")) >= 1)
+    if (AddLinks(Links, tr("Adding videos in batch...")) >= 1)
         ShowLogWindow();
 }
 
@@ -85,14 +85,14 @@ void TMainForm::PasteBtnClick()
         if (IsLink(line))
             links.append(line);
     if (links.size() == 1)
-        AddSingleVideo(links.first(), QStringLiteral("Adding video from clipboard..."));
-    else if (links.size() > 1 && AddLinks(links, QStringLiteral("Adding videos from clipboard...")) >= 1)
+        AddSingleVideo(links.first(), tr("Adding video from clipboard..."));
+    else if (links.size() > 1 && AddLinks(links, tr("Adding videos from clipboard...")) >= 1)
         ShowLogWindow();
 }
 
 bool TMainForm::AskForLink(const QString& Caption, QString& Link)
 {
-    if (!FInteraction.InputBox(Caption, QStringLiteral("Enter link here:"), Link))
+    if (!FInteraction.InputBox(Caption, tr("Enter link here:"), Link))
         return false;
     return !Link.isEmpty() && IsLink(Link.trimmed());
 }
@@ -100,15 +100,13 @@ bool TMainForm::AskForLink(const QString& Caption, QString& Link)
 void TMainForm::A2Click()
 {
     QString reply;
-    if (AskForLink(QStringLiteral("Enter video link"), reply))
-        AddSingleVideo(reply, QStringLiteral("Adding video..."));
+    if (AskForLink(tr("Enter video link"), reply))
+        AddSingleVideo(reply, tr("Adding video..."));
 }
 
 void TMainForm::A3Click()
 {
-    TBatchAddForm& batch = BatchAddForm();
-    batch.setWindowTitle(QStringLiteral("Add Video Links in Batch"));
-    batch.Open();
+    BatchAddForm().Open();
 }
 
 void TMainForm::ShowLogWindow()
@@ -143,10 +141,9 @@ void TMainForm::DropDelayTimerTimer()
     if (FDroppedUrl.isEmpty() || Progress().IsProgressVisible() || !IsLink(FDroppedUrl.trimmed()))
         return;
     if (FDropAsSingleVideo) {
-        AddSingleVideo(FDroppedUrl, QStringLiteral("Adding video..."));
+        AddSingleVideo(FDroppedUrl, tr("Adding video..."));
     } else {
-        const TProgressScope scope(Progress(), QStringLiteral("Adding playlist / user..."), true,
-                                   IProgress::TBarStyle::Normal);
+        const TProgressScope scope(Progress(), tr("Adding playlist / user..."), true, IProgress::TBarStyle::Normal);
         AddPlaylist(FDroppedUrl);
     }
 }
@@ -156,7 +153,7 @@ void TMainForm::DropDelayTimerTimer()
 
 bool TMainForm::Ask(const QString& Question)
 {
-    return FInteraction.MessageBox(Question, QStringLiteral("Confirm"), IUserInteraction::TIcon::Question,
+    return FInteraction.MessageBox(Question, tr("Confirm"), IUserInteraction::TIcon::Question,
                                    IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes;
 }
 

@@ -73,6 +73,7 @@ TMainForm::TMainForm(TSession& Session, TVideoListModel& List, IUserInteraction&
     FDropDelayTimer.setInterval(100);
     connect(&FDropDelayTimer, &QTimer::timeout, this, &TMainForm::DropDelayTimerTimer);
     BuildLayout();
+    RetranslateUi();
     FActiveDownloadsUITimer.setInterval(500);
     connect(&FActiveDownloadsUITimer, &QTimer::timeout, this, &TMainForm::ActiveDownloadsUITimerTimer);
     FActiveDownloadsUITimer.start();
@@ -206,38 +207,38 @@ const std::array<TMainForm::TCommand, TMainForm::kCommandCount>& TMainForm::Comm
     // captions and shortcuts from here, the wiring its handler, and a batch turns off what it says.
     using enum TCommandId;
     static const std::array<TCommand, kCommandCount> commands = {{
-        {PasteLink1, "PasteLink1", "Paste Link", Qt::CTRL | Qt::Key_V, &TMainForm::PasteBtnClick, false},
-        {P2, "P2", "Paste Playlist", Qt::CTRL | Qt::ALT | Qt::Key_V, &TMainForm::P2Click, false},
-        {A2, "A2", "Add Single Link", {}, &TMainForm::A2Click, false},
-        {N1, "N1", "Add Playlist / User", {}, &TMainForm::N1Click, false},
-        {A3, "A3", "Add Links in Batch", {}, &TMainForm::A3Click, false},
-        {I1, "I1", "Import from text", {}, &TMainForm::I1Click, false},
-        {E1, "E1", "Export to text", {}, &TMainForm::E1Click, false},
-        {I2, "I2", "Import", {}, &TMainForm::I2Click, false},
-        {E3, "E3", "Export", {}, &TMainForm::E3Click, false},
-        {E4, "E4", "Exit", {}, &TMainForm::E4Click, false},
-        {C1, "C1", "Clear List", Qt::SHIFT | Qt::Key_Delete, &TMainForm::C1Click, false},
-        {Settings1, "Settings1", "Settings", {}, &TMainForm::SettingsBtnClick, false},
-        {L2, "L2", "Logs", {}, &TMainForm::ShowLogWindow, false},
-        {O1, "O1", "Output Folder", {}, &TMainForm::O1Click, false},
-        {Doante1, "Doante1", "Donate", {}, &TMainForm::Doante1Click, false},
-        {U1, "U1", "Update download engine", {}, &TMainForm::CheckEngineUpdate, false},
-        {C2, "C2", "Send feedback", {}, &TMainForm::C2Click, false},
-        {Changelog1, "Changelog1", "Change log", {}, &TMainForm::Changelog1Click, false},
-        {A4, "A4", "About", {}, &TMainForm::A4Click, false},
-        {AddSingleLink1, "AddSingleLink1", "Add Single Link", {}, &TMainForm::A2Click, false},
-        {AddPlaylistUser1, "AddPlaylistUser1", "Add Playlist / User", {}, &TMainForm::N1Click, false},
-        {AddLinksInBatch1, "AddLinksInBatch1", "Add Links in Batch", {}, &TMainForm::A3Click, false},
-        {PastePlaylist1, "PastePlaylist1", "Paste Playlist", {}, &TMainForm::P2Click, false},
-        {AsSingleVideo1, "AsSingleVideo1", "As Single Video", {}, &TMainForm::AsSingleVideo1Click, false},
-        {AsPlaylist1, "AsPlaylist1", "As Playlist", {}, &TMainForm::AsPlaylist1Click, false},
-        {PasteBtn, "PasteBtn", "Paste Link", {}, &TMainForm::PasteBtnClick, true},
-        {AddLinkBtn, "AddLinkBtn", "Add Link", {}, nullptr, true},
-        {OpenOutputFolderBtn, "OpenOutputFolderBtn", "Download Folder", {}, &TMainForm::O1Click, false},
-        {DonateBtn, "DonateBtn", "Donate", {}, &TMainForm::Doante1Click, false},
-        {SettingsBtn, "SettingsBtn", "Settings", {}, &TMainForm::SettingsBtnClick, true},
-        {DownloadAllBtn, "DownloadAllBtn", "Download All", {}, &TMainForm::DownloadAllBtnClick, false},
-        {StopAllBtn, "StopAllBtn", "Stop All", {}, &TMainForm::StopAllBtnClick, false},
+        {PasteLink1, "PasteLink1", QT_TR_NOOP("Paste Link"), Qt::CTRL | Qt::Key_V, &TMainForm::PasteBtnClick, false},
+        {P2, "P2", QT_TR_NOOP("Paste Playlist"), Qt::CTRL | Qt::ALT | Qt::Key_V, &TMainForm::P2Click, false},
+        {A2, "A2", QT_TR_NOOP("Add Single Link"), {}, &TMainForm::A2Click, false},
+        {N1, "N1", QT_TR_NOOP("Add Playlist / User"), {}, &TMainForm::N1Click, false},
+        {A3, "A3", QT_TR_NOOP("Add Links in Batch"), {}, &TMainForm::A3Click, false},
+        {I1, "I1", QT_TR_NOOP("Import from text"), {}, &TMainForm::I1Click, false},
+        {E1, "E1", QT_TR_NOOP("Export to text"), {}, &TMainForm::E1Click, false},
+        {I2, "I2", QT_TR_NOOP("Import"), {}, &TMainForm::I2Click, false},
+        {E3, "E3", QT_TR_NOOP("Export"), {}, &TMainForm::E3Click, false},
+        {E4, "E4", QT_TR_NOOP("Exit"), {}, &TMainForm::E4Click, false},
+        {C1, "C1", QT_TR_NOOP("Clear List"), Qt::SHIFT | Qt::Key_Delete, &TMainForm::C1Click, false},
+        {Settings1, "Settings1", QT_TR_NOOP("Settings"), {}, &TMainForm::SettingsBtnClick, false},
+        {L2, "L2", QT_TR_NOOP("Logs"), {}, &TMainForm::ShowLogWindow, false},
+        {O1, "O1", QT_TR_NOOP("Output Folder"), {}, &TMainForm::O1Click, false},
+        {Doante1, "Doante1", QT_TR_NOOP("Donate"), {}, &TMainForm::Doante1Click, false},
+        {U1, "U1", QT_TR_NOOP("Update download engine"), {}, &TMainForm::CheckEngineUpdate, false},
+        {C2, "C2", QT_TR_NOOP("Send feedback"), {}, &TMainForm::C2Click, false},
+        {Changelog1, "Changelog1", QT_TR_NOOP("Change log"), {}, &TMainForm::Changelog1Click, false},
+        {A4, "A4", QT_TR_NOOP("About"), {}, &TMainForm::A4Click, false},
+        {AddSingleLink1, "AddSingleLink1", QT_TR_NOOP("Add Single Link"), {}, &TMainForm::A2Click, false},
+        {AddPlaylistUser1, "AddPlaylistUser1", QT_TR_NOOP("Add Playlist / User"), {}, &TMainForm::N1Click, false},
+        {AddLinksInBatch1, "AddLinksInBatch1", QT_TR_NOOP("Add Links in Batch"), {}, &TMainForm::A3Click, false},
+        {PastePlaylist1, "PastePlaylist1", QT_TR_NOOP("Paste Playlist"), {}, &TMainForm::P2Click, false},
+        {AsSingleVideo1, "AsSingleVideo1", QT_TR_NOOP("As Single Video"), {}, &TMainForm::AsSingleVideo1Click, false},
+        {AsPlaylist1, "AsPlaylist1", QT_TR_NOOP("As Playlist"), {}, &TMainForm::AsPlaylist1Click, false},
+        {PasteBtn, "PasteBtn", QT_TR_NOOP("Paste Link"), {}, &TMainForm::PasteBtnClick, true},
+        {AddLinkBtn, "AddLinkBtn", QT_TR_NOOP("Add Link"), {}, nullptr, true},
+        {OpenOutputFolderBtn, "OpenOutputFolderBtn", QT_TR_NOOP("Download Folder"), {}, &TMainForm::O1Click, false},
+        {DonateBtn, "DonateBtn", QT_TR_NOOP("Donate"), {}, &TMainForm::Doante1Click, false},
+        {SettingsBtn, "SettingsBtn", QT_TR_NOOP("Settings"), {}, &TMainForm::SettingsBtnClick, true},
+        {DownloadAllBtn, "DownloadAllBtn", QT_TR_NOOP("Download All"), {}, &TMainForm::DownloadAllBtnClick, false},
+        {StopAllBtn, "StopAllBtn", QT_TR_NOOP("Stop All"), {}, &TMainForm::StopAllBtnClick, false},
     }};
     return commands;
 }
@@ -249,17 +250,19 @@ const TMainForm::TCommand& TMainForm::Command(TCommandId Id)
     return command;
 }
 
-QMenu* TMainForm::AddMenu(QMenu* Parent, const char* Name, const QString& Title)
+QMenu* TMainForm::AddMenu(QMenu* Parent, const char* Name, const char* Title)
 {
-    QMenu* menu = Parent ? Parent->addMenu(Title) : menuBar()->addMenu(Title);
+    QMenu* menu = Parent ? Parent->addMenu(QString()) : menuBar()->addMenu(QString());
     menu->setObjectName(QLatin1String(Name));
+    FMenuTitles.append({menu, Title});
     return menu;
 }
 
 QAction* TMainForm::MakeAction(TCommandId Id, QObject* Parent)
 {
     const TCommand& command = Command(Id);
-    auto* action = new QAction(QString::fromUtf8(command.Caption), Parent);
+    // Its caption comes with the language (RetranslateUi).
+    auto* action = new QAction(Parent);
     action->setObjectName(QLatin1String(command.Name));
     if (command.Shortcut.key() != Qt::Key_unknown)
         action->setShortcut(QKeySequence(command.Shortcut));
@@ -290,17 +293,17 @@ void TMainForm::BuildLayout()
     using enum TCommandId;
 
     // Main menu.
-    QMenu* links = AddMenu(nullptr, "Links1", QStringLiteral("Links"));
+    QMenu* links = AddMenu(nullptr, "Links1", QT_TR_NOOP("Links"));
     AddCommands(links, {PasteLink1, P2});
-    AddCommands(AddMenu(links, "Add1", QStringLiteral("Add")), {A2, N1, A3});
+    AddCommands(AddMenu(links, "Add1", QT_TR_NOOP("Add")), {A2, N1, A3});
     links->addSeparator();
     AddCommands(links, {I1, E1});
     links->addSeparator();
     AddCommands(links, {I2, E3});
     links->addSeparator();
     AddCommands(links, {E4});
-    AddCommands(AddMenu(nullptr, "Edit1", QStringLiteral("Edit")), {C1, Settings1, L2, O1});
-    AddCommands(AddMenu(nullptr, "Help1", QStringLiteral("Help")), {Doante1, U1, C2, Changelog1, A4});
+    AddCommands(AddMenu(nullptr, "Edit1", QT_TR_NOOP("Edit")), {C1, Settings1, L2, O1});
+    AddCommands(AddMenu(nullptr, "Help1", QT_TR_NOOP("Help")), {Doante1, U1, C2, Changelog1, A4});
 
     // Pop-up menus.
     FAddLinkMenu = new QMenu(this);
@@ -347,16 +350,29 @@ void TMainForm::BuildLayout()
         FStatusPanels[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
     }
     FitStatusPanel(*FStatusPanels[0], 200, ProgramVersionText());
-    FitStatusPanel(*FStatusPanels[1], 250,
-                   QStringLiteral("99 active download(s), Speed: 999.99 MB/s") + QString(8, QLatin1Char(' ')));
     FStatusPanels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FStatusPanels[1]->setText(QStringLiteral("0 active downloads, Speed: N/A"));
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(FStatusPanels[0]);
     statusBar()->addPermanentWidget(FStatusPanels[1]);
 
     DrawToolBarIcons();
     WireCommands();
+}
+
+void TMainForm::RetranslateUi()
+{
+    for (const TCommand& command : Commands())
+        Action(command.Id)->setText(tr(command.Caption));
+    for (const auto& [menu, title] : FMenuTitles)
+        menu->setTitle(tr(title));
+    FitStatusPanel(*FStatusPanels[1], 250, ActiveDownloadsText(99, qint64(999.99 * 1024 * 1024)));
+    // Until the timer first counts, the line has no speed to tell.
+    if (FStatusPanels[1]->text().isEmpty())
+        FStatusPanels[1]->setText(tr("0 active downloads, Speed: N/A"));
+    else
+        ActiveDownloadsUITimerTimer();
+    // The rows paint their texts in the language of the moment.
+    FVideoList->viewport()->update();
 }
 
 void TMainForm::DrawToolBarIcons()
@@ -369,9 +385,11 @@ void TMainForm::DrawToolBarIcons()
 void TMainForm::changeEvent(QEvent* Event)
 {
     QMainWindow::changeEvent(Event);
-    // The pictures follow the skin.
+    // The pictures follow the skin, the texts the language.
     if (Event->type() == QEvent::PaletteChange)
         DrawToolBarIcons();
+    else if (Event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void TMainForm::WireCommands()

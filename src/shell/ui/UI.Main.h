@@ -120,6 +120,7 @@ public:
     void ScrollToItem(int ItemIndex);
     // The status bar's line of active downloads and their total speed (every 500 ms).
     void ActiveDownloadsUITimerTimer();
+    static QString ActiveDownloadsText(int Count, qint64 Speed);
     // Lists the videos of a playlist or user link and adds them, behind the progress dialog.
     void AddPlaylist(const QString& Link);
     // Adds one row per id, in the order of the ids; ErrorCount: the ids whose video failed.
@@ -256,12 +257,15 @@ private:
 
     // Layout and commands (UI.Main.cpp).
     void BuildLayout();
-    QMenu* AddMenu(QMenu* Parent, const char* Name, const QString& Title);
+    // Title is translated with the other texts (RetranslateUi).
+    QMenu* AddMenu(QMenu* Parent, const char* Name, const char* Title);
     // The commands Ids into Menu, in this order.
     void AddCommands(QMenu* Menu, std::initializer_list<TCommandId> Ids);
     QToolButton* AddToolButton(TCommandId Id, TToolBarIcons::TPicture Picture);
     QAction* MakeAction(TCommandId Id, QObject* Parent);
     void DrawToolBarIcons();
+    // Every text the window sets itself, in the language of the moment; the rows repaint theirs.
+    void RetranslateUi();
     // Connects each menu item and tool-bar button to the handler of its command.
     void WireCommands();
     // Whether the command of Action may run now: the window, the action and every menu it sits
@@ -344,6 +348,7 @@ private:
     QMenu* FAddLinkMenu = nullptr;
     QMenu* FDropMenu = nullptr;
     QList<QPair<QAction*, TToolBarIcons::TPicture>> FToolBarPictures;
+    QList<QPair<QMenu*, const char*>> FMenuTitles;
 
     QTimer FActiveDownloadsUITimer;
     // What BatchModeDisableUI turned off, and BatchModeEnableUI turns on again.

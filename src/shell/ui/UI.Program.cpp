@@ -1,18 +1,25 @@
 #include "shell/ui/UI.Program.h"
 
+#include "model/Types.SettingsChange.h"
 #include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.DownloadNotifier.h"
+#include "shell/ui/UI.InterfaceLanguage.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
 
 TProgram::TProgram(IUserInteraction& Interaction, const TAppFolders& Folders, TWindow Window)
-    : FSession(std::make_unique<TSession>(Interaction, Folders))
+    : FLanguage(std::make_unique<TInterfaceLanguage>())
+    , FSession(std::make_unique<TSession>(Interaction, Folders))
     , FList(std::make_unique<TVideoListModel>(*FSession, Interaction))
     , FNotifier(std::make_unique<TDownloadNotifier>(*FList, Interaction))
 {
     TVideoListModel& list = *FList;
     TSession& session = *FSession;
+    // The settings are read in Start, after the window was made in the system's language: the
+    // chosen one reaches it as any later change does.
+    QObject::connect(&session, &TSession::SettingsChanged, &session,
+                     [language = FLanguage.get()](const TSettingsChange& Change) { language->FollowSettings(Change); });
     // A video done joins the archive, and every row of it shows so; only then the desktop is told.
     QObject::connect(&list, &TVideoListModel::DownloadEnded, &list, [&list, &session](int Index, TDownloadEnd How) {
         if (How != deDone || Index < 0 || Index >= list.Count())
@@ -34,6 +41,7 @@ TProgram::~TProgram()
     FNotifier.reset();
     FList.reset();
     FSession.reset();
+    FLanguage.reset();
 }
 
 void TProgram::Start(const QStringList& Args)

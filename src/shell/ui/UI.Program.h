@@ -6,6 +6,7 @@
 
 class IUserInteraction;
 class TDownloadNotifier;
+class TInterfaceLanguage;
 class TMainForm;
 class TSession;
 class TVideoListModel;
@@ -15,7 +16,9 @@ struct TAppFolders;
 // run; the list of videos, which owns the rows, their batch and the kept list; then the window that
 // shows them. The end of every download of the list reaches those who care: the archive (the rows
 // of the same video show the mark), the desktop's notification, and through the list's batch the
-// window's look. They go in the reverse order. The entry point makes one with a window, the tests
+// window's look. The language of the interface comes first and goes last: the system's before
+// anything is made, the chosen one as soon as the settings are read and whenever they change. The
+// others go in the reverse order. The entry point makes one with a window, the tests
 // of the list alone one without.
 class TProgram {
 public:
@@ -37,6 +40,7 @@ public:
     bool HasForm() const { return FForm != nullptr; }
 
 private:
+    std::unique_ptr<TInterfaceLanguage> FLanguage;
     std::unique_ptr<TSession> FSession;
     std::unique_ptr<TVideoListModel> FList;
     // Outlives the window: the files still moved when the window goes end downloads too.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -12,7 +13,6 @@ TProgressForm::TProgressForm(QWidget* MainWindow)
     , FMainWindow(MainWindow)
 {
     setObjectName(QStringLiteral("ProgressForm"));
-    setWindowTitle(QStringLiteral("Progress"));
     setModal(false);
     setFixedSize(419, 58);
 
@@ -22,7 +22,7 @@ TProgressForm::TProgressForm(QWidget* MainWindow)
     FProgressLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     FProgressLabel->setTextFormat(Qt::PlainText);
 
-    FAbortBtn = new QPushButton(QStringLiteral("Abort"), this);
+    FAbortBtn = new QPushButton(this);
     FAbortBtn->setObjectName(QStringLiteral("AbortBtn"));
     FAbortBtn->setAutoDefault(false);
     FAbortBtn->setFixedSize(75, 25);
@@ -30,7 +30,6 @@ TProgressForm::TProgressForm(QWidget* MainWindow)
 
     FProgressBar = new QProgressBar(this);
     FProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    FProgressBar->setAccessibleName(QStringLiteral("Progress"));
     FProgressBar->setTextVisible(false);
     FProgressBar->setFixedHeight(17);
 
@@ -44,6 +43,21 @@ TProgressForm::TProgressForm(QWidget* MainWindow)
     layout->setColumnStretch(0, 1);
 
     ApplyBar();
+    RetranslateUi();
+}
+
+void TProgressForm::RetranslateUi()
+{
+    setWindowTitle(tr("Progress", "the window of a long operation"));
+    FAbortBtn->setText(tr("Abort"));
+    FProgressBar->setAccessibleName(tr("Progress", "the bar of a long operation"));
+}
+
+void TProgressForm::changeEvent(QEvent* Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void TProgressForm::ShowProgress(bool Show, const QString& Text, bool AbortAllowed, TBarStyle Style)

@@ -39,12 +39,14 @@ signals:
 protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     // Escape would close the dialog under a running operation.
     void reject() override {}
 
 private:
     void FormClose();
     void ApplyBar();
+    void RetranslateUi();
 
     QWidget* FMainWindow;
     QLabel* FProgressLabel = nullptr;

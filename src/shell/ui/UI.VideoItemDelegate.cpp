@@ -1,5 +1,6 @@
 #include "shell/ui/UI.VideoItemDelegate.h"
 
+#include "base/Utils.BidiIsolate.h"
 #include "process/Utils.PreviewImage.h"
 
 #include "shell/ui/UI.VideoListModel.h"
@@ -103,7 +104,7 @@ void TVideoItemDelegate::PaintRow(QPainter& Painter, const QStyleOptionViewItem&
     Painter.setPen(palette.color(QPalette::Text));
     const QRect titleBox = TVideoRowLayout::PartRect(TPart::Title, row);
     Painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetrics(titleFont).elidedText(Item.TitleText(), Qt::ElideRight, titleBox.width()));
+                     QFontMetrics(titleFont).elidedText(Item.ShownTitleText(), Qt::ElideRight, titleBox.width()));
     Painter.setFont(Option.font);
 
     for (const TPart part : TVideoRowLayout::kButtons)
@@ -120,8 +121,9 @@ void TVideoItemDelegate::PaintRow(QPainter& Painter, const QStyleOptionViewItem&
     }
     const QRect stateBox = TVideoRowLayout::PartRect(TPart::StateLabel, row);
     Painter.setPen(palette.color(QPalette::Text));
-    Painter.drawText(stateBox, Qt::AlignLeft | Qt::AlignVCenter,
-                     Option.fontMetrics.elidedText(Item.StateText(), Qt::ElideRight, stateBox.width()));
+    Painter.drawText(
+        stateBox, Qt::AlignLeft | Qt::AlignVCenter,
+        Option.fontMetrics.elidedText(BidiIsolate(Item.ShownStateText()), Qt::ElideRight, stateBox.width()));
 
     QStyleOptionProgressBar bar;
     bar.rect = TVideoRowLayout::PartRect(TPart::ProgressBar, row);

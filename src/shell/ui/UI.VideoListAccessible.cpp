@@ -86,7 +86,7 @@ public:
         if (FPart == TPart::None) {
             switch (Type) {
             case QAccessible::Name: return item.TitleText();
-            case QAccessible::Description: return item.StateText();
+            case QAccessible::Description: return item.ShownStateText();
             default: return QString();
             }
         }
@@ -366,6 +366,6 @@ QAccessibleInterface* TVideoListAccessible::focusChild() const
 QString TVideoListAccessible::text(QAccessible::Text Type) const
 {
     if (Type == QAccessible::Name)
-        return QStringLiteral("Video list");
+        return QCoreApplication::translate("TVideoListAccessible", "Video list");
     return QAccessibleWidget::text(Type);
 }

@@ -134,7 +134,7 @@ QVariant TVideoListModel::data(const QModelIndex& Index, int Role) const
     switch (Role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: return item.TitleText();
-    case Qt::AccessibleDescriptionRole: return item.StateText();
+    case Qt::AccessibleDescriptionRole: return item.ShownStateText();
     default: return QVariant();
     }
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/UI.VideoListView.h"
 
+#include "base/Utils.BidiIsolate.h"
 #include "shell/ui/UI.VideoItemDelegate.h"
 #include "shell/ui/UI.VideoListAccessible.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -344,12 +345,13 @@ bool TVideoListView::viewportEvent(QEvent* Event)
         int row = -1;
         const TPart part = HitTest(help->pos(), row);
         // The state text's hint holds the engine's text, outside text: escaped inside a paragraph,
-        // it shows exactly as written, line by line.
+        // it shows exactly as written, line by line, and isolated it keeps its own direction.
         const QString text = row >= 0 ? TVideoRowLayout::Hint(FModel.Item(row), part) : QString();
-        const QString hint = part == TPart::StateLabel && !text.isEmpty()
-                                 ? QStringLiteral("<p>%1</p>")
-                                       .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")))
-                                 : text;
+        const QString hint =
+            part == TPart::StateLabel && !text.isEmpty()
+                ? QStringLiteral("<p>%1</p>")
+                      .arg(BidiIsolate(text).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")))
+                : text;
         if (hint.isEmpty())
             QToolTip::hideText();
         else

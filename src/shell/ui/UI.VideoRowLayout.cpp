@@ -2,6 +2,8 @@
 
 #include "shell/ui/UI.VideoUIItem.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 constexpr int kMargin = 3;
@@ -20,6 +22,15 @@ constexpr int kMarkSize = 18;
 } // namespace
 
 QRect TVideoRowLayout::PartRect(TPart Part, const QRect& Row)
+{
+    const QRect rect = LeftToRightRect(Part, Row);
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft || rect.isNull())
+        return rect;
+    // The same distance from the right edge as from the left one.
+    return QRect(Row.left() + Row.right() - rect.right(), rect.top(), rect.width(), rect.height());
+}
+
+QRect TVideoRowLayout::LeftToRightRect(TPart Part, const QRect& Row)
 {
     const int left = Row.left() + kMargin + kPreviewWidth + 6;
     const int column = Row.right() - kMargin - kColumnWidth + 1;
@@ -48,7 +59,7 @@ QRect TVideoRowLayout::PartRect(TPart Part, const QRect& Row)
     case TPart::DeleteBtn:
         return QRect(column, top + kRowHeight - kMargin - kButtonHeight, kColumnWidth, kButtonHeight);
     case TPart::DownloadedMark: {
-        const QRect preview = PartRect(TPart::Preview, Row);
+        const QRect preview = LeftToRightRect(TPart::Preview, Row);
         return QRect(preview.right() - kMarkSize - 1, preview.bottom() - kMarkSize - 1, kMarkSize, kMarkSize);
     }
     }
@@ -108,7 +119,7 @@ QString TVideoRowLayout::Caption(const TVideoUIItem& Item, TPart Part)
     case TPart::SubtitleBtn: return Item.SubtitleCaption();
     case TPart::EncodingBtn: return Item.EncodingCaption();
     case TPart::Title: return Item.TitleText();
-    case TPart::StateLabel: return Item.StateText();
+    case TPart::StateLabel: return Item.ShownStateText();
     default: return Name(Part);
     }
 }
@@ -117,19 +128,19 @@ QString TVideoRowLayout::Name(TPart Part)
 {
     switch (Part) {
     case TPart::None: return QString();
-    case TPart::Preview: return QStringLiteral("Preview");
-    case TPart::Title: return QStringLiteral("Title");
-    case TPart::FormatBtn: return QStringLiteral("Format");
-    case TPart::PartBtn: return QStringLiteral("Part");
-    case TPart::SubtitleBtn: return QStringLiteral("Subtitle");
-    case TPart::EncodingBtn: return QStringLiteral("Conversion");
-    case TPart::StateImg: return QStringLiteral("State");
-    case TPart::StateLabel: return QStringLiteral("State text");
-    case TPart::ProgressBar: return QStringLiteral("Progress");
-    case TPart::DownloadBtn: return QStringLiteral("Download");
-    case TPart::StopBtn: return QStringLiteral("Stop");
-    case TPart::DeleteBtn: return QStringLiteral("Delete");
-    case TPart::DownloadedMark: return TVideoUIItem::kDownloadedBefore;
+    case TPart::Preview: return tr("Preview", "a video row's picture");
+    case TPart::Title: return tr("Title", "a video row's title");
+    case TPart::FormatBtn: return tr("Format", "a video row's chooser of the format");
+    case TPart::PartBtn: return tr("Part", "a video row's chooser of the part of the video");
+    case TPart::SubtitleBtn: return tr("Subtitle", "a video row's chooser of the subtitle");
+    case TPart::EncodingBtn: return tr("Conversion", "a video row's chooser of the conversion");
+    case TPart::StateImg: return tr("State", "a video row's state picture");
+    case TPart::StateLabel: return tr("State text", "a video row's state text");
+    case TPart::ProgressBar: return tr("Progress", "a video row's progress bar");
+    case TPart::DownloadBtn: return tr("Download", "a video row's button");
+    case TPart::StopBtn: return tr("Stop", "a video row's button");
+    case TPart::DeleteBtn: return tr("Delete", "a video row's button");
+    case TPart::DownloadedMark: return TVideoUIItem::Shown(TVideoUIItem::kDownloadedBefore);
     }
     return QString();
 }
@@ -143,16 +154,17 @@ bool TVideoRowLayout::IsChooser(TPart Part)
 QString TVideoRowLayout::Hint(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
-    case TPart::FormatBtn: return TVideoUIItem::kFormatHint;
-    case TPart::PartBtn: return Item.CanCutParts() ? TVideoUIItem::kPartHint : TVideoUIItem::kPartOffHint;
-    case TPart::SubtitleBtn: return TVideoUIItem::kSubtitleHint;
-    case TPart::EncodingBtn: return TVideoUIItem::kEncodingHint;
-    case TPart::DownloadBtn: return TVideoUIItem::kDownloadHint;
-    case TPart::StopBtn: return TVideoUIItem::kStopHint;
-    case TPart::DeleteBtn: return TVideoUIItem::kDeleteHint;
+    case TPart::FormatBtn: return TVideoUIItem::Shown(TVideoUIItem::kFormatHint);
+    case TPart::PartBtn:
+        return TVideoUIItem::Shown(Item.CanCutParts() ? TVideoUIItem::kPartHint : TVideoUIItem::kPartOffHint);
+    case TPart::SubtitleBtn: return TVideoUIItem::Shown(TVideoUIItem::kSubtitleHint);
+    case TPart::EncodingBtn: return TVideoUIItem::Shown(TVideoUIItem::kEncodingHint);
+    case TPart::DownloadBtn: return TVideoUIItem::Shown(TVideoUIItem::kDownloadHint);
+    case TPart::StopBtn: return TVideoUIItem::Shown(TVideoUIItem::kStopHint);
+    case TPart::DeleteBtn: return TVideoUIItem::Shown(TVideoUIItem::kDeleteHint);
     // The engine's reason of a failure, or what a finished download did and could not do.
-    case TPart::StateLabel: return Item.StateHint();
-    case TPart::DownloadedMark: return TVideoUIItem::kDownloadedBefore;
+    case TPart::StateLabel: return TVideoUIItem::Shown(Item.StateHint());
+    case TPart::DownloadedMark: return TVideoUIItem::Shown(TVideoUIItem::kDownloadedBefore);
     default: return QString();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -9,6 +10,8 @@ class TVideoUIItem;
 // The parts of a video row and where they lie. Painting, clicks, hints, the screen reader's view
 // and the tests all ask this one place.
 class TVideoRowLayout {
+    Q_DECLARE_TR_FUNCTIONS(TVideoRowLayout)
+
 public:
     enum class TPart {
         None,
@@ -33,7 +36,8 @@ public:
     static constexpr TPart kButtons[] = {TPart::FormatBtn,   TPart::PartBtn, TPart::SubtitleBtn, TPart::EncodingBtn,
                                          TPart::DownloadBtn, TPart::StopBtn, TPart::DeleteBtn};
 
-    // The rectangle of Part in a row drawn into Row.
+    // The rectangle of Part in a row drawn into Row; mirrored while the interface is laid out from
+    // the right, as Qt mirrors its own widgets.
     static QRect PartRect(TPart Part, const QRect& Row);
     // The visible part under Point, or None.
     static TPart PartAt(const TVideoUIItem& Item, const QRect& Row, const QPoint& Point);
@@ -51,4 +55,8 @@ public:
     static bool IsChooser(TPart Part);
     // Presses a visible, enabled button; false otherwise. The row may be gone afterwards.
     static bool Press(TVideoUIItem& Item, TPart Part);
+
+private:
+    // The rectangle as laid out from the left.
+    static QRect LeftToRightRect(TPart Part, const QRect& Row);
 };

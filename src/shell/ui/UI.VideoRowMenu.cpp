@@ -22,17 +22,17 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
     AddButton(TPart::FormatBtn, QStringLiteral("RowFormat"));
     // Off with an engine that cannot cut, which its tooltip says.
     setToolTipsVisible(true);
-    QAction* part = AddItem(QStringLiteral("Part of the video..."), QStringLiteral("RowPart"),
-                            TVideoRowLayout::IsEnabled(item, TPart::PartBtn),
-                            [this](int Chosen) { FView.PressPart(Chosen, TPart::PartBtn); });
+    QAction* part =
+        AddItem(tr("Part of the video..."), QStringLiteral("RowPart"), TVideoRowLayout::IsEnabled(item, TPart::PartBtn),
+                [this](int Chosen) { FView.PressPart(Chosen, TPart::PartBtn); });
     part->setShortcut(QKeySequence(Qt::Key_F5));
     part->setToolTip(TVideoRowLayout::Hint(item, TPart::PartBtn));
     AddButton(TPart::SubtitleBtn, QStringLiteral("RowSubtitle"));
     AddButton(TPart::EncodingBtn, QStringLiteral("RowConversion"));
-    AddItem(QStringLiteral("Open Folder"), QStringLiteral("RowOpenFolder"), item.OpenFolderEnabled(),
+    AddItem(tr("Open Folder"), QStringLiteral("RowOpenFolder"), item.OpenFolderEnabled(),
             [this](int Chosen) { FView.Model().Item(Chosen).OpenFolderClick(); });
     // The program's own copy: a watch of the clipboard does not add it back.
-    AddItem(QStringLiteral("Copy Link"), QStringLiteral("RowCopyLink"), true,
+    AddItem(tr("Copy Link"), QStringLiteral("RowCopyLink"), true,
             [this](int Chosen) { TClipboardWatch::CopyOwnText(FView.Model().Info(Chosen).Url()); });
     addSeparator();
     AddButton(TPart::DeleteBtn, QStringLiteral("RowDelete"));

@@ -1,5 +1,6 @@
 #include "shell/ui/UI.VideoUIItem.h"
 
+#include "base/Utils.BidiIsolate.h"
 #include "base/Utils.Methods.h"
 #include "base/Utils.UserInteraction.h"
 #include "commandline/Commandline.Prepare.h"
@@ -14,6 +15,7 @@
 #include "shell/ui/UI.VideoRowDialogs.h"
 #include "shell/ui/UI.VideoRowHost.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,19 +31,28 @@ quint64 NextSerial()
 
 } // namespace
 
-const QString TVideoUIItem::kIdle = QStringLiteral("Idle");
-const QString TVideoUIItem::kSkipped = QStringLiteral("Skipped");
-const QString TVideoUIItem::kInterrupted = QStringLiteral("Interrupted");
-const QString TVideoUIItem::kFormatHint = QStringLiteral("Select video or audio format to download");
-const QString TVideoUIItem::kSubtitleHint = QStringLiteral("Select subtitle language to download and mux");
-const QString TVideoUIItem::kEncodingHint = QStringLiteral("Select the format to encode downloaded video or audio");
-const QString TVideoUIItem::kPartHint = QStringLiteral("Download only a part of the video (F5)");
-const QString TVideoUIItem::kPartOffHint =
-    QStringLiteral("youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads.");
-const QString TVideoUIItem::kDownloadHint = QStringLiteral("Download this video");
-const QString TVideoUIItem::kStopHint = QStringLiteral("Stop downloading this video");
-const QString TVideoUIItem::kDeleteHint = QStringLiteral("Remove this video from list");
-const QString TVideoUIItem::kDownloadedBefore = QStringLiteral("Downloaded before");
+const QString TVideoUIItem::kIdle = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Idle"));
+const QString TVideoUIItem::kSkipped = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Skipped"));
+const QString TVideoUIItem::kInterrupted = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Interrupted"));
+const QString TVideoUIItem::kFormatHint =
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Select video or audio format to download"));
+const QString TVideoUIItem::kSubtitleHint =
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Select subtitle language to download and mux"));
+const QString TVideoUIItem::kEncodingHint =
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Select the format to encode downloaded video or audio"));
+const QString TVideoUIItem::kPartHint =
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Download only a part of the video (F5)"));
+const QString TVideoUIItem::kPartOffHint = QStringLiteral(QT_TRANSLATE_NOOP(
+    "TVideoRow", "youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads."));
+const QString TVideoUIItem::kDownloadHint = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Download this video"));
+const QString TVideoUIItem::kStopHint = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Stop downloading this video"));
+const QString TVideoUIItem::kDeleteHint = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Remove this video from list"));
+const QString TVideoUIItem::kDownloadedBefore = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Downloaded before"));
+
+QString TVideoUIItem::Shown(const QString& Text)
+{
+    return QCoreApplication::translate("TVideoRow", Text.toUtf8().constData());
+}
 
 TVideoUIItem::TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context, std::unique_ptr<TVideoInfo> Video)
     : FHost(Host)
@@ -56,7 +67,7 @@ TVideoUIItem::TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context,
     const qint32 subtitle = FVideo->SelectedSubtitleIndex();
     if ((subtitle < 0 || subtitle >= FVideo->Subtitles().size()) && !FVideo->Subtitles().isEmpty())
         FVideo->SetSelectedSubtitleIndex(0);
-    FTitleText = QStringLiteral("[") + SecondsToTimeStr(FVideo->Duration()) + QStringLiteral("] ") + FVideo->Title();
+    FTitleText = DurationPrefix() + FVideo->Title();
     // Not in the list yet: nothing is repainted.
     TakeFormatCaption();
     TakeSubtitleCaption();
@@ -65,6 +76,16 @@ TVideoUIItem::TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context,
     FStateImg = siIdle;
     // Without a runtime the engine may have left formats out: the row says where to look.
     FStateText = TEngineWarnings::FormatsMayBeMissing(*FVideo) ? TEngineWarnings::kFormatsMayBeMissing : kIdle;
+}
+
+QString TVideoUIItem::DurationPrefix() const
+{
+    return QStringLiteral("[") + SecondsToTimeStr(FVideo->Duration()) + QStringLiteral("] ");
+}
+
+QString TVideoUIItem::ShownTitleText() const
+{
+    return DurationPrefix() + BidiIsolate(FVideo->Title());
 }
 
 TVideoUIItem::~TVideoUIItem()
@@ -361,13 +382,14 @@ void TVideoUIItem::DownloadBtnClick()
 
 void TVideoUIItem::StopBtnClick()
 {
-    if (FHost.Dialogs().Ask(QStringLiteral("Are you sure you want to stop this download?")))
+    if (FHost.Dialogs().Ask(
+            QCoreApplication::translate("TVideoUIItem", "Are you sure you want to stop this download?")))
         Stop();
 }
 
 void TVideoUIItem::DeleteBtnClick()
 {
-    if (FHost.Dialogs().Ask(QStringLiteral("Are you sure you want to delete this?")))
+    if (FHost.Dialogs().Ask(QCoreApplication::translate("TVideoUIItem", "Are you sure you want to delete this?")))
         FHost.DeleteVideoUIItem(FItemIndex); // destroys this row
 }
 

@@ -97,10 +97,15 @@ public:
 
     // What the row shows.
     const QString& TitleText() const { return FTitleText; }
+    // As the row shows it: the site's title isolated, so its direction cannot reorder the row.
+    QString ShownTitleText() const;
     void SetTitleText(const QString& Value) { FTitleText = Value; }
     TVideoUIState Look() const { return FLook; }
     TStateImg StateImg() const { return FStateImg; }
+    // The state as kept (the program's own words in English, or the engine's); ShownStateText as the
+    // row shows it, in the interface's language.
     const QString& StateText() const { return FStateText; }
+    QString ShownStateText() const { return Shown(FStateText); }
     // The state text's tooltip: the engine's own text of a failed download; what a finished one
     // did beyond its format (its part, its chapters, SponsorBlock) and what it could not do.
     const QString& StateHint() const { return FStateHint; }
@@ -148,6 +153,10 @@ public:
     quint64 Serial() const { return FSerial; }
 
     // The captions, hints and state texts of a row.
+    // The row's own texts below (and the download's, in TDownloadProcess) are kept in English (the
+    // kept list stores the state as it is) and shown through Shown, so a change of language reaches
+    // rows already there; a text not among them (the engine's) shows as it is.
+    static QString Shown(const QString& Text);
     static const QString kIdle;
     static const QString kSkipped;
     static const QString kInterrupted;
@@ -186,6 +195,8 @@ private:
     TOverwrite FOverwrite = owOverwrite;
     std::vector<const TEncodingTemplate*> FEncodingTemplates;
     int FSelectedEncodingIndex = 0;
+
+    QString DurationPrefix() const;
 
     QString FTitleText;
     TVideoUIState FLook = usNormal;

@@ -195,7 +195,8 @@ TEST_F(DesktopNotificationsTest, AClickOnTheNotificationRaisesTheWindowAndSelect
     const TScriptedInteraction::TNotification shown = FInteraction.Notifications.first();
     FDesktop.Notify(shown.Summary, shown.Body, shown.Clicked);
     ASSERT_TRUE(WaitFor([&] { return !FService.Calls.isEmpty(); }));
-    EXPECT_EQ(FService.Calls.first().Summary, QStringLiteral("Downloaded: Clip 2"));
+    // The site's title set apart from the program's words.
+    EXPECT_EQ(FService.Calls.first().Summary, QStringLiteral("Downloaded: \u2068Clip 2\u2069"));
     EXPECT_EQ(FService.Calls.first().Body, FOutput + QStringLiteral("/Clip 2.m4a"));
     Settle();
     emit FService.ActionInvoked(FService.Calls.first().Id, QStringLiteral("default"));

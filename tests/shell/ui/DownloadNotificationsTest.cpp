@@ -64,14 +64,16 @@ TEST_F(DownloadNotificationsTest, ADownloadThatEndsInTheBackgroundIsToldAndItsCl
 {
     WorkElsewhere();
     Download(1);
-    ASSERT_EQ(Summaries(), QStringList({"Downloaded: Clip 2"}));
+    // The site's title and the engine's words are isolated from the program's own.
+    ASSERT_EQ(Summaries(), QStringList({QStringLiteral("Downloaded: \u2068Clip 2\u2069")}));
     EXPECT_EQ(FInteraction.Notifications[0].Body, FOutput + QStringLiteral("/Clip 2.m4a"));
 
     SetEngine(QStringLiteral("exit=1\nstderr_after=ERROR: [youtube] n3: Video unavailable\\n\n"));
     Download(2);
     ASSERT_EQ(Summaries().size(), 2);
-    EXPECT_EQ(Summaries()[1], QStringLiteral("Download failed: Clip 3 \u2014 ") + Row(2).StateText());
-    EXPECT_EQ(FInteraction.Notifications[1].Body, Row(2).StateHint());
+    EXPECT_EQ(Summaries()[1],
+              QStringLiteral("Download failed: \u2068Clip 3\u2069 \u2014 \u2068") + Row(2).StateText() + QChar(0x2069));
+    EXPECT_EQ(FInteraction.Notifications[1].Body, QChar(0x2068) + Row(2).StateHint() + QChar(0x2069));
     EXPECT_FALSE(Row(2).StateHint().isEmpty()) << "the engine's own words";
 
     // A stop is the user's own doing.

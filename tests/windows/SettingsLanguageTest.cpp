@@ -1,0 +1,116 @@
+// The settings window and the language: its texts go through tr(), and Settings → General lists the
+// languages, keeping the one chosen in settings.ini.
+#include "base/Utils.IniFile.h"
+#include "base/Utils.LanguageChoice.h"
+#include "base/Utils.TranslationLoader.h"
+#include "common/ModalWindow.h"
+#include "common/PseudoTranslation.h"
+#include "common/StartedWindowTest.h"
+#include "model/Manager.Settings.h"
+#include "model/Types.Settings.h"
+#include "shell/Main.Session.h"
+#include "shell/ui/UI.Main.h"
+#include "windows/UI.Settings.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class SettingsLanguageTest : public TStartedWindowTest {
+protected:
+    void SetUp() override
+    {
+        MakeFolders(QStringLiteral("settings-language"));
+        PrepareInstall();
+        StartWindow();
+    }
+
+    // Opens Settings; Act gets the window and must close it.
+    void OpenSettings(const std::function<void(TSettingsForm&)>& Act)
+    {
+        QAction* action = FForm->findChild<QAction*>(QStringLiteral("SettingsBtn"));
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(WhenModal<TSettingsForm>([action] { action->trigger(); }, Act));
+    }
+    static QComboBox* LanguageList(TSettingsForm& Form)
+    {
+        auto* list = Form.findChild<QComboBox*>(QStringLiteral("LanguageList"));
+        EXPECT_NE(list, nullptr);
+        return list;
+    }
+    static void Click(TSettingsForm& Form, const char* Name)
+    {
+        Form.findChild<QPushButton*>(QLatin1String(Name))->click();
+    }
+    // [General] Language as settings.ini holds it.
+    QString StoredLanguage() const
+    {
+        TIniFile ini(FForm->Session().AppDataFolder() + QStringLiteral("settings.ini"));
+        ini.Load();
+        return ini.ReadString(QStringLiteral("General"), QStringLiteral("Language"), QStringLiteral("(none)"));
+    }
+};
+
+} // namespace
+
+// Made under the pseudo-translation, the window shows no text of ours that missed tr().
+TEST_F(SettingsLanguageTest, EveryTextOfTheWindowGoesThroughTr)
+{
+    TPseudoTranslation pseudo;
+    ASSERT_EQ(pseudo.ErrorMsg(), QString());
+    OpenSettings([&](TSettingsForm& Form) {
+        // What stays as it is: a button's dots, an example of options and the form of a proxy's address.
+        const QStringList kept{QStringLiteral("..."), QStringLiteral("--limit-rate 2M --embed-subs"),
+                               QStringLiteral("http://user:password@host:port")};
+        EXPECT_EQ(TPseudoTranslation::UntranslatedTexts(Form, kept).join(QLatin1Char('\n')).toStdString(), "");
+        Click(Form, "CancelBtn");
+    });
+}
+
+// Every language by its own name after the system's; what is chosen is kept, one this build lacks
+// too, rather than lost at the next save.
+TEST_F(SettingsLanguageTest, TheListOffersTheSystemsThenEachLanguageByItsOwnNameAndKeepsTheChoice)
+{
+    const auto entries = [](QComboBox* List) {
+        QStringList texts;
+        for (int i = 0; i < List->count(); ++i)
+            texts.append(List->itemText(i) + QLatin1Char('=') + List->itemData(i).toString());
+        return texts;
+    };
+    QStringList offered{QStringLiteral("System default=")};
+    for (const QString& language : TTranslationLoader::AvailableLanguagesIn())
+        offered.append(LanguageNativeName(language) + QLatin1Char('=') + language);
+    ASSERT_TRUE(offered.contains(QStringLiteral("English=en")));
+    OpenSettings([&](TSettingsForm& Form) {
+        QComboBox* list = LanguageList(Form);
+        EXPECT_EQ(entries(list), offered);
+        EXPECT_EQ(list->currentIndex(), 0);
+        list->setCurrentIndex(list->findData(QStringLiteral("en")));
+        Click(Form, "SaveBtn");
+    });
+    EXPECT_EQ(StoredLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(FForm->Session().SettingsManager().Settings().Language, QStringLiteral("en"));
+
+    // Stored by a build that has it.
+    TSettingsManager& store = FForm->Session().SettingsManager();
+    store.Settings().Language = QStringLiteral("xx_YY");
+    store.Save();
+    OpenSettings([&](TSettingsForm& Form) {
+        QComboBox* list = LanguageList(Form);
+        EXPECT_EQ(list->currentData().toString(), QStringLiteral("xx_YY"));
+        EXPECT_EQ(list->count(), offered.size() + 1);
+        Click(Form, "SaveBtn");
+    });
+    EXPECT_EQ(StoredLanguage(), QStringLiteral("xx_YY"));
+    OpenSettings([&](TSettingsForm& Form) {
+        LanguageList(Form)->setCurrentIndex(0);
+        Click(Form, "SaveBtn");
+    });
+    EXPECT_EQ(StoredLanguage(), QString());
+}

@@ -1,0 +1,1720 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <comment>the window that tells of the program</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © %1 %2</source>
+        <comment>years, then the maker</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2
+
+You may use %1 free of charge.
+
+You may pass the unmodified installer of %1 on to others free of charge, whole and together with these terms. Selling it, bundling it with other software or passing on a modified copy needs the written consent of %3.
+
+You are responsible for what you download with %1 and for respecting the terms of the sites you download from and the rights of the authors of what you download.
+
+%1 is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. In no event shall %3 be liable for any claim, damages or other liability arising from the program or its use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBatchAddForm</name>
+    <message>
+        <source>Add Video Links in Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter links below, one link per line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <comment>add the links typed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add links first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardWatch</name>
+    <message>
+        <source>The clipboard holds more than %1 MB of text; it was not read for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The clipboard holds more than %n links; they were not added.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCommandExplanation</name>
+    <message>
+        <source>Defaults and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra options (Settings → Downloads)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SponsorBlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on after errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set twice: %1 of %2 (&quot;%3&quot;) is left out; %4 sets it (&quot;%5&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set twice: %1 by %2 (&quot;%3&quot;) and by %4 (&quot;%5&quot;); the engine follows the latter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLineGenerator</name>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: youtube-dl cannot add them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: youtube-dl cannot ask it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopNotifications</name>
+    <message>
+        <source>Show</source>
+        <comment>the action of a notification: show the row</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDownloadLayers</name>
+    <message>
+        <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDownloadNotifier</name>
+    <message>
+        <source>Batch finished: %1 done, %2 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingSelectionForm</name>
+    <message>
+        <source>Encoding Format Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEngineInUse</name>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a JavaScript runtime for some sites. Install deno now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>Sending...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your message:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send the logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs sent with your message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files hold the links and titles of your videos and the names of your folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logs could not be packed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a packed file&apos;s name and its size</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No log files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was a problem while sending your feedback. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormatRule</name>
+    <message>
+        <source>Best audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best audio %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best video up to %1p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best video up to %1p %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best video %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormatSelectionForm</name>
+    <message>
+        <source>Format Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKeptList</name>
+    <message>
+        <source>The subscriptions kept in the same file could not be taken over: %1 They are still in &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKeptRows</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLogForm</name>
+    <message>
+        <source>Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>save the logs to a file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <comment>empty the list of logs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <comment>keep the pattern in brackets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all logs?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLogListModel</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message numerus="yes">
+        <source>%n of these videos were downloaded before. Leave them out?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding video from clipboard...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding videos from clipboard...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added the link copied to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link copied to the clipboard was not added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %1 of %n links copied to the clipboard.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The log tells why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Restoring %n videos…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norvan Video Downloader Export Files (*.nvf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported your video info to file. You can import it later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting links...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add link some links first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to start batch download. Perhaps all items are already active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop batch downloads?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>the title of the question whether to stop the batch</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active download(s), Speed: %1/s</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear the list and remove all videos?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter playlist / user link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding playlist / user...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting playlist info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n videos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Program found some links. Would you like to add them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %n videos?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding videos in batch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter link here:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter video link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding video...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Single Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Playlist / User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Links in Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update download engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Single Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 active downloads, Speed: N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPresetCheck</name>
+    <message>
+        <source>its id is not one the program gives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its format is neither video nor audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its highest picture is no height.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its container is not one the program knows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>it names more than %n subtitle languages.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no subtitle language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its part of the video does not begin before it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names SponsorBlock categories the service does not know.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its output folder is not a whole path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>its extra engine options are longer than %n characters.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A preset cannot be used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPresetList</name>
+    <message>
+        <source>Video (best)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video 720p with subtitles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preset needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The name of a preset is at most %n characters long.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name of a preset holds no control characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preset named &quot;%1&quot; exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>There can be at most %n presets.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The preset is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (copy %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last preset cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPresetStore</name>
+    <message>
+        <source>It holds no preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets (&quot;%1&quot;) could not be read: %2 The file was left as it is; until the next start the built-in presets serve and changes are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets could not be read: %1 The file was set aside as &quot;%2&quot;. The built-in presets take its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets could not be read: %1 It could not be set aside as &quot;%2&quot;; until the next start the built-in presets serve and changes are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets are not kept in this run: &quot;%1&quot; could not be read and is not written over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preset must be the default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets of &quot;%1&quot; cannot be imported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPresetsFile</name>
+    <message>
+        <source>It is larger than %1 KB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds more values, or values nested deeper, than a presets file does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a presets file: the text is not JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a presets file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>It holds more than %n presets.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preset %1 is not one the program writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two presets have the id &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProgressForm</name>
+    <message>
+        <source>Progress</source>
+        <comment>the window of a long operation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <comment>the bar of a long operation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSelectionForm</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSession</name>
+    <message>
+        <source>Unable to access temp folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to access appdata folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to access appdata folder2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fatal Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsForm</name>
+    <message>
+        <source>Your password is kept in the system credential store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password is kept in the settings file, which only your user account can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <comment>the list of the settings&apos; pages</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <comment>no JavaScript runtime</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>all settings to their defaults</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cookies file &quot;%1&quot; does not exist. Choose an existing file or leave the field empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra engine options: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all settings to defaults?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JavaScript runtime: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget every video downloaded before? No video shows as downloaded before then, and playlists offer all their videos again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsPages</name>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>a page of the settings</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <comment>a page of the settings</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SponsorBlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check program updates at start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check download engine updates at start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <comment>the channel of engine updates</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <comment>the channel of engine updates</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine updates:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the list between starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify when downloads end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add links copied to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associate Project File Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>a look of the program</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>a look of the program</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>move the format up the list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>move the format down the list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show preview image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefered Subtitle Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefered format order:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <comment>what to do with a file of the same name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add index to file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget downloaded videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember downloaded videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own options for the engine, written as on a command line; quotes keep words together. Options the program sets itself, that run other programs or that change the file it waits for are refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Download Count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite option:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Speed Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(KB per second, 0 = no limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End a stalled download after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(minutes without progress, 0 = never)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download engine:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause between requests (for sites that limit you)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra engine options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engine&apos;s own config files are not read: put such options under Extra engine options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install deno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no browser&apos;s cookies</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose cookies file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies from browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One file per chapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beside the whole file, each chapter in a file of its own, named &quot;&lt;title&gt; - &lt;number&gt; &lt;chapter&gt;&quot;, in the output folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embed chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags and picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the preview picture into the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the files that take a picture: MP4, M4A, MP3, FLAC, MKV and MKA.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write title, artist, date and description into the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The segments come from the SponsorBlock service, which knows the videos of some sites only; for the others a row says that SponsorBlock was not applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>youtube-dl cannot do this: choose yt-dlp on the Downloads page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User user name and password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a SponsorBlock category</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSponsorBlock</name>
+    <message>
+        <source>Sponsor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro and credits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self-promotion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview and recap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interaction reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-music part of a music video</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionCheck</name>
+    <message numerus="yes">
+        <source>The listing took longer than %n minute(s) and was stopped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptions</name>
+    <message>
+        <source>The subscriptions cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The program keeps at most %n subscription(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The subscription cannot be kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subscription cannot be removed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new videos of the subscriptions cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new videos taken cannot be noted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionsFile</name>
+    <message numerus="yes">
+        <source>It holds more than %n subscription(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s) of the file were left out, the last because %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TSubtitleSelectionForm</name>
+    <message>
+        <source>Subtitle Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateForm</name>
+    <message>
+        <source>New Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change log:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <comment>open the page of the new version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a new version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TVideoListAccessible</name>
+    <message>
+        <source>Video list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TVideoPartForm</name>
+    <message>
+        <source>Part of the video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>the start of the part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end</source>
+        <comment>placeholder of the end of the part: the end of the video</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <comment>the end of the part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h:mm:ss or m:ss</source>
+        <comment>hours, minutes and seconds; the field reads digits and colons only</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut exactly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut at exactly these times: the pictures around the cuts are encoded anew, which takes longer. Otherwise the part starts at the key frame before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <comment>the start of the part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <comment>the end of the part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video is %1 long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video&apos;s length is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TVideoRow</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying temp file, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed. The file could not be moved to the output folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SponsorBlock was not applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SponsorBlock service could not be reached, so the video was downloaded without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>formats may be missing: see Settings → JavaScript runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select video or audio format to download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select subtitle language to download and mux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the format to encode downloaded video or audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download only a part of the video (F5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download this video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop downloading this video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove this video from list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded before</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TVideoRowLayout</name>
+    <message>
+        <source>Preview</source>
+        <comment>a video row&apos;s picture</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>a video row&apos;s title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <comment>a video row&apos;s chooser of the format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <comment>a video row&apos;s chooser of the part of the video</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <comment>a video row&apos;s chooser of the subtitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <comment>a video row&apos;s chooser of the conversion</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <comment>a video row&apos;s state picture</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State text</source>
+        <comment>a video row&apos;s state text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <comment>a video row&apos;s progress bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <comment>a video row&apos;s button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>a video row&apos;s button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>a video row&apos;s button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TVideoRowMenu</name>
+    <message>
+        <source>Part of the video...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TVideoUIItem</name>
+    <message>
+        <source>Are you sure you want to stop this download?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
