@@ -12,6 +12,7 @@
 #include "shell/ui/UI.VideoListModel.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
+#include "windows/UI.PresetSelection.h"
 #include "windows/UI.SubtitleSelection.h"
 #include "windows/UI.VideoPart.h"
 
@@ -182,6 +183,14 @@ void TMainForm::OpenEncodingSelection(const std::vector<const TEncodingTemplate*
     TEncodingSelectionForm& chooser = EncodingSelectionForm();
     chooser.OnSelectedTemplateChanged = std::move(Selected);
     chooser.PopulateList(Templates, Index);
+    chooser.Open();
+}
+
+void TMainForm::OpenPresetSelection(const QStringList& Names, int Index, TSelected Selected)
+{
+    TPresetSelectionForm& chooser = PresetSelectionForm();
+    chooser.OnSelectedPresetChanged = std::move(Selected);
+    chooser.PopulateList(Names, Index);
     chooser.Open();
 }
 

@@ -24,6 +24,7 @@
 #include "shell/ui/UI.WhenExposed.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
+#include "windows/UI.PresetSelection.h"
 #include "windows/UI.SubtitleSelection.h"
 #include "windows/UI.VideoPart.h"
 
@@ -112,6 +113,7 @@ TMainForm::~TMainForm()
     delete FSubtitleSelectionForm;
     delete FEncodingSelectionForm;
     delete FVideoPartForm;
+    delete FPresetSelectionForm;
     delete FProgressForm;
     delete FVideoList;
 }
@@ -437,6 +439,11 @@ TSubtitleSelectionForm& TMainForm::SubtitleSelectionForm()
 TVideoPartForm& TMainForm::VideoPartForm()
 {
     return MadeWindow(FVideoPartForm);
+}
+
+TPresetSelectionForm& TMainForm::PresetSelectionForm()
+{
+    return MadeWindow(FPresetSelectionForm);
 }
 
 TEncodingSelectionForm& TMainForm::EncodingSelectionForm()

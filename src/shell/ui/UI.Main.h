@@ -29,6 +29,7 @@ class TSession;
 class TSettingsChange;
 class TSubtitleSelectionForm;
 class TVideoPartForm;
+class TPresetSelectionForm;
 class TUpdateChecks;
 class TUpdateForm;
 class TVideoItemDelegate;
@@ -96,6 +97,7 @@ public:
     void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
                                TSelected Selected) override;
     void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) override;
+    void OpenPresetSelection(const QStringList& Names, int Index, TSelected Selected) override;
 
     // The windows, made when first needed.
     TLogForm& LogForm();
@@ -104,6 +106,7 @@ public:
     TSubtitleSelectionForm& SubtitleSelectionForm();
     TEncodingSelectionForm& EncodingSelectionForm();
     TVideoPartForm& VideoPartForm();
+    TPresetSelectionForm& PresetSelectionForm();
 
     // ---------------------------------------------------------------------------------------------
     // Download All, the queue, Clear List, the status bar; playlists (UI.Main.Queue.cpp)
@@ -340,6 +343,7 @@ private:
     TSubtitleSelectionForm* FSubtitleSelectionForm = nullptr;
     TEncodingSelectionForm* FEncodingSelectionForm = nullptr;
     TVideoPartForm* FVideoPartForm = nullptr;
+    TPresetSelectionForm* FPresetSelectionForm = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QMenu* FAddLinkMenu = nullptr;
     QMenu* FDropMenu = nullptr;

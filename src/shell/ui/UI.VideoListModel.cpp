@@ -1,9 +1,11 @@
 #include "shell/ui/UI.VideoListModel.h"
 
 #include "base/Utils.Logger.h"
+#include "commandline/Types.DownloadContext.h"
 #include "maintenance/Manager.DownloadArchive.h"
 #include "maintenance/Types.EximData.h"
 #include "model/Manager.Settings.h"
+#include "model/Types.PresetList.h"
 #include "model/Types.Settings.h"
 #include "model/Types.SettingsChange.h"
 #include "process/Process.FileMoves.h"
@@ -31,6 +33,7 @@ public:
     void OpenSubtitleSelection(const QList<TSubtitleItem>&, int, TSelected) override {}
     void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>&, int, TSelected) override {}
     void OpenPartSelection(qint64, const TTimeRange&, TPartSelected) override {}
+    void OpenPresetSelection(const QStringList&, int, TSelected) override {}
 };
 
 // Whether the picture is one the rows decode at all; a cheap look at its first bytes. Its pixels
@@ -172,6 +175,10 @@ bool TVideoListModel::AddExtractedVideo(TExtractedVideo Extracted, QString& Erro
     if (!info)
         return false;
     std::unique_ptr<TVideoUIItem> row = NewRow(std::move(info));
+    // A new row downloads the way the user made the default.
+    if (const TPresetList* presets = FSession.DownloadContext().PresetList())
+        if (const TPreset* preset = presets->Default())
+            row->TakePreset(*preset);
     const QString& imagePath = row->Video().ImagePath();
     if (FSession.Settings().ShowImage && QFileInfo(imagePath).isFile()) {
         QFile file(imagePath);

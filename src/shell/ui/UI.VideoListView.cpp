@@ -100,7 +100,9 @@ QList<int> TVideoListView::SelectedRows() const
 bool TVideoListView::PressesSelection(int Row, TPart Part) const
 {
     switch (Part) {
+    case TPart::PresetBtn:
     case TPart::FormatBtn:
+    case TPart::PartBtn:
     case TPart::SubtitleBtn:
     case TPart::EncodingBtn:
     case TPart::DownloadBtn:
@@ -217,6 +219,7 @@ void TVideoListView::keyPressEvent(QKeyEvent* Event)
         case Qt::Key_F3: part = TPart::SubtitleBtn; break;
         case Qt::Key_F4: part = TPart::EncodingBtn; break;
         case Qt::Key_F5: part = TPart::PartBtn; break;
+        case Qt::Key_F6: part = TPart::PresetBtn; break;
         default: break;
         }
     }

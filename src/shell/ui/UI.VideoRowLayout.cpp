@@ -2,6 +2,10 @@
 
 #include "shell/ui/UI.VideoUIItem.h"
 
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+
 namespace {
 
 constexpr int kMargin = 3;
@@ -9,13 +13,31 @@ constexpr int kPreviewWidth = 89;
 constexpr int kPreviewHeight = 69;
 constexpr int kColumnWidth = 84;
 constexpr int kButtonHeight = 24;
-constexpr int kChooserWidth = 150;
-constexpr int kPartWidth = 110;
+constexpr int kChooserGap = 4;
+// The shares of the choosers' line, in the order of kChoosers: the part's times are short.
+constexpr int kChooserShares[] = {3, 3, 2, 3, 3};
 constexpr int kStateImgWidth = 30;
 constexpr int kStateImgHeight = 18;
 constexpr int kProgressWidth = 120;
 constexpr int kProgressHeight = 14;
 constexpr int kMarkSize = 18;
+
+// The choosers share the line from Left to Right by their shares, each at least the narrowest a
+// chooser gets: on a row too narrow for that they run on past Right rather than over each other.
+QRect ChooserRect(TVideoRowLayout::TPart Part, int Left, int Right, int Top)
+{
+    constexpr int count = int(std::size(kChooserShares));
+    const int shares = std::accumulate(std::begin(kChooserShares), std::end(kChooserShares), 0);
+    const int room = qMax(0, Right - Left + 1 - (count - 1) * kChooserGap);
+    int start = Left;
+    for (int i = 0; i < count; ++i) {
+        const int width = qMax(TVideoRowLayout::kMinChooserWidth, room * kChooserShares[i] / shares);
+        if (TVideoRowLayout::kChoosers[i] == Part)
+            return QRect(start, Top, width, kButtonHeight);
+        start += width + kChooserGap;
+    }
+    return QRect();
+}
 
 } // namespace
 
@@ -29,14 +51,11 @@ QRect TVideoRowLayout::PartRect(TPart Part, const QRect& Row)
     case TPart::None: return QRect();
     case TPart::Preview: return QRect(Row.left() + kMargin, top + kMargin, kPreviewWidth, kPreviewHeight);
     case TPart::Title: return QRect(QPoint(left, top + 3), QPoint(middle, top + 20));
-    case TPart::FormatBtn: return QRect(left, top + 23, kChooserWidth, kButtonHeight);
-    case TPart::PartBtn: return QRect(left + kChooserWidth + 4, top + 23, kPartWidth, kButtonHeight);
+    case TPart::PresetBtn:
+    case TPart::FormatBtn:
+    case TPart::PartBtn:
     case TPart::SubtitleBtn:
-        return QRect(left + kChooserWidth + kPartWidth + 8, top + 23, kChooserWidth, kButtonHeight);
-    case TPart::EncodingBtn: {
-        const int start = left + 2 * (kChooserWidth + 4) + kPartWidth + 4;
-        return QRect(QPoint(start, top + 23), QPoint(qMax(start + 40, middle), top + 23 + kButtonHeight - 1));
-    }
+    case TPart::EncodingBtn: return ChooserRect(Part, left, middle, top + 23);
     case TPart::StateImg: return QRect(left, top + 52, kStateImgWidth, kStateImgHeight);
     case TPart::StateLabel:
         return QRect(
@@ -77,6 +96,7 @@ bool TVideoRowLayout::IsVisible(const TVideoUIItem& Item, TPart Part)
 bool TVideoRowLayout::IsEnabled(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
+    case TPart::PresetBtn: return Item.PresetBtnEnabled();
     case TPart::FormatBtn: return Item.FormatBtnEnabled();
     case TPart::PartBtn: return Item.PartBtnEnabled();
     case TPart::SubtitleBtn: return Item.SubtitleBtnEnabled();
@@ -103,6 +123,7 @@ TVideoRowLayout::TPart TVideoRowLayout::PartAt(const TVideoUIItem& Item, const Q
 QString TVideoRowLayout::Caption(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
+    case TPart::PresetBtn: return Item.PresetCaption();
     case TPart::FormatBtn: return Item.FormatCaption();
     case TPart::PartBtn: return Item.PartCaption();
     case TPart::SubtitleBtn: return Item.SubtitleCaption();
@@ -119,6 +140,7 @@ QString TVideoRowLayout::Name(TPart Part)
     case TPart::None: return QString();
     case TPart::Preview: return QStringLiteral("Preview");
     case TPart::Title: return QStringLiteral("Title");
+    case TPart::PresetBtn: return TVideoUIItem::tr("Preset");
     case TPart::FormatBtn: return QStringLiteral("Format");
     case TPart::PartBtn: return QStringLiteral("Part");
     case TPart::SubtitleBtn: return QStringLiteral("Subtitle");
@@ -136,13 +158,13 @@ QString TVideoRowLayout::Name(TPart Part)
 
 bool TVideoRowLayout::IsChooser(TPart Part)
 {
-    return Part == TPart::FormatBtn || Part == TPart::PartBtn || Part == TPart::SubtitleBtn ||
-           Part == TPart::EncodingBtn;
+    return std::find(std::begin(kChoosers), std::end(kChoosers), Part) != std::end(kChoosers);
 }
 
 QString TVideoRowLayout::Hint(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
+    case TPart::PresetBtn: return TVideoUIItem::PresetHint();
     case TPart::FormatBtn: return TVideoUIItem::kFormatHint;
     case TPart::PartBtn: return Item.CanCutParts() ? TVideoUIItem::kPartHint : TVideoUIItem::kPartOffHint;
     case TPart::SubtitleBtn: return TVideoUIItem::kSubtitleHint;
@@ -162,6 +184,7 @@ bool TVideoRowLayout::Press(TVideoUIItem& Item, TPart Part)
     if (!IsButton(Part) || !IsVisible(Item, Part) || !IsEnabled(Item, Part))
         return false;
     switch (Part) {
+    case TPart::PresetBtn: Item.PresetBtnClick(); break;
     case TPart::FormatBtn: Item.FormatBtnClick(); break;
     case TPart::PartBtn: Item.PartBtnClick(); break;
     case TPart::SubtitleBtn: Item.SubtitleBtnClick(); break;

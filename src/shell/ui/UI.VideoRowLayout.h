@@ -27,14 +27,21 @@ public:
         PartBtn,
         // Over the preview's corner while the video was downloaded before.
         DownloadedMark,
+        // The preset the row follows, first of the choosers.
+        PresetBtn,
     };
 
     static constexpr int kRowHeight = 75;
-    static constexpr TPart kButtons[] = {TPart::FormatBtn,   TPart::PartBtn, TPart::SubtitleBtn, TPart::EncodingBtn,
-                                         TPart::DownloadBtn, TPart::StopBtn, TPart::DeleteBtn};
+    static constexpr TPart kButtons[] = {TPart::PresetBtn,   TPart::FormatBtn,   TPart::PartBtn, TPart::SubtitleBtn,
+                                         TPart::EncodingBtn, TPart::DownloadBtn, TPart::StopBtn, TPart::DeleteBtn};
+    // The choosers in their order on the row, which share its width between title and buttons.
+    static constexpr TPart kChoosers[] = {TPart::PresetBtn, TPart::FormatBtn, TPart::PartBtn, TPart::SubtitleBtn,
+                                          TPart::EncodingBtn};
 
     // The rectangle of Part in a row drawn into Row.
     static QRect PartRect(TPart Part, const QRect& Row);
+    // The narrowest a chooser gets, whatever the row's width.
+    static constexpr int kMinChooserWidth = 40;
     // The visible part under Point, or None.
     static TPart PartAt(const TVideoUIItem& Item, const QRect& Row, const QPoint& Point);
 

@@ -19,6 +19,11 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
         AddButton(TPart::StopBtn, QStringLiteral("RowStop"));
     else
         AddButton(TPart::DownloadBtn, QStringLiteral("RowDownload"));
+    QAction* preset =
+        AddItem(tr("Preset..."), QStringLiteral("RowPreset"), TVideoRowLayout::IsEnabled(item, TPart::PresetBtn),
+                [this](int Chosen) { FView.PressPart(Chosen, TPart::PresetBtn); });
+    preset->setShortcut(QKeySequence(Qt::Key_F6));
+    preset->setToolTip(TVideoRowLayout::Hint(item, TPart::PresetBtn));
     AddButton(TPart::FormatBtn, QStringLiteral("RowFormat"));
     // Off with an engine that cannot cut, which its tooltip says.
     setToolTipsVisible(true);

@@ -60,6 +60,11 @@ public:
     {
         Opened.append(QStringLiteral("part of %1 s").arg(Duration));
     }
+    void OpenPresetSelection(const QStringList& Names, int Index, TSelected Selected) override
+    {
+        Opened.append(QStringLiteral("preset %1 of %2").arg(Index).arg(Names.size()));
+        Selected(Pick);
+    }
 };
 
 class VideoListWithoutWindowTest : public ::testing::Test {

@@ -1,0 +1,220 @@
+// Presets on rows: a new row follows the default one, the Preset chooser of a row (its button, F6,
+// the row menu, a screen reader) and of a selection, "(changed)" once a row changes a choice of
+// its own, "Part of the video" on a selection, and the preset kept with the row between starts.
+// The real main window offscreen, the fake engine as yt-dlp, the shipped catalogue.
+#include "common/FakeEngineWindowTest.h"
+#include "common/TestEnvironment.h"
+#include "common/WaitFor.h"
+#include "maintenance/Manager.Presets.h"
+#include "model/Types.PresetList.h"
+#include "shell/Main.Session.h"
+#include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoListView.h"
+#include "shell/ui/UI.VideoUIItem.h"
+#include "windows/UI.FormatSelection.h"
+#include "windows/UI.PresetSelection.h"
+#include "windows/UI.VideoPart.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TPart = TVideoRowLayout::TPart;
+
+// Five videos with formats of their own; the fourth offers only audio, the fifth none.
+constexpr const char* kFormats[] = {
+    R"({"format_id":"137"},{"format_id":"22"},{"format_id":"140"})",
+    R"({"format_id":"18"},{"format_id":"140"})",
+    R"({"format_id":"137"},{"format_id":"248"},{"format_id":"251"})",
+    R"({"format_id":"140"},{"format_id":"251"})",
+    R"({"format_id":"135"},{"format_id":"22"})",
+};
+constexpr int kDurations[] = {5, 40, 5, 12, 30};
+
+class RowPresetTest : public TFakeEngineWindowTest {
+protected:
+    void SetUp() override
+    {
+        StartWithFakeEngine(QStringLiteral("row-presets"));
+        QStringList links;
+        for (int i = 0; i < 5; ++i) {
+            WriteDump(QStringLiteral("v%1").arg(i),
+                      QStringLiteral(R"({"id":"v%1","fulltitle":"Video %1","duration":%2,"formats":[%3]})")
+                          .arg(i)
+                          .arg(kDurations[i])
+                          .arg(QLatin1String(kFormats[i])));
+            links.append(QStringLiteral("https://www.example.com/watch?v=v%1").arg(i));
+        }
+        FForm->AddVideoLinksInBatch(links);
+        ASSERT_EQ(List().Count(), 5) << LogLines().join('\n').toStdString();
+        FocusList();
+    }
+
+    TVideoListView& View() const { return FForm->VideoListView(); }
+    void FocusList()
+    {
+        FForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FForm));
+        View().setFocus();
+    }
+    void Key(int KeyCode, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&View(), static_cast<Qt::Key>(KeyCode), Modifiers);
+        TWaitLoop::ServeFor(0);
+        TWaitLoop::ServeFor(0);
+    }
+    QComboBox* PresetList() const
+    {
+        TPresetSelectionForm& form = FForm->PresetSelectionForm();
+        EXPECT_TRUE(form.isVisible());
+        return form.findChild<QComboBox*>(QStringLiteral("PresetsList"));
+    }
+    // Picks a preset by name in the open chooser.
+    void Pick(const QString& Name)
+    {
+        QComboBox* list = PresetList();
+        ASSERT_NE(list, nullptr);
+        const int index = list->findText(Name);
+        ASSERT_GE(index, 0) << Name.toStdString();
+        list->setCurrentIndex(index);
+    }
+    QStringList Captions(QString (TVideoUIItem::*Caption)() const) const
+    {
+        QStringList captions;
+        for (int i = 0; i < List().Count(); ++i)
+            captions.append((Row(i).*Caption)());
+        return captions;
+    }
+    QStringList FormatCaptions() const
+    {
+        QStringList captions;
+        for (int i = 0; i < List().Count(); ++i)
+            captions.append(Row(i).FormatCaption());
+        return captions;
+    }
+    QStringList PresetCaptions() const { return Captions(&TVideoUIItem::PresetCaption); }
+    // What a screen reader hears of a part of row RowIndex: its name ("Preset: Audio only").
+    QStringList ReaderNames(int RowIndex) const
+    {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&View());
+        QStringList names;
+        if (!list)
+            return names;
+        for (int i = 0; i < list->child(RowIndex)->childCount(); ++i)
+            names.append(list->child(RowIndex)->child(i)->text(QAccessible::Name));
+        return names;
+    }
+};
+
+TEST_F(RowPresetTest, ANewRowFollowsTheDefaultPresetAndF6ChoosesAnotherWhichAChangeOfItsOwnMarks)
+{
+    const QString video = QStringLiteral("Video (best)");
+    EXPECT_EQ(PresetCaptions(), QStringList({video, video, video, video, video}));
+    // The row of an audio-only video keeps its audio: the preset's kind is not there to take.
+    EXPECT_EQ(FormatCaptions(), QStringList({"1080p MP4", "360p MP4 (single file)", "1080p MP4", "Audio M4A 128 kbps",
+                                             "720p MP4 (single file)"}));
+    EXPECT_TRUE(ReaderNames(0).contains(QStringLiteral("Preset: Video (best)")))
+        << ReaderNames(0).join('|').toStdString();
+
+    // F6 on the current row opens the chooser with the presets, the row's own marked.
+    Key(Qt::Key_F6);
+    QComboBox* list = PresetList();
+    ASSERT_NE(list, nullptr);
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names.append(list->itemText(i));
+    EXPECT_EQ(names, QStringList({"Video (best)", "Audio only", "Video 720p with subtitles"}));
+    EXPECT_EQ(list->currentText(), video);
+    Pick(QStringLiteral("Audio only"));
+    EXPECT_EQ(Row(0).PresetCaption(), QStringLiteral("Audio only"));
+    EXPECT_EQ(Row(0).FormatCaption(), QStringLiteral("Audio M4A 128 kbps"));
+    EXPECT_EQ(Row(1).PresetCaption(), video) << "only the current row";
+    EXPECT_TRUE(ReaderNames(0).contains(QStringLiteral("Preset: Audio only")));
+    FForm->PresetSelectionForm().close();
+
+    // A format of the row's own: the preset stays, marked as changed, and the download follows
+    // the row's format.
+    FocusList();
+    Key(Qt::Key_F2);
+    QComboBox* formats = FForm->FormatSelectionForm().findChild<QComboBox*>(QStringLiteral("FormatsList"));
+    ASSERT_NE(formats, nullptr);
+    formats->setCurrentIndex(formats->findText(QStringLiteral("720p MP4 (single file)")));
+    FForm->FormatSelectionForm().close();
+    EXPECT_EQ(Row(0).PresetCaption(), QStringLiteral("Audio only (changed)"));
+    EXPECT_EQ(Row(0).RowPreset().Changed, TRowChoices(TRowChoice::Format));
+
+    // Taking a preset again forgets the row's own choices.
+    FocusList();
+    Key(Qt::Key_F6);
+    Pick(QStringLiteral("Video (best)"));
+    Pick(QStringLiteral("Audio only"));
+    EXPECT_EQ(Row(0).PresetCaption(), QStringLiteral("Audio only"));
+    EXPECT_EQ(Row(0).FormatCaption(), QStringLiteral("Audio M4A 128 kbps"));
+    FForm->PresetSelectionForm().close();
+}
+
+TEST_F(RowPresetTest, TheRowMenuOffersThePresetChooserUnderF6)
+{
+    Key(Qt::Key_Menu);
+    QMenu* menu = View().findChild<QMenu*>(QStringLiteral("RowMenu"));
+    ASSERT_NE(menu, nullptr);
+    QAction* preset = menu->findChild<QAction*>(QStringLiteral("RowPreset"));
+    ASSERT_NE(preset, nullptr);
+    EXPECT_TRUE(preset->isEnabled());
+    EXPECT_EQ(preset->shortcut(), QKeySequence(Qt::Key_F6));
+    preset->trigger();
+    TWaitLoop::ServeFor(0);
+    EXPECT_TRUE(FForm->PresetSelectionForm().isVisible());
+    Pick(QStringLiteral("Video 720p with subtitles"));
+    EXPECT_EQ(Row(0).PresetCaption(), QStringLiteral("Video 720p with subtitles"));
+    EXPECT_EQ(Row(0).FormatCaption(), QStringLiteral("720p MP4 (single file)")) << "the 720p the video offers";
+    FForm->PresetSelectionForm().close();
+}
+
+// Five rows with different formats take one preset at once, each its nearest: a row without audio
+// keeps its video.
+TEST_F(RowPresetTest, ASelectionTakesOnePresetEachRowItsNearestMatch)
+{
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_F6);
+    Pick(QStringLiteral("Audio only"));
+    EXPECT_EQ(FormatCaptions(), QStringList({"Audio M4A 128 kbps", "Audio M4A 128 kbps", "Audio WebM Opus 160 kbps",
+                                             "Audio M4A 128 kbps", "720p MP4 (single file)"}));
+    const QString audio = QStringLiteral("Audio only");
+    EXPECT_EQ(PresetCaptions(), QStringList({audio, audio, audio, audio, audio}));
+    FForm->PresetSelectionForm().close();
+}
+
+// "Part of the video" on a selection: offered up to the longest video; each row takes what it has
+// of the part (to its end), a row shorter than its start the whole video.
+TEST_F(RowPresetTest, PartOfTheVideoOnASelectionSetsThePartOfEverySelectedRow)
+{
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_F5);
+    TVideoPartForm& form = FForm->VideoPartForm();
+    ASSERT_TRUE(form.isVisible());
+    auto* from = form.findChild<QLineEdit*>(QStringLiteral("FromEdit"));
+    auto* to = form.findChild<QLineEdit*>(QStringLiteral("ToEdit"));
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    from->setText(QStringLiteral("0:10"));
+    to->setText(QStringLiteral("0:35"));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+    TWaitLoop::ServeFor(0);
+    QStringList parts;
+    for (int i = 0; i < List().Count(); ++i)
+        parts.append(Row(i).PartCaption());
+    // 5 s, 40 s, 5 s, 12 s, 30 s long.
+    EXPECT_EQ(parts, QStringList({"Whole video", "0:10 – 0:35", "Whole video", "0:10 – end", "0:10 – end"}));
+}
+
+} // namespace
