@@ -10,6 +10,7 @@
 #include "shell/Manager.ClipboardWatch.h"
 #include "shell/ui/UI.BatchAdd.h"
 #include "shell/ui/UI.VideoListModel.h"
+#include "windows/UI.CommandView.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
 #include "windows/UI.PresetSelection.h"
@@ -192,6 +193,13 @@ void TMainForm::OpenPresetSelection(const QStringList& Names, int Index, TSelect
     chooser.OnSelectedPresetChanged = std::move(Selected);
     chooser.PopulateList(Names, Index);
     chooser.Open();
+}
+
+void TMainForm::ShowCommand(const QString& Title, const QString& Text)
+{
+    TCommandViewForm& form = CommandViewForm();
+    form.ShowText(Title, Text);
+    form.Open();
 }
 
 void TMainForm::OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected)

@@ -22,6 +22,7 @@
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
 #include "shell/ui/UI.WhenExposed.h"
+#include "windows/UI.CommandView.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
 #include "windows/UI.PresetSelection.h"
@@ -114,6 +115,7 @@ TMainForm::~TMainForm()
     delete FEncodingSelectionForm;
     delete FVideoPartForm;
     delete FPresetSelectionForm;
+    delete FCommandViewForm;
     delete FProgressForm;
     delete FVideoList;
 }
@@ -444,6 +446,11 @@ TVideoPartForm& TMainForm::VideoPartForm()
 TPresetSelectionForm& TMainForm::PresetSelectionForm()
 {
     return MadeWindow(FPresetSelectionForm);
+}
+
+TCommandViewForm& TMainForm::CommandViewForm()
+{
+    return MadeWindow(FCommandViewForm);
 }
 
 TEncodingSelectionForm& TMainForm::EncodingSelectionForm()

@@ -30,6 +30,7 @@ class TSettingsChange;
 class TSubtitleSelectionForm;
 class TVideoPartForm;
 class TPresetSelectionForm;
+class TCommandViewForm;
 class TUpdateChecks;
 class TUpdateForm;
 class TVideoItemDelegate;
@@ -98,6 +99,7 @@ public:
                                TSelected Selected) override;
     void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) override;
     void OpenPresetSelection(const QStringList& Names, int Index, TSelected Selected) override;
+    void ShowCommand(const QString& Title, const QString& Text) override;
 
     // The windows, made when first needed.
     TLogForm& LogForm();
@@ -107,6 +109,7 @@ public:
     TEncodingSelectionForm& EncodingSelectionForm();
     TVideoPartForm& VideoPartForm();
     TPresetSelectionForm& PresetSelectionForm();
+    TCommandViewForm& CommandViewForm();
 
     // ---------------------------------------------------------------------------------------------
     // Download All, the queue, Clear List, the status bar; playlists (UI.Main.Queue.cpp)
@@ -344,6 +347,7 @@ private:
     TEncodingSelectionForm* FEncodingSelectionForm = nullptr;
     TVideoPartForm* FVideoPartForm = nullptr;
     TPresetSelectionForm* FPresetSelectionForm = nullptr;
+    TCommandViewForm* FCommandViewForm = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QMenu* FAddLinkMenu = nullptr;
     QMenu* FDropMenu = nullptr;

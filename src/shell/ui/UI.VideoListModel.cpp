@@ -34,6 +34,7 @@ public:
     void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>&, int, TSelected) override {}
     void OpenPartSelection(qint64, const TTimeRange&, TPartSelected) override {}
     void OpenPresetSelection(const QStringList&, int, TSelected) override {}
+    void ShowCommand(const QString&, const QString&) override {}
 };
 
 // Whether the picture is one the rows decode at all; a cheap look at its first bytes. Its pixels

@@ -35,4 +35,6 @@ public:
     virtual void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) = 0;
     // The preset chooser: the presets' names and the current one (-1 for none).
     virtual void OpenPresetSelection(const QStringList& Names, int Index, TSelected Selected) = 0;
+    // "Show the command": the command a row's download would run, and who set each part of it.
+    virtual void ShowCommand(const QString& Title, const QString& Text) = 0;
 };

@@ -36,6 +36,8 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
     AddButton(TPart::EncodingBtn, QStringLiteral("RowConversion"));
     AddItem(QStringLiteral("Open Folder"), QStringLiteral("RowOpenFolder"), item.OpenFolderEnabled(),
             [this](int Chosen) { FView.Model().Item(Chosen).OpenFolderClick(); });
+    AddItem(tr("Show the command"), QStringLiteral("RowShowCommand"), true,
+            [this](int Chosen) { FView.Model().Item(Chosen).ShowCommandClick(); });
     // The program's own copy: a watch of the clipboard does not add it back.
     AddItem(QStringLiteral("Copy Link"), QStringLiteral("RowCopyLink"), true,
             [this](int Chosen) { TClipboardWatch::CopyOwnText(FView.Model().Info(Chosen).Url()); });

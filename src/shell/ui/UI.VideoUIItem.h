@@ -65,6 +65,12 @@ public:
     void PartBtnClick();
     // Opens the chooser of the user's presets.
     void PresetBtnClick();
+    // Shows the command the row's download would run now, with who set each part of it; a command
+    // that cannot be made shows why.
+    void ShowCommandClick();
+    // That text: each step's program and arguments (secrets masked), then one line per part of
+    // the command with the layer that set it and one per option set twice.
+    QString CommandText() const;
     // Shows the finished file in its folder, or the folder when the file is gone.
     void OpenFolderClick();
     // What the choosers report.

@@ -12,6 +12,7 @@
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
 #include "shell/ui/UI.VideoUIItem.h"
+#include "windows/UI.CommandView.h"
 #include "windows/UI.FormatSelection.h"
 #include "windows/UI.PresetSelection.h"
 #include "windows/UI.VideoPart.h"
@@ -102,6 +103,36 @@ protected:
         return captions;
     }
     QStringList PresetCaptions() const { return Captions(&TVideoUIItem::PresetCaption); }
+    // Chooses Item in the current row's menu.
+    void ChooseInMenu(const char* Item)
+    {
+        Key(Qt::Key_Menu);
+        QMenu* menu = View().findChild<QMenu*>(QStringLiteral("RowMenu"));
+        ASSERT_NE(menu, nullptr);
+        QAction* action = menu->findChild<QAction*>(QLatin1String(Item));
+        ASSERT_NE(action, nullptr) << Item;
+        action->trigger();
+        TWaitLoop::ServeFor(0);
+    }
+    // The lines "Show the command" shows for the current row; the window closed after.
+    QStringList ShownCommand()
+    {
+        ChooseInMenu("RowShowCommand");
+        TCommandViewForm& form = FForm->CommandViewForm();
+        EXPECT_TRUE(form.isVisible());
+        const QStringList lines = form.Text().split(QLatin1Char('\n'));
+        form.close();
+        FocusList();
+        return lines;
+    }
+    static QStringList Starting(const QStringList& Lines, const QString& Start)
+    {
+        QStringList found;
+        for (const QString& line : Lines)
+            if (line.startsWith(Start))
+                found.append(line);
+        return found;
+    }
     // What a screen reader hears of a part of row RowIndex: its name ("Preset: Audio only").
     QStringList ReaderNames(int RowIndex) const
     {
@@ -215,6 +246,36 @@ TEST_F(RowPresetTest, PartOfTheVideoOnASelectionSetsThePartOfEverySelectedRow)
         parts.append(Row(i).PartCaption());
     // 5 s, 40 s, 5 s, 12 s, 30 s long.
     EXPECT_EQ(parts, QStringList({"Whole video", "0:10 – 0:35", "Whole video", "0:10 – end", "0:10 – end"}));
+}
+
+// The command shown names who set each part: the preset, then the row once it chose on its own,
+// and an option that the extra options set again.
+TEST_F(RowPresetTest, ShowTheCommandNamesTheLayerThatSetEachPartAndAnOptionSetTwice)
+{
+    Key(Qt::Key_F6);
+    Pick(QStringLiteral("Audio only"));
+    FForm->PresetSelectionForm().close();
+    FocusList();
+    QStringList lines = ShownCommand();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("yt-dlp "))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("-f 140"))) << lines.first().toStdString();
+    EXPECT_EQ(Starting(lines, QStringLiteral("Preset \"Audio only\" · Format: ")).size(), 1)
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(Starting(lines, QStringLiteral("This row · Format: ")).size(), 0);
+    EXPECT_EQ(Starting(lines, QStringLiteral("Set twice: ")).size(), 0);
+
+    Key(Qt::Key_F2);
+    QComboBox* formats = FForm->FormatSelectionForm().findChild<QComboBox*>(QStringLiteral("FormatsList"));
+    ASSERT_NE(formats, nullptr);
+    formats->setCurrentIndex(formats->findText(QStringLiteral("720p MP4 (single file)")));
+    FForm->FormatSelectionForm().close();
+    FocusList();
+    FWindow->ChangeSettings(QStringLiteral("ExtraEngineOptions=--ignore-errors\n"));
+    lines = ShownCommand();
+    EXPECT_EQ(Starting(lines, QStringLiteral("This row · Format: ")).size(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(Starting(lines, QStringLiteral("Preset \"Audio only\" · Format: ")).size(), 0);
+    EXPECT_EQ(Starting(lines, QStringLiteral("Set twice: ")).size(), 1) << lines.join('\n').toStdString();
 }
 
 } // namespace

@@ -65,6 +65,10 @@ public:
         Opened.append(QStringLiteral("preset %1 of %2").arg(Index).arg(Names.size()));
         Selected(Pick);
     }
+    void ShowCommand(const QString& Title, const QString& /*Text*/) override
+    {
+        Opened.append(QStringLiteral("command of ") + Title);
+    }
 };
 
 class VideoListWithoutWindowTest : public ::testing::Test {

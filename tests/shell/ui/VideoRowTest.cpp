@@ -89,6 +89,8 @@ public:
         ChooserEntries = Names;
         Opened(Index, std::move(Selected));
     }
+    void ShowCommand(const QString& /*Title*/, const QString& Text) override { CommandShown = Text; }
+    QString CommandShown;
     void RowChanged(int ItemIndex) override { Changed.append(ItemIndex); }
 
     // "Part of the video" as the row opened it last.
