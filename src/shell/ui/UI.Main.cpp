@@ -62,6 +62,10 @@ void FitStatusPanel(QLabel& Panel, int Width, const QString& WidestText)
 
 const QString kPlacementSection = QStringLiteral("TMainForm");
 const QString kPlacementKey = QStringLiteral("Geometry");
+// Wide enough for the choosers of a row to show their usual captions whole.
+constexpr int kDefaultWidth = 1000;
+// Below this the choosers of a row would reach the buttons beside them.
+constexpr int kMinimumWidth = 560;
 
 } // namespace
 
@@ -75,6 +79,7 @@ TMainForm::TMainForm(TSession& Session, TVideoListModel& List, IUserInteraction&
     FDropDelayTimer.setInterval(100);
     connect(&FDropDelayTimer, &QTimer::timeout, this, &TMainForm::DropDelayTimerTimer);
     BuildLayout();
+    setMinimumWidth(kMinimumWidth);
     FActiveDownloadsUITimer.setInterval(500);
     connect(&FActiveDownloadsUITimer, &QTimer::timeout, this, &TMainForm::ActiveDownloadsUITimerTimer);
     FActiveDownloadsUITimer.start();
@@ -152,9 +157,11 @@ void TMainForm::RestorePlacement()
         QByteArray::fromBase64(ini.ReadString(kPlacementSection, kPlacementKey, QString()).toLatin1());
     if (!geometry.isEmpty() && restoreGeometry(geometry))
         return;
-    // First start: the design size, centred on the screen.
-    resize(626, 463 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // First start: wide enough for every chooser of a row, within the screen, centred on it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int width = screen ? qMin(kDefaultWidth, screen->availableGeometry().width()) : kDefaultWidth;
+    resize(qMax(width, minimumWidth()), 463 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    if (screen) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());

@@ -47,6 +47,8 @@ TVideoListView::TVideoListView(TVideoListModel& Model, TVideoItemDelegate& Deleg
     setModel(&Model);
     setItemDelegate(&Delegate);
     setUniformItemSizes(true);
+    // The rows follow the width of the list, so their buttons stay in sight when it narrows.
+    setResizeMode(QListView::Adjust);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -346,13 +348,7 @@ bool TVideoListView::viewportEvent(QEvent* Event)
         const auto* help = static_cast<QHelpEvent*>(Event);
         int row = -1;
         const TPart part = HitTest(help->pos(), row);
-        // The state text's hint holds the engine's text, outside text: escaped inside a paragraph,
-        // it shows exactly as written, line by line.
-        const QString text = row >= 0 ? TVideoRowLayout::Hint(FModel.Item(row), part) : QString();
-        const QString hint = part == TPart::StateLabel && !text.isEmpty()
-                                 ? QStringLiteral("<p>%1</p>")
-                                       .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")))
-                                 : text;
+        const QString hint = row >= 0 ? TVideoRowLayout::ToolTip(FModel.Item(row), part) : QString();
         if (hint.isEmpty())
             QToolTip::hideText();
         else

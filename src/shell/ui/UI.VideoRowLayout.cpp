@@ -179,6 +179,17 @@ QString TVideoRowLayout::Hint(const TVideoUIItem& Item, TPart Part)
     }
 }
 
+QString TVideoRowLayout::ToolTip(const TVideoUIItem& Item, TPart Part)
+{
+    QString text = Hint(Item, Part);
+    if (IsChooser(Part))
+        text = Caption(Item, Part) + QLatin1Char('\n') + text;
+    // Only these hold outside text (the engine's, a format's or a preset's name).
+    if (text.isEmpty() || (!IsChooser(Part) && Part != TPart::StateLabel))
+        return text;
+    return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+}
+
 bool TVideoRowLayout::Press(TVideoUIItem& Item, TPart Part)
 {
     if (!IsButton(Part) || !IsVisible(Item, Part) || !IsEnabled(Item, Part))

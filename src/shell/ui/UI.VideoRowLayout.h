@@ -54,6 +54,9 @@ public:
     static QString Name(TPart Part);
     // What a part's tooltip says, and a screen reader as its description.
     static QString Hint(const TVideoUIItem& Item, TPart Part);
+    // The tooltip: the hint, and for a chooser first its whole caption, which a narrow row shows
+    // cut. Where it holds outside text, as rich text with that escaped and shown line by line.
+    static QString ToolTip(const TVideoUIItem& Item, TPart Part);
     // Whether a part is one of the row's choosers, which say what they choose and what is chosen.
     static bool IsChooser(TPart Part);
     // Presses a visible, enabled button; false otherwise. The row may be gone afterwards.

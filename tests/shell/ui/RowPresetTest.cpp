@@ -1,6 +1,7 @@
 // Presets on rows: a new row follows the default one, the Preset chooser of a row (its button, F6,
 // the row menu, a screen reader) and of a selection, "(changed)" once a row changes a choice of
-// its own, "Part of the video" on a selection, and the preset kept with the row between starts.
+// its own, "Part of the video" on a selection, "Show the command"; and the row's choosers readable
+// at the window's first width and at its narrowest.
 // The real main window offscreen, the fake engine as yt-dlp, the shipped catalogue.
 #include "common/FakeEngineWindowTest.h"
 #include "common/TestEnvironment.h"
@@ -20,10 +21,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +279,49 @@ TEST_F(RowPresetTest, ShowTheCommandNamesTheLayerThatSetEachPartAndAnOptionSetTw
     EXPECT_EQ(Starting(lines, QStringLiteral("This row · Format: ")).size(), 1) << lines.join('\n').toStdString();
     EXPECT_EQ(Starting(lines, QStringLiteral("Preset \"Audio only\" · Format: ")).size(), 0);
     EXPECT_EQ(Starting(lines, QStringLiteral("Set twice: ")).size(), 1) << lines.join('\n').toStdString();
+}
+
+// At the width the window first opens with and at the narrowest it allows, the choosers of a row
+// lie side by side between the title and the buttons, none over another or over a button; each
+// shows its caption whole, or cut with the whole caption in its tooltip.
+TEST_F(RowPresetTest, EveryChooserOfARowIsReadableAtTheFirstWidthAndAtTheNarrowest)
+{
+    Key(Qt::Key_F6);
+    Pick(QStringLiteral("Video 720p with subtitles"));
+    FForm->PresetSelectionForm().close();
+    EXPECT_EQ(FForm->width(), 1000) << "the first width, without a placement kept";
+    for (const int width : {1000, FForm->minimumWidth()}) {
+        SCOPED_TRACE(width);
+        FForm->resize(width, FForm->height());
+        TWaitLoop::ServeFor(0);
+        ASSERT_EQ(FForm->width(), width);
+        const QRect viewport = View().viewport()->rect();
+        // The list lays its rows out anew a moment after its size changed.
+        ASSERT_TRUE(WaitFor([&] { return View().PartRect(0, TPart::DeleteBtn).right() <= viewport.right(); }));
+        QList<QRect> taken;
+        for (const TPart button : {TPart::DownloadBtn, TPart::DeleteBtn})
+            taken.append(View().PartRect(0, button));
+        for (const TPart chooser : TVideoRowLayout::kChoosers) {
+            const QString caption = TVideoRowLayout::Caption(Row(0), chooser);
+            SCOPED_TRACE(caption.toStdString());
+            const QRect box = View().PartRect(0, chooser);
+            EXPECT_GE(box.left(), viewport.left());
+            EXPECT_LE(box.right(), viewport.right());
+            for (const QRect& other : taken)
+                EXPECT_FALSE(box.intersects(other));
+            taken.append(box);
+            const bool whole = View().fontMetrics().horizontalAdvance(caption) <= box.width() - 12;
+            if (width == 1000 && chooser != TPart::PresetBtn) {
+                EXPECT_TRUE(whole) << "a usual caption shows whole at the first width";
+            }
+            if (!whole) {
+                QHelpEvent help(QEvent::ToolTip, box.center(), View().viewport()->mapToGlobal(box.center()));
+                QCoreApplication::sendEvent(View().viewport(), &help);
+                EXPECT_TRUE(QToolTip::text().contains(caption)) << QToolTip::text().toStdString();
+                QToolTip::hideText();
+            }
+        }
+    }
 }
 
 } // namespace
