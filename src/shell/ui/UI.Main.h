@@ -129,7 +129,10 @@ public:
     // Lists the videos of a playlist or user link and adds them, behind the progress dialog.
     void AddPlaylist(const QString& Link);
     // Adds one row per id, in the order of the ids; ErrorCount: the ids whose video failed.
-    void AddPlaylistVideos(const QStringList& Ids, int& ErrorCount);
+    // The rows follow the preset of PresetId (the default one when empty).
+    void AddPlaylistVideos(const QStringList& Ids, int& ErrorCount, const QString& PresetId = {});
+    // "Download these N videos with:" a preset, the default one offered; false when cancelled.
+    bool AskPlaylistPreset(int Count, QString& PresetId);
 
     // ---------------------------------------------------------------------------------------------
     // Update checks, feedback, About, settings, export and import (UI.Main.Maintenance.cpp)

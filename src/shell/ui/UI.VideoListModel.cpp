@@ -170,16 +170,20 @@ std::unique_ptr<TVideoUIItem> TVideoListModel::NewRow(std::unique_ptr<TVideoInfo
     return row;
 }
 
-bool TVideoListModel::AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg)
+bool TVideoListModel::AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg, const QString& PresetId)
 {
     std::unique_ptr<TVideoInfo> info = FSession.ExtractedVideo(std::move(Extracted), ErrorMsg);
     if (!info)
         return false;
     std::unique_ptr<TVideoUIItem> row = NewRow(std::move(info));
-    // A new row downloads the way the user made the default.
-    if (const TPresetList* presets = FSession.DownloadContext().PresetList())
-        if (const TPreset* preset = presets->Default())
+    // A new row downloads the way the user chose for it, else the way made the default.
+    if (const TPresetList* presets = FSession.DownloadContext().PresetList()) {
+        const TPreset* preset = PresetId.isEmpty() ? nullptr : presets->Find(PresetId);
+        if (!preset)
+            preset = presets->Default();
+        if (preset)
             row->TakePreset(*preset);
+    }
     const QString& imagePath = row->Video().ImagePath();
     if (FSession.Settings().ShowImage && QFileInfo(imagePath).isFile()) {
         QFile file(imagePath);

@@ -281,6 +281,38 @@ TEST_F(RowPresetTest, ShowTheCommandNamesTheLayerThatSetEachPartAndAnOptionSetTw
     EXPECT_EQ(Starting(lines, QStringLiteral("Set twice: ")).size(), 1) << lines.join('\n').toStdString();
 }
 
+// A playlist asks how to download its videos, the default preset offered; its rows take the one
+// chosen. Cancelled, it adds nothing.
+TEST_F(RowPresetTest, APlaylistsQuestionOffersThePresetsAndItsRowsTakeTheOneChosen)
+{
+    const QString ids = FRoot + QStringLiteral("/ids.txt");
+    WriteFile(ids, "v0\nv1\nv3\n");
+    SetEngine(QStringLiteral("[--get-id]\nids_file=%1\n").arg(ids));
+    const struct {
+        const char* Reply;
+        QStringList Presets;
+    } cases[] = {
+        {"Audio only", {"Audio only", "Audio only", "Audio only"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reply);
+        FForm->VideoList().Clear();
+        FInteraction.ChoiceQuestions.clear();
+        FInteraction.ChoiceReplies = {QLatin1String(c.Reply)};
+        FInteraction.InputReplies = {QStringLiteral("https://www.youtube.com/playlist?list=PL")};
+        FForm->N1Click();
+        EXPECT_EQ(FInteraction.ChoiceQuestions,
+                  QStringList({"Download these 3 videos with:|Video (best);Audio only;Video 720p with subtitles|0"}));
+        EXPECT_EQ(PresetCaptions(), c.Presets);
+    }
+    EXPECT_EQ(List().Count(), 0);
+    FInteraction.ChoiceReplies = {QStringLiteral("Audio only")};
+    FInteraction.InputReplies = {QStringLiteral("https://www.youtube.com/playlist?list=PL")};
+    FForm->N1Click();
+    EXPECT_EQ(FormatCaptions(), QStringList({"Audio M4A 128 kbps", "Audio M4A 128 kbps", "Audio M4A 128 kbps"}));
+}
+
 // At the width the window first opens with and at the narrowest it allows, the choosers of a row
 // lie side by side between the title and the buttons, none over another or over a button; each
 // shows its caption whole, or cut with the whole caption in its tooltip.
