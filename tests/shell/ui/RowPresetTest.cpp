@@ -63,19 +63,6 @@ protected:
         FocusList();
     }
 
-    TVideoListView& View() const { return FForm->VideoListView(); }
-    void FocusList()
-    {
-        FForm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FForm));
-        View().setFocus();
-    }
-    void Key(int KeyCode, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(&View(), static_cast<Qt::Key>(KeyCode), Modifiers);
-        TWaitLoop::ServeFor(0);
-        TWaitLoop::ServeFor(0);
-    }
     QComboBox* PresetList() const
     {
         TPresetSelectionForm& form = FForm->PresetSelectionForm();
