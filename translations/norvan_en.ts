@@ -65,6 +65,13 @@
             <numerusform>Are you sure you want to delete these %n videos?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Download these %n videos with:</source>
+        <translation>
+            <numerusform>Download this video with:</numerusform>
+            <numerusform>Download these %n videos with:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPresetCheck</name>

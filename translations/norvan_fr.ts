@@ -195,6 +195,13 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
 </context>
 <context>
+    <name>TCommandViewForm</name>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDesktopNotifications</name>
     <message>
         <source>Show</source>
@@ -739,6 +746,17 @@ You are responsible for what you download with %1 and for respecting the terms o
         <source>0 active downloads, Speed: N/A</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Download these %n videos with:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPresetCheck</name>
@@ -855,6 +873,17 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
 </context>
 <context>
+    <name>TPresetSelectionForm</name>
+    <message>
+        <source>Preset Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TPresetStore</name>
     <message>
         <source>It holds no preset.</source>
@@ -920,6 +949,173 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
     <message>
         <source>Two presets have the id &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPresetsPage</name>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First in the preferred order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to (lines)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitle languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as in the settings, or e.g. en, de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as in the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra engine options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to (lines):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Container:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Languages:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra engine options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the preset &quot;%1&quot;? Rows that follow it keep their choices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets could not be exported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets could not be imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no preset that is not here already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1041,6 +1237,10 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
     <message>
         <source>Forget every video downloaded before? No video shows as downloaded before then, and playlists offer all their videos again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1690,6 +1890,11 @@ You are responsible for what you download with %1 and for respecting the terms o
         <comment>a video row&apos;s button</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Preset</source>
+        <comment>a video row&apos;s chooser of the preset</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TVideoRowMenu</name>
@@ -1705,6 +1910,14 @@ You are responsible for what you download with %1 and for respecting the terms o
         <source>Copy Link</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Preset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the command</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TVideoUIItem</name>
@@ -1714,6 +1927,26 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
     <message>
         <source>Are you sure you want to delete this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command cannot be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download in a way named in Settings → Presets (F6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (changed)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -19,6 +19,14 @@ public:
     virtual TAnswer MessageBox(const QString& Text, const QString& Caption, TIcon Icon, TButtons Buttons) = 0;
     // False when the user cancelled; Value holds the reply otherwise.
     virtual bool InputBox(const QString& Caption, const QString& Prompt, QString& Value) = 0;
+    // One of Entries, the one at Index offered; false when the user cancelled, Index the one
+    // chosen otherwise. By default the one offered is taken.
+    virtual bool ChooseOne(const QString& Caption, const QString& Prompt, const QStringList& Entries, int& Index)
+    {
+        Q_UNUSED(Caption);
+        Q_UNUSED(Prompt);
+        return Index >= 0 && Index < Entries.size();
+    }
     // Empty when cancelled.
     virtual QString OpenFileName(const QString& Caption, const QString& Filter) = 0;
     virtual QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultSuffix) = 0;

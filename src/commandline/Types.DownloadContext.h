@@ -6,6 +6,7 @@
 
 class TEncodingTemplateDataAccess;
 class TFormatDataAccess;
+class TPresetList;
 class TSettingsManager;
 
 // What every download of the run is prepared from. The session builds it once its stores are loaded
@@ -27,4 +28,9 @@ struct TDownloadContext {
     // The SponsorBlock service the engine asks (endpoints.ini's SponsorBlockApi); none for the
     // engine's default.
     std::function<QString()> SponsorBlockApi = {};
+    // The user's presets as they are now; none in a run without them (rows then follow none).
+    std::function<const TPresetList*()> Presets = {};
+
+    // The presets; null without them.
+    const TPresetList* PresetList() const { return Presets ? Presets() : nullptr; }
 };

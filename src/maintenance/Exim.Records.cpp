@@ -3,6 +3,7 @@
 #include "base/Utils.JsonSerializer.h"
 #include "maintenance/Exim.Entries.h"
 #include "maintenance/Exim.JsonCounter.h"
+#include "model/Types.PresetList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -490,6 +491,22 @@ const TField<TKeptRowState> kRowStateFields[] = {
      [](const TMember& Member, TKeptRowState& State) {
          State.Part.Exact = Member.Int32(0) != 0;
          State.Part = State.Part.Checked();
+     },
+     nullptr},
+    // Lists of older versions have neither: their rows follow no preset.
+    {"presetId", [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.String(State.Preset.PresetId); },
+     [](const TMember& Member, TKeptRowState& State) {
+         const QString id = Member.Text(QString());
+         if (TPresetList::IsValidId(id))
+             State.Preset.PresetId = id;
+     },
+     nullptr},
+    {"presetChanged",
+     [](TJsonWriter& Writer, const TKeptRowState& State) { Writer.Number(int(State.Preset.Changed.toInt())); },
+     [](const TMember& Member, TKeptRowState& State) {
+         constexpr int all =
+             int(TRowChoice::Format) | int(TRowChoice::Subtitle) | int(TRowChoice::Conversion) | int(TRowChoice::Part);
+         State.Preset.Changed = TRowChoices::fromInt(Member.Int32(0) & all);
      },
      nullptr},
 };

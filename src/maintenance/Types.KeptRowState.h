@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Types.Preset.h"
 #include "model/Types.TimeRange.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ struct TKeptRowState {
     QString PartialStub;
     // The part of the video the row downloads.
     TTimeRange Part = {};
+    // The preset the row follows, by id, and the choices it made on its own since.
+    TRowPreset Preset = {};
 
     bool operator==(const TKeptRowState&) const = default;
 

@@ -13,6 +13,7 @@
 #include "maintenance/Manager.DownloadArchive.h"
 #include "maintenance/Manager.EngineUpdate.h"
 #include "maintenance/Manager.LogList.h"
+#include "maintenance/Manager.Presets.h"
 #include "maintenance/Types.EximData.h"
 #include "maintenance/Utils.FileTypeRegistration.h"
 #include "model/DataAccess.EncodingTemplates.h"
@@ -175,6 +176,14 @@ void TSession::LoadStores()
     FDownloadContext->JsRuntime = [this] { return FEngine->JsRuntimeValue(); };
     FDownloadContext->KeptFilesFolder = FFolders.KeptFilesFolder;
     FDownloadContext->SponsorBlockApi = [this] { return Endpoints().SponsorBlockApi; };
+
+    FPresetStore = std::make_unique<TPresetStore>(FFolders.AppDataFolder + TPresetStore::FileName());
+    QString presetsNotice;
+    if (!FPresetStore->Load(FSettingsManager->Settings().PreferedSubLang, presetsNotice)) {
+        Log(QStringLiteral("TMainForm.FormCreate presets: ") + presetsNotice, kLogError);
+        emit PresetsNotice(presetsNotice);
+    }
+    FDownloadContext->Presets = [this] { return &FPresetStore->List(); };
 }
 
 void TSession::ReportException(const QString& Location, const std::exception& E)

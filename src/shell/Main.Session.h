@@ -28,6 +28,7 @@ class TFormatDataAccess;
 class TLogList;
 class TPlaylistExtractProcess;
 class TPreferedFormatManager;
+class TPresetStore;
 class TRemoteEndpoints;
 class TSettingsChange;
 class TSettings;
@@ -103,6 +104,8 @@ public:
     const TPreferedFormatManager& PreferedFormatManager() const { return *FPreferedFormatManager; }
     // What every row's download is prepared from.
     const TDownloadContext& DownloadContext() const { return *FDownloadContext; }
+    // The user's presets; Settings → Presets changes them.
+    TPresetStore& Presets() const { return *FPresetStore; }
     const QList<TLangCode>& KnownLangCodes() const { return FKnownLangCodes; }
     const QList<TTempFormat>& TempFormats() const { return FTempFormats; }
 
@@ -165,6 +168,8 @@ signals:
     // What the user is told of an archive.txt that could not be read; sent from within the call
     // that first needed it, which may be the making of a row.
     void DownloadArchiveNotice(const QString& Notice);
+    // What the user is told of a presets file that could not be read, sent when the stores load.
+    void PresetsNotice(const QString& Notice);
 
 private:
     void FatalError(const QString& Text);
@@ -186,6 +191,7 @@ private:
     std::unique_ptr<TSettingsManager> FSettingsManager;
     std::unique_ptr<TFormatDataAccess> FFormatDataAccess;
     std::unique_ptr<TEncodingTemplateDataAccess> FEncodingTemplateDataAccess;
+    std::unique_ptr<TPresetStore> FPresetStore;
     std::unique_ptr<TDownloadContext> FDownloadContext;
     std::unique_ptr<TLogList> FLogs;
     std::unique_ptr<TFileMoves> FFileMoves;

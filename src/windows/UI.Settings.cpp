@@ -7,6 +7,7 @@
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
+#include "windows/UI.PresetsPage.h"
 #include "windows/UI.SettingsPages.h"
 
 #include <QCheckBox>
@@ -293,6 +294,11 @@ void TSettingsForm::OutputFolderBtnClick()
     const QString folder = FInteraction.SelectFolder(tr("Output Folder"), FPages->OutputFolderEdit->text());
     if (!folder.isEmpty())
         FPages->OutputFolderEdit->setText(QDir::toNativeSeparators(folder));
+}
+
+void TSettingsForm::SetPresets(TPresetStore& Store)
+{
+    FPages->AddPage(new TPresetsPage(Store, FInteraction, this), tr("Presets"));
 }
 
 void TSettingsForm::SetForgetDownloaded(std::function<bool(QString& ErrorMsg)> ForgetDownloaded)

@@ -11,6 +11,7 @@
 
 class IUserInteraction;
 class TFormatDataAccess;
+class TPresetStore;
 class TSettingsManager;
 class TSettingsPages;
 
@@ -59,6 +60,8 @@ public:
     // Empties the list of videos downloaded before, after a question; false with the reason.
     // Without it the button stays hidden.
     void SetForgetDownloaded(std::function<bool(QString& ErrorMsg)> ForgetDownloaded);
+    // Adds the page of the user's presets, which writes its changes to Store at once.
+    void SetPresets(TPresetStore& Store);
 
     // The note under the password field, by where the password is kept.
     static const QString kPasswordInStoreNote;

@@ -38,6 +38,9 @@ public:
 
     // Shows the page that holds Control.
     void ShowPageOf(QWidget* Control);
+    // Lists Page under Title and puts it beside the list: also a page that keeps no setting of
+    // settings.ini and is made by whoever has what it shows.
+    void AddPage(QWidget* Page, const QString& Title);
 
     // Every control that shows a setting, bound to it.
     TSettingsBindings Bindings;
@@ -76,8 +79,6 @@ private:
     QWidget* AccountPage();
     // A new, empty page named "<Name>Tab".
     QWidget* NewPage(const QString& Name);
-    // Lists Page under Title and puts it beside the list.
-    void AddPage(QWidget* Page, const QString& Title);
 
     // A control of Page named Name, bound to Field.
     QCheckBox* Check(QWidget* Page, const QString& Caption, const QString& Name, bool TSettings::*Field);

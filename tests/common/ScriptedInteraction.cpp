@@ -23,6 +23,18 @@ bool TScriptedInteraction::InputBox(const QString&, const QString&, QString& Val
     return true;
 }
 
+bool TScriptedInteraction::ChooseOne(const QString&, const QString& Prompt, const QStringList& Entries, int& Index)
+{
+    ChoiceQuestions.append(QStringLiteral("%1|%2|%3").arg(Prompt, Entries.join(QLatin1Char(';'))).arg(Index));
+    if (ChoiceReplies.isEmpty())
+        return Index >= 0 && Index < Entries.size();
+    const int chosen = static_cast<int>(Entries.indexOf(ChoiceReplies.takeFirst()));
+    if (chosen < 0)
+        return false;
+    Index = chosen;
+    return true;
+}
+
 QString TScriptedInteraction::OpenFileName(const QString& Caption, const QString& Filter)
 {
     FileDialogs.append(QStringLiteral("open|%1|%2|").arg(Caption, Filter));

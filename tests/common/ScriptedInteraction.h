@@ -21,7 +21,11 @@ public:
     int MessageServesEventsMs = 0;
     QList<TAnswer> Answers;   // consumed in order; Yes/Ok when empty
     QStringList InputReplies; // consumed in order; cancelled when empty
-    QStringList FileNames;    // consumed in order by both file dialogs; cancelled when empty
+    // The choices asked for, as "prompt|entries joined by ;|index offered", and the entries the
+    // user picks, consumed in order; the one offered when empty, cancelled for an empty entry.
+    QStringList ChoiceQuestions;
+    QStringList ChoiceReplies;
+    QStringList FileNames; // consumed in order by both file dialogs; cancelled when empty
     QStringList OpenedUrls;
     QStringList ShownFiles;
     QStringList Folders; // consumed in order by the folder picker; cancelled when empty
@@ -38,6 +42,7 @@ public:
 
     TAnswer MessageBox(const QString& Text, const QString& Caption, TIcon Icon, TButtons Buttons) override;
     bool InputBox(const QString& Caption, const QString& Prompt, QString& Value) override;
+    bool ChooseOne(const QString& Caption, const QString& Prompt, const QStringList& Entries, int& Index) override;
     QString OpenFileName(const QString& Caption, const QString& Filter) override;
     QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultSuffix) override;
     bool OpenUrl(const QString& UrlOrPath) override;

@@ -40,6 +40,9 @@ TEST_F(KeptList, RowsComeBackWithTheirStatesChoicesAndPictures)
     TKeptRowState interrupted = Interrupted(kStub);
     interrupted.SelectedEncodingIndex = 1;
     interrupted.Part = {3725, -1, false};
+    // The preset a row follows, and the choices it changed on its own since.
+    done.Preset = {QStringLiteral("audio-only"), TRowChoice::Format | TRowChoice::Part};
+    interrupted.Preset = {QStringLiteral("video-best"), {}};
     FRows.Add(QStringLiteral("idle"));
     FRows.Add(QStringLiteral("done ü"), done, QByteArray("\xFF\xD8\xFF picture", 12));
     FRows.Add(QStringLiteral("failed"), failed);
@@ -135,6 +138,41 @@ TEST_F(KeptList, AStubThatIsNoGuidIsNotTakenFromTheDatabase)
         const TKeptListContent content = Content();
         ASSERT_EQ(content.Records.size(), 1u);
         EXPECT_EQ(content.Records[0].RowState()->PartialStub, QString()) << stub.toStdString();
+    }
+}
+
+// A list of an older version has no preset: its rows follow none. What the list says of a preset is
+// read, never trusted: an id that is none, choices that are none.
+TEST_F(KeptList, ARowStateWithoutAPresetOrWithOneThatIsNoneFollowsNoPreset)
+{
+    FRows.Add(QStringLiteral("video"), Interrupted(kStub));
+    {
+        auto store = NewStore();
+        SaveAndWait(*store);
+    }
+    const struct {
+        const char* State;
+        TRowPreset Preset;
+    } cases[] = {
+        {R"({"state":"idle","selectedEncodingIndex":0})", {}},
+        {R"({"state":"idle","presetId":"../x y","presetChanged":1})", {QString(), TRowChoice::Format}},
+        {R"({"state":"idle","presetId":"music-1","presetChanged":4096})", {QStringLiteral("music-1"), {}}},
+        {R"({"state":"idle","presetId":"music-1","presetChanged":10})",
+         {QStringLiteral("music-1"), TRowChoice::Subtitle | TRowChoice::Part}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.State);
+        TSqliteConnection connection;
+        connection.Open(FPath);
+        TSqliteQuery update(connection);
+        update.Prepare(QStringLiteral("UPDATE Rows SET State = ?1"));
+        update.Bind(1, QByteArray(c.State));
+        update.Run();
+        connection.Close();
+        const TKeptListContent content = Content();
+        ASSERT_EQ(content.Records.size(), 1u);
+        ASSERT_TRUE(content.Records[0].RowState().has_value());
+        EXPECT_EQ(content.Records[0].RowState()->Preset, c.Preset);
     }
 }
 

@@ -48,7 +48,9 @@ TEST(KeptListJourney, ThreeRowsComeBackWithTheirTitlesAndChoicesAfterAKill)
     const int result =
         RunAccessible(UserEnvironment(root), QString(), QStringLiteral("drive-kept-list.py"), args, transcript);
     EXPECT_EQ(result, 0) << transcript.toStdString();
-    EXPECT_TRUE(transcript.contains(QStringLiteral("after: [('[00:00:04] Loopback Video One', ['Format: ")))
+    // The first row's preset came back with it, marked as changed by the format picked on the row.
+    EXPECT_TRUE(transcript.contains(
+        QStringLiteral("after: [('[00:00:04] Loopback Video One', ['Preset: Video (best) (changed)', 'Format: ")))
         << transcript.toStdString();
 }
 

@@ -97,7 +97,8 @@ def main():
     # The menu key opens the row's menu; the arrows walk its items, as they are said, and Enter on
     # Copy Link puts the row's link on the clipboard.
     key(KEY_MENU)
-    for item in ("Download", "Format", "Part of the video...", "Subtitle", "Conversion", "Open Folder", "Copy Link"):
+    for item in ("Download", "Preset...", "Format", "Part of the video...", "Subtitle", "Conversion", "Open Folder",
+                 "Show the command", "Copy Link"):
         key(KEY_DOWN)
         wait_announced(item)
     key(KEY_RETURN)

@@ -159,9 +159,9 @@ TEST_F(SettingsFormTest, ThePagesAreListedDownTheSideAndEachIsInSightAndReached)
         auto* pages = Control<QStackedWidget>(Form, "PageControl1");
         ASSERT_TRUE(list && pages);
         const QStringList titles = {"General", "Format Preferences", "Downloads", "Cookies",
-                                    "Files",   "SponsorBlock",       "Account"};
+                                    "Files",   "SponsorBlock",       "Account",   "Presets"};
         const QStringList names = {"GeneralTab", "FormatTab",       "DownloadsTab", "CookiesTab",
-                                   "FilesTab",   "SponsorBlockTab", "AccountTab"};
+                                   "FilesTab",   "SponsorBlockTab", "AccountTab",   "PresetsTab"};
         EXPECT_EQ(Entries(list), titles);
         ASSERT_EQ(pages->count(), titles.size());
         EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("GeneralTab"));

@@ -17,6 +17,8 @@ TKeptRows::TKeptRows(TVideoListModel& List, IUserInteraction& Interaction)
 {
     // The archive is read at its first use, which may be the making of a kept row.
     connect(&FList.Session(), &TSession::DownloadArchiveNotice, this, &TKeptRows::Tell);
+    // The presets are read with the stores, before the window shows.
+    connect(&FList.Session(), &TSession::PresetsNotice, this, &TKeptRows::Tell);
 }
 
 TKeptRows::~TKeptRows() = default;

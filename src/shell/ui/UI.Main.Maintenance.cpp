@@ -263,7 +263,10 @@ void TMainForm::SettingsBtnClick()
         installDeno = [this](bool& Found) { return InstallDeno(Found); };
     form.SetJsRuntime(engine.RuntimeDescription(), engine.RuntimeFound(), std::move(installDeno));
     form.SetForgetDownloaded([this](QString& ErrorMsg) { return FList.ForgetDownloaded(ErrorMsg); });
+    form.SetPresets(FSession.Presets());
     form.exec();
+    // The rows name their presets as they are now: renamed, or gone.
+    FVideoList->viewport()->update();
     // A runtime may have come or gone meanwhile: the engine's runs get what is there now.
     engine.LookAgain();
 }

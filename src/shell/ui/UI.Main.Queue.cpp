@@ -5,6 +5,8 @@
 #include "base/Utils.UserInteraction.h"
 #include "base/Utils.WaitLoop.h"
 #include "maintenance/Constants.Remote.h"
+#include "maintenance/Manager.Presets.h"
+#include "model/Types.PresetList.h"
 #include "model/Types.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
 #include "process/Process.VideoInfoChunkExtractor.h"
@@ -164,7 +166,11 @@ void TMainForm::AddPlaylist(const QString& Link)
     const auto addListed = [&] {
         for (const QString& message : listing.Messages())
             FSession.LogAddError(message, Link);
-        AddPlaylistVideos(LeaveOutDownloaded(listing.Ids()), errors);
+        const QStringList ids = LeaveOutDownloaded(listing.Ids());
+        QString presetId;
+        if (!ids.isEmpty() && !AskPlaylistPreset(static_cast<int>(ids.size()), presetId))
+            return;
+        AddPlaylistVideos(ids, errors, presetId);
         errors += static_cast<int>(listing.Messages().size());
     };
     // An Abort pressed during the last interval counts, though the listing ended meanwhile.
@@ -194,7 +200,23 @@ void TMainForm::AddPlaylist(const QString& Link)
     TWaitLoop::WaitWhile([&] { return listing.IsRunning(); }, 20);
 }
 
-void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
+bool TMainForm::AskPlaylistPreset(int Count, QString& PresetId)
+{
+    const TPresetList& presets = FSession.Presets().List();
+    QStringList names;
+    int index = 0;
+    for (const TPreset& preset : presets.Presets()) {
+        if (preset.Id == presets.DefaultId())
+            index = static_cast<int>(names.size());
+        names.append(preset.Name);
+    }
+    if (!FInteraction.ChooseOne(tr("Add playlist"), tr("Download these %n videos with:", nullptr, Count), names, index))
+        return false;
+    PresetId = presets.Presets()[static_cast<size_t>(index)].Id;
+    return true;
+}
+
+void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount, const QString& PresetId)
 {
     ErrorCount = 0;
     const int count = static_cast<int>(Ids.size());
@@ -223,7 +245,7 @@ void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount)
         if (!extracted || aborted())
             break;
         QString error;
-        FList.AddExtractedVideo(std::move(*extracted), error);
+        FList.AddExtractedVideo(std::move(*extracted), error, PresetId);
         if (!error.isEmpty()) {
             ++ErrorCount;
             FSession.LogAddError(error, QString());

@@ -45,6 +45,16 @@ void TMainForm::SelectionPressed(int Row, TPart Part)
         OpenEncodingSelection(offer.Entries, offer.Current, offer.Pick);
         break;
     }
+    case TPart::PresetBtn: {
+        const auto offer = choices().Presets();
+        OpenPresetSelection(offer.Entries, offer.Current, offer.Pick);
+        break;
+    }
+    case TPart::PartBtn: {
+        const auto offer = choices().Parts();
+        OpenPartSelection(offer.Duration, offer.Current, offer.Pick);
+        break;
+    }
     case TPart::DownloadBtn: DownloadSelection(); break;
     case TPart::DeleteBtn: DeleteSelection(); break;
     default: break;

@@ -10,8 +10,10 @@
 #include "shell/Manager.ClipboardWatch.h"
 #include "shell/ui/UI.BatchAdd.h"
 #include "shell/ui/UI.VideoListModel.h"
+#include "windows/UI.CommandView.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
+#include "windows/UI.PresetSelection.h"
 #include "windows/UI.SubtitleSelection.h"
 #include "windows/UI.VideoPart.h"
 
@@ -180,6 +182,21 @@ void TMainForm::OpenEncodingSelection(const std::vector<const TEncodingTemplate*
     chooser.OnSelectedTemplateChanged = std::move(Selected);
     chooser.PopulateList(Templates, Index);
     chooser.Open();
+}
+
+void TMainForm::OpenPresetSelection(const QStringList& Names, int Index, TSelected Selected)
+{
+    TPresetSelectionForm& chooser = PresetSelectionForm();
+    chooser.OnSelectedPresetChanged = std::move(Selected);
+    chooser.PopulateList(Names, Index);
+    chooser.Open();
+}
+
+void TMainForm::ShowCommand(const QString& Title, const QString& Text)
+{
+    TCommandViewForm& form = CommandViewForm();
+    form.ShowText(Title, Text);
+    form.Open();
 }
 
 void TMainForm::OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected)

@@ -22,8 +22,10 @@
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
 #include "shell/ui/UI.WhenExposed.h"
+#include "windows/UI.CommandView.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
+#include "windows/UI.PresetSelection.h"
 #include "windows/UI.SubtitleSelection.h"
 #include "windows/UI.VideoPart.h"
 
@@ -60,6 +62,10 @@ void FitStatusPanel(QLabel& Panel, int Width, const QString& WidestText)
 
 const QString kPlacementSection = QStringLiteral("TMainForm");
 const QString kPlacementKey = QStringLiteral("Geometry");
+// Wide enough for the choosers of a row to show their usual captions whole.
+constexpr int kDefaultWidth = 1000;
+// Below this the choosers of a row would reach the buttons beside them.
+constexpr int kMinimumWidth = 560;
 
 } // namespace
 
@@ -74,6 +80,7 @@ TMainForm::TMainForm(TSession& Session, TVideoListModel& List, IUserInteraction&
     connect(&FDropDelayTimer, &QTimer::timeout, this, &TMainForm::DropDelayTimerTimer);
     BuildLayout();
     RetranslateUi();
+    setMinimumWidth(kMinimumWidth);
     FActiveDownloadsUITimer.setInterval(500);
     connect(&FActiveDownloadsUITimer, &QTimer::timeout, this, &TMainForm::ActiveDownloadsUITimerTimer);
     FActiveDownloadsUITimer.start();
@@ -113,6 +120,8 @@ TMainForm::~TMainForm()
     delete FSubtitleSelectionForm;
     delete FEncodingSelectionForm;
     delete FVideoPartForm;
+    delete FPresetSelectionForm;
+    delete FCommandViewForm;
     delete FProgressForm;
     delete FVideoList;
 }
@@ -149,9 +158,11 @@ void TMainForm::RestorePlacement()
         QByteArray::fromBase64(ini.ReadString(kPlacementSection, kPlacementKey, QString()).toLatin1());
     if (!geometry.isEmpty() && restoreGeometry(geometry))
         return;
-    // First start: the design size, centred on the screen.
-    resize(626, 463 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // First start: wide enough for every chooser of a row, within the screen, centred on it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int width = screen ? qMin(kDefaultWidth, screen->availableGeometry().width()) : kDefaultWidth;
+    resize(qMax(width, minimumWidth()), 463 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    if (screen) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
@@ -455,6 +466,16 @@ TSubtitleSelectionForm& TMainForm::SubtitleSelectionForm()
 TVideoPartForm& TMainForm::VideoPartForm()
 {
     return MadeWindow(FVideoPartForm);
+}
+
+TPresetSelectionForm& TMainForm::PresetSelectionForm()
+{
+    return MadeWindow(FPresetSelectionForm);
+}
+
+TCommandViewForm& TMainForm::CommandViewForm()
+{
+    return MadeWindow(FCommandViewForm);
 }
 
 TEncodingSelectionForm& TMainForm::EncodingSelectionForm()

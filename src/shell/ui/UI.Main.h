@@ -29,6 +29,8 @@ class TSession;
 class TSettingsChange;
 class TSubtitleSelectionForm;
 class TVideoPartForm;
+class TPresetSelectionForm;
+class TCommandViewForm;
 class TUpdateChecks;
 class TUpdateForm;
 class TVideoItemDelegate;
@@ -96,6 +98,8 @@ public:
     void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
                                TSelected Selected) override;
     void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) override;
+    void OpenPresetSelection(const QStringList& Names, int Index, TSelected Selected) override;
+    void ShowCommand(const QString& Title, const QString& Text) override;
 
     // The windows, made when first needed.
     TLogForm& LogForm();
@@ -104,6 +108,8 @@ public:
     TSubtitleSelectionForm& SubtitleSelectionForm();
     TEncodingSelectionForm& EncodingSelectionForm();
     TVideoPartForm& VideoPartForm();
+    TPresetSelectionForm& PresetSelectionForm();
+    TCommandViewForm& CommandViewForm();
 
     // ---------------------------------------------------------------------------------------------
     // Download All, the queue, Clear List, the status bar; playlists (UI.Main.Queue.cpp)
@@ -124,7 +130,10 @@ public:
     // Lists the videos of a playlist or user link and adds them, behind the progress dialog.
     void AddPlaylist(const QString& Link);
     // Adds one row per id, in the order of the ids; ErrorCount: the ids whose video failed.
-    void AddPlaylistVideos(const QStringList& Ids, int& ErrorCount);
+    // The rows follow the preset of PresetId (the default one when empty).
+    void AddPlaylistVideos(const QStringList& Ids, int& ErrorCount, const QString& PresetId = {});
+    // "Download these N videos with:" a preset, the default one offered; false when cancelled.
+    bool AskPlaylistPreset(int Count, QString& PresetId);
 
     // ---------------------------------------------------------------------------------------------
     // Update checks, feedback, About, settings, export and import (UI.Main.Maintenance.cpp)
@@ -344,6 +353,8 @@ private:
     TSubtitleSelectionForm* FSubtitleSelectionForm = nullptr;
     TEncodingSelectionForm* FEncodingSelectionForm = nullptr;
     TVideoPartForm* FVideoPartForm = nullptr;
+    TPresetSelectionForm* FPresetSelectionForm = nullptr;
+    TCommandViewForm* FCommandViewForm = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QMenu* FAddLinkMenu = nullptr;
     QMenu* FDropMenu = nullptr;

@@ -59,6 +59,27 @@ bool TWidgetInteraction::InputBox(const QString& Caption, const QString& Prompt,
     return true;
 }
 
+bool TWidgetInteraction::ChooseOne(const QString& Caption, const QString& Prompt, const QStringList& Entries,
+                                   int& Index)
+{
+    QInputDialog dialog(FParent);
+    dialog.setWindowTitle(Caption);
+    dialog.setLabelText(Prompt);
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    dialog.setComboBoxItems(Entries);
+    dialog.setComboBoxEditable(false);
+    if (Index >= 0 && Index < Entries.size())
+        dialog.setTextValue(Entries[Index]);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const int chosen = static_cast<int>(Entries.indexOf(dialog.textValue()));
+    if (chosen < 0)
+        return false;
+    Index = chosen;
+    return true;
+}
+
 QString TWidgetInteraction::OpenFileName(const QString& Caption, const QString& Filter)
 {
     return QFileDialog::getOpenFileName(FParent, Caption, QString(), Filter);

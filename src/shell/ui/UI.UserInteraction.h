@@ -19,6 +19,7 @@ public:
 
     TAnswer MessageBox(const QString& Text, const QString& Caption, TIcon Icon, TButtons Buttons) override;
     bool InputBox(const QString& Caption, const QString& Prompt, QString& Value) override;
+    bool ChooseOne(const QString& Caption, const QString& Prompt, const QStringList& Entries, int& Index) override;
     QString OpenFileName(const QString& Caption, const QString& Filter) override;
     QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultSuffix) override;
     bool OpenUrl(const QString& UrlOrPath) override;

@@ -13,9 +13,9 @@ using TPart = TVideoRowLayout::TPart;
 namespace {
 
 // The parts a row shows a screen reader, in reading order.
-constexpr TPart kRowParts[] = {TPart::Title,       TPart::DownloadedMark, TPart::FormatBtn,  TPart::PartBtn,
-                               TPart::SubtitleBtn, TPart::EncodingBtn,    TPart::StateLabel, TPart::ProgressBar,
-                               TPart::DownloadBtn, TPart::StopBtn,        TPart::DeleteBtn};
+constexpr TPart kRowParts[] = {TPart::Title,       TPart::DownloadedMark, TPart::PresetBtn,   TPart::FormatBtn,
+                               TPart::PartBtn,     TPart::SubtitleBtn,    TPart::EncodingBtn, TPart::StateLabel,
+                               TPart::ProgressBar, TPart::DownloadBtn,    TPart::StopBtn,     TPart::DeleteBtn};
 
 // One row (Part None) or one part of a row.
 class TVideoRowAccessible : public QAccessibleInterface,

@@ -1,14 +1,18 @@
 #include "shell/ui/UI.VideoListChoices.h"
 
+#include "commandline/Types.DownloadContext.h"
 #include "model/DataAccess.EncodingTemplates.h"
 #include "model/DataAccess.Formats.h"
+#include "model/Types.PresetList.h"
 #include "model/Types.VideoInfo.h"
 #include "model/Utils.CommonChoices.h"
+#include "model/Utils.PresetChoices.h"
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoRowLayout.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
+#include <algorithm>
 #include <utility>
 
 using TPart = TVideoRowLayout::TPart;
@@ -119,6 +123,52 @@ TVideoListChoices::TOffer<std::vector<const TEncodingTemplate*>> TVideoListChoic
                 TCommonChoices::TemplateFor(Item.EncodingTemplates(), *templates[static_cast<size_t>(Index)]);
             if (own >= 0 && own != Item.SelectedEncodingIndex())
                 Item.HandleEncodingSelected(own);
+        });
+    };
+    return offer;
+}
+
+TVideoListChoices::TOffer<QStringList> TVideoListChoices::Presets() const
+{
+    TOffer<QStringList> offer;
+    const TPresetList* presets = FList.Session().DownloadContext().PresetList();
+    if (!presets)
+        return offer;
+    // Found again by id when picked: Settings → Presets may have changed the list meanwhile.
+    QStringList ids;
+    for (const TPreset& preset : presets->Presets()) {
+        offer.Entries.append(preset.Name);
+        ids.append(preset.Id);
+    }
+    offer.Current = FPressed >= 0 ? FList.Item(FPressed).PresetIndex() : -1;
+    offer.Pick = [&list = FList, rows = FRows, ids](int Index) {
+        if (Index < 0 || Index >= ids.size())
+            return;
+        const TPresetList* current = list.Session().DownloadContext().PresetList();
+        const TPreset* preset = current ? current->Find(ids[Index]) : nullptr;
+        if (!preset)
+            return;
+        ForEachRow(list, rows, TPart::PresetBtn, [&](TVideoUIItem& Item) { Item.ApplyPreset(*preset); });
+    };
+    return offer;
+}
+
+TVideoListChoices::TPartOffer TVideoListChoices::Parts() const
+{
+    TPartOffer offer;
+    for (const TVideoInfo* video : Videos()) {
+        if (video->Duration() <= 0) {
+            offer.Duration = 0;
+            break;
+        }
+        offer.Duration = std::max(offer.Duration, video->Duration());
+    }
+    if (FPressed >= 0)
+        offer.Current = FList.Item(FPressed).Part();
+    offer.Pick = [&list = FList, rows = FRows](const TTimeRange& Part) {
+        ForEachRow(list, rows, TPart::PartBtn, [&](TVideoUIItem& Item) {
+            bool met = false;
+            Item.HandlePartSelected(TPresetChoices::PartFor(Part, Item.Video().Duration(), met));
         });
     };
     return offer;

@@ -1,9 +1,11 @@
 #include "shell/ui/UI.VideoListModel.h"
 
 #include "base/Utils.Logger.h"
+#include "commandline/Types.DownloadContext.h"
 #include "maintenance/Manager.DownloadArchive.h"
 #include "maintenance/Types.EximData.h"
 #include "model/Manager.Settings.h"
+#include "model/Types.PresetList.h"
 #include "model/Types.Settings.h"
 #include "model/Types.SettingsChange.h"
 #include "process/Process.FileMoves.h"
@@ -31,6 +33,8 @@ public:
     void OpenSubtitleSelection(const QList<TSubtitleItem>&, int, TSelected) override {}
     void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>&, int, TSelected) override {}
     void OpenPartSelection(qint64, const TTimeRange&, TPartSelected) override {}
+    void OpenPresetSelection(const QStringList&, int, TSelected) override {}
+    void ShowCommand(const QString&, const QString&) override {}
 };
 
 // Whether the picture is one the rows decode at all; a cheap look at its first bytes. Its pixels
@@ -166,12 +170,20 @@ std::unique_ptr<TVideoUIItem> TVideoListModel::NewRow(std::unique_ptr<TVideoInfo
     return row;
 }
 
-bool TVideoListModel::AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg)
+bool TVideoListModel::AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg, const QString& PresetId)
 {
     std::unique_ptr<TVideoInfo> info = FSession.ExtractedVideo(std::move(Extracted), ErrorMsg);
     if (!info)
         return false;
     std::unique_ptr<TVideoUIItem> row = NewRow(std::move(info));
+    // A new row downloads the way the user chose for it, else the way made the default.
+    if (const TPresetList* presets = FSession.DownloadContext().PresetList()) {
+        const TPreset* preset = PresetId.isEmpty() ? nullptr : presets->Find(PresetId);
+        if (!preset)
+            preset = presets->Default();
+        if (preset)
+            row->TakePreset(*preset);
+    }
     const QString& imagePath = row->Video().ImagePath();
     if (FSession.Settings().ShowImage && QFileInfo(imagePath).isFile()) {
         QFile file(imagePath);

@@ -62,8 +62,9 @@ public:
     int IndexOfSerial(quint64 Serial) const;
 
     // Appends the video of an ended extraction as a row with its choices preselected and its
-    // picture when the settings show pictures; false with the reason.
-    bool AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg);
+    // picture when the settings show pictures; false with the reason. The row follows the preset
+    // of PresetId, or the default one when empty or gone.
+    bool AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg, const QString& PresetId = {});
     // Appends a video read from an export file with its picture; the record hands its video over.
     void AddImportedVideo(TEximData& Record);
     // The same for a record of the kept list with the row's state; the row's serial number, or 0

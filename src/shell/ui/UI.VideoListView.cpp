@@ -1,6 +1,5 @@
 #include "shell/ui/UI.VideoListView.h"
 
-#include "base/Utils.BidiIsolate.h"
 #include "shell/ui/UI.VideoItemDelegate.h"
 #include "shell/ui/UI.VideoListAccessible.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -48,6 +47,8 @@ TVideoListView::TVideoListView(TVideoListModel& Model, TVideoItemDelegate& Deleg
     setModel(&Model);
     setItemDelegate(&Delegate);
     setUniformItemSizes(true);
+    // The rows follow the width of the list, so their buttons stay in sight when it narrows.
+    setResizeMode(QListView::Adjust);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -101,7 +102,9 @@ QList<int> TVideoListView::SelectedRows() const
 bool TVideoListView::PressesSelection(int Row, TPart Part) const
 {
     switch (Part) {
+    case TPart::PresetBtn:
     case TPart::FormatBtn:
+    case TPart::PartBtn:
     case TPart::SubtitleBtn:
     case TPart::EncodingBtn:
     case TPart::DownloadBtn:
@@ -218,6 +221,7 @@ void TVideoListView::keyPressEvent(QKeyEvent* Event)
         case Qt::Key_F3: part = TPart::SubtitleBtn; break;
         case Qt::Key_F4: part = TPart::EncodingBtn; break;
         case Qt::Key_F5: part = TPart::PartBtn; break;
+        case Qt::Key_F6: part = TPart::PresetBtn; break;
         default: break;
         }
     }
@@ -344,14 +348,7 @@ bool TVideoListView::viewportEvent(QEvent* Event)
         const auto* help = static_cast<QHelpEvent*>(Event);
         int row = -1;
         const TPart part = HitTest(help->pos(), row);
-        // The state text's hint holds the engine's text, outside text: escaped inside a paragraph,
-        // it shows exactly as written, line by line, and isolated it keeps its own direction.
-        const QString text = row >= 0 ? TVideoRowLayout::Hint(FModel.Item(row), part) : QString();
-        const QString hint =
-            part == TPart::StateLabel && !text.isEmpty()
-                ? QStringLiteral("<p>%1</p>")
-                      .arg(BidiIsolate(text).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")))
-                : text;
+        const QString hint = row >= 0 ? TVideoRowLayout::ToolTip(FModel.Item(row), part) : QString();
         if (hint.isEmpty())
             QToolTip::hideText();
         else

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -13,7 +14,8 @@ class TEncodingTemplate;
 class TInterfaceFormat;
 
 // What only a window can do for a row: ask the user, and open the choosers of its format,
-// subtitle, conversion and part. The main window serves it; the list of videos hands it to its rows.
+// subtitle, conversion, part and preset. The main window serves it; the list of videos hands it
+// to its rows.
 class IVideoRowDialogs {
 public:
     using TSelected = std::function<void(int Index)>;
@@ -31,4 +33,8 @@ public:
     // "Part of the video": for a video of Duration seconds (0: unknown), showing Part; a part the
     // user sets calls Selected.
     virtual void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) = 0;
+    // The preset chooser: the presets' names and the current one (-1 for none).
+    virtual void OpenPresetSelection(const QStringList& Names, int Index, TSelected Selected) = 0;
+    // "Show the command": the command a row's download would run, and who set each part of it.
+    virtual void ShowCommand(const QString& Title, const QString& Text) = 0;
 };

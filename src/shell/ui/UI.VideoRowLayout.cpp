@@ -1,8 +1,12 @@
 #include "shell/ui/UI.VideoRowLayout.h"
 
+#include "base/Utils.BidiIsolate.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <iterator>
+#include <numeric>
 
 namespace {
 
@@ -11,13 +15,31 @@ constexpr int kPreviewWidth = 89;
 constexpr int kPreviewHeight = 69;
 constexpr int kColumnWidth = 84;
 constexpr int kButtonHeight = 24;
-constexpr int kChooserWidth = 150;
-constexpr int kPartWidth = 110;
+constexpr int kChooserGap = 4;
+// The shares of the choosers' line, in the order of kChoosers: the part's times are short.
+constexpr int kChooserShares[] = {3, 3, 2, 3, 3};
 constexpr int kStateImgWidth = 30;
 constexpr int kStateImgHeight = 18;
 constexpr int kProgressWidth = 120;
 constexpr int kProgressHeight = 14;
 constexpr int kMarkSize = 18;
+
+// The choosers share the line from Left to Right by their shares, each at least the narrowest a
+// chooser gets: on a row too narrow for that they run on past Right rather than over each other.
+QRect ChooserRect(TVideoRowLayout::TPart Part, int Left, int Right, int Top)
+{
+    constexpr int count = int(std::size(kChooserShares));
+    const int shares = std::accumulate(std::begin(kChooserShares), std::end(kChooserShares), 0);
+    const int room = qMax(0, Right - Left + 1 - (count - 1) * kChooserGap);
+    int start = Left;
+    for (int i = 0; i < count; ++i) {
+        const int width = qMax(TVideoRowLayout::kMinChooserWidth, room * kChooserShares[i] / shares);
+        if (TVideoRowLayout::kChoosers[i] == Part)
+            return QRect(start, Top, width, kButtonHeight);
+        start += width + kChooserGap;
+    }
+    return QRect();
+}
 
 } // namespace
 
@@ -40,14 +62,11 @@ QRect TVideoRowLayout::LeftToRightRect(TPart Part, const QRect& Row)
     case TPart::None: return QRect();
     case TPart::Preview: return QRect(Row.left() + kMargin, top + kMargin, kPreviewWidth, kPreviewHeight);
     case TPart::Title: return QRect(QPoint(left, top + 3), QPoint(middle, top + 20));
-    case TPart::FormatBtn: return QRect(left, top + 23, kChooserWidth, kButtonHeight);
-    case TPart::PartBtn: return QRect(left + kChooserWidth + 4, top + 23, kPartWidth, kButtonHeight);
+    case TPart::PresetBtn:
+    case TPart::FormatBtn:
+    case TPart::PartBtn:
     case TPart::SubtitleBtn:
-        return QRect(left + kChooserWidth + kPartWidth + 8, top + 23, kChooserWidth, kButtonHeight);
-    case TPart::EncodingBtn: {
-        const int start = left + 2 * (kChooserWidth + 4) + kPartWidth + 4;
-        return QRect(QPoint(start, top + 23), QPoint(qMax(start + 40, middle), top + 23 + kButtonHeight - 1));
-    }
+    case TPart::EncodingBtn: return ChooserRect(Part, left, middle, top + 23);
     case TPart::StateImg: return QRect(left, top + 52, kStateImgWidth, kStateImgHeight);
     case TPart::StateLabel:
         return QRect(
@@ -88,6 +107,7 @@ bool TVideoRowLayout::IsVisible(const TVideoUIItem& Item, TPart Part)
 bool TVideoRowLayout::IsEnabled(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
+    case TPart::PresetBtn: return Item.PresetBtnEnabled();
     case TPart::FormatBtn: return Item.FormatBtnEnabled();
     case TPart::PartBtn: return Item.PartBtnEnabled();
     case TPart::SubtitleBtn: return Item.SubtitleBtnEnabled();
@@ -114,6 +134,7 @@ TVideoRowLayout::TPart TVideoRowLayout::PartAt(const TVideoUIItem& Item, const Q
 QString TVideoRowLayout::Caption(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
+    case TPart::PresetBtn: return Item.PresetCaption();
     case TPart::FormatBtn: return Item.FormatCaption();
     case TPart::PartBtn: return Item.PartCaption();
     case TPart::SubtitleBtn: return Item.SubtitleCaption();
@@ -130,6 +151,7 @@ QString TVideoRowLayout::Name(TPart Part)
     case TPart::None: return QString();
     case TPart::Preview: return tr("Preview", "a video row's picture");
     case TPart::Title: return tr("Title", "a video row's title");
+    case TPart::PresetBtn: return tr("Preset", "a video row's chooser of the preset");
     case TPart::FormatBtn: return tr("Format", "a video row's chooser of the format");
     case TPart::PartBtn: return tr("Part", "a video row's chooser of the part of the video");
     case TPart::SubtitleBtn: return tr("Subtitle", "a video row's chooser of the subtitle");
@@ -147,13 +169,13 @@ QString TVideoRowLayout::Name(TPart Part)
 
 bool TVideoRowLayout::IsChooser(TPart Part)
 {
-    return Part == TPart::FormatBtn || Part == TPart::PartBtn || Part == TPart::SubtitleBtn ||
-           Part == TPart::EncodingBtn;
+    return std::find(std::begin(kChoosers), std::end(kChoosers), Part) != std::end(kChoosers);
 }
 
 QString TVideoRowLayout::Hint(const TVideoUIItem& Item, TPart Part)
 {
     switch (Part) {
+    case TPart::PresetBtn: return TVideoUIItem::PresetHint();
     case TPart::FormatBtn: return TVideoUIItem::Shown(TVideoUIItem::kFormatHint);
     case TPart::PartBtn:
         return TVideoUIItem::Shown(Item.CanCutParts() ? TVideoUIItem::kPartHint : TVideoUIItem::kPartOffHint);
@@ -169,11 +191,26 @@ QString TVideoRowLayout::Hint(const TVideoUIItem& Item, TPart Part)
     }
 }
 
+QString TVideoRowLayout::ToolTip(const TVideoUIItem& Item, TPart Part)
+{
+    QString text = Hint(Item, Part);
+    if (IsChooser(Part))
+        text = Caption(Item, Part) + QLatin1Char('\n') + text;
+    // Only these hold outside text (the engine's, a format's or a preset's name).
+    if (text.isEmpty() || (!IsChooser(Part) && Part != TPart::StateLabel))
+        return text;
+    // The state text holds the engine's words: isolated, they keep their own direction.
+    if (Part == TPart::StateLabel)
+        text = BidiIsolate(text);
+    return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+}
+
 bool TVideoRowLayout::Press(TVideoUIItem& Item, TPart Part)
 {
     if (!IsButton(Part) || !IsVisible(Item, Part) || !IsEnabled(Item, Part))
         return false;
     switch (Part) {
+    case TPart::PresetBtn: Item.PresetBtnClick(); break;
     case TPart::FormatBtn: Item.FormatBtnClick(); break;
     case TPart::PartBtn: Item.PartBtnClick(); break;
     case TPart::SubtitleBtn: Item.SubtitleBtnClick(); break;

@@ -30,15 +30,22 @@ public:
         PartBtn,
         // Over the preview's corner while the video was downloaded before.
         DownloadedMark,
+        // The preset the row follows, first of the choosers.
+        PresetBtn,
     };
 
     static constexpr int kRowHeight = 75;
-    static constexpr TPart kButtons[] = {TPart::FormatBtn,   TPart::PartBtn, TPart::SubtitleBtn, TPart::EncodingBtn,
-                                         TPart::DownloadBtn, TPart::StopBtn, TPart::DeleteBtn};
+    static constexpr TPart kButtons[] = {TPart::PresetBtn,   TPart::FormatBtn,   TPart::PartBtn, TPart::SubtitleBtn,
+                                         TPart::EncodingBtn, TPart::DownloadBtn, TPart::StopBtn, TPart::DeleteBtn};
+    // The choosers in their order on the row, which share its width between title and buttons.
+    static constexpr TPart kChoosers[] = {TPart::PresetBtn, TPart::FormatBtn, TPart::PartBtn, TPart::SubtitleBtn,
+                                          TPart::EncodingBtn};
 
     // The rectangle of Part in a row drawn into Row; mirrored while the interface is laid out from
     // the right, as Qt mirrors its own widgets.
     static QRect PartRect(TPart Part, const QRect& Row);
+    // The narrowest a chooser gets, whatever the row's width.
+    static constexpr int kMinChooserWidth = 40;
     // The visible part under Point, or None.
     static TPart PartAt(const TVideoUIItem& Item, const QRect& Row, const QPoint& Point);
 
@@ -51,6 +58,9 @@ public:
     static QString Name(TPart Part);
     // What a part's tooltip says, and a screen reader as its description.
     static QString Hint(const TVideoUIItem& Item, TPart Part);
+    // The tooltip: the hint, and for a chooser first its whole caption, which a narrow row shows
+    // cut. Where it holds outside text, as rich text with that escaped and shown line by line.
+    static QString ToolTip(const TVideoUIItem& Item, TPart Part);
     // Whether a part is one of the row's choosers, which say what they choose and what is chosen.
     static bool IsChooser(TPart Part);
     // Presses a visible, enabled button; false otherwise. The row may be gone afterwards.

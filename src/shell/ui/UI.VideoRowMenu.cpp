@@ -19,6 +19,11 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
         AddButton(TPart::StopBtn, QStringLiteral("RowStop"));
     else
         AddButton(TPart::DownloadBtn, QStringLiteral("RowDownload"));
+    QAction* preset =
+        AddItem(tr("Preset..."), QStringLiteral("RowPreset"), TVideoRowLayout::IsEnabled(item, TPart::PresetBtn),
+                [this](int Chosen) { FView.PressPart(Chosen, TPart::PresetBtn); });
+    preset->setShortcut(QKeySequence(Qt::Key_F6));
+    preset->setToolTip(TVideoRowLayout::Hint(item, TPart::PresetBtn));
     AddButton(TPart::FormatBtn, QStringLiteral("RowFormat"));
     // Off with an engine that cannot cut, which its tooltip says.
     setToolTipsVisible(true);
@@ -31,6 +36,8 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
     AddButton(TPart::EncodingBtn, QStringLiteral("RowConversion"));
     AddItem(tr("Open Folder"), QStringLiteral("RowOpenFolder"), item.OpenFolderEnabled(),
             [this](int Chosen) { FView.Model().Item(Chosen).OpenFolderClick(); });
+    AddItem(tr("Show the command"), QStringLiteral("RowShowCommand"), true,
+            [this](int Chosen) { FView.Model().Item(Chosen).ShowCommandClick(); });
     // The program's own copy: a watch of the clipboard does not add it back.
     AddItem(tr("Copy Link"), QStringLiteral("RowCopyLink"), true,
             [this](int Chosen) { TClipboardWatch::CopyOwnText(FView.Model().Info(Chosen).Url()); });

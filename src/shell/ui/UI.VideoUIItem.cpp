@@ -9,6 +9,7 @@
 #include "model/DataAccess.EncodingTemplates.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.EncodingTemplates.h"
+#include "model/Types.Settings.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
 #include "process/Process.EngineWarnings.h"
@@ -160,8 +161,8 @@ bool TVideoUIItem::PrepareCommandline(QString& ErrorMsg)
     // The settings of this download, read once: its command line and its overwrite option.
     FContext.Settings.Load();
     FOverwrite = FContext.Settings.Settings().Overwrite;
-    std::unique_ptr<TCommandLine> commandLine =
-        ::PrepareCommandLine(*FVideo, SelectedEncodingTemplate(), FContext, ErrorMsg, FResumeStub, FPart);
+    std::unique_ptr<TCommandLine> commandLine = ::PrepareCommandLine(
+        *FVideo, SelectedEncodingTemplate(), FContext, ErrorMsg, FResumeStub, FPart, Preset(), FRowPreset);
     if (!commandLine) {
         FHost.AddToLog(QStringLiteral("Prepare command failed with error ") + ErrorMsg, ltInfo);
         return false;
@@ -176,6 +177,7 @@ TKeptRowState TVideoUIItem::KeptState() const
     TKeptRowState state;
     state.SelectedEncodingIndex = FSelectedEncodingIndex;
     state.Part = FPart;
+    state.Preset = FRowPreset;
     if (State() == tdsDownloading) {
         state.Kind = TKeptRowState::TKind::Interrupted;
         state.Message = kInterrupted;
@@ -232,6 +234,7 @@ void TVideoUIItem::RestoreKeptState(const TKeptRowState& State)
         ShowSelectedEncoding();
     }
     FPart = State.Part.Checked();
+    FRowPreset = State.Preset;
     switch (State.Kind) {
     case TKeptRowState::TKind::Done: {
         FStateImg = siSuccess;
@@ -341,15 +344,6 @@ TInterfaceFormatType TVideoUIItem::FormatType() const
     return selected ? selected->InterfaceFormatType() : iftAny;
 }
 
-void TVideoUIItem::OfferEncodingTemplates()
-{
-    FEncodingTemplates = FContext.Templates.OfferedTemplates(FormatType());
-    if (!FEncodingTemplates.empty()) {
-        FSelectedEncodingIndex = 0;
-        ShowSelectedEncoding();
-    }
-}
-
 void TVideoUIItem::ShowSelectedFormat()
 {
     TakeFormatCaption();
@@ -428,42 +422,69 @@ void TVideoUIItem::PartBtnClick()
                                       FLifetime.Guard([this](const TTimeRange& Part) { HandlePartSelected(Part); }));
 }
 
-void TVideoUIItem::HandlePartSelected(const TTimeRange& Part)
+void TVideoUIItem::TakePart(const TTimeRange& Part)
 {
     if (Part == FPart)
         return;
     FPart = Part;
     // Other bytes than the ones an interrupted download began.
     FResumeStub.clear();
-    Changed();
-    FHost.KeptStateChanged(FItemIndex);
 }
 
-void TVideoUIItem::HandleFormatSelected(int Index)
+void TVideoUIItem::TakeFormat(int Index)
 {
     FVideo->SetSelectedFormatIndex(Index);
     // Other streams than the ones an interrupted download began.
     FResumeStub.clear();
-    ShowSelectedFormat();
+    TakeFormatCaption();
     FSubtitleEnabled = FVideo->DoesSelectedFormatSupportSubtitles();
-    OfferEncodingTemplates();
+    FEncodingTemplates = FContext.Templates.OfferedTemplates(FormatType());
+    if (!FEncodingTemplates.empty()) {
+        FSelectedEncodingIndex = 0;
+        TakeEncodingCaption();
+    }
+}
+
+void TVideoUIItem::TakeSubtitle(int Index)
+{
+    FVideo->SetSelectedSubtitleIndex(Index);
+    FResumeStub.clear();
+    TakeSubtitleCaption();
+}
+
+void TVideoUIItem::OwnChoice(TRowChoice Choice)
+{
+    if (!FRowPreset.PresetId.isEmpty())
+        FRowPreset.Changed |= Choice;
     Changed();
     FHost.KeptStateChanged(FItemIndex);
 }
 
+void TVideoUIItem::HandlePartSelected(const TTimeRange& Part)
+{
+    if (Part == FPart)
+        return;
+    TakePart(Part);
+    OwnChoice(TRowChoice::Part);
+}
+
+void TVideoUIItem::HandleFormatSelected(int Index)
+{
+    TakeFormat(Index);
+    OwnChoice(TRowChoice::Format);
+}
+
 void TVideoUIItem::HandleSubtitleSelected(int Index)
 {
-    FVideo->SetSelectedSubtitleIndex(Index);
-    FResumeStub.clear();
-    ShowSelectedSubtitle();
-    FHost.KeptStateChanged(FItemIndex);
+    TakeSubtitle(Index);
+    OwnChoice(TRowChoice::Subtitle);
 }
 
 void TVideoUIItem::HandleEncodingSelected(int Index)
 {
     FSelectedEncodingIndex = Index;
-    ShowSelectedEncoding();
-    FHost.KeptStateChanged(FItemIndex);
+    TakeEncodingCaption();
+    OwnChoice(TRowChoice::Conversion);
 }
 
 void TVideoUIItem::HandleDownloadProgress(const TProgressData& ProgressData, const QString& StateMsg)

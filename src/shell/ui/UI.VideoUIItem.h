@@ -3,10 +3,12 @@
 #include "base/Types.Enums.h"
 #include "base/Utils.Lifetime.h"
 #include "maintenance/Types.KeptRowState.h"
+#include "model/Types.Preset.h"
 #include "model/Types.ProgressData.h"
 #include "model/Types.TimeRange.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -16,15 +18,18 @@ class IVideoRowHost;
 class TCommandLine;
 class TDownloadProcess;
 class TEncodingTemplate;
+class TPresetList;
 class TVideoInfo;
 struct TDownloadContext;
 
-// One video of the list as the user sees it: preview, title, the three choosers, state icon,
+// One video of the list as the user sees it: preview, title, the choosers, state icon,
 // state text, progress bar and the download, stop and delete buttons. The row is plain state that
 // the list's delegate paints and its clicks reach; it is not a widget. It owns its video, which
 // keeps the one copy of the chosen format and subtitle, and its download process; it shows what
 // that reports, and tells its host which row changed.
 class TVideoUIItem {
+    Q_DECLARE_TR_FUNCTIONS(TVideoUIItem)
+
 public:
     // Shows the video's title and choices, the conversion templates its format offers and the idle
     // state; a choice out of range falls back to the first entry, which the row shows.
@@ -58,6 +63,14 @@ public:
     void EncodingBtnClick();
     // Opens "Part of the video" for the row's video.
     void PartBtnClick();
+    // Opens the chooser of the user's presets.
+    void PresetBtnClick();
+    // Shows the command the row's download would run now, with who set each part of it; a command
+    // that cannot be made shows why.
+    void ShowCommandClick();
+    // That text: each step's program and arguments (secrets masked), then one line per part of
+    // the command with the layer that set it and one per option set twice.
+    QString CommandText() const;
     // Shows the finished file in its folder, or the folder when the file is gone.
     void OpenFolderClick();
     // What the choosers report.
@@ -65,7 +78,20 @@ public:
     void HandleSubtitleSelected(int Index);
     void HandleEncodingSelected(int Index);
     void HandlePartSelected(const TTimeRange& Part);
+    // The preset at Index of the user's list.
+    void HandlePresetSelected(int Index);
 
+    // The row takes Preset's choices for its video (the nearest where the video lacks what it
+    // asks) and follows it; what it chose on its own before is forgotten.
+    void ApplyPreset(const TPreset& Preset);
+    // The same for a row not yet in the list: nothing is repainted or kept.
+    void TakePreset(const TPreset& Preset);
+    // The preset the row follows, by id, and which choices it changed on its own since.
+    const TRowPreset& RowPreset() const { return FRowPreset; }
+    // The preset the row follows; null when it follows none, or the preset is gone.
+    const TPreset* Preset() const;
+    // Its position in the user's list; -1 as for Preset() null.
+    int PresetIndex() const;
     // Position in the list: what the row's host knows it by.
     int ItemIndex() const { return FItemIndex; }
     void SetItemIndex(int Value);
@@ -115,6 +141,8 @@ public:
     const QString& SubtitleCaption() const { return FSubtitleCaption; }
     const QString& EncodingCaption() const { return FEncodingCaption; }
     QString PartCaption() const { return FPart.Text(); }
+    // "Audio only", "Audio only (changed)" once the row changed a choice of its own, "No preset".
+    QString PresetCaption() const;
     bool DownloadBtnVisible() const { return FLook == usNormal; }
     bool StopBtnVisible() const { return FLook == usDownloading && FStopVisible; }
     // Not while a batch runs: it knows its rows by their places, which a deletion would move.
@@ -125,6 +153,7 @@ public:
     // that can cut.
     bool EncodingBtnEnabled() const { return FormatBtnEnabled(); }
     bool PartBtnEnabled() const { return FormatBtnEnabled() && CanCutParts(); }
+    bool PresetBtnEnabled() const { return FormatBtnEnabled() && PresetList() != nullptr; }
     // Where the row's finished file went; empty unless the row is done.
     QString FinishedFile() const;
     // The file Open Folder shows: the finished one, or the one kept when it could not be moved.
@@ -165,6 +194,7 @@ public:
     static const QString kEncodingHint;
     static const QString kPartHint;
     static const QString kPartOffHint;
+    static QString PresetHint();
     static const QString kDownloadHint;
     static const QString kStopHint;
     static const QString kDeleteHint;
@@ -176,15 +206,21 @@ private:
     void HandleDownloadDone(TDownloadEnd How, const QString& Msg);
     void HandleDownloadUpdateUIState(TVideoUIState UIState);
     void Changed();
-    // The templates of the chosen format's kind, the first of them chosen; without one the last
-    // choice stays.
-    void OfferEncodingTemplates();
     // The captions of the choices as the video and the templates have them, without a repaint.
     void TakeFormatCaption();
     void TakeSubtitleCaption();
     void TakeEncodingCaption();
     // The kind of the chosen format; any kind when none is chosen.
     TInterfaceFormatType FormatType() const;
+    // The choices themselves, without a repaint and without counting as the row's own. A format
+    // offers the templates of its kind, the first of them chosen; without one the last choice stays.
+    void TakeFormat(int Index);
+    void TakeSubtitle(int Index);
+    void TakePart(const TTimeRange& Part);
+    // A choice the user made on the row: its own from now on, and kept.
+    void OwnChoice(TRowChoice Choice);
+    // The user's presets; null in a run without them.
+    const TPresetList* PresetList() const;
 
     IVideoRowHost& FHost;
     const TDownloadContext& FContext;
@@ -218,6 +254,7 @@ private:
     // The finished file of a failed download that was kept because it could not be moved.
     QString FKeptFile;
     TTimeRange FPart;
+    TRowPreset FRowPreset;
     // Ended by the destructor; callbacks held by the choosers look at it.
     TLifetime FLifetime;
 };

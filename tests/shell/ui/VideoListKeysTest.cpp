@@ -274,8 +274,9 @@ TEST_F(VideoListKeysTest, TheRowMenuOffersWhatTheRowsButtonsDo)
 
     // A finished row: its file can be shown; the menu key and Shift+F10 both open the menu.
     Key(Qt::Key_Menu);
-    EXPECT_EQ(MenuItems(), QStringList({"RowDownload:e", "RowFormat:e", "RowPart:e", "RowSubtitle:e", "RowConversion:e",
-                                        "RowOpenFolder:e", "RowCopyLink:e", "RowDelete:e"}));
+    EXPECT_EQ(MenuItems(),
+              QStringList({"RowDownload:e", "RowPreset:e", "RowFormat:e", "RowPart:e", "RowSubtitle:e",
+                           "RowConversion:e", "RowOpenFolder:e", "RowShowCommand:e", "RowCopyLink:e", "RowDelete:e"}));
     Choose("RowOpenFolder");
     EXPECT_EQ(FInteraction.ShownFiles, QStringList({FOutput + QStringLiteral("/Clip 1.m4a")}));
     EXPECT_EQ(RowMenu(), nullptr);
@@ -287,8 +288,9 @@ TEST_F(VideoListKeysTest, TheRowMenuOffersWhatTheRowsButtonsDo)
     EXPECT_EQ(FInteraction.OpenedUrls, QStringList({FOutput}));
     QDir(FOutput).removeRecursively();
     Key(Qt::Key_Menu);
-    EXPECT_EQ(MenuItems(), QStringList({"RowDownload:e", "RowFormat:e", "RowPart:e", "RowSubtitle:e", "RowConversion:e",
-                                        "RowOpenFolder:-", "RowCopyLink:e", "RowDelete:e"}));
+    EXPECT_EQ(MenuItems(),
+              QStringList({"RowDownload:e", "RowPreset:e", "RowFormat:e", "RowPart:e", "RowSubtitle:e",
+                           "RowConversion:e", "RowOpenFolder:-", "RowShowCommand:e", "RowCopyLink:e", "RowDelete:e"}));
     if (QMenu* menu = RowMenu())
         menu->close();
     QDir().mkpath(FOutput);
@@ -296,8 +298,9 @@ TEST_F(VideoListKeysTest, TheRowMenuOffersWhatTheRowsButtonsDo)
     // An idle row has no file; Copy Link copies its link.
     Key(Qt::Key_Down);
     Key(Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(MenuItems(), QStringList({"RowDownload:e", "RowFormat:e", "RowPart:e", "RowSubtitle:e", "RowConversion:e",
-                                        "RowOpenFolder:-", "RowCopyLink:e", "RowDelete:e"}));
+    EXPECT_EQ(MenuItems(),
+              QStringList({"RowDownload:e", "RowPreset:e", "RowFormat:e", "RowPart:e", "RowSubtitle:e",
+                           "RowConversion:e", "RowOpenFolder:-", "RowShowCommand:e", "RowCopyLink:e", "RowDelete:e"}));
     Choose("RowCopyLink");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), Link(2));
     // The choosers are in it as well.
@@ -311,8 +314,9 @@ TEST_F(VideoListKeysTest, TheRowMenuOffersWhatTheRowsButtonsDo)
     Key(Qt::Key_Return);
     ASSERT_TRUE(WaitFor([&] { return Row(1).StopBtnVisible() && Row(1).State() == tdsDownloading; }));
     Key(Qt::Key_Menu);
-    EXPECT_EQ(MenuItems(), QStringList({"RowStop:e", "RowFormat:-", "RowPart:-", "RowSubtitle:-", "RowConversion:-",
-                                        "RowOpenFolder:-", "RowCopyLink:e", "RowDelete:-"}));
+    EXPECT_EQ(MenuItems(),
+              QStringList({"RowStop:e", "RowPreset:-", "RowFormat:-", "RowPart:-", "RowSubtitle:-", "RowConversion:-",
+                           "RowOpenFolder:-", "RowShowCommand:e", "RowCopyLink:e", "RowDelete:-"}));
     FInteraction.Answers = {TAnswer::Yes};
     Choose("RowStop");
     EXPECT_EQ(FInteraction.Messages.last().Text, QStringLiteral("Are you sure you want to stop this download?"));
@@ -434,7 +438,7 @@ TEST_F(VideoListKeysTest, F5SetsThePartOfTheVideoWhichTheRowShowsAndDownloads)
     Key(Qt::Key_F5);
     EXPECT_FALSE(form.isVisible());
     Key(Qt::Key_Menu);
-    EXPECT_EQ(MenuItems().value(2), QStringLiteral("RowPart:-"));
+    EXPECT_EQ(MenuItems().value(3), QStringLiteral("RowPart:-"));
     QMenu* menu = RowMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("RowPart"))->toolTip(), TVideoUIItem::kPartOffHint);

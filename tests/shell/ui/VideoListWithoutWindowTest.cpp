@@ -60,6 +60,15 @@ public:
     {
         Opened.append(QStringLiteral("part of %1 s").arg(Duration));
     }
+    void OpenPresetSelection(const QStringList& Names, int Index, TSelected Selected) override
+    {
+        Opened.append(QStringLiteral("preset %1 of %2").arg(Index).arg(Names.size()));
+        Selected(Pick);
+    }
+    void ShowCommand(const QString& Title, const QString& /*Text*/) override
+    {
+        Opened.append(QStringLiteral("command of ") + Title);
+    }
 };
 
 class VideoListWithoutWindowTest : public ::testing::Test {

@@ -84,6 +84,13 @@ public:
         PartShown = Part;
         PickPart = std::move(Selected);
     }
+    void OpenPresetSelection(const QStringList& Names, int Index, TSelected Selected) override
+    {
+        ChooserEntries = Names;
+        Opened(Index, std::move(Selected));
+    }
+    void ShowCommand(const QString& /*Title*/, const QString& Text) override { CommandShown = Text; }
+    QString CommandShown;
     void RowChanged(int ItemIndex) override { Changed.append(ItemIndex); }
 
     // "Part of the video" as the row opened it last.

@@ -66,24 +66,6 @@ protected:
         FocusList();
     }
 
-    TVideoListView& View() const { return FForm->VideoListView(); }
-    void FocusList()
-    {
-        FForm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FForm));
-        View().setFocus();
-    }
-    // A key on the list, and the press it made handled.
-    void Key(int KeyCode, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(&View(), static_cast<Qt::Key>(KeyCode), Modifiers);
-        Settle();
-    }
-    static void Settle()
-    {
-        TWaitLoop::ServeFor(0);
-        TWaitLoop::ServeFor(0);
-    }
     // A click on a part of row RowIndex.
     void Click(int RowIndex, TPart Part, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
     {
