@@ -6,24 +6,24 @@
     <message>
         <source>About</source>
         <comment>the window that tells of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Copyright © %1 %2</source>
         <comment>years, then the maker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2</translation>
     </message>
     <message>
         <source>%1
@@ -36,55 +36,64 @@ You may pass the unmodified installer of %1 on to others free of charge, whole a
 You are responsible for what you download with %1 and for respecting the terms of the sites you download from and the rights of the authors of what you download.
 
 %1 is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. In no event shall %3 be liable for any claim, damages or other liability arising from the program or its use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+
+Sie dürfen %1 kostenlos verwenden.
+
+Sie dürfen das unveränderte Installationsprogramm von %1 kostenlos an andere weitergeben, vollständig und zusammen mit diesen Bedingungen. Der Verkauf, die Bündelung mit anderer Software oder die Weitergabe einer veränderten Kopie bedarf der schriftlichen Zustimmung von %3.
+
+Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die Einhaltung der Bedingungen der Websites, von denen Sie herunterladen, und der Rechte der Urheber der heruntergeladenen Inhalte.
+
+%1 wird &quot;wie besehen&quot; bereitgestellt, ohne jegliche ausdrückliche oder stillschweigende Gewährleistung, einschließlich, aber nicht beschränkt auf die Gewährleistung der Marktgängigkeit, der Eignung für einen bestimmten Zweck und der Nichtverletzung von Rechten Dritter. In keinem Fall haftet %3 für Ansprüche, Schäden oder sonstige Haftung, die aus dem Programm oder seiner Nutzung entstehen.</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler.</translation>
     </message>
 </context>
 <context>
     <name>TBatchAddForm</name>
     <message>
         <source>Add Video Links in Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Videolinks hinzufügen</translation>
     </message>
     <message>
         <source>Please enter links below, one link per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie unten die Links ein, einen Link pro Zeile.</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Add</source>
         <comment>add the links typed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Please add links first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte fügen Sie zuerst Links hinzu.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>TClipboardWatch</name>
     <message>
         <source>The clipboard holds more than %1 MB of text; it was not read for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält mehr als %1 MB Text; sie wurde nicht nach Links durchsucht.</translation>
     </message>
     <message numerus="yes">
         <source>The clipboard holds more than %n links; they were not added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Zwischenablage enthält mehr als %n Link; die Links wurden nicht hinzugefügt.</numerusform>
+            <numerusform>Die Zwischenablage enthält mehr als %n Links; die Links wurden nicht hinzugefügt.</numerusform>
         </translation>
     </message>
 </context>
@@ -92,113 +101,113 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TCommandExplanation</name>
     <message>
         <source>Defaults and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte und Einstellungen</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <source>Preset &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage &quot;%1&quot;</translation>
     </message>
     <message>
         <source>This row</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile</translation>
     </message>
     <message>
         <source>Extra options (Settings → Downloads)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzoptionen (Einstellungen → Downloads)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung</translation>
     </message>
     <message>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoausschnitt</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitel</translation>
     </message>
     <message>
         <source>Cover picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelbild</translation>
     </message>
     <message>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitsbegrenzung</translation>
     </message>
     <message>
         <source>Go on after errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Fehlern fortfahren</translation>
     </message>
     <message>
         <source>Engine options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen des Download-Programms</translation>
     </message>
     <message>
         <source>%1 · %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: %3</translation>
     </message>
     <message>
         <source>Set twice: %1 of %2 (&quot;%3&quot;) is left out; %4 sets it (&quot;%5&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt gesetzt: %1 aus %2 (&quot;%3&quot;) entfällt; %4 legt die Option fest (&quot;%5&quot;).</translation>
     </message>
     <message>
         <source>Set twice: %1 by %2 (&quot;%3&quot;) and by %4 (&quot;%5&quot;); the engine follows the latter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt gesetzt: %1 durch %2 (&quot;%3&quot;) und durch %4 (&quot;%5&quot;); das Download-Programm folgt der letzteren Angabe.</translation>
     </message>
 </context>
 <context>
     <name>TCommandLineGenerator</name>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Do not convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht umwandeln</translation>
     </message>
     <message>
         <source>none: youtube-dl cannot add them</source>
-        <translation type="unfinished"></translation>
+        <translation>keine: youtube-dl kann sie nicht einfügen</translation>
     </message>
     <message>
         <source>none: youtube-dl cannot ask it</source>
-        <translation type="unfinished"></translation>
+        <translation>keine: youtube-dl kann den Dienst nicht abfragen</translation>
     </message>
 </context>
 <context>
     <name>TCommandViewForm</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl</translation>
     </message>
 </context>
 <context>
@@ -206,555 +215,555 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Show</source>
         <comment>the action of a notification: show the row</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
 </context>
 <context>
     <name>TDownloadLayers</name>
     <message>
         <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzoptionen der Vorlage &quot;%1&quot; für das Download-Programm: %2</translation>
     </message>
 </context>
 <context>
     <name>TDownloadNotifier</name>
     <message>
         <source>Batch finished: %1 done, %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel abgeschlossen: %1 fertig, %2 fehlgeschlagen</translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n übersprungen</numerusform>
+            <numerusform>%n übersprungen</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladen: %1</translation>
     </message>
     <message>
         <source>Download failed: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen: %1 — %2</translation>
     </message>
 </context>
 <context>
     <name>TEncodingSelectionForm</name>
     <message>
         <source>Encoding Format Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl des Zielformats</translation>
     </message>
     <message>
         <source>Convert to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandeln in:</translation>
     </message>
 </context>
 <context>
     <name>TEngineInUse</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>%1 needs a JavaScript runtime for some sites. Install deno now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 benötigt für einige Websites eine JavaScript-Laufzeitumgebung. Jetzt deno installieren?</translation>
     </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesendet...</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung</translation>
     </message>
     <message>
         <source>Your email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail-Adresse:</translation>
     </message>
     <message>
         <source>Your message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Nachricht:</translation>
     </message>
     <message>
         <source>Send the logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle mitsenden</translation>
     </message>
     <message>
         <source>Logs sent with your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Ihrer Nachricht gesendete Protokolle</translation>
     </message>
     <message>
         <source>These files hold the links and titles of your videos and the names of your folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien enthalten die Links und Titel Ihrer Videos sowie die Namen Ihrer Ordner.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The logs could not be packed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokolle konnten nicht gepackt werden.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a packed file&apos;s name and its size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Protokolldateien.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Please enter your message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihre Nachricht ein.</translation>
     </message>
     <message>
         <source>Thank you for your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Dank für Ihre Rückmeldung!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>There was a problem while sending your feedback. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Senden Ihrer Rückmeldung ist ein Problem aufgetreten. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
     <name>TFormatRule</name>
     <message>
         <source>Best audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Audio</translation>
     </message>
     <message>
         <source>Best audio %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Audio %1</translation>
     </message>
     <message>
         <source>Best video up to %1p</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Video bis %1p</translation>
     </message>
     <message>
         <source>Best video up to %1p %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Video bis %1p %2</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Video</translation>
     </message>
     <message>
         <source>Best video %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Video %1</translation>
     </message>
 </context>
 <context>
     <name>TFormatSelectionForm</name>
     <message>
         <source>Format Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatauswahl</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
 </context>
 <context>
     <name>TKeptList</name>
     <message>
         <source>The subscriptions kept in the same file could not be taken over: %1 They are still in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in derselben Datei gespeicherten Abonnements konnten nicht übernommen werden: %1 Sie befinden sich weiterhin in &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TKeptRows</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>TLogForm</name>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>save the logs to a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Clear</source>
         <comment>empty the list of logs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Save Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle speichern</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
         <comment>keep the pattern in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Clear all logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Protokolleinträge löschen?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
     <name>TLogListModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n of these videos were downloaded before. Leave them out?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dieser Videos wurde bereits heruntergeladen. Soll es ausgelassen werden?</numerusform>
+            <numerusform>%n dieser Videos wurden bereits heruntergeladen. Sollen sie ausgelassen werden?</numerusform>
         </translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Adding video from clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video aus der Zwischenablage wird hinzugefügt...</translation>
     </message>
     <message>
         <source>Adding videos from clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos aus der Zwischenablage werden hinzugefügt...</translation>
     </message>
     <message>
         <source>Added the link copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der in die Zwischenablage kopierte Link wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>The link copied to the clipboard was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der in die Zwischenablage kopierte Link wurde nicht hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>Added %1 of %n links copied to the clipboard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n in die Zwischenablage kopierten Link hinzugefügt.</numerusform>
+            <numerusform>%1 von %n in die Zwischenablage kopierten Links hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
         <source> The log tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation> Den Grund finden Sie im Protokoll.</translation>
     </message>
     <message numerus="yes">
         <source>Restoring %n videos…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Video wird wiederhergestellt…</numerusform>
+            <numerusform>%n Videos werden wiederhergestellt…</numerusform>
         </translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>Norvan Video Downloader Export Files (*.nvf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvan Video Downloader-Exportdateien (*.nvf)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird exportiert</translation>
     </message>
     <message>
         <source>Exported your video info to file. You can import it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Videoinformationen wurden in eine Datei exportiert. Sie können sie später importieren.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird importiert</translation>
     </message>
     <message>
         <source>Importing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 wird importiert</translation>
     </message>
     <message>
         <source>Export to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Text exportieren</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Exporting links...</source>
-        <translation type="unfinished"></translation>
+        <translation>Links werden exportiert...</translation>
     </message>
     <message>
         <source>Import from text</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Text importieren</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Please add link some links first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte fügen Sie zuerst Links hinzu.</translation>
     </message>
     <message>
         <source>Unable to start batch download. Perhaps all items are already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stapel-Download kann nicht gestartet werden. Möglicherweise sind bereits alle Einträge aktiv.</translation>
     </message>
     <message>
         <source>Stop batch downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel-Downloads anhalten?</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>the title of the question whether to stop the batch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message numerus="yes">
         <source>%n active download(s), Speed: %1/s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aktiver Download, Geschwindigkeit: %1/s</numerusform>
+            <numerusform>%n aktive Downloads, Geschwindigkeit: %1/s</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear the list and remove all videos?</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren und alle Videos entfernen?</translation>
     </message>
     <message>
         <source>Enter playlist / user link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link zur Wiedergabeliste / zum Benutzer eingeben</translation>
     </message>
     <message>
         <source>Adding playlist / user...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste / Benutzer wird hinzugefügt...</translation>
     </message>
     <message>
         <source>Extracting playlist info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zur Wiedergabeliste werden abgerufen</translation>
     </message>
     <message numerus="yes">
         <source>Found %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Video gefunden</numerusform>
+            <numerusform>%n Videos gefunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Program found some links. Would you like to add them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm hat Links gefunden. Möchten Sie sie hinzufügen?</translation>
     </message>
     <message>
         <source>Add Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links hinzufügen</translation>
     </message>
     <message>
         <source>Adding %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 wird hinzugefügt</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Video wirklich löschen?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %n videos?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie dieses %n Video wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie diese %n Videos wirklich löschen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Adding videos in batch...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Videos werden hinzugefügt...</translation>
     </message>
     <message>
         <source>Enter link here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Link hier eingeben:</translation>
     </message>
     <message>
         <source>Enter video link</source>
-        <translation type="unfinished"></translation>
+        <translation>Videolink eingeben</translation>
     </message>
     <message>
         <source>Adding video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video wird hinzugefügt...</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Paste Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link einfügen</translation>
     </message>
     <message>
         <source>Paste Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste einfügen</translation>
     </message>
     <message>
         <source>Add Single Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelnen Link hinzufügen</translation>
     </message>
     <message>
         <source>Add Playlist / User</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste / Benutzer hinzufügen</translation>
     </message>
     <message>
         <source>Add Links in Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Links hinzufügen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Spenden</translation>
     </message>
     <message>
         <source>Update download engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Programm aktualisieren</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung senden</translation>
     </message>
     <message>
         <source>Change log</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsprotokoll</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>As Single Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Als einzelnes Video</translation>
     </message>
     <message>
         <source>As Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Wiedergabeliste</translation>
     </message>
     <message>
         <source>Add Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link hinzufügen</translation>
     </message>
     <message>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner</translation>
     </message>
     <message>
         <source>Download All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle herunterladen</translation>
     </message>
     <message>
         <source>Stop All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anhalten</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>0 active downloads, Speed: N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>0 aktive Downloads, Geschwindigkeit: k. A.</translation>
     </message>
     <message>
         <source>Add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste hinzufügen</translation>
     </message>
     <message numerus="yes">
         <source>Download these %n videos with:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieses %n Video herunterladen mit:</numerusform>
+            <numerusform>Diese %n Videos herunterladen mit:</numerusform>
         </translation>
     </message>
 </context>
