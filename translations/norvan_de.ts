@@ -771,361 +771,361 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <name>TPresetCheck</name>
     <message>
         <source>its id is not one the program gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Kennung stammt nicht vom Programm.</translation>
     </message>
     <message>
         <source>its format is neither video nor audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Format ist weder Video noch Audio.</translation>
     </message>
     <message>
         <source>its highest picture is no height.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre maximale Bildhöhe ist keine gültige Höhe.</translation>
     </message>
     <message>
         <source>its container is not one the program knows.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Container ist dem Programm unbekannt.</translation>
     </message>
     <message numerus="yes">
         <source>it names more than %n subtitle languages.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sie nennt mehr als %n Untertitelsprache.</numerusform>
+            <numerusform>sie nennt mehr als %n Untertitelsprachen.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no subtitle language.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Untertitelsprache.</translation>
     </message>
     <message>
         <source>its part of the video does not begin before it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Videoausschnitt beginnt nicht vor seinem Ende.</translation>
     </message>
     <message>
         <source>it names SponsorBlock categories the service does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt SponsorBlock-Kategorien, die der Dienst nicht kennt.</translation>
     </message>
     <message>
         <source>its output folder is not a whole path.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ausgabeordner ist kein vollständiger Pfad.</translation>
     </message>
     <message numerus="yes">
         <source>its extra engine options are longer than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ihre Zusatzoptionen für das Download-Programm sind länger als %n Zeichen.</numerusform>
+            <numerusform>ihre Zusatzoptionen für das Download-Programm sind länger als %n Zeichen.</numerusform>
         </translation>
     </message>
     <message>
         <source>A preset cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vorlage kann nicht verwendet werden: %1</translation>
     </message>
     <message>
         <source>The preset &quot;%1&quot; cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage &quot;%1&quot; kann nicht verwendet werden: %2</translation>
     </message>
 </context>
 <context>
     <name>TPresetList</name>
     <message>
         <source>Video (best)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video (beste Qualität)</translation>
     </message>
     <message>
         <source>Audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Audio</translation>
     </message>
     <message>
         <source>Video 720p with subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Video 720p mit Untertiteln</translation>
     </message>
     <message>
         <source>A preset needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vorlage braucht einen Namen.</translation>
     </message>
     <message numerus="yes">
         <source>The name of a preset is at most %n characters long.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Name einer Vorlage darf höchstens %n Zeichen lang sein.</numerusform>
+            <numerusform>Der Name einer Vorlage darf höchstens %n Zeichen lang sein.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name of a preset holds no control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name einer Vorlage darf keine Steuerzeichen enthalten.</translation>
     </message>
     <message>
         <source>A preset named &quot;%1&quot; exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vorlage namens &quot;%1&quot; gibt es bereits.</translation>
     </message>
     <message numerus="yes">
         <source>There can be at most %n presets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es kann höchstens %n Vorlage geben.</numerusform>
+            <numerusform>Es kann höchstens %n Vorlagen geben.</numerusform>
         </translation>
     </message>
     <message>
         <source>The preset is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage existiert nicht mehr.</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Kopie)</translation>
     </message>
     <message>
         <source>%1 (copy %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Kopie %2)</translation>
     </message>
     <message>
         <source>The last preset cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Vorlage kann nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
     <name>TPresetSelectionForm</name>
     <message>
         <source>Preset Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenauswahl</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage:</translation>
     </message>
 </context>
 <context>
     <name>TPresetStore</name>
     <message>
         <source>It holds no preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Vorlage.</translation>
     </message>
     <message>
         <source>The presets (&quot;%1&quot;) could not be read: %2 The file was left as it is; until the next start the built-in presets serve and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagen (&quot;%1&quot;) konnten nicht gelesen werden: %2 Die Datei bleibt unverändert; bis zum nächsten Start gelten die eingebauten Vorlagen, und Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The presets could not be read: %1 The file was set aside as &quot;%2&quot;. The built-in presets take its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagen konnten nicht gelesen werden: %1 Die Datei wurde als &quot;%2&quot; beiseitegelegt. An ihre Stelle treten die eingebauten Vorlagen.</translation>
     </message>
     <message>
         <source>The presets could not be read: %1 It could not be set aside as &quot;%2&quot;; until the next start the built-in presets serve and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagen konnten nicht gelesen werden: %1 Die Datei konnte nicht als &quot;%2&quot; beiseitegelegt werden; bis zum nächsten Start gelten die eingebauten Vorlagen, und Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The presets are not kept in this run: &quot;%1&quot; could not be read and is not written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagen werden in dieser Sitzung nicht gespeichert: &quot;%1&quot; konnte nicht gelesen werden und wird nicht überschrieben.</translation>
     </message>
     <message>
         <source>A preset must be the default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine der Vorlagen muss als Standard festgelegt sein.</translation>
     </message>
     <message>
         <source>The presets of &quot;%1&quot; cannot be imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagen aus &quot;%1&quot; können nicht importiert werden: %2</translation>
     </message>
 </context>
 <context>
     <name>TPresetsFile</name>
     <message>
         <source>It is larger than %1 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als %1 KB.</translation>
     </message>
     <message>
         <source>It holds more values, or values nested deeper, than a presets file does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält mehr oder tiefer verschachtelte Werte als eine Vorlagendatei.</translation>
     </message>
     <message>
         <source>It is not a presets file: the text is not JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Vorlagendatei: Der Text ist kein JSON.</translation>
     </message>
     <message>
         <source>It is not a presets file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Vorlagendatei.</translation>
     </message>
     <message>
         <source>It was written by a newer version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde von einer neueren Version des Programms geschrieben.</translation>
     </message>
     <message numerus="yes">
         <source>It holds more than %n presets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Datei enthält mehr als %n Vorlage.</numerusform>
+            <numerusform>Die Datei enthält mehr als %n Vorlagen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Preset %1 is not one the program writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage %1 entspricht nicht dem, was das Programm schreibt.</translation>
     </message>
     <message>
         <source>Two presets have the id &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Vorlagen haben die Kennung &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TPresetsPage</name>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Make default</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Standard festlegen</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren...</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>First in the preferred order</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes in der bevorzugten Reihenfolge</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Video</translation>
     </message>
     <message>
         <source>Best audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Audio</translation>
     </message>
     <message>
         <source>Up to (lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu (Zeilen)</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Container</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Untertitel</translation>
     </message>
     <message>
         <source>Subtitle languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitelsprachen</translation>
     </message>
     <message>
         <source>as in the settings, or e.g. en, de</source>
-        <translation type="unfinished"></translation>
+        <translation>wie in den Einstellungen, oder z. B. en, de</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner</translation>
     </message>
     <message>
         <source>as in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>wie in den Einstellungen</translation>
     </message>
     <message>
         <source>Extra engine options</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzoptionen für das Download-Programm</translation>
     </message>
     <message>
         <source>Save preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage speichern</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Up to (lines):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu (Zeilen):</translation>
     </message>
     <message>
         <source>Container:</source>
-        <translation type="unfinished"></translation>
+        <translation>Container:</translation>
     </message>
     <message>
         <source>Subtitles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel:</translation>
     </message>
     <message>
         <source>Languages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen:</translation>
     </message>
     <message>
         <source>Output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner:</translation>
     </message>
     <message>
         <source>Extra engine options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzoptionen für das Download-Programm:</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Standard)</translation>
     </message>
     <message>
         <source>The presets could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>New preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Vorlage</translation>
     </message>
     <message>
         <source>Delete the preset &quot;%1&quot;? Rows that follow it keep their choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage &quot;%1&quot; löschen? Zeilen, die ihr folgen, behalten ihre Auswahl.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Export presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen exportieren</translation>
     </message>
     <message>
         <source>The presets could not be exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagen konnten nicht exportiert werden: %1</translation>
     </message>
     <message>
         <source>Import presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen importieren</translation>
     </message>
     <message>
         <source>The presets could not be imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagen konnten nicht importiert werden: %1</translation>
     </message>
     <message>
         <source>The file holds no preset that is not here already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Vorlage, die nicht bereits vorhanden ist.</translation>
     </message>
     <message>
         <source>Imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert: %1</translation>
     </message>
 </context>
 <context>
@@ -1133,422 +1133,422 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>Progress</source>
         <comment>the window of a long operation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>the bar of a long operation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
     <name>TSelectionForm</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TSession</name>
     <message>
         <source>Unable to access temp folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den temporären Ordner kann nicht zugegriffen werden.</translation>
     </message>
     <message>
         <source>Unable to access appdata folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den Ordner der Anwendungsdaten kann nicht zugegriffen werden.</translation>
     </message>
     <message>
         <source>Unable to access appdata folder2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den Ordner der Anwendungsdaten (2) kann nicht zugegriffen werden.</translation>
     </message>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerwiegender Fehler</translation>
     </message>
 </context>
 <context>
     <name>TSettingsForm</name>
     <message>
         <source>Your password is kept in the system credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort wird in der Anmeldedatenverwaltung des Systems gespeichert.</translation>
     </message>
     <message>
         <source>Your password is kept in the settings file, which only your user account can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort wird in der Einstellungsdatei gespeichert, die nur Ihr Benutzerkonto lesen kann.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Pages</source>
         <comment>the list of the settings&apos; pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>none found</source>
         <comment>no JavaScript runtime</comment>
-        <translation type="unfinished"></translation>
+        <translation>keine gefunden</translation>
     </message>
     <message>
         <source>Reset</source>
         <comment>all settings to their defaults</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The cookies file &quot;%1&quot; does not exist. Choose an existing file or leave the field empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cookie-Datei &quot;%1&quot; existiert nicht. Wählen Sie eine vorhandene Datei, oder lassen Sie das Feld leer.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Extra engine options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzoptionen für das Download-Programm: %1</translation>
     </message>
     <message>
         <source>Reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen auf die Standardwerte zurücksetzen?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-Datei</translation>
     </message>
     <message>
         <source>Cookies files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-Dateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>JavaScript runtime: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript-Laufzeitumgebung: %1</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner</translation>
     </message>
     <message>
         <source>Forget every video downloaded before? No video shows as downloaded before then, and playlists offer all their videos again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bisher heruntergeladenen Videos vergessen? Danach wird kein Video mehr als bereits heruntergeladen angezeigt, und Wiedergabelisten bieten wieder alle ihre Videos an.</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen</translation>
     </message>
 </context>
 <context>
     <name>TSettingsPages</name>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Mark as chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Kapitel markieren</translation>
     </message>
     <message>
         <source>General</source>
         <comment>a page of the settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Format Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Formate</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>a page of the settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Check program updates at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start nach Programm-Updates suchen</translation>
     </message>
     <message>
         <source>Check download engine updates at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start nach Updates des Download-Programms suchen</translation>
     </message>
     <message>
         <source>Stable</source>
         <comment>the channel of engine updates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stabil</translation>
     </message>
     <message>
         <source>Nightly</source>
         <comment>the channel of engine updates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nightly</translation>
     </message>
     <message>
         <source>Engine updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates des Download-Programms:</translation>
     </message>
     <message>
         <source>Keep the list between starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste zwischen Programmstarts behalten</translation>
     </message>
     <message>
         <source>Notify when downloads end</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigen, wenn Downloads enden</translation>
     </message>
     <message>
         <source>Add links copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopierte Links hinzufügen</translation>
     </message>
     <message>
         <source>Associate Project File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateitypen verknüpfen</translation>
     </message>
     <message>
         <source>Light</source>
         <comment>a look of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>a look of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Skin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Design:</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>move the format up the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>move the format down the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Show preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubild anzeigen</translation>
     </message>
     <message>
         <source>Prefered Subtitle Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Untertitelsprache:</translation>
     </message>
     <message>
         <source>Prefered format order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Reihenfolge der Formate:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner wählen</translation>
     </message>
     <message>
         <source>Overwrite</source>
         <comment>what to do with a file of the same name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Add index to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer an den Dateinamen anhängen</translation>
     </message>
     <message>
         <source>Skip download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download überspringen</translation>
     </message>
     <message>
         <source>Forget downloaded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladene Videos vergessen</translation>
     </message>
     <message>
         <source>Remember downloaded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladene Videos merken</translation>
     </message>
     <message>
         <source>Your own options for the engine, written as on a command line; quotes keep words together. Options the program sets itself, that run other programs or that change the file it waits for are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre eigenen Optionen für das Download-Programm, geschrieben wie auf einer Befehlszeile; Anführungszeichen halten Wörter zusammen. Optionen, die das Programm selbst setzt, die andere Programme ausführen oder die die erwartete Datei verändern, werden abgelehnt.</translation>
     </message>
     <message>
         <source>Parallel Download Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl paralleler Downloads:</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner:</translation>
     </message>
     <message>
         <source>Overwrite option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei gleichem Dateinamen:</translation>
     </message>
     <message>
         <source>Download Speed Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitsbegrenzung:</translation>
     </message>
     <message>
         <source>(KB per second, 0 = no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>(KB pro Sekunde, 0 = keine Begrenzung)</translation>
     </message>
     <message>
         <source>End a stalled download after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockenden Download beenden nach:</translation>
     </message>
     <message>
         <source>(minutes without progress, 0 = never)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Minuten ohne Fortschritt, 0 = nie)</translation>
     </message>
     <message>
         <source>Proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy:</translation>
     </message>
     <message>
         <source>Download engine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Programm:</translation>
     </message>
     <message>
         <source>Pause between requests (for sites that limit you)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause zwischen Anfragen (für Websites mit Begrenzungen)</translation>
     </message>
     <message>
         <source>Extra engine options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzoptionen für das Download-Programm:</translation>
     </message>
     <message>
         <source>The engine&apos;s own config files are not read: put such options under Extra engine options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigenen Konfigurationsdateien des Download-Programms werden nicht gelesen: Tragen Sie solche Optionen unter Zusatzoptionen für das Download-Programm ein.</translation>
     </message>
     <message>
         <source>Install deno</source>
-        <translation type="unfinished"></translation>
+        <translation>deno installieren</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no browser&apos;s cookies</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>default profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardprofil</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Choose cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-Datei wählen</translation>
     </message>
     <message>
         <source>Cookies from browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies aus dem Browser:</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Cookies file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-Datei:</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitel</translation>
     </message>
     <message>
         <source>One file per chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei pro Kapitel</translation>
     </message>
     <message>
         <source>Beside the whole file, each chapter in a file of its own, named &quot;&lt;title&gt; - &lt;number&gt; &lt;chapter&gt;&quot;, in the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlich zur ganzen Datei jedes Kapitel in einer eigenen Datei namens &quot;&lt;Titel&gt; - &lt;Nummer&gt; &lt;Kapitel&gt;&quot; im Ausgabeordner.</translation>
     </message>
     <message>
         <source>Embed chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitel einbetten</translation>
     </message>
     <message>
         <source>Tags and picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten und Bild</translation>
     </message>
     <message>
         <source>Put the preview picture into the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubild in die Datei einbetten</translation>
     </message>
     <message>
         <source>For the files that take a picture: MP4, M4A, MP3, FLAC, MKV and MKA.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Dateien, die ein Bild aufnehmen können: MP4, M4A, MP3, FLAC, MKV und MKA.</translation>
     </message>
     <message>
         <source>Write title, artist, date and description into the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel, Interpret, Datum und Beschreibung in die Datei schreiben</translation>
     </message>
     <message>
         <source>The segments come from the SponsorBlock service, which knows the videos of some sites only; for the others a row says that SponsorBlock was not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abschnitte stammen vom Dienst SponsorBlock, der nur die Videos einiger Websites kennt; bei den anderen meldet die Zeile, dass SponsorBlock nicht angewendet wurde.</translation>
     </message>
     <message>
         <source>youtube-dl cannot do this: choose yt-dlp on the Downloads page.</source>
-        <translation type="unfinished"></translation>
+        <translation>youtube-dl kann das nicht: Wählen Sie yt-dlp auf der Seite Downloads.</translation>
     </message>
     <message>
         <source>User user name and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername und Passwort verwenden</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a SponsorBlock category</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
