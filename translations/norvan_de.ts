@@ -266,7 +266,7 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     </message>
     <message>
         <source>%1 needs a JavaScript runtime for some sites. Install deno now?</source>
-        <translation>%1 benötigt für einige Websites eine JavaScript-Laufzeitumgebung. Jetzt deno installieren?</translation>
+        <translation>%1 benötigt für einige Websites eine JavaScript-Laufzeitumgebung. Jetzt Deno installieren?</translation>
     </message>
 </context>
 <context>
@@ -1462,7 +1462,7 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     </message>
     <message>
         <source>Install deno</source>
-        <translation>deno installieren</translation>
+        <translation>Deno installieren</translation>
     </message>
     <message>
         <source>None</source>
@@ -1555,44 +1555,44 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <name>TSponsorBlock</name>
     <message>
         <source>Sponsor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sponsor</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Outro and credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro und Abspann</translation>
     </message>
     <message>
         <source>Self-promotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenwerbung</translation>
     </message>
     <message>
         <source>Preview and recap</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau und Rückblick</translation>
     </message>
     <message>
         <source>Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllmaterial</translation>
     </message>
     <message>
         <source>Interaction reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Interaktionserinnerung</translation>
     </message>
     <message>
         <source>Non-music part of a music video</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil eines Musikvideos ohne Musik</translation>
     </message>
 </context>
 <context>
     <name>TSubscriptionCheck</name>
     <message numerus="yes">
         <source>The listing took longer than %n minute(s) and was stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Auflistung dauerte länger als %n Minute und wurde abgebrochen.</numerusform>
+            <numerusform>Die Auflistung dauerte länger als %n Minuten und wurde abgebrochen.</numerusform>
         </translation>
     </message>
 </context>
@@ -1600,46 +1600,46 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <name>TSubscriptions</name>
     <message>
         <source>The subscriptions cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abonnements können nicht gelesen werden: %1</translation>
     </message>
     <message numerus="yes">
         <source>The program keeps at most %n subscription(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Programm speichert höchstens %n Abonnement.</numerusform>
+            <numerusform>Das Programm speichert höchstens %n Abonnements.</numerusform>
         </translation>
     </message>
     <message>
         <source>The subscription cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abonnement kann nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>The subscription cannot be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abonnement kann nicht entfernt werden: %1</translation>
     </message>
     <message>
         <source>The new videos of the subscriptions cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Videos der Abonnements können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The new videos taken cannot be noted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die übernommenen neuen Videos können nicht vermerkt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>TSubscriptionsFile</name>
     <message numerus="yes">
         <source>It holds more than %n subscription(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Datei enthält mehr als %n Abonnement.</numerusform>
+            <numerusform>Die Datei enthält mehr als %n Abonnements.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry(s) of the file were left out, the last because %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag der Datei wurde ausgelassen; Grund: %1.</numerusform>
+            <numerusform>%n Einträge der Datei wurden ausgelassen; Grund beim letzten: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1647,194 +1647,194 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <name>TSubtitleSelectionForm</name>
     <message>
         <source>Subtitle Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitelauswahl</translation>
     </message>
     <message>
         <source>Subtitle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel:</translation>
     </message>
 </context>
 <context>
     <name>TUpdateForm</name>
     <message>
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version</translation>
     </message>
     <message>
         <source>Change log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsprotokoll:</translation>
     </message>
     <message>
         <source>Change log</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsprotokoll</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>open the page of the new version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>There is a new version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version ist verfügbar: %1</translation>
     </message>
 </context>
 <context>
     <name>TVideoListAccessible</name>
     <message>
         <source>Video list</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoliste</translation>
     </message>
 </context>
 <context>
     <name>TVideoPartForm</name>
     <message>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoausschnitt</translation>
     </message>
     <message>
         <source>From</source>
         <comment>the start of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>end</source>
         <comment>placeholder of the end of the part: the end of the video</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>To</source>
         <comment>the end of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>h:mm:ss or m:ss</source>
         <comment>hours, minutes and seconds; the field reads digits and colons only</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss oder m:ss</translation>
     </message>
     <message>
         <source>Cut exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Exakt schneiden</translation>
     </message>
     <message>
         <source>Cut at exactly these times: the pictures around the cuts are encoded anew, which takes longer. Otherwise the part starts at the key frame before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genau an diesen Zeitpunkten schneiden: Die Bilder um die Schnitte werden neu kodiert, was länger dauert. Andernfalls beginnt der Ausschnitt am vorhergehenden Schlüsselbild.</translation>
     </message>
     <message>
         <source>Whole video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Video</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>From:</source>
         <comment>the start of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>To:</source>
         <comment>the end of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bis:</translation>
     </message>
     <message>
         <source>The video is %1 long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video ist %1 lang.</translation>
     </message>
     <message>
         <source>The video&apos;s length is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge des Videos ist unbekannt.</translation>
     </message>
 </context>
 <context>
     <name>TVideoRow</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Stopped by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer angehalten</translation>
     </message>
     <message>
         <source>Copying temp file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporäre Datei wird kopiert, bitte warten...</translation>
     </message>
     <message>
         <source>Download failed. The file could not be moved to the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen. Die Datei konnte nicht in den Ausgabeordner verschoben werden.</translation>
     </message>
     <message>
         <source>SponsorBlock was not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock wurde nicht angewendet.</translation>
     </message>
     <message>
         <source>The SponsorBlock service could not be reached, so the video was downloaded without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst SponsorBlock war nicht erreichbar, daher wurde das Video ohne ihn heruntergeladen.</translation>
     </message>
     <message>
         <source>formats may be missing: see Settings → JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>möglicherweise fehlen Formate: siehe Einstellungen → JavaScript-Laufzeitumgebung</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen</translation>
     </message>
     <message>
         <source>Select video or audio format to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Video- oder Audioformat zum Herunterladen wählen</translation>
     </message>
     <message>
         <source>Select subtitle language to download and mux</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitelsprache zum Herunterladen und Einbetten wählen</translation>
     </message>
     <message>
         <source>Select the format to encode downloaded video or audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielformat für das heruntergeladene Video oder Audio wählen</translation>
     </message>
     <message>
         <source>Download only a part of the video (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur einen Ausschnitt des Videos herunterladen (F5)</translation>
     </message>
     <message>
         <source>youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>youtube-dl kann keinen Ausschnitt eines Videos herunterladen: Wählen Sie yt-dlp unter Einstellungen → Downloads.</translation>
     </message>
     <message>
         <source>Download this video</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Video herunterladen</translation>
     </message>
     <message>
         <source>Stop downloading this video</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dieses Videos anhalten</translation>
     </message>
     <message>
         <source>Remove this video from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Video aus der Liste entfernen</translation>
     </message>
     <message>
         <source>Downloaded before</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits heruntergeladen</translation>
     </message>
 </context>
 <context>
@@ -1842,121 +1842,121 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>Preview</source>
         <comment>a video row&apos;s picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Title</source>
         <comment>a video row&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Format</source>
         <comment>a video row&apos;s chooser of the format</comment>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Part</source>
         <comment>a video row&apos;s chooser of the part of the video</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitt</translation>
     </message>
     <message>
         <source>Subtitle</source>
         <comment>a video row&apos;s chooser of the subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <source>Conversion</source>
         <comment>a video row&apos;s chooser of the conversion</comment>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung</translation>
     </message>
     <message>
         <source>State</source>
         <comment>a video row&apos;s state picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State text</source>
         <comment>a video row&apos;s state text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statustext</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>a video row&apos;s progress bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Preset</source>
         <comment>a video row&apos;s chooser of the preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
 </context>
 <context>
     <name>TVideoRowMenu</name>
     <message>
         <source>Part of the video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoausschnitt...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
     <message>
         <source>Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage...</translation>
     </message>
     <message>
         <source>Show the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl anzeigen</translation>
     </message>
 </context>
 <context>
     <name>TVideoUIItem</name>
     <message>
         <source>Are you sure you want to stop this download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Download wirklich anhalten?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Video wirklich löschen?</translation>
     </message>
     <message>
         <source>The command cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl kann nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>The command of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl für &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Download in a way named in Settings → Presets (F6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer Vorlage aus Einstellungen → Vorlagen herunterladen (F6)</translation>
     </message>
     <message>
         <source>No preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorlage</translation>
     </message>
     <message>
         <source>%1 (changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (geändert)</translation>
     </message>
 </context>
 </TS>
