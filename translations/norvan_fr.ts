@@ -6,24 +6,24 @@
     <message>
         <source>About</source>
         <comment>the window that tells of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Copyright © %1 %2</source>
         <comment>years, then the maker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2</translation>
     </message>
     <message>
         <source>%1
@@ -36,55 +36,64 @@ You may pass the unmodified installer of %1 on to others free of charge, whole a
 You are responsible for what you download with %1 and for respecting the terms of the sites you download from and the rights of the authors of what you download.
 
 %1 is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. In no event shall %3 be liable for any claim, damages or other liability arising from the program or its use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+
+Vous pouvez utiliser %1 gratuitement.
+
+Vous pouvez transmettre gratuitement à d&apos;autres personnes le programme d&apos;installation non modifié de %1, en entier et accompagné des présentes conditions. Sa vente, son intégration à d&apos;autres logiciels ou la transmission d&apos;une copie modifiée nécessitent l&apos;accord écrit de %3.
+
+Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect des conditions des sites depuis lesquels vous téléchargez et des droits des auteurs de ce que vous téléchargez.
+
+%1 est fourni &quot;en l&apos;état&quot;, sans garantie d&apos;aucune sorte, expresse ou implicite, y compris, sans s&apos;y limiter, les garanties de qualité marchande, d&apos;adéquation à un usage particulier et d&apos;absence de contrefaçon. En aucun cas %3 ne pourra être tenu responsable de toute réclamation, de tout dommage ou de toute autre responsabilité découlant du programme ou de son utilisation.</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue.</translation>
     </message>
 </context>
 <context>
     <name>TBatchAddForm</name>
     <message>
         <source>Add Video Links in Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des liens vidéo par lot</translation>
     </message>
     <message>
         <source>Please enter links below, one link per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir les liens ci-dessous, un lien par ligne.</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens</translation>
     </message>
     <message>
         <source>Add</source>
         <comment>add the links typed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Please add links first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord ajouter des liens.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>TClipboardWatch</name>
     <message>
         <source>The clipboard holds more than %1 MB of text; it was not read for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers contient plus de %1 Mo de texte ; il n&apos;a pas été parcouru à la recherche de liens.</translation>
     </message>
     <message numerus="yes">
         <source>The clipboard holds more than %n links; they were not added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le presse-papiers contient plus de %n lien ; ils n&apos;ont pas été ajoutés.</numerusform>
+            <numerusform>Le presse-papiers contient plus de %n liens ; ils n&apos;ont pas été ajoutés.</numerusform>
         </translation>
     </message>
 </context>
@@ -92,113 +101,113 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TCommandExplanation</name>
     <message>
         <source>Defaults and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut et paramètres</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <source>Preset &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage &quot;%1&quot;</translation>
     </message>
     <message>
         <source>This row</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette ligne</translation>
     </message>
     <message>
         <source>Extra options (Settings → Downloads)</source>
-        <translation type="unfinished"></translation>
+        <translation>Options supplémentaires (Paramètres → Téléchargements)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion</translation>
     </message>
     <message>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie de la vidéo</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Balises</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapitres</translation>
     </message>
     <message>
         <source>Cover picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de couverture</translation>
     </message>
     <message>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de vitesse</translation>
     </message>
     <message>
         <source>Go on after errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer après les erreurs</translation>
     </message>
     <message>
         <source>Engine options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du moteur</translation>
     </message>
     <message>
         <source>%1 · %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 : %3</translation>
     </message>
     <message>
         <source>Set twice: %1 of %2 (&quot;%3&quot;) is left out; %4 sets it (&quot;%5&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Défini deux fois : %1 venant de %2 (&quot;%3&quot;) est omis ; %4 le définit (&quot;%5&quot;).</translation>
     </message>
     <message>
         <source>Set twice: %1 by %2 (&quot;%3&quot;) and by %4 (&quot;%5&quot;); the engine follows the latter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Défini deux fois : %1 par %2 (&quot;%3&quot;) et par %4 (&quot;%5&quot;) ; le moteur retient le second.</translation>
     </message>
 </context>
 <context>
     <name>TCommandLineGenerator</name>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Do not convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas convertir</translation>
     </message>
     <message>
         <source>none: youtube-dl cannot add them</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun : youtube-dl ne peut pas les ajouter</translation>
     </message>
     <message>
         <source>none: youtube-dl cannot ask it</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun : youtube-dl ne peut pas le demander</translation>
     </message>
 </context>
 <context>
     <name>TCommandViewForm</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
 </context>
 <context>
@@ -206,555 +215,555 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Show</source>
         <comment>the action of a notification: show the row</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
 </context>
 <context>
     <name>TDownloadLayers</name>
     <message>
         <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Options supplémentaires du moteur du préréglage &quot;%1&quot; : %2</translation>
     </message>
 </context>
 <context>
     <name>TDownloadNotifier</name>
     <message>
         <source>Batch finished: %1 done, %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot terminé : %1 réussi(s), %2 en échec</translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ignoré</numerusform>
+            <numerusform>%n ignorés</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé : %1</translation>
     </message>
     <message>
         <source>Download failed: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement : %1 — %2</translation>
     </message>
 </context>
 <context>
     <name>TEncodingSelectionForm</name>
     <message>
         <source>Encoding Format Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du format de conversion</translation>
     </message>
     <message>
         <source>Convert to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en :</translation>
     </message>
 </context>
 <context>
     <name>TEngineInUse</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>%1 needs a JavaScript runtime for some sites. Install deno now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a besoin d&apos;un environnement d&apos;exécution JavaScript pour certains sites. Installer deno maintenant ?</translation>
     </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi...</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires</translation>
     </message>
     <message>
         <source>Your email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adresse e-mail :</translation>
     </message>
     <message>
         <source>Your message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre message :</translation>
     </message>
     <message>
         <source>Send the logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les journaux</translation>
     </message>
     <message>
         <source>Logs sent with your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux envoyés avec votre message</translation>
     </message>
     <message>
         <source>These files hold the links and titles of your videos and the names of your folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers contiennent les liens et les titres de vos vidéos ainsi que les noms de vos dossiers.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The logs could not be packed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les journaux n&apos;ont pas pu être compressés.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a packed file&apos;s name and its size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier journal.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre adresse e-mail.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une adresse e-mail valide.</translation>
     </message>
     <message>
         <source>Please enter your message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre message.</translation>
     </message>
     <message>
         <source>Thank you for your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci pour vos commentaires !</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Succès</translation>
     </message>
     <message>
         <source>There was a problem while sending your feedback. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de l&apos;envoi de vos commentaires. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
     <name>TFormatRule</name>
     <message>
         <source>Best audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur audio</translation>
     </message>
     <message>
         <source>Best audio %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur audio %1</translation>
     </message>
     <message>
         <source>Best video up to %1p</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure vidéo jusqu&apos;à %1p</translation>
     </message>
     <message>
         <source>Best video up to %1p %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure vidéo jusqu&apos;à %1p %2</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure vidéo</translation>
     </message>
     <message>
         <source>Best video %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure vidéo %1</translation>
     </message>
 </context>
 <context>
     <name>TFormatSelectionForm</name>
     <message>
         <source>Format Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du format</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
 </context>
 <context>
     <name>TKeptList</name>
     <message>
         <source>The subscriptions kept in the same file could not be taken over: %1 They are still in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les abonnements conservés dans le même fichier n&apos;ont pas pu être repris : %1 Ils se trouvent toujours dans &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TKeptRows</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>TLogForm</name>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>save the logs to a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Clear</source>
         <comment>empty the list of logs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Save Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les journaux</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
         <comment>keep the pattern in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Clear all logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tous les journaux ?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
 </context>
 <context>
     <name>TLogListModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n of these videos were downloaded before. Leave them out?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de ces vidéos a déjà été téléchargée. L&apos;ignorer ?</numerusform>
+            <numerusform>%n de ces vidéos ont déjà été téléchargées. Les ignorer ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Adding video from clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la vidéo depuis le presse-papiers...</translation>
     </message>
     <message>
         <source>Adding videos from clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout des vidéos depuis le presse-papiers...</translation>
     </message>
     <message>
         <source>Added the link copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien copié dans le presse-papiers a été ajouté.</translation>
     </message>
     <message>
         <source>The link copied to the clipboard was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien copié dans le presse-papiers n&apos;a pas été ajouté.</translation>
     </message>
     <message numerus="yes">
         <source>Added %1 of %n links copied to the clipboard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Liens ajoutés : %1 sur %n copié dans le presse-papiers.</numerusform>
+            <numerusform>Liens ajoutés : %1 sur les %n copiés dans le presse-papiers.</numerusform>
         </translation>
     </message>
     <message>
         <source> The log tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le journal en indique la raison.</translation>
     </message>
     <message numerus="yes">
         <source>Restoring %n videos…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Restauration de %n vidéo…</numerusform>
+            <numerusform>Restauration de %n vidéos…</numerusform>
         </translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter...</translation>
     </message>
     <message>
         <source>Norvan Video Downloader Export Files (*.nvf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;exportation de Norvan Video Downloader (*.nvf)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation</translation>
     </message>
     <message>
         <source>Exported your video info to file. You can import it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de vos vidéos ont été exportées dans un fichier. Vous pourrez les importer plus tard.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Succès</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation</translation>
     </message>
     <message>
         <source>Importing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de %1 sur %2</translation>
     </message>
     <message>
         <source>Export to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en texte</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Exporting links...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des liens...</translation>
     </message>
     <message>
         <source>Import from text</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un texte</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Please add link some links first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord ajouter des liens.</translation>
     </message>
     <message>
         <source>Unable to start batch download. Perhaps all items are already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer le téléchargement par lot. Tous les éléments sont peut-être déjà actifs.</translation>
     </message>
     <message>
         <source>Stop batch downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter les téléchargements par lot ?</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>the title of the question whether to stop the batch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message numerus="yes">
         <source>%n active download(s), Speed: %1/s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n téléchargement actif, vitesse : %1/s</numerusform>
+            <numerusform>%n téléchargements actifs, vitesse : %1/s</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear the list and remove all videos?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste et supprimer toutes les vidéos ?</translation>
     </message>
     <message>
         <source>Enter playlist / user link</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le lien de la playlist / de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Adding playlist / user...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la playlist / de l&apos;utilisateur...</translation>
     </message>
     <message>
         <source>Extracting playlist info</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des informations de la playlist</translation>
     </message>
     <message numerus="yes">
         <source>Found %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vidéo trouvée</numerusform>
+            <numerusform>%n vidéos trouvées</numerusform>
         </translation>
     </message>
     <message>
         <source>Program found some links. Would you like to add them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme a trouvé des liens. Voulez-vous les ajouter ?</translation>
     </message>
     <message>
         <source>Add Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des liens</translation>
     </message>
     <message>
         <source>Adding %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de %1 sur %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %n videos?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer %n vidéo ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer ces %n vidéos ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Adding videos in batch...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout des vidéos par lot...</translation>
     </message>
     <message>
         <source>Enter link here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le lien ici :</translation>
     </message>
     <message>
         <source>Enter video link</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le lien de la vidéo</translation>
     </message>
     <message>
         <source>Adding video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la vidéo...</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Paste Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller le lien</translation>
     </message>
     <message>
         <source>Paste Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller la playlist</translation>
     </message>
     <message>
         <source>Add Single Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un lien</translation>
     </message>
     <message>
         <source>Add Playlist / User</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une playlist / un utilisateur</translation>
     </message>
     <message>
         <source>Add Links in Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des liens par lot</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire un don</translation>
     </message>
     <message>
         <source>Update download engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le moteur de téléchargement</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer des commentaires</translation>
     </message>
     <message>
         <source>Change log</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des modifications</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>As Single Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme vidéo unique</translation>
     </message>
     <message>
         <source>As Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme playlist</translation>
     </message>
     <message>
         <source>Add Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un lien</translation>
     </message>
     <message>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de téléchargement</translation>
     </message>
     <message>
         <source>Download All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout télécharger</translation>
     </message>
     <message>
         <source>Stop All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout arrêter</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>0 active downloads, Speed: N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>0 téléchargement actif, vitesse : N/D</translation>
     </message>
     <message>
         <source>Add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une playlist</translation>
     </message>
     <message numerus="yes">
         <source>Download these %n videos with:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Télécharger %n vidéo avec :</numerusform>
+            <numerusform>Télécharger ces %n vidéos avec :</numerusform>
         </translation>
     </message>
 </context>
@@ -762,361 +771,361 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TPresetCheck</name>
     <message>
         <source>its id is not one the program gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>son identifiant n&apos;est pas de ceux que le programme attribue.</translation>
     </message>
     <message>
         <source>its format is neither video nor audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>son format n&apos;est ni vidéo ni audio.</translation>
     </message>
     <message>
         <source>its highest picture is no height.</source>
-        <translation type="unfinished"></translation>
+        <translation>sa hauteur d&apos;image maximale n&apos;est pas une hauteur valide.</translation>
     </message>
     <message>
         <source>its container is not one the program knows.</source>
-        <translation type="unfinished"></translation>
+        <translation>son conteneur n&apos;est pas connu du programme.</translation>
     </message>
     <message numerus="yes">
         <source>it names more than %n subtitle languages.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il indique plus de %n langue de sous-titres.</numerusform>
+            <numerusform>il indique plus de %n langues de sous-titres.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no subtitle language.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une langue de sous-titres.</translation>
     </message>
     <message>
         <source>its part of the video does not begin before it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>sa partie de la vidéo ne commence pas avant sa fin.</translation>
     </message>
     <message>
         <source>it names SponsorBlock categories the service does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>il indique des catégories SponsorBlock que le service ne connaît pas.</translation>
     </message>
     <message>
         <source>its output folder is not a whole path.</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier de sortie n&apos;est pas un chemin complet.</translation>
     </message>
     <message numerus="yes">
         <source>its extra engine options are longer than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ses options supplémentaires du moteur dépassent %n caractère.</numerusform>
+            <numerusform>ses options supplémentaires du moteur dépassent %n caractères.</numerusform>
         </translation>
     </message>
     <message>
         <source>A preset cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un préréglage ne peut pas être utilisé : %1</translation>
     </message>
     <message>
         <source>The preset &quot;%1&quot; cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage &quot;%1&quot; ne peut pas être utilisé : %2</translation>
     </message>
 </context>
 <context>
     <name>TPresetList</name>
     <message>
         <source>Video (best)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo (meilleure)</translation>
     </message>
     <message>
         <source>Audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio seul</translation>
     </message>
     <message>
         <source>Video 720p with subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo 720p avec sous-titres</translation>
     </message>
     <message>
         <source>A preset needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un préréglage doit avoir un nom.</translation>
     </message>
     <message numerus="yes">
         <source>The name of a preset is at most %n characters long.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le nom d&apos;un préréglage comporte au plus %n caractère.</numerusform>
+            <numerusform>Le nom d&apos;un préréglage comporte au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name of a preset holds no control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;un préréglage ne peut pas contenir de caractères de contrôle.</translation>
     </message>
     <message>
         <source>A preset named &quot;%1&quot; exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un préréglage nommé &quot;%1&quot; existe déjà.</translation>
     </message>
     <message numerus="yes">
         <source>There can be at most %n presets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il peut y avoir au plus %n préréglage.</numerusform>
+            <numerusform>Il peut y avoir au plus %n préréglages.</numerusform>
         </translation>
     </message>
     <message>
         <source>The preset is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage n&apos;existe plus.</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copie)</translation>
     </message>
     <message>
         <source>%1 (copy %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copie %2)</translation>
     </message>
     <message>
         <source>The last preset cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier préréglage ne peut pas être supprimé.</translation>
     </message>
 </context>
 <context>
     <name>TPresetSelectionForm</name>
     <message>
         <source>Preset Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du préréglage</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage :</translation>
     </message>
 </context>
 <context>
     <name>TPresetStore</name>
     <message>
         <source>It holds no preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne contient aucun préréglage.</translation>
     </message>
     <message>
         <source>The presets (&quot;%1&quot;) could not be read: %2 The file was left as it is; until the next start the built-in presets serve and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préréglages (&quot;%1&quot;) n&apos;ont pas pu être lus : %2 Le fichier a été laissé tel quel ; jusqu&apos;au prochain démarrage, les préréglages intégrés sont utilisés et les modifications ne sont pas conservées.</translation>
     </message>
     <message>
         <source>The presets could not be read: %1 The file was set aside as &quot;%2&quot;. The built-in presets take its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préréglages n&apos;ont pas pu être lus : %1 Le fichier a été mis de côté sous le nom &quot;%2&quot;. Les préréglages intégrés le remplacent.</translation>
     </message>
     <message>
         <source>The presets could not be read: %1 It could not be set aside as &quot;%2&quot;; until the next start the built-in presets serve and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préréglages n&apos;ont pas pu être lus : %1 Le fichier n&apos;a pas pu être mis de côté sous le nom &quot;%2&quot; ; jusqu&apos;au prochain démarrage, les préréglages intégrés sont utilisés et les modifications ne sont pas conservées.</translation>
     </message>
     <message>
         <source>The presets are not kept in this run: &quot;%1&quot; could not be read and is not written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préréglages ne sont pas conservés lors de cette session : &quot;%1&quot; n&apos;a pas pu être lu et n&apos;est pas écrasé.</translation>
     </message>
     <message>
         <source>A preset must be the default.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;un des préréglages doit être celui par défaut.</translation>
     </message>
     <message>
         <source>The presets of &quot;%1&quot; cannot be imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préréglages de &quot;%1&quot; ne peuvent pas être importés : %2</translation>
     </message>
 </context>
 <context>
     <name>TPresetsFile</name>
     <message>
         <source>It is larger than %1 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dépasse %1 Ko.</translation>
     </message>
     <message>
         <source>It holds more values, or values nested deeper, than a presets file does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contient plus de valeurs, ou des valeurs plus imbriquées, qu&apos;un fichier de préréglages.</translation>
     </message>
     <message>
         <source>It is not a presets file: the text is not JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier de préréglages : le texte n&apos;est pas du JSON.</translation>
     </message>
     <message>
         <source>It is not a presets file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier de préréglages.</translation>
     </message>
     <message>
         <source>It was written by a newer version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a été écrit par une version plus récente du programme.</translation>
     </message>
     <message numerus="yes">
         <source>It holds more than %n presets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il contient plus de %n préréglage.</numerusform>
+            <numerusform>Il contient plus de %n préréglages.</numerusform>
         </translation>
     </message>
     <message>
         <source>Preset %1 is not one the program writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage %1 n&apos;est pas au format écrit par le programme.</translation>
     </message>
     <message>
         <source>Two presets have the id &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux préréglages ont l&apos;identifiant &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TPresetsPage</name>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Make default</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir par défaut</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer...</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>First in the preferred order</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier selon l&apos;ordre préféré</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure vidéo</translation>
     </message>
     <message>
         <source>Best audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur audio</translation>
     </message>
     <message>
         <source>Up to (lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à (lignes)</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Indifférent</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteneur</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de sous-titres</translation>
     </message>
     <message>
         <source>Subtitle languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues des sous-titres</translation>
     </message>
     <message>
         <source>as in the settings, or e.g. en, de</source>
-        <translation type="unfinished"></translation>
+        <translation>comme dans les paramètres, ou p. ex. fr, en</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>as in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>comme dans les paramètres</translation>
     </message>
     <message>
         <source>Extra engine options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options supplémentaires du moteur</translation>
     </message>
     <message>
         <source>Save preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le préréglage</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Up to (lines):</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à (lignes) :</translation>
     </message>
     <message>
         <source>Container:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteneur :</translation>
     </message>
     <message>
         <source>Subtitles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres :</translation>
     </message>
     <message>
         <source>Languages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues :</translation>
     </message>
     <message>
         <source>Output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie :</translation>
     </message>
     <message>
         <source>Extra engine options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options supplémentaires du moteur :</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (par défaut)</translation>
     </message>
     <message>
         <source>The presets could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préréglages n&apos;ont pas pu être enregistrés : %1</translation>
     </message>
     <message>
         <source>New preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau préréglage</translation>
     </message>
     <message>
         <source>Delete the preset &quot;%1&quot;? Rows that follow it keep their choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage &quot;%1&quot; ? Les lignes qui le suivent conservent leurs choix.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Export presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les préréglages</translation>
     </message>
     <message>
         <source>The presets could not be exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préréglages n&apos;ont pas pu être exportés : %1</translation>
     </message>
     <message>
         <source>Import presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des préréglages</translation>
     </message>
     <message>
         <source>The presets could not be imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préréglages n&apos;ont pas pu être importés : %1</translation>
     </message>
     <message>
         <source>The file holds no preset that is not here already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun préréglage qui ne soit pas déjà présent.</translation>
     </message>
     <message>
         <source>Imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé(s) : %1</translation>
     </message>
 </context>
 <context>
@@ -1124,466 +1133,466 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Progress</source>
         <comment>the window of a long operation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>the bar of a long operation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
     <name>TSelectionForm</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TSession</name>
     <message>
         <source>Unable to access temp folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;accéder au dossier temporaire.</translation>
     </message>
     <message>
         <source>Unable to access appdata folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;accéder au dossier des données de l&apos;application.</translation>
     </message>
     <message>
         <source>Unable to access appdata folder2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;accéder au dossier des données de l&apos;application (2).</translation>
     </message>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur fatale</translation>
     </message>
 </context>
 <context>
     <name>TSettingsForm</name>
     <message>
         <source>Your password is kept in the system credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe est conservé dans le magasin d&apos;identifiants du système.</translation>
     </message>
     <message>
         <source>Your password is kept in the settings file, which only your user account can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe est conservé dans le fichier de paramètres, que seul votre compte utilisateur peut lire.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Pages</source>
         <comment>the list of the settings&apos; pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>none found</source>
         <comment>no JavaScript runtime</comment>
-        <translation type="unfinished"></translation>
+        <translation>aucun trouvé</translation>
     </message>
     <message>
         <source>Reset</source>
         <comment>all settings to their defaults</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>The cookies file &quot;%1&quot; does not exist. Choose an existing file or leave the field empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de cookies &quot;%1&quot; n&apos;existe pas. Choisissez un fichier existant ou laissez le champ vide.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Extra engine options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Options supplémentaires du moteur : %1</translation>
     </message>
     <message>
         <source>Reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les paramètres à leurs valeurs par défaut ?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de cookies</translation>
     </message>
     <message>
         <source>Cookies files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de cookies (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>JavaScript runtime: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Environnement d&apos;exécution JavaScript : %1</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Forget every video downloaded before? No video shows as downloaded before then, and playlists offer all their videos again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier toutes les vidéos déjà téléchargées ? Plus aucune vidéo ne sera indiquée comme déjà téléchargée, et les playlists proposeront à nouveau toutes leurs vidéos.</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages</translation>
     </message>
 </context>
 <context>
     <name>TSettingsPages</name>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Mark as chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme chapitre</translation>
     </message>
     <message>
         <source>General</source>
         <comment>a page of the settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Format Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences de format</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>a page of the settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>Check program updates at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les mises à jour du programme au démarrage</translation>
     </message>
     <message>
         <source>Check download engine updates at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les mises à jour du moteur de téléchargement au démarrage</translation>
     </message>
     <message>
         <source>Stable</source>
         <comment>the channel of engine updates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stable</translation>
     </message>
     <message>
         <source>Nightly</source>
         <comment>the channel of engine updates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quotidienne</translation>
     </message>
     <message>
         <source>Engine updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour du moteur :</translation>
     </message>
     <message>
         <source>Keep the list between starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la liste entre les démarrages</translation>
     </message>
     <message>
         <source>Notify when downloads end</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir à la fin des téléchargements</translation>
     </message>
     <message>
         <source>Add links copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les liens copiés dans le presse-papiers</translation>
     </message>
     <message>
         <source>Associate Project File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer les types de fichiers du programme</translation>
     </message>
     <message>
         <source>Light</source>
         <comment>a look of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>a look of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Skin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème :</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>move the format up the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>move the format down the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Show preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;image d&apos;aperçu</translation>
     </message>
     <message>
         <source>Prefered Subtitle Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de sous-titres préférée :</translation>
     </message>
     <message>
         <source>Prefered format order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre de préférence des formats :</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Overwrite</source>
         <comment>what to do with a file of the same name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Écraser</translation>
     </message>
     <message>
         <source>Add index to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un numéro au nom du fichier</translation>
     </message>
     <message>
         <source>Skip download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer le téléchargement</translation>
     </message>
     <message>
         <source>Forget downloaded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier les vidéos téléchargées</translation>
     </message>
     <message>
         <source>Remember downloaded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser les vidéos téléchargées</translation>
     </message>
     <message>
         <source>Your own options for the engine, written as on a command line; quotes keep words together. Options the program sets itself, that run other programs or that change the file it waits for are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos propres options pour le moteur, écrites comme sur une ligne de commande ; les guillemets regroupent des mots. Les options que le programme définit lui-même, celles qui lancent d&apos;autres programmes ou qui modifient le fichier qu&apos;il attend sont refusées.</translation>
     </message>
     <message>
         <source>Parallel Download Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de téléchargements simultanés :</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie :</translation>
     </message>
     <message>
         <source>Overwrite option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Option d&apos;écrasement :</translation>
     </message>
     <message>
         <source>Download Speed Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de vitesse de téléchargement :</translation>
     </message>
     <message>
         <source>(KB per second, 0 = no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ko par seconde, 0 = aucune limite)</translation>
     </message>
     <message>
         <source>End a stalled download after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter un téléchargement bloqué après :</translation>
     </message>
     <message>
         <source>(minutes without progress, 0 = never)</source>
-        <translation type="unfinished"></translation>
+        <translation>(minutes sans progression, 0 = jamais)</translation>
     </message>
     <message>
         <source>Proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy :</translation>
     </message>
     <message>
         <source>Download engine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de téléchargement :</translation>
     </message>
     <message>
         <source>Pause between requests (for sites that limit you)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause entre les requêtes (pour les sites qui vous limitent)</translation>
     </message>
     <message>
         <source>Extra engine options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options supplémentaires du moteur :</translation>
     </message>
     <message>
         <source>The engine&apos;s own config files are not read: put such options under Extra engine options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de configuration propres au moteur ne sont pas lus : placez ces options dans Options supplémentaires du moteur.</translation>
     </message>
     <message>
         <source>Install deno</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer deno</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no browser&apos;s cookies</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>default profile</source>
-        <translation type="unfinished"></translation>
+        <translation>profil par défaut</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Choose cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de cookies</translation>
     </message>
     <message>
         <source>Cookies from browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies du navigateur :</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil :</translation>
     </message>
     <message>
         <source>Cookies file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de cookies :</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapitres</translation>
     </message>
     <message>
         <source>One file per chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier par chapitre</translation>
     </message>
     <message>
         <source>Beside the whole file, each chapter in a file of its own, named &quot;&lt;title&gt; - &lt;number&gt; &lt;chapter&gt;&quot;, in the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>En plus du fichier complet, chaque chapitre dans son propre fichier, nommé &quot;&lt;titre&gt; - &lt;numéro&gt; &lt;chapitre&gt;&quot;, dans le dossier de sortie.</translation>
     </message>
     <message>
         <source>Embed chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrer les chapitres</translation>
     </message>
     <message>
         <source>Tags and picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Balises et image</translation>
     </message>
     <message>
         <source>Put the preview picture into the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrer l&apos;image d&apos;aperçu dans le fichier</translation>
     </message>
     <message>
         <source>For the files that take a picture: MP4, M4A, MP3, FLAC, MKV and MKA.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les fichiers qui acceptent une image : MP4, M4A, MP3, FLAC, MKV et MKA.</translation>
     </message>
     <message>
         <source>Write title, artist, date and description into the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le titre, l&apos;artiste, la date et la description dans le fichier</translation>
     </message>
     <message>
         <source>The segments come from the SponsorBlock service, which knows the videos of some sites only; for the others a row says that SponsorBlock was not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les segments proviennent du service SponsorBlock, qui ne connaît les vidéos que de certains sites ; pour les autres, une ligne indique que SponsorBlock n&apos;a pas été appliqué.</translation>
     </message>
     <message>
         <source>youtube-dl cannot do this: choose yt-dlp on the Downloads page.</source>
-        <translation type="unfinished"></translation>
+        <translation>youtube-dl ne peut pas le faire : choisissez yt-dlp sur la page Téléchargements.</translation>
     </message>
     <message>
         <source>User user name and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un nom d&apos;utilisateur et un mot de passe</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a SponsorBlock category</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 :</translation>
     </message>
 </context>
 <context>
     <name>TSponsorBlock</name>
     <message>
         <source>Sponsor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sponsor</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Outro and credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro et générique</translation>
     </message>
     <message>
         <source>Self-promotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Autopromotion</translation>
     </message>
     <message>
         <source>Preview and recap</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu et récapitulatif</translation>
     </message>
     <message>
         <source>Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>Interaction reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel d&apos;interaction</translation>
     </message>
     <message>
         <source>Non-music part of a music video</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie non musicale d&apos;un clip musical</translation>
     </message>
 </context>
 <context>
     <name>TSubscriptionCheck</name>
     <message numerus="yes">
         <source>The listing took longer than %n minute(s) and was stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La récupération de la liste a duré plus de %n minute et a été arrêtée.</numerusform>
+            <numerusform>La récupération de la liste a duré plus de %n minutes et a été arrêtée.</numerusform>
         </translation>
     </message>
 </context>
@@ -1591,46 +1600,46 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TSubscriptions</name>
     <message>
         <source>The subscriptions cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les abonnements ne peuvent pas être lus : %1</translation>
     </message>
     <message numerus="yes">
         <source>The program keeps at most %n subscription(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le programme conserve au plus %n abonnement.</numerusform>
+            <numerusform>Le programme conserve au plus %n abonnements.</numerusform>
         </translation>
     </message>
     <message>
         <source>The subscription cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;abonnement ne peut pas être conservé : %1</translation>
     </message>
     <message>
         <source>The subscription cannot be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;abonnement ne peut pas être supprimé : %1</translation>
     </message>
     <message>
         <source>The new videos of the subscriptions cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouvelles vidéos des abonnements ne peuvent pas être lues : %1</translation>
     </message>
     <message>
         <source>The new videos taken cannot be noted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La reprise des nouvelles vidéos ne peut pas être enregistrée : %1</translation>
     </message>
 </context>
 <context>
     <name>TSubscriptionsFile</name>
     <message numerus="yes">
         <source>It holds more than %n subscription(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il contient plus de %n abonnement.</numerusform>
+            <numerusform>Il contient plus de %n abonnements.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry(s) of the file were left out, the last because %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée du fichier a été ignorée, car %1.</numerusform>
+            <numerusform>%n entrées du fichier ont été ignorées, la dernière car %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1638,194 +1647,194 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TSubtitleSelectionForm</name>
     <message>
         <source>Subtitle Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des sous-titres</translation>
     </message>
     <message>
         <source>Subtitle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres :</translation>
     </message>
 </context>
 <context>
     <name>TUpdateForm</name>
     <message>
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version</translation>
     </message>
     <message>
         <source>Change log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des modifications :</translation>
     </message>
     <message>
         <source>Change log</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des modifications</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>open the page of the new version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>There is a new version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version est disponible : %1</translation>
     </message>
 </context>
 <context>
     <name>TVideoListAccessible</name>
     <message>
         <source>Video list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des vidéos</translation>
     </message>
 </context>
 <context>
     <name>TVideoPartForm</name>
     <message>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie de la vidéo</translation>
     </message>
     <message>
         <source>From</source>
         <comment>the start of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>end</source>
         <comment>placeholder of the end of the part: the end of the video</comment>
-        <translation type="unfinished"></translation>
+        <translation>fin</translation>
     </message>
     <message>
         <source>To</source>
         <comment>the end of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>h:mm:ss or m:ss</source>
         <comment>hours, minutes and seconds; the field reads digits and colons only</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss ou m:ss</translation>
     </message>
     <message>
         <source>Cut exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper précisément</translation>
     </message>
     <message>
         <source>Cut at exactly these times: the pictures around the cuts are encoded anew, which takes longer. Otherwise the part starts at the key frame before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper exactement à ces instants : les images autour des coupures sont réencodées, ce qui prend plus de temps. Sinon, la partie commence à l&apos;image clé précédente.</translation>
     </message>
     <message>
         <source>Whole video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo entière</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>From:</source>
         <comment>the start of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Début :</translation>
     </message>
     <message>
         <source>To:</source>
         <comment>the end of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fin :</translation>
     </message>
     <message>
         <source>The video is %1 long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo dure %1.</translation>
     </message>
     <message>
         <source>The video&apos;s length is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée de la vidéo est inconnue.</translation>
     </message>
 </context>
 <context>
     <name>TVideoRow</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement.</translation>
     </message>
     <message>
         <source>Stopped by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Copying temp file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie du fichier temporaire, veuillez patienter...</translation>
     </message>
     <message>
         <source>Download failed. The file could not be moved to the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement. Le fichier n&apos;a pas pu être déplacé vers le dossier de sortie.</translation>
     </message>
     <message>
         <source>SponsorBlock was not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock n&apos;a pas été appliqué.</translation>
     </message>
     <message>
         <source>The SponsorBlock service could not be reached, so the video was downloaded without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service SponsorBlock n&apos;a pas pu être joint, la vidéo a donc été téléchargée sans lui.</translation>
     </message>
     <message>
         <source>formats may be missing: see Settings → JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>des formats peuvent manquer : voir Paramètres → Environnement d&apos;exécution JavaScript</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu</translation>
     </message>
     <message>
         <source>Select video or audio format to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le format vidéo ou audio à télécharger</translation>
     </message>
     <message>
         <source>Select subtitle language to download and mux</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue des sous-titres à télécharger et à intégrer</translation>
     </message>
     <message>
         <source>Select the format to encode downloaded video or audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le format de conversion de la vidéo ou de l&apos;audio téléchargé</translation>
     </message>
     <message>
         <source>Download only a part of the video (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger seulement une partie de la vidéo (F5)</translation>
     </message>
     <message>
         <source>youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>youtube-dl ne peut pas télécharger une partie d&apos;une vidéo : choisissez yt-dlp dans Paramètres → Téléchargements.</translation>
     </message>
     <message>
         <source>Download this video</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger cette vidéo</translation>
     </message>
     <message>
         <source>Stop downloading this video</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le téléchargement de cette vidéo</translation>
     </message>
     <message>
         <source>Remove this video from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer cette vidéo de la liste</translation>
     </message>
     <message>
         <source>Downloaded before</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà téléchargée</translation>
     </message>
 </context>
 <context>
@@ -1833,121 +1842,121 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Preview</source>
         <comment>a video row&apos;s picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Title</source>
         <comment>a video row&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Format</source>
         <comment>a video row&apos;s chooser of the format</comment>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Part</source>
         <comment>a video row&apos;s chooser of the part of the video</comment>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Subtitle</source>
         <comment>a video row&apos;s chooser of the subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres</translation>
     </message>
     <message>
         <source>Conversion</source>
         <comment>a video row&apos;s chooser of the conversion</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conversion</translation>
     </message>
     <message>
         <source>State</source>
         <comment>a video row&apos;s state picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>State text</source>
         <comment>a video row&apos;s state text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texte de l&apos;état</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>a video row&apos;s progress bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Preset</source>
         <comment>a video row&apos;s chooser of the preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
 </context>
 <context>
     <name>TVideoRowMenu</name>
     <message>
         <source>Part of the video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie de la vidéo...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien</translation>
     </message>
     <message>
         <source>Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage...</translation>
     </message>
     <message>
         <source>Show the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la commande</translation>
     </message>
 </context>
 <context>
     <name>TVideoUIItem</name>
     <message>
         <source>Are you sure you want to stop this download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter ce téléchargement ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
     </message>
     <message>
         <source>The command cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande ne peut pas être construite : %1</translation>
     </message>
     <message>
         <source>The command of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Download in a way named in Settings → Presets (F6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger d&apos;une façon définie dans Paramètres → Préréglages (F6)</translation>
     </message>
     <message>
         <source>No preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun préréglage</translation>
     </message>
     <message>
         <source>%1 (changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (modifié)</translation>
     </message>
 </context>
 </TS>
