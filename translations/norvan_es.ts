@@ -6,24 +6,24 @@
     <message>
         <source>About</source>
         <comment>the window that tells of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Copyright © %1 %2</source>
         <comment>years, then the maker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2</translation>
     </message>
     <message>
         <source>%1
@@ -36,55 +36,64 @@ You may pass the unmodified installer of %1 on to others free of charge, whole a
 You are responsible for what you download with %1 and for respecting the terms of the sites you download from and the rights of the authors of what you download.
 
 %1 is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. In no event shall %3 be liable for any claim, damages or other liability arising from the program or its use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+
+Puede usar %1 de forma gratuita.
+
+Puede entregar a otras personas el instalador sin modificar de %1 de forma gratuita, completo y junto con estas condiciones. Para venderlo, incluirlo con otro software o distribuir una copia modificada se necesita el consentimiento por escrito de %3.
+
+Usted es responsable de lo que descarga con %1 y de respetar las condiciones de los sitios desde los que descarga y los derechos de los autores de lo que descarga.
+
+%1 se proporciona &quot;tal cual&quot;, sin garantía de ningún tipo, expresa o implícita, incluidas, entre otras, las garantías de comerciabilidad, idoneidad para un fin determinado y no infracción. En ningún caso %3 será responsable de ninguna reclamación, daño u otra responsabilidad que se derive del programa o de su uso.</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido.</translation>
     </message>
 </context>
 <context>
     <name>TBatchAddForm</name>
     <message>
         <source>Add Video Links in Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar enlaces de vídeo por lotes</translation>
     </message>
     <message>
         <source>Please enter links below, one link per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba los enlaces a continuación, uno por línea.</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlaces</translation>
     </message>
     <message>
         <source>Add</source>
         <comment>add the links typed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Please add links first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero agregue enlaces.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>TClipboardWatch</name>
     <message>
         <source>The clipboard holds more than %1 MB of text; it was not read for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles contiene más de %1 MB de texto; no se buscaron enlaces en él.</translation>
     </message>
     <message numerus="yes">
         <source>The clipboard holds more than %n links; they were not added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El portapapeles contiene más de %n enlace; no se agregaron.</numerusform>
+            <numerusform>El portapapeles contiene más de %n enlaces; no se agregaron.</numerusform>
         </translation>
     </message>
 </context>
@@ -92,113 +101,113 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TCommandExplanation</name>
     <message>
         <source>Defaults and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores predeterminados y configuración</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste</translation>
     </message>
     <message>
         <source>Preset &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste &quot;%1&quot;</translation>
     </message>
     <message>
         <source>This row</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta fila</translation>
     </message>
     <message>
         <source>Extra options (Settings → Downloads)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones adicionales (Configuración → Descargas)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión</translation>
     </message>
     <message>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del vídeo</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Capítulos</translation>
     </message>
     <message>
         <source>Cover picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de portada</translation>
     </message>
     <message>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de velocidad</translation>
     </message>
     <message>
         <source>Go on after errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar tras errores</translation>
     </message>
     <message>
         <source>Engine options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del motor</translation>
     </message>
     <message>
         <source>%1 · %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: %3</translation>
     </message>
     <message>
         <source>Set twice: %1 of %2 (&quot;%3&quot;) is left out; %4 sets it (&quot;%5&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido dos veces: se omite %1 de %2 (&quot;%3&quot;); %4 lo define (&quot;%5&quot;).</translation>
     </message>
     <message>
         <source>Set twice: %1 by %2 (&quot;%3&quot;) and by %4 (&quot;%5&quot;); the engine follows the latter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido dos veces: %1 por %2 (&quot;%3&quot;) y por %4 (&quot;%5&quot;); el motor aplica el último.</translation>
     </message>
 </context>
 <context>
     <name>TCommandLineGenerator</name>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Do not convert</source>
-        <translation type="unfinished"></translation>
+        <translation>No convertir</translation>
     </message>
     <message>
         <source>none: youtube-dl cannot add them</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno: youtube-dl no puede agregarlos</translation>
     </message>
     <message>
         <source>none: youtube-dl cannot ask it</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno: youtube-dl no puede consultarlo</translation>
     </message>
 </context>
 <context>
     <name>TCommandViewForm</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
 </context>
 <context>
@@ -206,555 +215,555 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Show</source>
         <comment>the action of a notification: show the row</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>
     <name>TDownloadLayers</name>
     <message>
         <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones adicionales del motor del preajuste &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>TDownloadNotifier</name>
     <message>
         <source>Batch finished: %1 done, %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote terminado: %1 completadas, %2 con errores</translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n omitida</numerusform>
+            <numerusform>%n omitidas</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado: %1</translation>
     </message>
     <message>
         <source>Download failed: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga: %1 — %2</translation>
     </message>
 </context>
 <context>
     <name>TEncodingSelectionForm</name>
     <message>
         <source>Encoding Format Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección del formato de codificación</translation>
     </message>
     <message>
         <source>Convert to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a:</translation>
     </message>
 </context>
 <context>
     <name>TEngineInUse</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>%1 needs a JavaScript runtime for some sites. Install deno now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un entorno de ejecución de JavaScript para algunos sitios. ¿Instalar deno ahora?</translation>
     </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando...</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>Your email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su correo electrónico:</translation>
     </message>
     <message>
         <source>Your message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su mensaje:</translation>
     </message>
     <message>
         <source>Send the logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar los registros</translation>
     </message>
     <message>
         <source>Logs sent with your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros que se envían con su mensaje</translation>
     </message>
     <message>
         <source>These files hold the links and titles of your videos and the names of your folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos contienen los enlaces y títulos de sus vídeos y los nombres de sus carpetas.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The logs could not be packed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron comprimir los registros.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a packed file&apos;s name and its size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos de registro.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba su dirección de correo electrónico.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una dirección de correo electrónico válida.</translation>
     </message>
     <message>
         <source>Please enter your message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba su mensaje.</translation>
     </message>
     <message>
         <source>Thank you for your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gracias por sus comentarios!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación correcta</translation>
     </message>
     <message>
         <source>There was a problem while sending your feedback. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubo un problema al enviar sus comentarios. Inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>
     <name>TFormatRule</name>
     <message>
         <source>Best audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor audio</translation>
     </message>
     <message>
         <source>Best audio %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor audio %1</translation>
     </message>
     <message>
         <source>Best video up to %1p</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor vídeo hasta %1p</translation>
     </message>
     <message>
         <source>Best video up to %1p %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor vídeo hasta %1p %2</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor vídeo</translation>
     </message>
     <message>
         <source>Best video %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor vídeo %1</translation>
     </message>
 </context>
 <context>
     <name>TFormatSelectionForm</name>
     <message>
         <source>Format Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de formato</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
 </context>
 <context>
     <name>TKeptList</name>
     <message>
         <source>The subscriptions kept in the same file could not be taken over: %1 They are still in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron trasladar las suscripciones guardadas en el mismo archivo: %1 Siguen en &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TKeptRows</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>TLogForm</name>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>save the logs to a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Clear</source>
         <comment>empty the list of logs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Save Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registros</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
         <comment>keep the pattern in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Clear all logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar todos los registros?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>TLogListModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n of these videos were downloaded before. Leave them out?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de estos vídeos ya se descargó antes. ¿Omitirlo?</numerusform>
+            <numerusform>%n de estos vídeos ya se descargaron antes. ¿Omitirlos?</numerusform>
         </translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Adding video from clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregando vídeo desde el portapapeles...</translation>
     </message>
     <message>
         <source>Adding videos from clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregando vídeos desde el portapapeles...</translation>
     </message>
     <message>
         <source>Added the link copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agregó el enlace copiado al portapapeles.</translation>
     </message>
     <message>
         <source>The link copied to the clipboard was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se agregó el enlace copiado al portapapeles.</translation>
     </message>
     <message numerus="yes">
         <source>Added %1 of %n links copied to the clipboard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Enlaces agregados: %1 de %n copiado al portapapeles.</numerusform>
+            <numerusform>Enlaces agregados: %1 de %n copiados al portapapeles.</numerusform>
         </translation>
     </message>
     <message>
         <source> The log tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation> El registro indica el motivo.</translation>
     </message>
     <message numerus="yes">
         <source>Restoring %n videos…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Restaurando %n vídeo…</numerusform>
+            <numerusform>Restaurando %n vídeos…</numerusform>
         </translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere...</translation>
     </message>
     <message>
         <source>Norvan Video Downloader Export Files (*.nvf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de exportación de Norvan Video Downloader (*.nvf)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando</translation>
     </message>
     <message>
         <source>Exported your video info to file. You can import it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información de sus vídeos se exportó a un archivo. Puede importarla más tarde.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación correcta</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando</translation>
     </message>
     <message>
         <source>Importing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando %1 de %2</translation>
     </message>
     <message>
         <source>Export to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a texto</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Exporting links...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando enlaces...</translation>
     </message>
     <message>
         <source>Import from text</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar desde texto</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Please add link some links first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero agregue algunos enlaces.</translation>
     </message>
     <message>
         <source>Unable to start batch download. Perhaps all items are already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar la descarga por lotes. Quizá todos los elementos ya estén activos.</translation>
     </message>
     <message>
         <source>Stop batch downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Detener las descargas por lotes?</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>the title of the question whether to stop the batch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message numerus="yes">
         <source>%n active download(s), Speed: %1/s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n descarga activa, velocidad: %1/s</numerusform>
+            <numerusform>%n descargas activas, velocidad: %1/s</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear the list and remove all videos?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Vaciar la lista y quitar todos los vídeos?</translation>
     </message>
     <message>
         <source>Enter playlist / user link</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el enlace de la lista de reproducción o del usuario</translation>
     </message>
     <message>
         <source>Adding playlist / user...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregando lista de reproducción / usuario...</translation>
     </message>
     <message>
         <source>Extracting playlist info</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la información de la lista de reproducción</translation>
     </message>
     <message numerus="yes">
         <source>Found %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se encontró %n vídeo</numerusform>
+            <numerusform>Se encontraron %n vídeos</numerusform>
         </translation>
     </message>
     <message>
         <source>Program found some links. Would you like to add them?</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa encontró algunos enlaces. ¿Desea agregarlos?</translation>
     </message>
     <message>
         <source>Add Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar enlaces</translation>
     </message>
     <message>
         <source>Adding %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregando %1 de %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar esto?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %n videos?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Seguro que desea eliminar %n vídeo?</numerusform>
+            <numerusform>¿Seguro que desea eliminar estos %n vídeos?</numerusform>
         </translation>
     </message>
     <message>
         <source>Adding videos in batch...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregando vídeos por lotes...</translation>
     </message>
     <message>
         <source>Enter link here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el enlace aquí:</translation>
     </message>
     <message>
         <source>Enter video link</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el enlace del vídeo</translation>
     </message>
     <message>
         <source>Adding video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregando vídeo...</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Paste Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar enlace</translation>
     </message>
     <message>
         <source>Paste Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar lista de reproducción</translation>
     </message>
     <message>
         <source>Add Single Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar un enlace</translation>
     </message>
     <message>
         <source>Add Playlist / User</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar lista de reproducción / usuario</translation>
     </message>
     <message>
         <source>Add Links in Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar enlaces por lotes</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar lista</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Donar</translation>
     </message>
     <message>
         <source>Update download engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el motor de descarga</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios</translation>
     </message>
     <message>
         <source>Change log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de cambios</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>As Single Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Como vídeo individual</translation>
     </message>
     <message>
         <source>As Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Como lista de reproducción</translation>
     </message>
     <message>
         <source>Add Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar enlace</translation>
     </message>
     <message>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de descargas</translation>
     </message>
     <message>
         <source>Download All</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar todo</translation>
     </message>
     <message>
         <source>Stop All</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener todo</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlaces</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>0 active downloads, Speed: N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>0 descargas activas, velocidad: N/D</translation>
     </message>
     <message>
         <source>Add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar lista de reproducción</translation>
     </message>
     <message numerus="yes">
         <source>Download these %n videos with:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Descargar %n vídeo con:</numerusform>
+            <numerusform>Descargar estos %n vídeos con:</numerusform>
         </translation>
     </message>
 </context>
@@ -762,361 +771,361 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TPresetCheck</name>
     <message>
         <source>its id is not one the program gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>su identificador no es uno de los que asigna el programa.</translation>
     </message>
     <message>
         <source>its format is neither video nor audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>su formato no es ni de vídeo ni de audio.</translation>
     </message>
     <message>
         <source>its highest picture is no height.</source>
-        <translation type="unfinished"></translation>
+        <translation>su altura máxima de imagen no es una altura válida.</translation>
     </message>
     <message>
         <source>its container is not one the program knows.</source>
-        <translation type="unfinished"></translation>
+        <translation>su contenedor no es uno de los que conoce el programa.</translation>
     </message>
     <message numerus="yes">
         <source>it names more than %n subtitle languages.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>indica más de %n idioma de subtítulos.</numerusform>
+            <numerusform>indica más de %n idiomas de subtítulos.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no subtitle language.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un idioma de subtítulos.</translation>
     </message>
     <message>
         <source>its part of the video does not begin before it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>su parte del vídeo no empieza antes de terminar.</translation>
     </message>
     <message>
         <source>it names SponsorBlock categories the service does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>indica categorías de SponsorBlock que el servicio no conoce.</translation>
     </message>
     <message>
         <source>its output folder is not a whole path.</source>
-        <translation type="unfinished"></translation>
+        <translation>su carpeta de salida no es una ruta completa.</translation>
     </message>
     <message numerus="yes">
         <source>its extra engine options are longer than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sus opciones adicionales del motor tienen más de %n carácter.</numerusform>
+            <numerusform>sus opciones adicionales del motor tienen más de %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
         <source>A preset cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar un preajuste: %1</translation>
     </message>
     <message>
         <source>The preset &quot;%1&quot; cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el preajuste &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>TPresetList</name>
     <message>
         <source>Video (best)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo (mejor calidad)</translation>
     </message>
     <message>
         <source>Audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo audio</translation>
     </message>
     <message>
         <source>Video 720p with subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo 720p con subtítulos</translation>
     </message>
     <message>
         <source>A preset needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un preajuste necesita un nombre.</translation>
     </message>
     <message numerus="yes">
         <source>The name of a preset is at most %n characters long.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El nombre de un preajuste tiene como máximo %n carácter.</numerusform>
+            <numerusform>El nombre de un preajuste tiene como máximo %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name of a preset holds no control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de un preajuste no contiene caracteres de control.</translation>
     </message>
     <message>
         <source>A preset named &quot;%1&quot; exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un preajuste llamado &quot;%1&quot;.</translation>
     </message>
     <message numerus="yes">
         <source>There can be at most %n presets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puede haber como máximo %n preajuste.</numerusform>
+            <numerusform>Puede haber como máximo %n preajustes.</numerusform>
         </translation>
     </message>
     <message>
         <source>The preset is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>El preajuste ya no existe.</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copia)</translation>
     </message>
     <message>
         <source>%1 (copy %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copia %2)</translation>
     </message>
     <message>
         <source>The last preset cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el último preajuste.</translation>
     </message>
 </context>
 <context>
     <name>TPresetSelectionForm</name>
     <message>
         <source>Preset Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de preajuste</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste:</translation>
     </message>
 </context>
 <context>
     <name>TPresetStore</name>
     <message>
         <source>It holds no preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>No contiene ningún preajuste.</translation>
     </message>
     <message>
         <source>The presets (&quot;%1&quot;) could not be read: %2 The file was left as it is; until the next start the built-in presets serve and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los preajustes (&quot;%1&quot;): %2 El archivo se dejó tal como está; hasta el próximo inicio se usan los preajustes integrados y los cambios no se guardan.</translation>
     </message>
     <message>
         <source>The presets could not be read: %1 The file was set aside as &quot;%2&quot;. The built-in presets take its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los preajustes: %1 El archivo se guardó aparte como &quot;%2&quot;. Los preajustes integrados ocupan su lugar.</translation>
     </message>
     <message>
         <source>The presets could not be read: %1 It could not be set aside as &quot;%2&quot;; until the next start the built-in presets serve and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los preajustes: %1 No se pudo guardar aparte como &quot;%2&quot;; hasta el próximo inicio se usan los preajustes integrados y los cambios no se guardan.</translation>
     </message>
     <message>
         <source>The presets are not kept in this run: &quot;%1&quot; could not be read and is not written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los preajustes no se guardan en esta sesión: no se pudo leer &quot;%1&quot; y no se sobrescribe.</translation>
     </message>
     <message>
         <source>A preset must be the default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un preajuste debe ser el predeterminado.</translation>
     </message>
     <message>
         <source>The presets of &quot;%1&quot; cannot be imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden importar los preajustes de &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>TPresetsFile</name>
     <message>
         <source>It is larger than %1 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupa más de %1 KB.</translation>
     </message>
     <message>
         <source>It holds more values, or values nested deeper, than a presets file does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene más valores, o valores anidados a más profundidad, que un archivo de preajustes.</translation>
     </message>
     <message>
         <source>It is not a presets file: the text is not JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de preajustes: el texto no es JSON.</translation>
     </message>
     <message>
         <source>It is not a presets file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de preajustes.</translation>
     </message>
     <message>
         <source>It was written by a newer version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo escribió una versión más reciente del programa.</translation>
     </message>
     <message numerus="yes">
         <source>It holds more than %n presets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Contiene más de %n preajuste.</numerusform>
+            <numerusform>Contiene más de %n preajustes.</numerusform>
         </translation>
     </message>
     <message>
         <source>Preset %1 is not one the program writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El preajuste %1 no es de los que escribe el programa.</translation>
     </message>
     <message>
         <source>Two presets have the id &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos preajustes tienen el identificador &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TPresetsPage</name>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Make default</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como predeterminado</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar...</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>First in the preferred order</source>
-        <translation type="unfinished"></translation>
+        <translation>El primero en el orden preferido</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor vídeo</translation>
     </message>
     <message>
         <source>Best audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor audio</translation>
     </message>
     <message>
         <source>Up to (lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta (líneas)</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquiera</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenedor</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin subtítulos</translation>
     </message>
     <message>
         <source>Subtitle languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas de subtítulos</translation>
     </message>
     <message>
         <source>as in the settings, or e.g. en, de</source>
-        <translation type="unfinished"></translation>
+        <translation>como en la configuración, o p. ej. en, de</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>as in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>como en la configuración</translation>
     </message>
     <message>
         <source>Extra engine options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones adicionales del motor</translation>
     </message>
     <message>
         <source>Save preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar preajuste</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Up to (lines):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta (líneas):</translation>
     </message>
     <message>
         <source>Container:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenedor:</translation>
     </message>
     <message>
         <source>Subtitles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos:</translation>
     </message>
     <message>
         <source>Languages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas:</translation>
     </message>
     <message>
         <source>Output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida:</translation>
     </message>
     <message>
         <source>Extra engine options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones adicionales del motor:</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (predeterminado)</translation>
     </message>
     <message>
         <source>The presets could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los preajustes: %1</translation>
     </message>
     <message>
         <source>New preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo preajuste</translation>
     </message>
     <message>
         <source>Delete the preset &quot;%1&quot;? Rows that follow it keep their choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el preajuste &quot;%1&quot;? Las filas que lo siguen conservan sus opciones.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Export presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar preajustes</translation>
     </message>
     <message>
         <source>The presets could not be exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron exportar los preajustes: %1</translation>
     </message>
     <message>
         <source>Import presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar preajustes</translation>
     </message>
     <message>
         <source>The presets could not be imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron importar los preajustes: %1</translation>
     </message>
     <message>
         <source>The file holds no preset that is not here already.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ningún preajuste que no esté ya aquí.</translation>
     </message>
     <message>
         <source>Imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados: %1</translation>
     </message>
 </context>
 <context>
@@ -1124,466 +1133,466 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Progress</source>
         <comment>the window of a long operation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>the bar of a long operation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>
     <name>TSelectionForm</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TSession</name>
     <message>
         <source>Unable to access temp folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder a la carpeta temporal.</translation>
     </message>
     <message>
         <source>Unable to access appdata folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder a la carpeta de datos de la aplicación.</translation>
     </message>
     <message>
         <source>Unable to access appdata folder2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder a la carpeta de datos de la aplicación (2).</translation>
     </message>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error grave</translation>
     </message>
 </context>
 <context>
     <name>TSettingsForm</name>
     <message>
         <source>Your password is kept in the system credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su contraseña se guarda en el almacén de credenciales del sistema.</translation>
     </message>
     <message>
         <source>Your password is kept in the settings file, which only your user account can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su contraseña se guarda en el archivo de configuración, que solo su cuenta de usuario puede leer.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Pages</source>
         <comment>the list of the settings&apos; pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>none found</source>
         <comment>no JavaScript runtime</comment>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró ninguno</translation>
     </message>
     <message>
         <source>Reset</source>
         <comment>all settings to their defaults</comment>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The cookies file &quot;%1&quot; does not exist. Choose an existing file or leave the field empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de cookies &quot;%1&quot; no existe. Elija un archivo existente o deje el campo vacío.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Extra engine options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones adicionales del motor: %1</translation>
     </message>
     <message>
         <source>Reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer toda la configuración a los valores predeterminados?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de cookies</translation>
     </message>
     <message>
         <source>Cookies files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de cookies (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>JavaScript runtime: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno de ejecución de JavaScript: %1</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Forget every video downloaded before? No video shows as downloaded before then, and playlists offer all their videos again.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidar todos los vídeos descargados anteriormente? Ningún vídeo se mostrará como descargado antes y las listas de reproducción volverán a ofrecer todos sus vídeos.</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
 </context>
 <context>
     <name>TSettingsPages</name>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Mark as chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como capítulo</translation>
     </message>
     <message>
         <source>General</source>
         <comment>a page of the settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Format Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias de formato</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>a page of the settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Check program updates at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones del programa al iniciar</translation>
     </message>
     <message>
         <source>Check download engine updates at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones del motor de descarga al iniciar</translation>
     </message>
     <message>
         <source>Stable</source>
         <comment>the channel of engine updates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estable</translation>
     </message>
     <message>
         <source>Nightly</source>
         <comment>the channel of engine updates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diaria</translation>
     </message>
     <message>
         <source>Engine updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones del motor:</translation>
     </message>
     <message>
         <source>Keep the list between starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la lista entre inicios</translation>
     </message>
     <message>
         <source>Notify when downloads end</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar cuando terminen las descargas</translation>
     </message>
     <message>
         <source>Add links copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar los enlaces copiados al portapapeles</translation>
     </message>
     <message>
         <source>Associate Project File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociar tipos de archivo del proyecto</translation>
     </message>
     <message>
         <source>Light</source>
         <comment>a look of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>a look of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Skin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema:</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>move the format up the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>move the format down the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Show preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen de vista previa</translation>
     </message>
     <message>
         <source>Prefered Subtitle Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de subtítulos preferido:</translation>
     </message>
     <message>
         <source>Prefered format order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de formatos preferido:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta de salida</translation>
     </message>
     <message>
         <source>Overwrite</source>
         <comment>what to do with a file of the same name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>Add index to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar un índice al nombre del archivo</translation>
     </message>
     <message>
         <source>Skip download</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir la descarga</translation>
     </message>
     <message>
         <source>Forget downloaded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar vídeos descargados</translation>
     </message>
     <message>
         <source>Remember downloaded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar vídeos descargados</translation>
     </message>
     <message>
         <source>Your own options for the engine, written as on a command line; quotes keep words together. Options the program sets itself, that run other programs or that change the file it waits for are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus propias opciones para el motor, escritas como en una línea de comandos; las comillas mantienen juntas las palabras. Se rechazan las opciones que el programa establece por sí mismo, las que ejecutan otros programas y las que cambian el archivo que el programa espera.</translation>
     </message>
     <message>
         <source>Parallel Download Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de descargas en paralelo:</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida:</translation>
     </message>
     <message>
         <source>Overwrite option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción de sobrescritura:</translation>
     </message>
     <message>
         <source>Download Speed Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de velocidad de descarga:</translation>
     </message>
     <message>
         <source>(KB per second, 0 = no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>(KB por segundo, 0 = sin límite)</translation>
     </message>
     <message>
         <source>End a stalled download after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar una descarga estancada tras:</translation>
     </message>
     <message>
         <source>(minutes without progress, 0 = never)</source>
-        <translation type="unfinished"></translation>
+        <translation>(minutos sin progreso, 0 = nunca)</translation>
     </message>
     <message>
         <source>Proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy:</translation>
     </message>
     <message>
         <source>Download engine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor de descarga:</translation>
     </message>
     <message>
         <source>Pause between requests (for sites that limit you)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa entre solicitudes (para sitios que imponen límites)</translation>
     </message>
     <message>
         <source>Extra engine options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones adicionales del motor:</translation>
     </message>
     <message>
         <source>The engine&apos;s own config files are not read: put such options under Extra engine options.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se leen los archivos de configuración propios del motor: ponga esas opciones en Opciones adicionales del motor.</translation>
     </message>
     <message>
         <source>Install deno</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar deno</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no browser&apos;s cookies</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>default profile</source>
-        <translation type="unfinished"></translation>
+        <translation>perfil predeterminado</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Choose cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo de cookies</translation>
     </message>
     <message>
         <source>Cookies from browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies del navegador:</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil:</translation>
     </message>
     <message>
         <source>Cookies file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de cookies:</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Capítulos</translation>
     </message>
     <message>
         <source>One file per chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo por capítulo</translation>
     </message>
     <message>
         <source>Beside the whole file, each chapter in a file of its own, named &quot;&lt;title&gt; - &lt;number&gt; &lt;chapter&gt;&quot;, in the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Además del archivo completo, cada capítulo en un archivo propio, llamado &quot;&lt;título&gt; - &lt;número&gt; &lt;capítulo&gt;&quot;, en la carpeta de salida.</translation>
     </message>
     <message>
         <source>Embed chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustar capítulos</translation>
     </message>
     <message>
         <source>Tags and picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas e imagen</translation>
     </message>
     <message>
         <source>Put the preview picture into the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustar la imagen de vista previa en el archivo</translation>
     </message>
     <message>
         <source>For the files that take a picture: MP4, M4A, MP3, FLAC, MKV and MKA.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para los archivos que admiten imagen: MP4, M4A, MP3, FLAC, MKV y MKA.</translation>
     </message>
     <message>
         <source>Write title, artist, date and description into the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir título, artista, fecha y descripción en el archivo</translation>
     </message>
     <message>
         <source>The segments come from the SponsorBlock service, which knows the videos of some sites only; for the others a row says that SponsorBlock was not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los segmentos vienen del servicio SponsorBlock, que solo conoce los vídeos de algunos sitios; para los demás, la fila indica que no se aplicó SponsorBlock.</translation>
     </message>
     <message>
         <source>youtube-dl cannot do this: choose yt-dlp on the Downloads page.</source>
-        <translation type="unfinished"></translation>
+        <translation>youtube-dl no puede hacer esto: elija yt-dlp en la página Descargas.</translation>
     </message>
     <message>
         <source>User user name and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar nombre de usuario y contraseña</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a SponsorBlock category</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
     <name>TSponsorBlock</name>
     <message>
         <source>Sponsor</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrocinio</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducción</translation>
     </message>
     <message>
         <source>Outro and credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre y créditos</translation>
     </message>
     <message>
         <source>Self-promotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Autopromoción</translation>
     </message>
     <message>
         <source>Preview and recap</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance y resumen</translation>
     </message>
     <message>
         <source>Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Interaction reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio de interacción</translation>
     </message>
     <message>
         <source>Non-music part of a music video</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte no musical de un vídeo musical</translation>
     </message>
 </context>
 <context>
     <name>TSubscriptionCheck</name>
     <message numerus="yes">
         <source>The listing took longer than %n minute(s) and was stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El listado tardó más de %n minuto y se detuvo.</numerusform>
+            <numerusform>El listado tardó más de %n minutos y se detuvo.</numerusform>
         </translation>
     </message>
 </context>
@@ -1591,46 +1600,46 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TSubscriptions</name>
     <message>
         <source>The subscriptions cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las suscripciones: %1</translation>
     </message>
     <message numerus="yes">
         <source>The program keeps at most %n subscription(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El programa guarda como máximo %n suscripción.</numerusform>
+            <numerusform>El programa guarda como máximo %n suscripciones.</numerusform>
         </translation>
     </message>
     <message>
         <source>The subscription cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la suscripción: %1</translation>
     </message>
     <message>
         <source>The subscription cannot be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede quitar la suscripción: %1</translation>
     </message>
     <message>
         <source>The new videos of the subscriptions cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los vídeos nuevos de las suscripciones: %1</translation>
     </message>
     <message>
         <source>The new videos taken cannot be noted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden registrar los vídeos nuevos recogidos: %1</translation>
     </message>
 </context>
 <context>
     <name>TSubscriptionsFile</name>
     <message numerus="yes">
         <source>It holds more than %n subscription(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Contiene más de %n suscripción.</numerusform>
+            <numerusform>Contiene más de %n suscripciones.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry(s) of the file were left out, the last because %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se omitió %n entrada del archivo, porque %1.</numerusform>
+            <numerusform>Se omitieron %n entradas del archivo; la última, porque %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1638,194 +1647,194 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TSubtitleSelectionForm</name>
     <message>
         <source>Subtitle Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de subtítulos</translation>
     </message>
     <message>
         <source>Subtitle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulo:</translation>
     </message>
 </context>
 <context>
     <name>TUpdateForm</name>
     <message>
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva versión</translation>
     </message>
     <message>
         <source>Change log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de cambios:</translation>
     </message>
     <message>
         <source>Change log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de cambios</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>open the page of the new version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>There is a new version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión: %1</translation>
     </message>
 </context>
 <context>
     <name>TVideoListAccessible</name>
     <message>
         <source>Video list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de vídeos</translation>
     </message>
 </context>
 <context>
     <name>TVideoPartForm</name>
     <message>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del vídeo</translation>
     </message>
     <message>
         <source>From</source>
         <comment>the start of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>end</source>
         <comment>placeholder of the end of the part: the end of the video</comment>
-        <translation type="unfinished"></translation>
+        <translation>final</translation>
     </message>
     <message>
         <source>To</source>
         <comment>the end of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>h:mm:ss or m:ss</source>
         <comment>hours, minutes and seconds; the field reads digits and colons only</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss o m:ss</translation>
     </message>
     <message>
         <source>Cut exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar con exactitud</translation>
     </message>
     <message>
         <source>Cut at exactly these times: the pictures around the cuts are encoded anew, which takes longer. Otherwise the part starts at the key frame before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar exactamente en estos tiempos: las imágenes alrededor de los cortes se codifican de nuevo, lo que tarda más. De lo contrario, la parte empieza en el fotograma clave anterior.</translation>
     </message>
     <message>
         <source>Whole video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo completo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>From:</source>
         <comment>the start of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desde:</translation>
     </message>
     <message>
         <source>To:</source>
         <comment>the end of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hasta:</translation>
     </message>
     <message>
         <source>The video is %1 long.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vídeo dura %1.</translation>
     </message>
     <message>
         <source>The video&apos;s length is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conoce la duración del vídeo.</translation>
     </message>
 </context>
 <context>
     <name>TVideoRow</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga.</translation>
     </message>
     <message>
         <source>Stopped by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido por el usuario</translation>
     </message>
     <message>
         <source>Copying temp file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando el archivo temporal, espere...</translation>
     </message>
     <message>
         <source>Download failed. The file could not be moved to the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga. No se pudo mover el archivo a la carpeta de salida.</translation>
     </message>
     <message>
         <source>SponsorBlock was not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aplicó SponsorBlock.</translation>
     </message>
     <message>
         <source>The SponsorBlock service could not be reached, so the video was downloaded without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo acceder al servicio SponsorBlock, así que el vídeo se descargó sin él.</translation>
     </message>
     <message>
         <source>formats may be missing: see Settings → JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>pueden faltar formatos: consulte Configuración → Entorno de ejecución de JavaScript</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido</translation>
     </message>
     <message>
         <source>Select video or audio format to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el formato de vídeo o audio que desea descargar</translation>
     </message>
     <message>
         <source>Select subtitle language to download and mux</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el idioma de subtítulos que desea descargar e incrustar</translation>
     </message>
     <message>
         <source>Select the format to encode downloaded video or audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el formato al que convertir el vídeo o audio descargado</translation>
     </message>
     <message>
         <source>Download only a part of the video (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar solo una parte del vídeo (F5)</translation>
     </message>
     <message>
         <source>youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>youtube-dl no puede descargar una parte de un vídeo: elija yt-dlp en Configuración → Descargas.</translation>
     </message>
     <message>
         <source>Download this video</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar este vídeo</translation>
     </message>
     <message>
         <source>Stop downloading this video</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la descarga de este vídeo</translation>
     </message>
     <message>
         <source>Remove this video from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar este vídeo de la lista</translation>
     </message>
     <message>
         <source>Downloaded before</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado antes</translation>
     </message>
 </context>
 <context>
@@ -1833,121 +1842,121 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Preview</source>
         <comment>a video row&apos;s picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Title</source>
         <comment>a video row&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Format</source>
         <comment>a video row&apos;s chooser of the format</comment>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Part</source>
         <comment>a video row&apos;s chooser of the part of the video</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parte</translation>
     </message>
     <message>
         <source>Subtitle</source>
         <comment>a video row&apos;s chooser of the subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulo</translation>
     </message>
     <message>
         <source>Conversion</source>
         <comment>a video row&apos;s chooser of the conversion</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conversión</translation>
     </message>
     <message>
         <source>State</source>
         <comment>a video row&apos;s state picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>State text</source>
         <comment>a video row&apos;s state text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texto del estado</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>a video row&apos;s progress bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Preset</source>
         <comment>a video row&apos;s chooser of the preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste</translation>
     </message>
 </context>
 <context>
     <name>TVideoRowMenu</name>
     <message>
         <source>Part of the video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del vídeo...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace</translation>
     </message>
     <message>
         <source>Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste...</translation>
     </message>
     <message>
         <source>Show the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el comando</translation>
     </message>
 </context>
 <context>
     <name>TVideoUIItem</name>
     <message>
         <source>Are you sure you want to stop this download?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea detener esta descarga?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar esto?</translation>
     </message>
     <message>
         <source>The command cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede generar el comando: %1</translation>
     </message>
     <message>
         <source>The command of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>El comando de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Download in a way named in Settings → Presets (F6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar de una forma definida en Configuración → Preajustes (F6)</translation>
     </message>
     <message>
         <source>No preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin preajuste</translation>
     </message>
     <message>
         <source>%1 (changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (modificado)</translation>
     </message>
 </context>
 </TS>
