@@ -6,24 +6,24 @@
     <message>
         <source>About</source>
         <comment>the window that tells of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Página inicial</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licença</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Copyright © %1 %2</source>
         <comment>years, then the maker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2</translation>
     </message>
     <message>
         <source>%1
@@ -36,55 +36,64 @@ You may pass the unmodified installer of %1 on to others free of charge, whole a
 You are responsible for what you download with %1 and for respecting the terms of the sites you download from and the rights of the authors of what you download.
 
 %1 is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. In no event shall %3 be liable for any claim, damages or other liability arising from the program or its use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+
+Você pode usar o %1 gratuitamente.
+
+Você pode repassar o instalador não modificado do %1 a outras pessoas gratuitamente, completo e junto com estes termos. Vendê-lo, distribuí-lo junto com outro software ou repassar uma cópia modificada exige o consentimento por escrito de %3.
+
+Você é responsável pelo que baixa com o %1 e por respeitar os termos dos sites de onde baixa e os direitos dos autores do que baixa.
+
+O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qualquer tipo, expressa ou implícita, incluindo, mas não se limitando às garantias de comercialização, adequação a um fim específico e não violação. Em nenhum caso %3 será responsável por qualquer reclamação, danos ou outra responsabilidade decorrente do programa ou de seu uso.</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido.</translation>
     </message>
 </context>
 <context>
     <name>TBatchAddForm</name>
     <message>
         <source>Add Video Links in Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar links de vídeo em lote</translation>
     </message>
     <message>
         <source>Please enter links below, one link per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite os links abaixo, um link por linha.</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Add</source>
         <comment>add the links typed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Please add links first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione links primeiro.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
     <name>TClipboardWatch</name>
     <message>
         <source>The clipboard holds more than %1 MB of text; it was not read for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência contém mais de %1 MB de texto; ela não foi lida em busca de links.</translation>
     </message>
     <message numerus="yes">
         <source>The clipboard holds more than %n links; they were not added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A área de transferência contém mais de %n link; eles não foram adicionados.</numerusform>
+            <numerusform>A área de transferência contém mais de %n links; eles não foram adicionados.</numerusform>
         </translation>
     </message>
 </context>
@@ -92,113 +101,113 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TCommandExplanation</name>
     <message>
         <source>Defaults and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrões e configurações</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Preset &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição &quot;%1&quot;</translation>
     </message>
     <message>
         <source>This row</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta linha</translation>
     </message>
     <message>
         <source>Extra options (Settings → Downloads)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções extras (Configurações → Downloads)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão</translation>
     </message>
     <message>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Trecho do vídeo</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadados</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Capítulos</translation>
     </message>
     <message>
         <source>Cover picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de capa</translation>
     </message>
     <message>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de velocidade</translation>
     </message>
     <message>
         <source>Go on after errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar após erros</translation>
     </message>
     <message>
         <source>Engine options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções do mecanismo</translation>
     </message>
     <message>
         <source>%1 · %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: %3</translation>
     </message>
     <message>
         <source>Set twice: %1 of %2 (&quot;%3&quot;) is left out; %4 sets it (&quot;%5&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido duas vezes: %1 de %2 (&quot;%3&quot;) fica de fora; %4 o define (&quot;%5&quot;).</translation>
     </message>
     <message>
         <source>Set twice: %1 by %2 (&quot;%3&quot;) and by %4 (&quot;%5&quot;); the engine follows the latter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido duas vezes: %1 por %2 (&quot;%3&quot;) e por %4 (&quot;%5&quot;); o mecanismo segue o último.</translation>
     </message>
 </context>
 <context>
     <name>TCommandLineGenerator</name>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desativado</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>Do not convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Não converter</translation>
     </message>
     <message>
         <source>none: youtube-dl cannot add them</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum: o youtube-dl não consegue adicioná-los</translation>
     </message>
     <message>
         <source>none: youtube-dl cannot ask it</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum: o youtube-dl não consegue consultá-lo</translation>
     </message>
 </context>
 <context>
     <name>TCommandViewForm</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
 </context>
 <context>
@@ -206,555 +215,555 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Show</source>
         <comment>the action of a notification: show the row</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>
     <name>TDownloadLayers</name>
     <message>
         <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções extras do mecanismo da predefinição &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>TDownloadNotifier</name>
     <message>
         <source>Batch finished: %1 done, %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote concluído: %1 concluídos, %2 com falha</translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ignorado</numerusform>
+            <numerusform>%n ignorados</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixado: %1</translation>
     </message>
     <message>
         <source>Download failed: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download: %1 — %2</translation>
     </message>
 </context>
 <context>
     <name>TEncodingSelectionForm</name>
     <message>
         <source>Encoding Format Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção do formato de conversão</translation>
     </message>
     <message>
         <source>Convert to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter para:</translation>
     </message>
 </context>
 <context>
     <name>TEngineInUse</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <source>%1 needs a JavaScript runtime for some sites. Install deno now?</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 precisa de um ambiente de execução JavaScript para alguns sites. Instalar o deno agora?</translation>
     </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando...</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentários</translation>
     </message>
     <message>
         <source>Your email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu e-mail:</translation>
     </message>
     <message>
         <source>Your message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua mensagem:</translation>
     </message>
     <message>
         <source>Send the logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar os logs</translation>
     </message>
     <message>
         <source>Logs sent with your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs enviados com sua mensagem</translation>
     </message>
     <message>
         <source>These files hold the links and titles of your videos and the names of your folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes arquivos contêm os links e títulos dos seus vídeos e os nomes das suas pastas.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The logs could not be packed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível compactar os logs.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a packed file&apos;s name and its size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de log.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu endereço de e-mail.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um endereço de e-mail válido.</translation>
     </message>
     <message>
         <source>Please enter your message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite sua mensagem.</translation>
     </message>
     <message>
         <source>Thank you for your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado pelos seus comentários!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucesso</translation>
     </message>
     <message>
         <source>There was a problem while sending your feedback. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um problema ao enviar seus comentários. Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
     <name>TFormatRule</name>
     <message>
         <source>Best audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor áudio</translation>
     </message>
     <message>
         <source>Best audio %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor áudio %1</translation>
     </message>
     <message>
         <source>Best video up to %1p</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor vídeo até %1p</translation>
     </message>
     <message>
         <source>Best video up to %1p %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor vídeo até %1p %2</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor vídeo</translation>
     </message>
     <message>
         <source>Best video %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor vídeo %1</translation>
     </message>
 </context>
 <context>
     <name>TFormatSelectionForm</name>
     <message>
         <source>Format Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de formato</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
 </context>
 <context>
     <name>TKeptList</name>
     <message>
         <source>The subscriptions kept in the same file could not be taken over: %1 They are still in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível assumir as assinaturas mantidas no mesmo arquivo: %1 Elas continuam em &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TKeptRows</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
     <name>TLogForm</name>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>save the logs to a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Clear</source>
         <comment>empty the list of logs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Save Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar logs</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
         <comment>keep the pattern in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Clear all logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todos os logs?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>TLogListModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n of these videos were downloaded before. Leave them out?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n destes vídeos já foi baixado antes. Deixá-lo de fora?</numerusform>
+            <numerusform>%n destes vídeos já foram baixados antes. Deixá-los de fora?</numerusform>
         </translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <source>Adding video from clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionando vídeo da área de transferência...</translation>
     </message>
     <message>
         <source>Adding videos from clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionando vídeos da área de transferência...</translation>
     </message>
     <message>
         <source>Added the link copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>O link copiado para a área de transferência foi adicionado.</translation>
     </message>
     <message>
         <source>The link copied to the clipboard was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>O link copiado para a área de transferência não foi adicionado.</translation>
     </message>
     <message numerus="yes">
         <source>Added %1 of %n links copied to the clipboard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Adicionados %1 de %n link copiado para a área de transferência.</numerusform>
+            <numerusform>Adicionados %1 de %n links copiados para a área de transferência.</numerusform>
         </translation>
     </message>
     <message>
         <source> The log tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation> O log informa o motivo.</translation>
     </message>
     <message numerus="yes">
         <source>Restoring %n videos…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Restaurando %n vídeo…</numerusform>
+            <numerusform>Restaurando %n vídeos…</numerusform>
         </translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde...</translation>
     </message>
     <message>
         <source>Norvan Video Downloader Export Files (*.nvf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de exportação do Norvan Video Downloader (*.nvf)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando</translation>
     </message>
     <message>
         <source>Exported your video info to file. You can import it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>As informações dos seus vídeos foram exportadas para o arquivo. Você pode importá-las depois.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucesso</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando</translation>
     </message>
     <message>
         <source>Importing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando %1 de %2</translation>
     </message>
     <message>
         <source>Export to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para texto</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Exporting links...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando links...</translation>
     </message>
     <message>
         <source>Import from text</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de texto</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Please add link some links first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione alguns links primeiro.</translation>
     </message>
     <message>
         <source>Unable to start batch download. Perhaps all items are already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o download em lote. Talvez todos os itens já estejam ativos.</translation>
     </message>
     <message>
         <source>Stop batch downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar os downloads em lote?</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>the title of the question whether to stop the batch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message numerus="yes">
         <source>%n active download(s), Speed: %1/s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n download ativo, velocidade: %1/s</numerusform>
+            <numerusform>%n downloads ativos, velocidade: %1/s</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear the list and remove all videos?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar a lista e remover todos os vídeos?</translation>
     </message>
     <message>
         <source>Enter playlist / user link</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o link da playlist / do usuário</translation>
     </message>
     <message>
         <source>Adding playlist / user...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionando playlist / usuário...</translation>
     </message>
     <message>
         <source>Extracting playlist info</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraindo informações da playlist</translation>
     </message>
     <message numerus="yes">
         <source>Found %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vídeo encontrado</numerusform>
+            <numerusform>%n vídeos encontrados</numerusform>
         </translation>
     </message>
     <message>
         <source>Program found some links. Would you like to add them?</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa encontrou alguns links. Deseja adicioná-los?</translation>
     </message>
     <message>
         <source>Add Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar links</translation>
     </message>
     <message>
         <source>Adding %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionando %1 de %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir isto?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %n videos?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tem certeza de que deseja excluir este %n vídeo?</numerusform>
+            <numerusform>Tem certeza de que deseja excluir estes %n vídeos?</numerusform>
         </translation>
     </message>
     <message>
         <source>Adding videos in batch...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionando vídeos em lote...</translation>
     </message>
     <message>
         <source>Enter link here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o link aqui:</translation>
     </message>
     <message>
         <source>Enter video link</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o link do vídeo</translation>
     </message>
     <message>
         <source>Adding video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionando vídeo...</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Paste Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar link</translation>
     </message>
     <message>
         <source>Paste Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar playlist</translation>
     </message>
     <message>
         <source>Add Single Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar link único</translation>
     </message>
     <message>
         <source>Add Playlist / User</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar playlist / usuário</translation>
     </message>
     <message>
         <source>Add Links in Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar links em lote</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar lista</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Doar</translation>
     </message>
     <message>
         <source>Update download engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar mecanismo de download</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentários</translation>
     </message>
     <message>
         <source>Change log</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de alterações</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>As Single Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Como vídeo único</translation>
     </message>
     <message>
         <source>As Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Como playlist</translation>
     </message>
     <message>
         <source>Add Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar link</translation>
     </message>
     <message>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de downloads</translation>
     </message>
     <message>
         <source>Download All</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar tudo</translation>
     </message>
     <message>
         <source>Stop All</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar tudo</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>0 active downloads, Speed: N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>0 downloads ativos, velocidade: N/D</translation>
     </message>
     <message>
         <source>Add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar playlist</translation>
     </message>
     <message numerus="yes">
         <source>Download these %n videos with:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Baixar este %n vídeo com:</numerusform>
+            <numerusform>Baixar estes %n vídeos com:</numerusform>
         </translation>
     </message>
 </context>
@@ -762,361 +771,361 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TPresetCheck</name>
     <message>
         <source>its id is not one the program gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>o id não é um dos que o programa atribui.</translation>
     </message>
     <message>
         <source>its format is neither video nor audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>o formato não é nem vídeo nem áudio.</translation>
     </message>
     <message>
         <source>its highest picture is no height.</source>
-        <translation type="unfinished"></translation>
+        <translation>a altura máxima da imagem não é uma altura válida.</translation>
     </message>
     <message>
         <source>its container is not one the program knows.</source>
-        <translation type="unfinished"></translation>
+        <translation>o contêiner não é um dos que o programa conhece.</translation>
     </message>
     <message numerus="yes">
         <source>it names more than %n subtitle languages.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ela indica mais de %n idioma de legenda.</numerusform>
+            <numerusform>ela indica mais de %n idiomas de legenda.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no subtitle language.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um idioma de legenda.</translation>
     </message>
     <message>
         <source>its part of the video does not begin before it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>o trecho do vídeo não começa antes de terminar.</translation>
     </message>
     <message>
         <source>it names SponsorBlock categories the service does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>ela indica categorias do SponsorBlock que o serviço não conhece.</translation>
     </message>
     <message>
         <source>its output folder is not a whole path.</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de saída não é um caminho completo.</translation>
     </message>
     <message numerus="yes">
         <source>its extra engine options are longer than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>as opções extras do mecanismo têm mais de %n caractere.</numerusform>
+            <numerusform>as opções extras do mecanismo têm mais de %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
         <source>A preset cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma predefinição não pode ser usada: %1</translation>
     </message>
     <message>
         <source>The preset &quot;%1&quot; cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A predefinição &quot;%1&quot; não pode ser usada: %2</translation>
     </message>
 </context>
 <context>
     <name>TPresetList</name>
     <message>
         <source>Video (best)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo (melhor)</translation>
     </message>
     <message>
         <source>Audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente áudio</translation>
     </message>
     <message>
         <source>Video 720p with subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo 720p com legendas</translation>
     </message>
     <message>
         <source>A preset needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma predefinição precisa de um nome.</translation>
     </message>
     <message numerus="yes">
         <source>The name of a preset is at most %n characters long.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O nome de uma predefinição tem no máximo %n caractere.</numerusform>
+            <numerusform>O nome de uma predefinição tem no máximo %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name of a preset holds no control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de uma predefinição não pode conter caracteres de controle.</translation>
     </message>
     <message>
         <source>A preset named &quot;%1&quot; exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma predefinição chamada &quot;%1&quot;.</translation>
     </message>
     <message numerus="yes">
         <source>There can be at most %n presets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pode haver no máximo %n predefinição.</numerusform>
+            <numerusform>Pode haver no máximo %n predefinições.</numerusform>
         </translation>
     </message>
     <message>
         <source>The preset is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>A predefinição não existe mais.</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (cópia)</translation>
     </message>
     <message>
         <source>%1 (copy %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (cópia %2)</translation>
     </message>
     <message>
         <source>The last preset cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A última predefinição não pode ser excluída.</translation>
     </message>
 </context>
 <context>
     <name>TPresetSelectionForm</name>
     <message>
         <source>Preset Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de predefinição</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição:</translation>
     </message>
 </context>
 <context>
     <name>TPresetStore</name>
     <message>
         <source>It holds no preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele não contém nenhuma predefinição.</translation>
     </message>
     <message>
         <source>The presets (&quot;%1&quot;) could not be read: %2 The file was left as it is; until the next start the built-in presets serve and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as predefinições (&quot;%1&quot;): %2 O arquivo foi deixado como está; até a próxima inicialização, as predefinições internas são usadas e as alterações não são mantidas.</translation>
     </message>
     <message>
         <source>The presets could not be read: %1 The file was set aside as &quot;%2&quot;. The built-in presets take its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as predefinições: %1 O arquivo foi guardado à parte como &quot;%2&quot;. As predefinições internas tomam o seu lugar.</translation>
     </message>
     <message>
         <source>The presets could not be read: %1 It could not be set aside as &quot;%2&quot;; until the next start the built-in presets serve and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as predefinições: %1 Não foi possível guardar o arquivo à parte como &quot;%2&quot;; até a próxima inicialização, as predefinições internas são usadas e as alterações não são mantidas.</translation>
     </message>
     <message>
         <source>The presets are not kept in this run: &quot;%1&quot; could not be read and is not written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>As predefinições não são mantidas nesta execução: não foi possível ler &quot;%1&quot;, e ele não será sobrescrito.</translation>
     </message>
     <message>
         <source>A preset must be the default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma predefinição precisa ser a padrão.</translation>
     </message>
     <message>
         <source>The presets of &quot;%1&quot; cannot be imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível importar as predefinições de &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>TPresetsFile</name>
     <message>
         <source>It is larger than %1 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele tem mais de %1 KB.</translation>
     </message>
     <message>
         <source>It holds more values, or values nested deeper, than a presets file does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele contém mais valores, ou valores aninhados mais profundamente, do que um arquivo de predefinições.</translation>
     </message>
     <message>
         <source>It is not a presets file: the text is not JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo de predefinições: o texto não é JSON.</translation>
     </message>
     <message>
         <source>It is not a presets file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo de predefinições.</translation>
     </message>
     <message>
         <source>It was written by a newer version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele foi gravado por uma versão mais nova do programa.</translation>
     </message>
     <message numerus="yes">
         <source>It holds more than %n presets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ele contém mais de %n predefinição.</numerusform>
+            <numerusform>Ele contém mais de %n predefinições.</numerusform>
         </translation>
     </message>
     <message>
         <source>Preset %1 is not one the program writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A predefinição %1 não é uma das que o programa grava.</translation>
     </message>
     <message>
         <source>Two presets have the id &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duas predefinições têm o id &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TPresetsPage</name>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinições</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Make default</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar padrão</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar...</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>First in the preferred order</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro da ordem preferida</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor vídeo</translation>
     </message>
     <message>
         <source>Best audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor áudio</translation>
     </message>
     <message>
         <source>Up to (lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Até (linhas)</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Contêiner</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem legendas</translation>
     </message>
     <message>
         <source>Subtitle languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas das legendas</translation>
     </message>
     <message>
         <source>as in the settings, or e.g. en, de</source>
-        <translation type="unfinished"></translation>
+        <translation>como nas configurações, ou p. ex. en, de</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>as in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>como nas configurações</translation>
     </message>
     <message>
         <source>Extra engine options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções extras do mecanismo</translation>
     </message>
     <message>
         <source>Save preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar predefinição</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Up to (lines):</source>
-        <translation type="unfinished"></translation>
+        <translation>Até (linhas):</translation>
     </message>
     <message>
         <source>Container:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contêiner:</translation>
     </message>
     <message>
         <source>Subtitles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas:</translation>
     </message>
     <message>
         <source>Languages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas:</translation>
     </message>
     <message>
         <source>Output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída:</translation>
     </message>
     <message>
         <source>Extra engine options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções extras do mecanismo:</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (padrão)</translation>
     </message>
     <message>
         <source>The presets could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as predefinições: %1</translation>
     </message>
     <message>
         <source>New preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova predefinição</translation>
     </message>
     <message>
         <source>Delete the preset &quot;%1&quot;? Rows that follow it keep their choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a predefinição &quot;%1&quot;? As linhas que a seguem mantêm suas escolhas.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Export presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar predefinições</translation>
     </message>
     <message>
         <source>The presets could not be exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar as predefinições: %1</translation>
     </message>
     <message>
         <source>Import presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar predefinições</translation>
     </message>
     <message>
         <source>The presets could not be imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar as predefinições: %1</translation>
     </message>
     <message>
         <source>The file holds no preset that is not here already.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não contém nenhuma predefinição que ainda não esteja aqui.</translation>
     </message>
     <message>
         <source>Imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importadas: %1</translation>
     </message>
 </context>
 <context>
@@ -1124,466 +1133,466 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Progress</source>
         <comment>the window of a long operation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interromper</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>the bar of a long operation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
 </context>
 <context>
     <name>TSelectionForm</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>TSession</name>
     <message>
         <source>Unable to access temp folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar a pasta temporária.</translation>
     </message>
     <message>
         <source>Unable to access appdata folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar a pasta de dados do aplicativo.</translation>
     </message>
     <message>
         <source>Unable to access appdata folder2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar a pasta de dados do aplicativo (2).</translation>
     </message>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro fatal</translation>
     </message>
 </context>
 <context>
     <name>TSettingsForm</name>
     <message>
         <source>Your password is kept in the system credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua senha é guardada no armazenamento de credenciais do sistema.</translation>
     </message>
     <message>
         <source>Your password is kept in the settings file, which only your user account can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua senha é guardada no arquivo de configurações, que somente a sua conta de usuário pode ler.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Pages</source>
         <comment>the list of the settings&apos; pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>none found</source>
         <comment>no JavaScript runtime</comment>
-        <translation type="unfinished"></translation>
+        <translation>nenhum encontrado</translation>
     </message>
     <message>
         <source>Reset</source>
         <comment>all settings to their defaults</comment>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>The cookies file &quot;%1&quot; does not exist. Choose an existing file or leave the field empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de cookies &quot;%1&quot; não existe. Escolha um arquivo existente ou deixe o campo vazio.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Extra engine options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções extras do mecanismo: %1</translation>
     </message>
     <message>
         <source>Reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir todas as configurações para os padrões?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de cookies</translation>
     </message>
     <message>
         <source>Cookies files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de cookies (*.txt);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>JavaScript runtime: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente de execução JavaScript: %1</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>Forget every video downloaded before? No video shows as downloaded before then, and playlists offer all their videos again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquecer todos os vídeos baixados antes? Nenhum vídeo aparecerá como baixado antes, e as playlists oferecerão todos os seus vídeos novamente.</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinições</translation>
     </message>
 </context>
 <context>
     <name>TSettingsPages</name>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Mark as chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como capítulo</translation>
     </message>
     <message>
         <source>General</source>
         <comment>a page of the settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Format Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências de formato</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>a page of the settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos</translation>
     </message>
     <message>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Check program updates at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações do programa ao iniciar</translation>
     </message>
     <message>
         <source>Check download engine updates at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações do mecanismo de download ao iniciar</translation>
     </message>
     <message>
         <source>Stable</source>
         <comment>the channel of engine updates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estável</translation>
     </message>
     <message>
         <source>Nightly</source>
         <comment>the channel of engine updates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Noturna</translation>
     </message>
     <message>
         <source>Engine updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações do mecanismo:</translation>
     </message>
     <message>
         <source>Keep the list between starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a lista entre as inicializações</translation>
     </message>
     <message>
         <source>Notify when downloads end</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar quando os downloads terminarem</translation>
     </message>
     <message>
         <source>Add links copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar links copiados para a área de transferência</translation>
     </message>
     <message>
         <source>Associate Project File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Associar tipos de arquivo de projeto</translation>
     </message>
     <message>
         <source>Light</source>
         <comment>a look of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>a look of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escuro</translation>
     </message>
     <message>
         <source>Skin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema:</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>move the format up the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>move the format down the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descer</translation>
     </message>
     <message>
         <source>Show preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar miniatura</translation>
     </message>
     <message>
         <source>Prefered Subtitle Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de legenda preferido:</translation>
     </message>
     <message>
         <source>Prefered format order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem de formatos preferida:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta de saída</translation>
     </message>
     <message>
         <source>Overwrite</source>
         <comment>what to do with a file of the same name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescrever</translation>
     </message>
     <message>
         <source>Add index to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar índice ao nome do arquivo</translation>
     </message>
     <message>
         <source>Skip download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar o download</translation>
     </message>
     <message>
         <source>Forget downloaded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquecer vídeos baixados</translation>
     </message>
     <message>
         <source>Remember downloaded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar vídeos baixados</translation>
     </message>
     <message>
         <source>Your own options for the engine, written as on a command line; quotes keep words together. Options the program sets itself, that run other programs or that change the file it waits for are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas próprias opções para o mecanismo, escritas como numa linha de comando; aspas mantêm palavras juntas. Opções que o próprio programa define, que executam outros programas ou que alteram o arquivo que ele espera são recusadas.</translation>
     </message>
     <message>
         <source>Parallel Download Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de downloads simultâneos:</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída:</translation>
     </message>
     <message>
         <source>Overwrite option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção de sobrescrita:</translation>
     </message>
     <message>
         <source>Download Speed Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de velocidade de download:</translation>
     </message>
     <message>
         <source>(KB per second, 0 = no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>(KB por segundo, 0 = sem limite)</translation>
     </message>
     <message>
         <source>End a stalled download after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar um download parado após:</translation>
     </message>
     <message>
         <source>(minutes without progress, 0 = never)</source>
-        <translation type="unfinished"></translation>
+        <translation>(minutos sem progresso, 0 = nunca)</translation>
     </message>
     <message>
         <source>Proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy:</translation>
     </message>
     <message>
         <source>Download engine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mecanismo de download:</translation>
     </message>
     <message>
         <source>Pause between requests (for sites that limit you)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa entre solicitações (para sites que limitam o acesso)</translation>
     </message>
     <message>
         <source>Extra engine options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções extras do mecanismo:</translation>
     </message>
     <message>
         <source>The engine&apos;s own config files are not read: put such options under Extra engine options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos de configuração do próprio mecanismo não são lidos: coloque essas opções em Opções extras do mecanismo.</translation>
     </message>
     <message>
         <source>Install deno</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar o deno</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no browser&apos;s cookies</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>default profile</source>
-        <translation type="unfinished"></translation>
+        <translation>perfil padrão</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>Choose cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o arquivo de cookies</translation>
     </message>
     <message>
         <source>Cookies from browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies do navegador:</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil:</translation>
     </message>
     <message>
         <source>Cookies file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de cookies:</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Capítulos</translation>
     </message>
     <message>
         <source>One file per chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo por capítulo</translation>
     </message>
     <message>
         <source>Beside the whole file, each chapter in a file of its own, named &quot;&lt;title&gt; - &lt;number&gt; &lt;chapter&gt;&quot;, in the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Além do arquivo inteiro, cada capítulo em um arquivo próprio, chamado &quot;&lt;título&gt; - &lt;número&gt; &lt;capítulo&gt;&quot;, na pasta de saída.</translation>
     </message>
     <message>
         <source>Embed chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorporar capítulos</translation>
     </message>
     <message>
         <source>Tags and picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadados e imagem</translation>
     </message>
     <message>
         <source>Put the preview picture into the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorporar a miniatura ao arquivo</translation>
     </message>
     <message>
         <source>For the files that take a picture: MP4, M4A, MP3, FLAC, MKV and MKA.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para os arquivos que aceitam uma imagem: MP4, M4A, MP3, FLAC, MKV e MKA.</translation>
     </message>
     <message>
         <source>Write title, artist, date and description into the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar título, artista, data e descrição no arquivo</translation>
     </message>
     <message>
         <source>The segments come from the SponsorBlock service, which knows the videos of some sites only; for the others a row says that SponsorBlock was not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os segmentos vêm do serviço SponsorBlock, que conhece apenas os vídeos de alguns sites; para os demais, a linha informa que o SponsorBlock não foi aplicado.</translation>
     </message>
     <message>
         <source>youtube-dl cannot do this: choose yt-dlp on the Downloads page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O youtube-dl não consegue fazer isso: escolha o yt-dlp na página Downloads.</translation>
     </message>
     <message>
         <source>User user name and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar nome de usuário e senha</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a SponsorBlock category</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
     <name>TSponsorBlock</name>
     <message>
         <source>Sponsor</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrocínio</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Introdução</translation>
     </message>
     <message>
         <source>Outro and credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerramento e créditos</translation>
     </message>
     <message>
         <source>Self-promotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Autopromoção</translation>
     </message>
     <message>
         <source>Preview and recap</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia e recapitulação</translation>
     </message>
     <message>
         <source>Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrolação</translation>
     </message>
     <message>
         <source>Interaction reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete de interação</translation>
     </message>
     <message>
         <source>Non-music part of a music video</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte sem música de um videoclipe</translation>
     </message>
 </context>
 <context>
     <name>TSubscriptionCheck</name>
     <message numerus="yes">
         <source>The listing took longer than %n minute(s) and was stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A listagem levou mais de %n minuto e foi interrompida.</numerusform>
+            <numerusform>A listagem levou mais de %n minutos e foi interrompida.</numerusform>
         </translation>
     </message>
 </context>
@@ -1591,46 +1600,46 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TSubscriptions</name>
     <message>
         <source>The subscriptions cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler as assinaturas: %1</translation>
     </message>
     <message numerus="yes">
         <source>The program keeps at most %n subscription(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O programa mantém no máximo %n assinatura.</numerusform>
+            <numerusform>O programa mantém no máximo %n assinaturas.</numerusform>
         </translation>
     </message>
     <message>
         <source>The subscription cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível manter a assinatura: %1</translation>
     </message>
     <message>
         <source>The subscription cannot be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível remover a assinatura: %1</translation>
     </message>
     <message>
         <source>The new videos of the subscriptions cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler os vídeos novos das assinaturas: %1</translation>
     </message>
     <message>
         <source>The new videos taken cannot be noted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível registrar os vídeos novos obtidos: %1</translation>
     </message>
 </context>
 <context>
     <name>TSubscriptionsFile</name>
     <message numerus="yes">
         <source>It holds more than %n subscription(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ele contém mais de %n assinatura.</numerusform>
+            <numerusform>Ele contém mais de %n assinaturas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry(s) of the file were left out, the last because %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada do arquivo foi deixada de fora, a última porque %1.</numerusform>
+            <numerusform>%n entradas do arquivo foram deixadas de fora, a última porque %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1638,194 +1647,194 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TSubtitleSelectionForm</name>
     <message>
         <source>Subtitle Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de legenda</translation>
     </message>
     <message>
         <source>Subtitle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda:</translation>
     </message>
 </context>
 <context>
     <name>TUpdateForm</name>
     <message>
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova versão</translation>
     </message>
     <message>
         <source>Change log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de alterações:</translation>
     </message>
     <message>
         <source>Change log</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de alterações</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>open the page of the new version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>There is a new version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma nova versão: %1</translation>
     </message>
 </context>
 <context>
     <name>TVideoListAccessible</name>
     <message>
         <source>Video list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de vídeos</translation>
     </message>
 </context>
 <context>
     <name>TVideoPartForm</name>
     <message>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Trecho do vídeo</translation>
     </message>
     <message>
         <source>From</source>
         <comment>the start of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>end</source>
         <comment>placeholder of the end of the part: the end of the video</comment>
-        <translation type="unfinished"></translation>
+        <translation>fim</translation>
     </message>
     <message>
         <source>To</source>
         <comment>the end of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
         <source>h:mm:ss or m:ss</source>
         <comment>hours, minutes and seconds; the field reads digits and colons only</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss ou m:ss</translation>
     </message>
     <message>
         <source>Cut exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar com exatidão</translation>
     </message>
     <message>
         <source>Cut at exactly these times: the pictures around the cuts are encoded anew, which takes longer. Otherwise the part starts at the key frame before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar exatamente nestes tempos: as imagens em torno dos cortes são codificadas novamente, o que leva mais tempo. Caso contrário, o trecho começa no quadro-chave anterior.</translation>
     </message>
     <message>
         <source>Whole video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo inteiro</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>From:</source>
         <comment>the start of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>De:</translation>
     </message>
     <message>
         <source>To:</source>
         <comment>the end of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Até:</translation>
     </message>
     <message>
         <source>The video is %1 long.</source>
-        <translation type="unfinished"></translation>
+        <translation>O vídeo tem %1 de duração.</translation>
     </message>
     <message>
         <source>The video&apos;s length is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>A duração do vídeo não é conhecida.</translation>
     </message>
 </context>
 <context>
     <name>TVideoRow</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download.</translation>
     </message>
     <message>
         <source>Stopped by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido pelo usuário</translation>
     </message>
     <message>
         <source>Copying temp file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando arquivo temporário, aguarde...</translation>
     </message>
     <message>
         <source>Download failed. The file could not be moved to the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download. Não foi possível mover o arquivo para a pasta de saída.</translation>
     </message>
     <message>
         <source>SponsorBlock was not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>O SponsorBlock não foi aplicado.</translation>
     </message>
     <message>
         <source>The SponsorBlock service could not be reached, so the video was downloaded without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o serviço SponsorBlock, então o vídeo foi baixado sem ele.</translation>
     </message>
     <message>
         <source>formats may be missing: see Settings → JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>podem faltar formatos: veja Configurações → Ambiente de execução JavaScript</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocioso</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido</translation>
     </message>
     <message>
         <source>Select video or audio format to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o formato de vídeo ou áudio a baixar</translation>
     </message>
     <message>
         <source>Select subtitle language to download and mux</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o idioma da legenda a baixar e incorporar</translation>
     </message>
     <message>
         <source>Select the format to encode downloaded video or audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o formato para converter o vídeo ou áudio baixado</translation>
     </message>
     <message>
         <source>Download only a part of the video (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar apenas um trecho do vídeo (F5)</translation>
     </message>
     <message>
         <source>youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>O youtube-dl não consegue baixar um trecho de um vídeo: escolha o yt-dlp em Configurações → Downloads.</translation>
     </message>
     <message>
         <source>Download this video</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar este vídeo</translation>
     </message>
     <message>
         <source>Stop downloading this video</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar o download deste vídeo</translation>
     </message>
     <message>
         <source>Remove this video from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover este vídeo da lista</translation>
     </message>
     <message>
         <source>Downloaded before</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixado antes</translation>
     </message>
 </context>
 <context>
@@ -1833,121 +1842,121 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Preview</source>
         <comment>a video row&apos;s picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Miniatura</translation>
     </message>
     <message>
         <source>Title</source>
         <comment>a video row&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Format</source>
         <comment>a video row&apos;s chooser of the format</comment>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Part</source>
         <comment>a video row&apos;s chooser of the part of the video</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trecho</translation>
     </message>
     <message>
         <source>Subtitle</source>
         <comment>a video row&apos;s chooser of the subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Legenda</translation>
     </message>
     <message>
         <source>Conversion</source>
         <comment>a video row&apos;s chooser of the conversion</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conversão</translation>
     </message>
     <message>
         <source>State</source>
         <comment>a video row&apos;s state picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>State text</source>
         <comment>a video row&apos;s state text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texto do estado</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>a video row&apos;s progress bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Preset</source>
         <comment>a video row&apos;s chooser of the preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
 </context>
 <context>
     <name>TVideoRowMenu</name>
     <message>
         <source>Part of the video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trecho do vídeo...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
     <message>
         <source>Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição...</translation>
     </message>
     <message>
         <source>Show the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o comando</translation>
     </message>
 </context>
 <context>
     <name>TVideoUIItem</name>
     <message>
         <source>Are you sure you want to stop this download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja parar este download?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir isto?</translation>
     </message>
     <message>
         <source>The command cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível montar o comando: %1</translation>
     </message>
     <message>
         <source>The command of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>O comando de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Download in a way named in Settings → Presets (F6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar de um modo definido em Configurações → Predefinições (F6)</translation>
     </message>
     <message>
         <source>No preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma predefinição</translation>
     </message>
     <message>
         <source>%1 (changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (alterada)</translation>
     </message>
 </context>
 </TS>
