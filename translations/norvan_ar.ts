@@ -6,24 +6,24 @@
     <message>
         <source>About</source>
         <comment>the window that tells of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة الرئيسية</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>الترخيص</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Copyright © %1 %2</source>
         <comment>years, then the maker</comment>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر © %1 %2</translation>
     </message>
     <message>
         <source>%1
@@ -36,59 +36,68 @@ You may pass the unmodified installer of %1 on to others free of charge, whole a
 You are responsible for what you download with %1 and for respecting the terms of the sites you download from and the rights of the authors of what you download.
 
 %1 is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. In no event shall %3 be liable for any claim, damages or other liability arising from the program or its use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+
+يمكنك استخدام %1 مجانًا.
+
+يمكنك نقل برنامج تثبيت %1 غير المعدَّل إلى الآخرين مجانًا، كاملًا ومرفقًا بهذه الشروط. أما بيعه أو تجميعه مع برامج أخرى أو نقل نسخة معدَّلة منه فيتطلب موافقة خطية من %3.
+
+أنت مسؤول عمّا تنزّله باستخدام %1 وعن احترام شروط المواقع التي تنزّل منها وحقوق مؤلفي ما تنزّله.
+
+يُقدَّم %1 &quot;كما هو&quot;، دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا، بما في ذلك على سبيل المثال لا الحصر ضمانات القابلية للتسويق والملاءمة لغرض معين وعدم الانتهاك. ولا يتحمل %3 بأي حال من الأحوال المسؤولية عن أي مطالبة أو أضرار أو أي مسؤولية أخرى تنشأ عن البرنامج أو عن استخدامه.</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف.</translation>
     </message>
 </context>
 <context>
     <name>TBatchAddForm</name>
     <message>
         <source>Add Video Links in Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة روابط فيديو دفعةً واحدة</translation>
     </message>
     <message>
         <source>Please enter links below, one link per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال الروابط أدناه، رابط واحد في كل سطر.</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>الروابط</translation>
     </message>
     <message>
         <source>Add</source>
         <comment>add the links typed</comment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Please add links first.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إضافة روابط أولًا.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
     <name>TClipboardWatch</name>
     <message>
         <source>The clipboard holds more than %1 MB of text; it was not read for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتوي الحافظة على نص يزيد على %1 ميغابايت؛ لذا لم يُبحث فيه عن روابط.</translation>
     </message>
     <message numerus="yes">
         <source>The clipboard holds more than %n links; they were not added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تحتوي الحافظة على أكثر من %n رابط؛ لذا لم تُضَف.</numerusform>
+            <numerusform>تحتوي الحافظة على أكثر من %n رابط؛ لذا لم تُضَف.</numerusform>
+            <numerusform>تحتوي الحافظة على أكثر من %n رابطين؛ لذا لم تُضَف.</numerusform>
+            <numerusform>تحتوي الحافظة على أكثر من %n روابط؛ لذا لم تُضَف.</numerusform>
+            <numerusform>تحتوي الحافظة على أكثر من %n رابطًا؛ لذا لم تُضَف.</numerusform>
+            <numerusform>تحتوي الحافظة على أكثر من %n رابط؛ لذا لم تُضَف.</numerusform>
         </translation>
     </message>
 </context>
@@ -96,113 +105,113 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TCommandExplanation</name>
     <message>
         <source>Defaults and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>القيم الافتراضية والإعدادات</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد المسبق</translation>
     </message>
     <message>
         <source>Preset &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد المسبق &quot;%1&quot;</translation>
     </message>
     <message>
         <source>This row</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الصف</translation>
     </message>
     <message>
         <source>Extra options (Settings → Downloads)</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات إضافية (الإعدادات ← التنزيلات)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمات</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>التحويل</translation>
     </message>
     <message>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>جزء من الفيديو</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسوم</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>الفصول</translation>
     </message>
     <message>
         <source>Cover picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة الغلاف</translation>
     </message>
     <message>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الإخراج</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد السرعة</translation>
     </message>
     <message>
         <source>Go on after errors</source>
-        <translation type="unfinished"></translation>
+        <translation>المتابعة رغم الأخطاء</translation>
     </message>
     <message>
         <source>Engine options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات المحرك</translation>
     </message>
     <message>
         <source>%1 · %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: %3</translation>
     </message>
     <message>
         <source>Set twice: %1 of %2 (&quot;%3&quot;) is left out; %4 sets it (&quot;%5&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ضُبط مرتين: أُسقط %1 من %2 (&quot;%3&quot;)؛ إذ يضبطه %4 (&quot;%5&quot;).</translation>
     </message>
     <message>
         <source>Set twice: %1 by %2 (&quot;%3&quot;) and by %4 (&quot;%5&quot;); the engine follows the latter.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضُبط مرتين: %1 من قِبل %2 (&quot;%3&quot;) ومن قِبل %4 (&quot;%5&quot;)؛ ويتّبع المحرك الأخير.</translation>
     </message>
 </context>
 <context>
     <name>TCommandLineGenerator</name>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>معطَّل</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Do not convert</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون تحويل</translation>
     </message>
     <message>
         <source>none: youtube-dl cannot add them</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء: لا يستطيع youtube-dl إضافتها</translation>
     </message>
     <message>
         <source>none: youtube-dl cannot ask it</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء: لا يستطيع youtube-dl الاستعلام منها</translation>
     </message>
 </context>
 <context>
     <name>TCommandViewForm</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>الأمر</translation>
     </message>
 </context>
 <context>
@@ -210,247 +219,247 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Show</source>
         <comment>the action of a notification: show the row</comment>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
 </context>
 <context>
     <name>TDownloadLayers</name>
     <message>
         <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات المحرك الإضافية للإعداد المسبق &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>TDownloadNotifier</name>
     <message>
         <source>Batch finished: %1 done, %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت الدفعة: اكتمل %1، وفشل %2</translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تم تخطي %n مقطع فيديو</numerusform>
+            <numerusform>تم تخطي %n مقطع فيديو</numerusform>
+            <numerusform>تم تخطي %n مقطعَي فيديو</numerusform>
+            <numerusform>تم تخطي %n مقاطع فيديو</numerusform>
+            <numerusform>تم تخطي %n مقطع فيديو</numerusform>
+            <numerusform>تم تخطي %n مقطع فيديو</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التنزيل: %1</translation>
     </message>
     <message>
         <source>Download failed: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل: %1 — %2</translation>
     </message>
 </context>
 <context>
     <name>TEncodingSelectionForm</name>
     <message>
         <source>Encoding Format Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صيغة التحويل</translation>
     </message>
     <message>
         <source>Convert to:</source>
-        <translation type="unfinished"></translation>
+        <translation>التحويل إلى:</translation>
     </message>
 </context>
 <context>
     <name>TEngineInUse</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>%1 needs a JavaScript runtime for some sites. Install deno now?</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج %1 إلى بيئة تشغيل JavaScript لبعض المواقع. هل تريد تثبيت deno الآن؟</translation>
     </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإرسال...</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاحظات</translation>
     </message>
     <message>
         <source>Your email:</source>
-        <translation type="unfinished"></translation>
+        <translation>بريدك الإلكتروني:</translation>
     </message>
     <message>
         <source>Your message:</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالتك:</translation>
     </message>
     <message>
         <source>Send the logs</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال السجلات</translation>
     </message>
     <message>
         <source>Logs sent with your message</source>
-        <translation type="unfinished"></translation>
+        <translation>السجلات المرسلة مع رسالتك</translation>
     </message>
     <message>
         <source>These files hold the links and titles of your videos and the names of your folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتوي هذه الملفات على روابط مقاطع الفيديو الخاصة بك وعناوينها وأسماء مجلداتك.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>The logs could not be packed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر ضغط السجلات.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a packed file&apos;s name and its size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ملفات سجلات.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال عنوان بريدك الإلكتروني.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال عنوان بريد إلكتروني صالح.</translation>
     </message>
     <message>
         <source>Please enter your message.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال رسالتك.</translation>
     </message>
     <message>
         <source>Thank you for your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لك على ملاحظاتك!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>تم بنجاح</translation>
     </message>
     <message>
         <source>There was a problem while sending your feedback. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة أثناء إرسال ملاحظاتك. يُرجى المحاولة مرة أخرى لاحقًا.</translation>
     </message>
 </context>
 <context>
     <name>TFormatRule</name>
     <message>
         <source>Best audio</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل صوت</translation>
     </message>
     <message>
         <source>Best audio %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل صوت %1</translation>
     </message>
     <message>
         <source>Best video up to %1p</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل فيديو حتى %1p</translation>
     </message>
     <message>
         <source>Best video up to %1p %2</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل فيديو حتى %1p %2</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل فيديو</translation>
     </message>
     <message>
         <source>Best video %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل فيديو %1</translation>
     </message>
 </context>
 <context>
     <name>TFormatSelectionForm</name>
     <message>
         <source>Format Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الصيغة</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة:</translation>
     </message>
 </context>
 <context>
     <name>TKeptList</name>
     <message>
         <source>The subscriptions kept in the same file could not be taken over: %1 They are still in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نقل الاشتراكات المحفوظة في الملف نفسه: %1 وما زالت موجودة في &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TKeptRows</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
     <name>TLogForm</name>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>السجلات</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>save the logs to a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Clear</source>
         <comment>empty the list of logs</comment>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Save Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ السجلات</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
         <comment>keep the pattern in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>ملفات CSV (*.csv)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Clear all logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد مسح كل السجلات؟</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
 </context>
 <context>
     <name>TLogListModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسالة</translation>
     </message>
 </context>
 <context>
