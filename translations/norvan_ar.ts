@@ -466,340 +466,340 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n of these videos were downloaded before. Leave them out?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>سبق تنزيل %n من مقاطع الفيديو هذه. هل تريد استبعادها؟</numerusform>
+            <numerusform>سبق تنزيل %n من مقاطع الفيديو هذه. هل تريد استبعاده؟</numerusform>
+            <numerusform>سبق تنزيل %n من مقاطع الفيديو هذه. هل تريد استبعادهما؟</numerusform>
+            <numerusform>سبق تنزيل %n من مقاطع الفيديو هذه. هل تريد استبعادها؟</numerusform>
+            <numerusform>سبق تنزيل %n من مقاطع الفيديو هذه. هل تريد استبعادها؟</numerusform>
+            <numerusform>سبق تنزيل %n من مقاطع الفيديو هذه. هل تريد استبعادها؟</numerusform>
         </translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Adding video from clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إضافة الفيديو من الحافظة...</translation>
     </message>
     <message>
         <source>Adding videos from clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إضافة مقاطع الفيديو من الحافظة...</translation>
     </message>
     <message>
         <source>Added the link copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف الرابط المنسوخ في الحافظة.</translation>
     </message>
     <message>
         <source>The link copied to the clipboard was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُضَف الرابط المنسوخ في الحافظة.</translation>
     </message>
     <message numerus="yes">
         <source>Added %1 of %n links copied to the clipboard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُضيف %1 من أصل %n رابط منسوخ في الحافظة.</numerusform>
+            <numerusform>أُضيف %1 من أصل %n رابط منسوخ في الحافظة.</numerusform>
+            <numerusform>أُضيف %1 من أصل %n رابطين منسوخين في الحافظة.</numerusform>
+            <numerusform>أُضيف %1 من أصل %n روابط منسوخة في الحافظة.</numerusform>
+            <numerusform>أُضيف %1 من أصل %n رابطًا منسوخًا في الحافظة.</numerusform>
+            <numerusform>أُضيف %1 من أصل %n رابط منسوخ في الحافظة.</numerusform>
         </translation>
     </message>
     <message>
         <source> The log tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation> يوضح السجل السبب.</translation>
     </message>
     <message numerus="yes">
         <source>Restoring %n videos…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>جارٍ استعادة %n مقطع فيديو…</numerusform>
+            <numerusform>جارٍ استعادة %n مقطع فيديو…</numerusform>
+            <numerusform>جارٍ استعادة %n مقطعَي فيديو…</numerusform>
+            <numerusform>جارٍ استعادة %n مقاطع فيديو…</numerusform>
+            <numerusform>جارٍ استعادة %n مقطع فيديو…</numerusform>
+            <numerusform>جارٍ استعادة %n مقطع فيديو…</numerusform>
         </translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار...</translation>
     </message>
     <message>
         <source>Norvan Video Downloader Export Files (*.nvf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات تصدير Norvan Video Downloader (*.nvf)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التصدير</translation>
     </message>
     <message>
         <source>Exported your video info to file. You can import it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تصدير معلومات مقاطع الفيديو إلى ملف. يمكنك استيرادها لاحقًا.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>تم بنجاح</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاستيراد</translation>
     </message>
     <message>
         <source>Importing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ استيراد %1 من %2</translation>
     </message>
     <message>
         <source>Export to text</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير إلى ملف نصي</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات نصية (*.txt)</translation>
     </message>
     <message>
         <source>Exporting links...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تصدير الروابط...</translation>
     </message>
     <message>
         <source>Import from text</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد من ملف نصي</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات نصية (*.txt)</translation>
     </message>
     <message>
         <source>Please add link some links first.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إضافة بعض الروابط أولًا.</translation>
     </message>
     <message>
         <source>Unable to start batch download. Perhaps all items are already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء التنزيل الدفعي. ربما كانت جميع العناصر نشطة بالفعل.</translation>
     </message>
     <message>
         <source>Stop batch downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إيقاف التنزيلات الدفعية؟</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>the title of the question whether to stop the batch</comment>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message numerus="yes">
         <source>%n active download(s), Speed: %1/s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n تنزيل نشط، السرعة: %1/ث</numerusform>
+            <numerusform>%n تنزيل نشط، السرعة: %1/ث</numerusform>
+            <numerusform>%n تنزيلان نشطان، السرعة: %1/ث</numerusform>
+            <numerusform>%n تنزيلات نشطة، السرعة: %1/ث</numerusform>
+            <numerusform>%n تنزيلًا نشطًا، السرعة: %1/ث</numerusform>
+            <numerusform>%n تنزيل نشط، السرعة: %1/ث</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear the list and remove all videos?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد مسح القائمة وإزالة جميع مقاطع الفيديو؟</translation>
     </message>
     <message>
         <source>Enter playlist / user link</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل رابط قائمة التشغيل / المستخدم</translation>
     </message>
     <message>
         <source>Adding playlist / user...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إضافة قائمة التشغيل / المستخدم...</translation>
     </message>
     <message>
         <source>Extracting playlist info</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ استخراج معلومات قائمة التشغيل</translation>
     </message>
     <message numerus="yes">
         <source>Found %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تم العثور على %n مقطع فيديو</numerusform>
+            <numerusform>تم العثور على %n مقطع فيديو</numerusform>
+            <numerusform>تم العثور على %n مقطعَي فيديو</numerusform>
+            <numerusform>تم العثور على %n مقاطع فيديو</numerusform>
+            <numerusform>تم العثور على %n مقطع فيديو</numerusform>
+            <numerusform>تم العثور على %n مقطع فيديو</numerusform>
         </translation>
     </message>
     <message>
         <source>Program found some links. Would you like to add them?</source>
-        <translation type="unfinished"></translation>
+        <translation>عثر البرنامج على بعض الروابط. هل تريد إضافتها؟</translation>
     </message>
     <message>
         <source>Add Links</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة روابط</translation>
     </message>
     <message>
         <source>Adding %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إضافة %1 من %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد حذف هذا؟</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %n videos?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>هل أنت متأكد من أنك تريد حذف %n مقطع فيديو؟</numerusform>
+            <numerusform>هل أنت متأكد من أنك تريد حذف %n مقطع فيديو؟</numerusform>
+            <numerusform>هل أنت متأكد من أنك تريد حذف %n مقطعَي فيديو؟</numerusform>
+            <numerusform>هل أنت متأكد من أنك تريد حذف %n مقاطع فيديو؟</numerusform>
+            <numerusform>هل أنت متأكد من أنك تريد حذف %n مقطع فيديو؟</numerusform>
+            <numerusform>هل أنت متأكد من أنك تريد حذف %n مقطع فيديو؟</numerusform>
         </translation>
     </message>
     <message>
         <source>Adding videos in batch...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إضافة مقاطع الفيديو دفعةً واحدة...</translation>
     </message>
     <message>
         <source>Enter link here:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الرابط هنا:</translation>
     </message>
     <message>
         <source>Enter video link</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل رابط الفيديو</translation>
     </message>
     <message>
         <source>Adding video...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إضافة الفيديو...</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Paste Link</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق الرابط</translation>
     </message>
     <message>
         <source>Paste Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق قائمة التشغيل</translation>
     </message>
     <message>
         <source>Add Single Link</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة رابط واحد</translation>
     </message>
     <message>
         <source>Add Playlist / User</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قائمة تشغيل / مستخدم</translation>
     </message>
     <message>
         <source>Add Links in Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة روابط دفعةً واحدة</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح القائمة</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>السجلات</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الإخراج</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>تبرّع</translation>
     </message>
     <message>
         <source>Update download engine</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث محرك التنزيل</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملاحظات</translation>
     </message>
     <message>
         <source>Change log</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل التغييرات</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>As Single Video</source>
-        <translation type="unfinished"></translation>
+        <translation>كفيديو منفرد</translation>
     </message>
     <message>
         <source>As Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>كقائمة تشغيل</translation>
     </message>
     <message>
         <source>Add Link</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة رابط</translation>
     </message>
     <message>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد التنزيل</translation>
     </message>
     <message>
         <source>Download All</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الكل</translation>
     </message>
     <message>
         <source>Stop All</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الكل</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>الروابط</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>0 active downloads, Speed: N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>0 تنزيل نشط، السرعة: غير متاحة</translation>
     </message>
     <message>
         <source>Add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قائمة تشغيل</translation>
     </message>
     <message numerus="yes">
         <source>Download these %n videos with:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تنزيل %n مقطع فيديو باستخدام:</numerusform>
+            <numerusform>تنزيل %n مقطع فيديو باستخدام:</numerusform>
+            <numerusform>تنزيل %n مقطعَي فيديو باستخدام:</numerusform>
+            <numerusform>تنزيل %n مقاطع فيديو باستخدام:</numerusform>
+            <numerusform>تنزيل %n مقطع فيديو باستخدام:</numerusform>
+            <numerusform>تنزيل %n مقطع فيديو باستخدام:</numerusform>
         </translation>
     </message>
 </context>
@@ -807,381 +807,381 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TPresetCheck</name>
     <message>
         <source>its id is not one the program gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّفه ليس من المعرّفات التي يمنحها البرنامج.</translation>
     </message>
     <message>
         <source>its format is neither video nor audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغته ليست فيديو ولا صوتًا.</translation>
     </message>
     <message>
         <source>its highest picture is no height.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى دقة له ليست ارتفاعًا صالحًا.</translation>
     </message>
     <message>
         <source>its container is not one the program knows.</source>
-        <translation type="unfinished"></translation>
+        <translation>حاويته ليست من الحاويات التي يعرفها البرنامج.</translation>
     </message>
     <message numerus="yes">
         <source>it names more than %n subtitle languages.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يذكر أكثر من %n لغة ترجمة.</numerusform>
+            <numerusform>يذكر أكثر من %n لغة ترجمة.</numerusform>
+            <numerusform>يذكر أكثر من %n لغتَي ترجمة.</numerusform>
+            <numerusform>يذكر أكثر من %n لغات ترجمة.</numerusform>
+            <numerusform>يذكر أكثر من %n لغةَ ترجمة.</numerusform>
+            <numerusform>يذكر أكثر من %n لغة ترجمة.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no subtitle language.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ليست لغة ترجمة.</translation>
     </message>
     <message>
         <source>its part of the video does not begin before it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>جزء الفيديو فيه لا يبدأ قبل نهايته.</translation>
     </message>
     <message>
         <source>it names SponsorBlock categories the service does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>يذكر فئات SponsorBlock لا تعرفها الخدمة.</translation>
     </message>
     <message>
         <source>its output folder is not a whole path.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الإخراج فيه ليس مسارًا كاملًا.</translation>
     </message>
     <message numerus="yes">
         <source>its extra engine options are longer than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>خيارات المحرك الإضافية فيه أطول من %n حرف.</numerusform>
+            <numerusform>خيارات المحرك الإضافية فيه أطول من %n حرف.</numerusform>
+            <numerusform>خيارات المحرك الإضافية فيه أطول من %n حرفين.</numerusform>
+            <numerusform>خيارات المحرك الإضافية فيه أطول من %n أحرف.</numerusform>
+            <numerusform>خيارات المحرك الإضافية فيه أطول من %n حرفًا.</numerusform>
+            <numerusform>خيارات المحرك الإضافية فيه أطول من %n حرف.</numerusform>
         </translation>
     </message>
     <message>
         <source>A preset cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام إعداد مسبق: %1</translation>
     </message>
     <message>
         <source>The preset &quot;%1&quot; cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام الإعداد المسبق &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>TPresetList</name>
     <message>
         <source>Video (best)</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو (الأفضل)</translation>
     </message>
     <message>
         <source>Audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت فقط</translation>
     </message>
     <message>
         <source>Video 720p with subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو 720p مع الترجمة</translation>
     </message>
     <message>
         <source>A preset needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج الإعداد المسبق إلى اسم.</translation>
     </message>
     <message numerus="yes">
         <source>The name of a preset is at most %n characters long.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يزيد طول اسم الإعداد المسبق على %n حرف.</numerusform>
+            <numerusform>لا يزيد طول اسم الإعداد المسبق على %n حرف.</numerusform>
+            <numerusform>لا يزيد طول اسم الإعداد المسبق على %n حرفين.</numerusform>
+            <numerusform>لا يزيد طول اسم الإعداد المسبق على %n أحرف.</numerusform>
+            <numerusform>لا يزيد طول اسم الإعداد المسبق على %n حرفًا.</numerusform>
+            <numerusform>لا يزيد طول اسم الإعداد المسبق على %n حرف.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name of a preset holds no control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي اسم الإعداد المسبق على أحرف تحكم.</translation>
     </message>
     <message>
         <source>A preset named &quot;%1&quot; exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل إعداد مسبق باسم &quot;%1&quot;.</translation>
     </message>
     <message numerus="yes">
         <source>There can be at most %n presets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يمكن أن يتجاوز عدد الإعدادات المسبقة %n.</numerusform>
+            <numerusform>لا يمكن أن يتجاوز عدد الإعدادات المسبقة %n.</numerusform>
+            <numerusform>لا يمكن أن يتجاوز عدد الإعدادات المسبقة %n.</numerusform>
+            <numerusform>لا يمكن أن يتجاوز عدد الإعدادات المسبقة %n.</numerusform>
+            <numerusform>لا يمكن أن يتجاوز عدد الإعدادات المسبقة %n.</numerusform>
+            <numerusform>لا يمكن أن يتجاوز عدد الإعدادات المسبقة %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The preset is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد الإعداد المسبق موجودًا.</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (نسخة)</translation>
     </message>
     <message>
         <source>%1 (copy %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (نسخة %2)</translation>
     </message>
     <message>
         <source>The last preset cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حذف آخر إعداد مسبق.</translation>
     </message>
 </context>
 <context>
     <name>TPresetSelectionForm</name>
     <message>
         <source>Preset Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الإعداد المسبق</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد المسبق:</translation>
     </message>
 </context>
 <context>
     <name>TPresetStore</name>
     <message>
         <source>It holds no preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي على أي إعداد مسبق.</translation>
     </message>
     <message>
         <source>The presets (&quot;%1&quot;) could not be read: %2 The file was left as it is; until the next start the built-in presets serve and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الإعدادات المسبقة (&quot;%1&quot;): %2 تُرك الملف كما هو؛ وحتى التشغيل التالي تُستخدم الإعدادات المسبقة المضمّنة ولا تُحفظ التغييرات.</translation>
     </message>
     <message>
         <source>The presets could not be read: %1 The file was set aside as &quot;%2&quot;. The built-in presets take its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الإعدادات المسبقة: %1 نُقل الملف جانبًا باسم &quot;%2&quot;. وتحلّ الإعدادات المسبقة المضمّنة محلّه.</translation>
     </message>
     <message>
         <source>The presets could not be read: %1 It could not be set aside as &quot;%2&quot;; until the next start the built-in presets serve and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الإعدادات المسبقة: %1 وتعذّر نقل الملف جانبًا باسم &quot;%2&quot;؛ وحتى التشغيل التالي تُستخدم الإعدادات المسبقة المضمّنة ولا تُحفظ التغييرات.</translation>
     </message>
     <message>
         <source>The presets are not kept in this run: &quot;%1&quot; could not be read and is not written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن تُحفظ الإعدادات المسبقة في هذا التشغيل: تعذّرت قراءة &quot;%1&quot; ولن يُكتب فوقه.</translation>
     </message>
     <message>
         <source>A preset must be the default.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون أحد الإعدادات المسبقة هو الافتراضي.</translation>
     </message>
     <message>
         <source>The presets of &quot;%1&quot; cannot be imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استيراد الإعدادات المسبقة من &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>TPresetsFile</name>
     <message>
         <source>It is larger than %1 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجمه أكبر من %1 كيلوبايت.</translation>
     </message>
     <message>
         <source>It holds more values, or values nested deeper, than a presets file does.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي على قيم أكثر، أو قيم متداخلة بعمق أكبر، مما يحتويه ملف إعدادات مسبقة.</translation>
     </message>
     <message>
         <source>It is not a presets file: the text is not JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملف إعدادات مسبقة: النص ليس بصيغة JSON.</translation>
     </message>
     <message>
         <source>It is not a presets file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملف إعدادات مسبقة.</translation>
     </message>
     <message>
         <source>It was written by a newer version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>كُتب بواسطة إصدار أحدث من البرنامج.</translation>
     </message>
     <message numerus="yes">
         <source>It holds more than %n presets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يحتوي على أكثر من %n إعداد مسبق.</numerusform>
+            <numerusform>يحتوي على أكثر من %n إعداد مسبق.</numerusform>
+            <numerusform>يحتوي على أكثر من %n إعدادين مسبقين.</numerusform>
+            <numerusform>يحتوي على أكثر من %n إعدادات مسبقة.</numerusform>
+            <numerusform>يحتوي على أكثر من %n إعدادًا مسبقًا.</numerusform>
+            <numerusform>يحتوي على أكثر من %n إعداد مسبق.</numerusform>
         </translation>
     </message>
     <message>
         <source>Preset %1 is not one the program writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد المسبق %1 ليس مما يكتبه البرنامج.</translation>
     </message>
     <message>
         <source>Two presets have the id &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد إعدادان مسبقان لهما المعرّف &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TPresetsPage</name>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات المسبقة</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Make default</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كافتراضي</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد...</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة</translation>
     </message>
     <message>
         <source>First in the preferred order</source>
-        <translation type="unfinished"></translation>
+        <translation>الأول في الترتيب المفضّل</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل فيديو</translation>
     </message>
     <message>
         <source>Best audio</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل صوت</translation>
     </message>
     <message>
         <source>Up to (lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>حتى (خطوط)</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>أيًّا كان</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاوية</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون ترجمة</translation>
     </message>
     <message>
         <source>Subtitle languages</source>
-        <translation type="unfinished"></translation>
+        <translation>لغات الترجمة</translation>
     </message>
     <message>
         <source>as in the settings, or e.g. en, de</source>
-        <translation type="unfinished"></translation>
+        <translation>كما في الإعدادات، أو مثلًا en, de</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الإخراج</translation>
     </message>
     <message>
         <source>as in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>كما في الإعدادات</translation>
     </message>
     <message>
         <source>Extra engine options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات المحرك الإضافية</translation>
     </message>
     <message>
         <source>Save preset</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الإعداد المسبق</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة:</translation>
     </message>
     <message>
         <source>Up to (lines):</source>
-        <translation type="unfinished"></translation>
+        <translation>حتى (خطوط):</translation>
     </message>
     <message>
         <source>Container:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاوية:</translation>
     </message>
     <message>
         <source>Subtitles:</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمات:</translation>
     </message>
     <message>
         <source>Languages:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغات:</translation>
     </message>
     <message>
         <source>Output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الإخراج:</translation>
     </message>
     <message>
         <source>Extra engine options:</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات المحرك الإضافية:</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (افتراضي)</translation>
     </message>
     <message>
         <source>The presets could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الإعدادات المسبقة: %1</translation>
     </message>
     <message>
         <source>New preset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد مسبق جديد</translation>
     </message>
     <message>
         <source>Delete the preset &quot;%1&quot;? Rows that follow it keep their choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف الإعداد المسبق &quot;%1&quot;؟ تحتفظ الصفوف التي تتبعه بخياراتها.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Export presets</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الإعدادات المسبقة</translation>
     </message>
     <message>
         <source>The presets could not be exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تصدير الإعدادات المسبقة: %1</translation>
     </message>
     <message>
         <source>Import presets</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الإعدادات المسبقة</translation>
     </message>
     <message>
         <source>The presets could not be imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استيراد الإعدادات المسبقة: %1</translation>
     </message>
     <message>
         <source>The file holds no preset that is not here already.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على أي إعداد مسبق غير موجود هنا بالفعل.</translation>
     </message>
     <message>
         <source>Imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الاستيراد: %1</translation>
     </message>
 </context>
 <context>
@@ -1189,42 +1189,42 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Progress</source>
         <comment>the window of a long operation</comment>
-        <translation type="unfinished"></translation>
+        <translation>التقدّم</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>the bar of a long operation</comment>
-        <translation type="unfinished"></translation>
+        <translation>التقدّم</translation>
     </message>
 </context>
 <context>
     <name>TSelectionForm</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>TSession</name>
     <message>
         <source>Unable to access temp folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى المجلد المؤقت.</translation>
     </message>
     <message>
         <source>Unable to access appdata folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى مجلد بيانات التطبيق.</translation>
     </message>
     <message>
         <source>Unable to access appdata folder2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى مجلد بيانات التطبيق 2.</translation>
     </message>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ فادح</translation>
     </message>
 </context>
 <context>
