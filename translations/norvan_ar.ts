@@ -1069,11 +1069,11 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
     <message>
         <source>Up to (lines)</source>
-        <translation>حتى (خطوط)</translation>
+        <translation>أقصى دقة (خطوط)</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation>أيًّا كان</translation>
+        <translation>أي دقة</translation>
     </message>
     <message>
         <source>Container</source>
@@ -1117,7 +1117,7 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
     <message>
         <source>Up to (lines):</source>
-        <translation>حتى (خطوط):</translation>
+        <translation>أقصى دقة (خطوط):</translation>
     </message>
     <message>
         <source>Container:</source>
@@ -1231,428 +1231,428 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TSettingsForm</name>
     <message>
         <source>Your password is kept in the system credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحفظ كلمة مرورك في مخزن بيانات الاعتماد في النظام.</translation>
     </message>
     <message>
         <source>Your password is kept in the settings file, which only your user account can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحفظ كلمة مرورك في ملف الإعدادات الذي لا يستطيع قراءته إلا حساب المستخدم الخاص بك.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Pages</source>
         <comment>the list of the settings&apos; pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>الصفحات</translation>
     </message>
     <message>
         <source>none found</source>
         <comment>no JavaScript runtime</comment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد</translation>
     </message>
     <message>
         <source>Reset</source>
         <comment>all settings to their defaults</comment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>The cookies file &quot;%1&quot; does not exist. Choose an existing file or leave the field empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف ملفات تعريف الارتباط &quot;%1&quot; غير موجود. اختر ملفًا موجودًا أو اترك الحقل فارغًا.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Extra engine options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات المحرك الإضافية: %1</translation>
     </message>
     <message>
         <source>Reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إعادة تعيين كل الإعدادات إلى قيمها الافتراضية؟</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Cookies files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات تعريف الارتباط (*.txt);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>JavaScript runtime: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بيئة تشغيل JavaScript: %1</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الإخراج</translation>
     </message>
     <message>
         <source>Forget every video downloaded before? No video shows as downloaded before then, and playlists offer all their videos again.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد نسيان كل مقطع فيديو نُزّل من قبل؟ لن يظهر بعدها أي فيديو على أنه نُزّل من قبل، وستعرض قوائم التشغيل كل مقاطعها مجددًا.</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات المسبقة</translation>
     </message>
 </context>
 <context>
     <name>TSettingsPages</name>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Mark as chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليم كفصل</translation>
     </message>
     <message>
         <source>General</source>
         <comment>a page of the settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Format Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>تفضيلات الصيغة</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيلات</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>a page of the settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>الملفات</translation>
     </message>
     <message>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب</translation>
     </message>
     <message>
         <source>Check program updates at start</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من تحديثات البرنامج عند البدء</translation>
     </message>
     <message>
         <source>Check download engine updates at start</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من تحديثات محرك التنزيل عند البدء</translation>
     </message>
     <message>
         <source>Stable</source>
         <comment>the channel of engine updates</comment>
-        <translation type="unfinished"></translation>
+        <translation>مستقر</translation>
     </message>
     <message>
         <source>Nightly</source>
         <comment>the channel of engine updates</comment>
-        <translation type="unfinished"></translation>
+        <translation>ليلي</translation>
     </message>
     <message>
         <source>Engine updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديثات المحرك:</translation>
     </message>
     <message>
         <source>Keep the list between starts</source>
-        <translation type="unfinished"></translation>
+        <translation>الاحتفاظ بالقائمة بين مرات التشغيل</translation>
     </message>
     <message>
         <source>Notify when downloads end</source>
-        <translation type="unfinished"></translation>
+        <translation>الإشعار عند انتهاء التنزيلات</translation>
     </message>
     <message>
         <source>Add links copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الروابط عند نسخها إلى الحافظة</translation>
     </message>
     <message>
         <source>Associate Project File Types</source>
-        <translation type="unfinished"></translation>
+        <translation>ربط أنواع ملفات المشروع</translation>
     </message>
     <message>
         <source>Light</source>
         <comment>a look of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>فاتح</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>a look of the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>داكن</translation>
     </message>
     <message>
         <source>Skin:</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر:</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي النظام</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة:</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>move the format up the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>لأعلى</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>move the format down the list</comment>
-        <translation type="unfinished"></translation>
+        <translation>لأسفل</translation>
     </message>
     <message>
         <source>Show preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض صورة المعاينة</translation>
     </message>
     <message>
         <source>Prefered Subtitle Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة الترجمة المفضّلة:</translation>
     </message>
     <message>
         <source>Prefered format order:</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب الصيغ المفضّل:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد الإخراج</translation>
     </message>
     <message>
         <source>Overwrite</source>
         <comment>what to do with a file of the same name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الكتابة فوق الملف</translation>
     </message>
     <message>
         <source>Add index to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة رقم إلى اسم الملف</translation>
     </message>
     <message>
         <source>Skip download</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي التنزيل</translation>
     </message>
     <message>
         <source>Forget downloaded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>نسيان مقاطع الفيديو المنزّلة</translation>
     </message>
     <message>
         <source>Remember downloaded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكّر مقاطع الفيديو المنزّلة</translation>
     </message>
     <message>
         <source>Your own options for the engine, written as on a command line; quotes keep words together. Options the program sets itself, that run other programs or that change the file it waits for are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>خياراتك الخاصة للمحرك، مكتوبة كما في سطر الأوامر؛ وتجمع علامات الاقتباس الكلمات معًا. تُرفض الخيارات التي يضبطها البرنامج بنفسه أو التي تشغّل برامج أخرى أو التي تغيّر الملف الذي ينتظره.</translation>
     </message>
     <message>
         <source>Parallel Download Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد التنزيلات المتوازية:</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الإخراج:</translation>
     </message>
     <message>
         <source>Overwrite option:</source>
-        <translation type="unfinished"></translation>
+        <translation>خيار الكتابة فوق الملفات:</translation>
     </message>
     <message>
         <source>Download Speed Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>حد سرعة التنزيل:</translation>
     </message>
     <message>
         <source>(KB per second, 0 = no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>(كيلوبايت في الثانية، 0 = بلا حد)</translation>
     </message>
     <message>
         <source>End a stalled download after:</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء التنزيل المتعثّر بعد:</translation>
     </message>
     <message>
         <source>(minutes without progress, 0 = never)</source>
-        <translation type="unfinished"></translation>
+        <translation>(دقائق بلا تقدّم، 0 = أبدًا)</translation>
     </message>
     <message>
         <source>Proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل:</translation>
     </message>
     <message>
         <source>Download engine:</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك التنزيل:</translation>
     </message>
     <message>
         <source>Pause between requests (for sites that limit you)</source>
-        <translation type="unfinished"></translation>
+        <translation>التوقف مؤقتًا بين الطلبات (للمواقع التي تقيّدك)</translation>
     </message>
     <message>
         <source>Extra engine options:</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات المحرك الإضافية:</translation>
     </message>
     <message>
         <source>The engine&apos;s own config files are not read: put such options under Extra engine options.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تُقرأ ملفات الإعداد الخاصة بالمحرك: ضع مثل هذه الخيارات في خيارات المحرك الإضافية.</translation>
     </message>
     <message>
         <source>Install deno</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت deno</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no browser&apos;s cookies</comment>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>default profile</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف الشخصي الافتراضي</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>استعراض...</translation>
     </message>
     <message>
         <source>Choose cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار ملف ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Cookies from browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات تعريف الارتباط من المتصفح:</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف الشخصي:</translation>
     </message>
     <message>
         <source>Cookies file:</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف ملفات تعريف الارتباط:</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>الفصول</translation>
     </message>
     <message>
         <source>One file per chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف لكل فصل</translation>
     </message>
     <message>
         <source>Beside the whole file, each chapter in a file of its own, named &quot;&lt;title&gt; - &lt;number&gt; &lt;chapter&gt;&quot;, in the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى جانب الملف الكامل، يوضع كل فصل في ملف خاص به باسم &quot;&lt;العنوان&gt; - &lt;الرقم&gt; &lt;الفصل&gt;&quot; في مجلد الإخراج.</translation>
     </message>
     <message>
         <source>Embed chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>تضمين الفصول</translation>
     </message>
     <message>
         <source>Tags and picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسوم والصورة</translation>
     </message>
     <message>
         <source>Put the preview picture into the file</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع صورة المعاينة داخل الملف</translation>
     </message>
     <message>
         <source>For the files that take a picture: MP4, M4A, MP3, FLAC, MKV and MKA.</source>
-        <translation type="unfinished"></translation>
+        <translation>للملفات التي تقبل صورة: MP4 وM4A وMP3 وFLAC وMKV وMKA.</translation>
     </message>
     <message>
         <source>Write title, artist, date and description into the file</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة العنوان والفنان والتاريخ والوصف داخل الملف</translation>
     </message>
     <message>
         <source>The segments come from the SponsorBlock service, which knows the videos of some sites only; for the others a row says that SponsorBlock was not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأتي الأجزاء من خدمة SponsorBlock التي لا تعرف سوى مقاطع فيديو بعض المواقع؛ أما في المواقع الأخرى فيذكر الصف أن SponsorBlock لم يُطبَّق.</translation>
     </message>
     <message>
         <source>youtube-dl cannot do this: choose yt-dlp on the Downloads page.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع youtube-dl فعل ذلك: اختر yt-dlp في صفحة التنزيلات.</translation>
     </message>
     <message>
         <source>User user name and password</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام اسم المستخدم وكلمة المرور</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور:</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a SponsorBlock category</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
     <name>TSponsorBlock</name>
     <message>
         <source>Sponsor</source>
-        <translation type="unfinished"></translation>
+        <translation>الراعي</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>المقدمة</translation>
     </message>
     <message>
         <source>Outro and credits</source>
-        <translation type="unfinished"></translation>
+        <translation>الخاتمة وشارة النهاية</translation>
     </message>
     <message>
         <source>Self-promotion</source>
-        <translation type="unfinished"></translation>
+        <translation>الترويج الذاتي</translation>
     </message>
     <message>
         <source>Preview and recap</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة والملخص</translation>
     </message>
     <message>
         <source>Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>الحشو</translation>
     </message>
     <message>
         <source>Interaction reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكير بالتفاعل</translation>
     </message>
     <message>
         <source>Non-music part of a music video</source>
-        <translation type="unfinished"></translation>
+        <translation>جزء غير موسيقي في فيديو موسيقي</translation>
     </message>
 </context>
 <context>
     <name>TSubscriptionCheck</name>
     <message numerus="yes">
         <source>The listing took longer than %n minute(s) and was stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استغرق جلب القائمة أكثر من %n دقيقة فأُوقف.</numerusform>
+            <numerusform>استغرق جلب القائمة أكثر من %n دقيقة فأُوقف.</numerusform>
+            <numerusform>استغرق جلب القائمة أكثر من %n دقيقتين فأُوقف.</numerusform>
+            <numerusform>استغرق جلب القائمة أكثر من %n دقائق فأُوقف.</numerusform>
+            <numerusform>استغرق جلب القائمة أكثر من %n دقيقةً فأُوقف.</numerusform>
+            <numerusform>استغرق جلب القائمة أكثر من %n دقيقة فأُوقف.</numerusform>
         </translation>
     </message>
 </context>
@@ -1660,58 +1660,58 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TSubscriptions</name>
     <message>
         <source>The subscriptions cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الاشتراكات: %1</translation>
     </message>
     <message numerus="yes">
         <source>The program keeps at most %n subscription(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يحتفظ البرنامج بأكثر من %n اشتراك.</numerusform>
+            <numerusform>لا يحتفظ البرنامج بأكثر من %n اشتراك.</numerusform>
+            <numerusform>لا يحتفظ البرنامج بأكثر من %n اشتراكين.</numerusform>
+            <numerusform>لا يحتفظ البرنامج بأكثر من %n اشتراكات.</numerusform>
+            <numerusform>لا يحتفظ البرنامج بأكثر من %n اشتراكًا.</numerusform>
+            <numerusform>لا يحتفظ البرنامج بأكثر من %n اشتراك.</numerusform>
         </translation>
     </message>
     <message>
         <source>The subscription cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الاشتراك: %1</translation>
     </message>
     <message>
         <source>The subscription cannot be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالة الاشتراك: %1</translation>
     </message>
     <message>
         <source>The new videos of the subscriptions cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة مقاطع الفيديو الجديدة للاشتراكات: %1</translation>
     </message>
     <message>
         <source>The new videos taken cannot be noted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تسجيل مقاطع الفيديو الجديدة المأخوذة: %1</translation>
     </message>
 </context>
 <context>
     <name>TSubscriptionsFile</name>
     <message numerus="yes">
         <source>It holds more than %n subscription(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يحتوي على أكثر من %n اشتراك.</numerusform>
+            <numerusform>يحتوي على أكثر من %n اشتراك.</numerusform>
+            <numerusform>يحتوي على أكثر من %n اشتراكين.</numerusform>
+            <numerusform>يحتوي على أكثر من %n اشتراكات.</numerusform>
+            <numerusform>يحتوي على أكثر من %n اشتراكًا.</numerusform>
+            <numerusform>يحتوي على أكثر من %n اشتراك.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry(s) of the file were left out, the last because %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استُبعد %n إدخال من الملف، وكان آخرها لأن %1.</numerusform>
+            <numerusform>استُبعد %n إدخال من الملف، وكان آخرها لأن %1.</numerusform>
+            <numerusform>استُبعد %n إدخالان من الملف، وكان آخرها لأن %1.</numerusform>
+            <numerusform>استُبعد %n إدخالات من الملف، وكان آخرها لأن %1.</numerusform>
+            <numerusform>استُبعد %n إدخالًا من الملف، وكان آخرها لأن %1.</numerusform>
+            <numerusform>استُبعد %n إدخال من الملف، وكان آخرها لأن %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1719,194 +1719,194 @@ You are responsible for what you download with %1 and for respecting the terms o
     <name>TSubtitleSelectionForm</name>
     <message>
         <source>Subtitle Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الترجمة</translation>
     </message>
     <message>
         <source>Subtitle:</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة:</translation>
     </message>
 </context>
 <context>
     <name>TUpdateForm</name>
     <message>
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار جديد</translation>
     </message>
     <message>
         <source>Change log:</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل التغييرات:</translation>
     </message>
     <message>
         <source>Change log</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل التغييرات</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>open the page of the new version</comment>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>There is a new version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر إصدار جديد: %1</translation>
     </message>
 </context>
 <context>
     <name>TVideoListAccessible</name>
     <message>
         <source>Video list</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة مقاطع الفيديو</translation>
     </message>
 </context>
 <context>
     <name>TVideoPartForm</name>
     <message>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>جزء من الفيديو</translation>
     </message>
     <message>
         <source>From</source>
         <comment>the start of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>من</translation>
     </message>
     <message>
         <source>end</source>
         <comment>placeholder of the end of the part: the end of the video</comment>
-        <translation type="unfinished"></translation>
+        <translation>النهاية</translation>
     </message>
     <message>
         <source>To</source>
         <comment>the end of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>إلى</translation>
     </message>
     <message>
         <source>h:mm:ss or m:ss</source>
         <comment>hours, minutes and seconds; the field reads digits and colons only</comment>
-        <translation type="unfinished"></translation>
+        <translation>س:دد:ثث أو د:ثث</translation>
     </message>
     <message>
         <source>Cut exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>قص دقيق</translation>
     </message>
     <message>
         <source>Cut at exactly these times: the pictures around the cuts are encoded anew, which takes longer. Otherwise the part starts at the key frame before.</source>
-        <translation type="unfinished"></translation>
+        <translation>القص عند هذه الأوقات بالضبط: تُرمَّز الصور المحيطة بنقاط القص من جديد، وهذا يستغرق وقتًا أطول. وإلا فيبدأ الجزء من الإطار الرئيسي السابق.</translation>
     </message>
     <message>
         <source>Whole video</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو كاملًا</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>From:</source>
         <comment>the start of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>من:</translation>
     </message>
     <message>
         <source>To:</source>
         <comment>the end of the part</comment>
-        <translation type="unfinished"></translation>
+        <translation>إلى:</translation>
     </message>
     <message>
         <source>The video is %1 long.</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الفيديو %1.</translation>
     </message>
     <message>
         <source>The video&apos;s length is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الفيديو غير معروفة.</translation>
     </message>
 </context>
 <context>
     <name>TVideoRow</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل</translation>
     </message>
     <message>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل.</translation>
     </message>
     <message>
         <source>Stopped by user</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقفه المستخدم</translation>
     </message>
     <message>
         <source>Copying temp file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ الملف المؤقت، يُرجى الانتظار...</translation>
     </message>
     <message>
         <source>Download failed. The file could not be moved to the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل. تعذّر نقل الملف إلى مجلد الإخراج.</translation>
     </message>
     <message>
         <source>SponsorBlock was not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُطبَّق SponsorBlock.</translation>
     </message>
     <message>
         <source>The SponsorBlock service could not be reached, so the video was downloaded without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى خدمة SponsorBlock، لذا نُزّل الفيديو بدونها.</translation>
     </message>
     <message>
         <source>formats may be missing: see Settings → JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون بعض الصيغ مفقودة: راجع الإعدادات ← بيئة تشغيل JavaScript</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>خامل</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التخطي</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع</translation>
     </message>
     <message>
         <source>Select video or audio format to download</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صيغة الفيديو أو الصوت للتنزيل</translation>
     </message>
     <message>
         <source>Select subtitle language to download and mux</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر لغة الترجمة لتنزيلها ودمجها</translation>
     </message>
     <message>
         <source>Select the format to encode downloaded video or audio</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الصيغة التي يُحوَّل إليها الفيديو أو الصوت المنزَّل</translation>
     </message>
     <message>
         <source>Download only a part of the video (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل جزء فقط من الفيديو (F5)</translation>
     </message>
     <message>
         <source>youtube-dl cannot download a part of a video: choose yt-dlp under Settings → Downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع youtube-dl تنزيل جزء من فيديو: اختر yt-dlp في الإعدادات ← التنزيلات.</translation>
     </message>
     <message>
         <source>Download this video</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل هذا الفيديو</translation>
     </message>
     <message>
         <source>Stop downloading this video</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف تنزيل هذا الفيديو</translation>
     </message>
     <message>
         <source>Remove this video from list</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة هذا الفيديو من القائمة</translation>
     </message>
     <message>
         <source>Downloaded before</source>
-        <translation type="unfinished"></translation>
+        <translation>نُزّل من قبل</translation>
     </message>
 </context>
 <context>
@@ -1914,121 +1914,121 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Preview</source>
         <comment>a video row&apos;s picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة</translation>
     </message>
     <message>
         <source>Title</source>
         <comment>a video row&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Format</source>
         <comment>a video row&apos;s chooser of the format</comment>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة</translation>
     </message>
     <message>
         <source>Part</source>
         <comment>a video row&apos;s chooser of the part of the video</comment>
-        <translation type="unfinished"></translation>
+        <translation>الجزء</translation>
     </message>
     <message>
         <source>Subtitle</source>
         <comment>a video row&apos;s chooser of the subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة</translation>
     </message>
     <message>
         <source>Conversion</source>
         <comment>a video row&apos;s chooser of the conversion</comment>
-        <translation type="unfinished"></translation>
+        <translation>التحويل</translation>
     </message>
     <message>
         <source>State</source>
         <comment>a video row&apos;s state picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>State text</source>
         <comment>a video row&apos;s state text</comment>
-        <translation type="unfinished"></translation>
+        <translation>نص الحالة</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>a video row&apos;s progress bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>التقدّم</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>a video row&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Preset</source>
         <comment>a video row&apos;s chooser of the preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد المسبق</translation>
     </message>
 </context>
 <context>
     <name>TVideoRowMenu</name>
     <message>
         <source>Part of the video...</source>
-        <translation type="unfinished"></translation>
+        <translation>جزء من الفيديو...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المجلد</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الرابط</translation>
     </message>
     <message>
         <source>Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد المسبق...</translation>
     </message>
     <message>
         <source>Show the command</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الأمر</translation>
     </message>
 </context>
 <context>
     <name>TVideoUIItem</name>
     <message>
         <source>Are you sure you want to stop this download?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد إيقاف هذا التنزيل؟</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد حذف هذا؟</translation>
     </message>
     <message>
         <source>The command cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء الأمر: %1</translation>
     </message>
     <message>
         <source>The command of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>أمر &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Download in a way named in Settings → Presets (F6)</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل بطريقة مسمّاة في الإعدادات ← الإعدادات المسبقة (F6)</translation>
     </message>
     <message>
         <source>No preset</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا إعداد مسبق</translation>
     </message>
     <message>
         <source>%1 (changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (معدَّل)</translation>
     </message>
 </context>
 </TS>
