@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>FormatFileSize</name>
+    <message>
+        <source>%1 Byte</source>
+        <comment>a size below a kilobyte</comment>
+        <translation>%1 بايت</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
@@ -223,13 +231,6 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
 </context>
 <context>
-    <name>TDownloadLayers</name>
-    <message>
-        <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
-        <translation>خيارات المحرك الإضافية للإعداد المسبق &quot;%1&quot;: %2</translation>
-    </message>
-</context>
-<context>
     <name>TDownloadNotifier</name>
     <message>
         <source>Batch finished: %1 done, %2 failed</source>
@@ -355,6 +356,13 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>There was a problem while sending your feedback. Please try again later.</source>
         <translation>حدثت مشكلة أثناء إرسال ملاحظاتك. يُرجى المحاولة مرة أخرى لاحقًا.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileMoves</name>
+    <message>
+        <source>Finishing downloads...</source>
+        <translation>جارٍ إتمام التنزيلات...</translation>
     </message>
 </context>
 <context>
@@ -1655,6 +1663,38 @@ You are responsible for what you download with %1 and for respecting the terms o
             <numerusform>استغرق جلب القائمة أكثر من %n دقيقة فأُوقف.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The subscriptions cannot be read: %1</source>
+        <translation>تعذّرت قراءة الاشتراكات: %1</translation>
+    </message>
+    <message>
+        <source>The download engine could not be started: %1</source>
+        <translation>تعذّر تشغيل محرك التنزيل: %1</translation>
+    </message>
+    <message>
+        <source>The site takes no more requests for now (%1). No subscription is checked again until the program starts anew.</source>
+        <translation>لا يقبل الموقع مزيدًا من الطلبات حاليًا (%1). لن يُتحقَّق من أي اشتراك مجددًا حتى يُعاد تشغيل البرنامج.</translation>
+    </message>
+    <message>
+        <source>%1 The engine said: %2</source>
+        <translation>%1 أفاد المحرك: %2</translation>
+    </message>
+    <message>
+        <source>The listing failed: %1</source>
+        <translation>فشل جلب القائمة: %1</translation>
+    </message>
+    <message>
+        <source>This link lists playlists rather than videos: subscribe to one of them, such as the channel&apos;s videos.</source>
+        <translation>يسرد هذا الرابط قوائم تشغيل لا مقاطع فيديو: اشترك في إحداها، مثل مقاطع فيديو القناة.</translation>
+    </message>
+    <message>
+        <source>What the check found could not be kept: %1</source>
+        <translation>تعذّر حفظ ما عثر عليه التحقق: %1</translation>
+    </message>
+    <message>
+        <source>The check failed: %1</source>
+        <translation>فشل التحقق: %1</translation>
+    </message>
 </context>
 <context>
     <name>TSubscriptions</name>
@@ -1689,6 +1729,18 @@ You are responsible for what you download with %1 and for respecting the terms o
         <source>The new videos taken cannot be noted: %1</source>
         <translation>تعذّر تسجيل مقاطع الفيديو الجديدة المأخوذة: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no link of a channel or playlist.</source>
+        <translation>&quot;%1&quot; ليس رابط قناة أو قائمة تشغيل.</translation>
+    </message>
+    <message>
+        <source>You are subscribed to &quot;%1&quot; already.</source>
+        <translation>أنت مشترك في &quot;%1&quot; بالفعل.</translation>
+    </message>
+    <message>
+        <source>The subscription is gone.</source>
+        <translation>لم يعد الاشتراك موجودًا.</translation>
+    </message>
 </context>
 <context>
     <name>TSubscriptionsFile</name>
@@ -1714,6 +1766,46 @@ You are responsible for what you download with %1 and for respecting the terms o
             <numerusform>استُبعد %n إدخال من الملف، وكان آخرها لأن %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>an entry is no object</source>
+        <translation>الإدخال ليس كائنًا</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no web link</source>
+        <translation>&quot;%1&quot; ليس رابط ويب</translation>
+    </message>
+    <message>
+        <source>a value of &quot;%1&quot; is of the wrong kind</source>
+        <translation>إحدى قيم &quot;%1&quot; من نوع خاطئ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>تعذّرت قراءة &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 KB: it is no file of subscriptions.</source>
+        <translation>حجم &quot;%1&quot; أكبر من %2 كيلوبايت: إنه ليس ملف اشتراكات.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation>لا يمكن استيراد &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>It is no file of subscriptions.</source>
+        <translation>ليس ملف اشتراكات.</translation>
+    </message>
+    <message>
+        <source>It holds more, or deeper, than a file of subscriptions does.</source>
+        <translation>يحتوي على قيم أكثر، أو قيم متداخلة بعمق أكبر، مما يحتويه ملف اشتراكات.</translation>
+    </message>
+    <message>
+        <source>It names no version.</source>
+        <translation>لا يذكر أي إصدار.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program.</source>
+        <translation>كُتب بواسطة إصدار أحدث من البرنامج.</translation>
+    </message>
 </context>
 <context>
     <name>TSubtitleSelectionForm</name>
@@ -1724,6 +1816,29 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Subtitle:</source>
         <translation>الترجمة:</translation>
+    </message>
+</context>
+<context>
+    <name>TTimeRange</name>
+    <message>
+        <source>The start &quot;%1&quot; is not a time: write it as h:mm:ss or m:ss.</source>
+        <translation>البداية &quot;%1&quot; ليست وقتًا: اكتبها بالصيغة س:دد:ثث أو د:ثث.</translation>
+    </message>
+    <message>
+        <source>The end &quot;%1&quot; is not a time: write it as h:mm:ss or m:ss.</source>
+        <translation>النهاية &quot;%1&quot; ليست وقتًا: اكتبها بالصيغة س:دد:ثث أو د:ثث.</translation>
+    </message>
+    <message>
+        <source>The end %1 must come after the start %2.</source>
+        <translation>يجب أن تأتي النهاية %1 بعد البداية %2.</translation>
+    </message>
+    <message>
+        <source>The start %1 lies beyond the end of the video, which is %2 long.</source>
+        <translation>تقع البداية %1 بعد نهاية الفيديو، إذ إن مدته %2.</translation>
+    </message>
+    <message>
+        <source>The end %1 lies beyond the end of the video, which is %2 long.</source>
+        <translation>تقع النهاية %1 بعد نهاية الفيديو، إذ إن مدته %2.</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +2022,249 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Downloaded before</source>
         <translation>نُزّل من قبل</translation>
+    </message>
+    <message>
+        <source>A single quote is not closed.</source>
+        <translation>هناك علامة اقتباس مفردة غير مغلقة.</translation>
+    </message>
+    <message>
+        <source>A double quote is not closed.</source>
+        <translation>هناك علامة اقتباس مزدوجة غير مغلقة.</translation>
+    </message>
+    <message>
+        <source>The line ends in a backslash.</source>
+        <translation>ينتهي السطر بشرطة مائلة عكسية.</translation>
+    </message>
+    <message>
+        <source>The engine option %1 cannot be used here: %2.</source>
+        <translation>لا يمكن استخدام خيار المحرك %1 هنا: %2.</translation>
+    </message>
+    <message>
+        <source>the program sets it itself</source>
+        <translation>يضبطه البرنامج بنفسه</translation>
+    </message>
+    <message>
+        <source>choose the cookies file under Settings → Cookies</source>
+        <translation>اختر ملف ملفات تعريف الارتباط في الإعدادات ← ملفات تعريف الارتباط</translation>
+    </message>
+    <message>
+        <source>the program reads what the engine prints</source>
+        <translation>يقرأ البرنامج ما يطبعه المحرك</translation>
+    </message>
+    <message>
+        <source>the engine would not download with it</source>
+        <translation>لن ينزّل المحرك شيئًا مع هذا الخيار</translation>
+    </message>
+    <message>
+        <source>it changes or removes the file the program waits for</source>
+        <translation>يغيّر الملف الذي ينتظره البرنامج أو يزيله</translation>
+    </message>
+    <message>
+        <source>it runs other programs or loads code</source>
+        <translation>يشغّل برامج أخرى أو يحمّل شيفرة برمجية</translation>
+    </message>
+    <message>
+        <source>the engine would take the words after it for links</source>
+        <translation>سيعدّ المحرك الكلمات التي تليه روابط</translation>
+    </message>
+    <message>
+        <source>The video&apos;s preview picture could not be fetched, so the file has none.</source>
+        <translation>تعذّر جلب صورة معاينة الفيديو، لذا لا يحتوي الملف على صورة.</translation>
+    </message>
+    <message>
+        <source>The file has no chapters, so it was not cut.</source>
+        <translation>لا يحتوي الملف على فصول، لذا لم يُقسَّم.</translation>
+    </message>
+    <message>
+        <source>No chapter lies within the part of the video, so it was not cut.</source>
+        <translation>لا يقع أي فصل ضمن جزء الفيديو، لذا لم يُقسَّم.</translation>
+    </message>
+    <message>
+        <source>Putting the preview picture into the file</source>
+        <translation>جارٍ وضع صورة المعاينة داخل الملف</translation>
+    </message>
+    <message>
+        <source>Reading the chapters</source>
+        <translation>جارٍ قراءة الفصول</translation>
+    </message>
+    <message>
+        <source>Putting the part&apos;s chapters into the file</source>
+        <translation>جارٍ وضع فصول الجزء داخل الملف</translation>
+    </message>
+    <message>
+        <source>Cutting out chapter %1 of %2</source>
+        <translation>جارٍ اقتطاع الفصل %1 من %2</translation>
+    </message>
+    <message>
+        <source>Downloading audio [%1/%2]</source>
+        <translation>جارٍ تنزيل الصوت [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Downloading video [%1/%2]</source>
+        <translation>جارٍ تنزيل الفيديو [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Downloading [%1/%2]</source>
+        <translation>جارٍ التنزيل [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Muxing [%1/%2]</source>
+        <translation>جارٍ الدمج [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Converting [%1/%2]</source>
+        <translation>جارٍ التحويل [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Part of the video: %1</source>
+        <translation>جزء من الفيديو: %1</translation>
+    </message>
+    <message>
+        <source>Part of the video: %1, cut exactly</source>
+        <translation>جزء من الفيديو: %1، بقص دقيق</translation>
+    </message>
+    <message>
+        <source>SponsorBlock cuts out: %1</source>
+        <translation>يزيل SponsorBlock: %1</translation>
+    </message>
+    <message>
+        <source>One file per chapter</source>
+        <translation>ملف لكل فصل</translation>
+    </message>
+    <message>
+        <source>youtube-dl cannot add these: %1.</source>
+        <translation>لا يستطيع youtube-dl إضافة ما يلي: %1.</translation>
+    </message>
+    <message>
+        <source>A %1 file takes no picture.</source>
+        <translation>لا يقبل ملف %1 صورة.</translation>
+    </message>
+    <message>
+        <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
+        <translation>خيارات المحرك الإضافية للإعداد المسبق &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Extra engine options (Settings → Downloads): %1</source>
+        <translation>خيارات المحرك الإضافية (الإعدادات ← التنزيلات): %1</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>اكتمل.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No progress for %n minute(s).</source>
+        <translation>
+            <numerusform>لم يحدث تقدّم لمدة %n دقيقة.</numerusform>
+            <numerusform>لم يحدث تقدّم لمدة %n دقيقة.</numerusform>
+            <numerusform>لم يحدث تقدّم لمدة %n دقيقتين.</numerusform>
+            <numerusform>لم يحدث تقدّم لمدة %n دقائق.</numerusform>
+            <numerusform>لم يحدث تقدّم لمدة %n دقيقةً.</numerusform>
+            <numerusform>لم يحدث تقدّم لمدة %n دقيقة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No progress for %n second(s).</source>
+        <translation>
+            <numerusform>لم يحدث تقدّم لمدة %n ثانية.</numerusform>
+            <numerusform>لم يحدث تقدّم لمدة %n ثانية.</numerusform>
+            <numerusform>لم يحدث تقدّم لمدة %n ثانيتين.</numerusform>
+            <numerusform>لم يحدث تقدّم لمدة %n ثوانٍ.</numerusform>
+            <numerusform>لم يحدث تقدّم لمدة %n ثانيةً.</numerusform>
+            <numerusform>لم يحدث تقدّم لمدة %n ثانية.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done: %n chapter file(s) in %1.</source>
+        <translation>
+            <numerusform>اكتمل: %n ملف فصل في %1.</numerusform>
+            <numerusform>اكتمل: %n ملف فصل في %1.</numerusform>
+            <numerusform>اكتمل: %n ملفّا فصلين في %1.</numerusform>
+            <numerusform>اكتمل: %n ملفات فصول في %1.</numerusform>
+            <numerusform>اكتمل: %n ملف فصل في %1.</numerusform>
+            <numerusform>اكتمل: %n ملف فصل في %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter file(s) could not be moved to the output folder and were kept in %1.</source>
+        <translation>
+            <numerusform>تعذّر نقل %n ملف فصل إلى مجلد الإخراج، فاحتُفظ بها في %1.</numerusform>
+            <numerusform>تعذّر نقل %n ملف فصل إلى مجلد الإخراج، فاحتُفظ به في %1.</numerusform>
+            <numerusform>تعذّر نقل %n ملفَّي فصلين إلى مجلد الإخراج، فاحتُفظ بهما في %1.</numerusform>
+            <numerusform>تعذّر نقل %n ملفات فصول إلى مجلد الإخراج، فاحتُفظ بها في %1.</numerusform>
+            <numerusform>تعذّر نقل %n ملف فصل إلى مجلد الإخراج، فاحتُفظ بها في %1.</numerusform>
+            <numerusform>تعذّر نقل %n ملف فصل إلى مجلد الإخراج، فاحتُفظ بها في %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>احتُفظ به باسم &quot;%1&quot;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n chapter file(s) were kept in %1.</source>
+        <translation>
+            <numerusform>احتُفظ بـ %n ملف فصل منه في %1.</numerusform>
+            <numerusform>احتُفظ بـ %n ملف فصل منه في %1.</numerusform>
+            <numerusform>احتُفظ بـ %n ملفَّي فصلين منه في %1.</numerusform>
+            <numerusform>احتُفظ بـ %n ملفات فصول منه في %1.</numerusform>
+            <numerusform>احتُفظ بـ %n ملف فصل منه في %1.</numerusform>
+            <numerusform>احتُفظ بـ %n ملف فصل منه في %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot read the cookies file &quot;%1&quot;. %2</source>
+        <translation>تعذّرت قراءة ملف ملفات تعريف الارتباط &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>It is larger than 64 MB.</source>
+        <translation>حجمه أكبر من 64 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>Cannot create the engine&apos;s file &quot;%1&quot;. %2</source>
+        <translation>تعذّر إنشاء ملف المحرك &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the engine&apos;s file &quot;%1&quot;. %2</source>
+        <translation>تعذّرت الكتابة في ملف المحرك &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>The site wants you signed in: choose your browser under Settings → Cookies (and sign in there).</source>
+        <translation>يطلب الموقع تسجيل دخولك: اختر متصفحك في الإعدادات ← ملفات تعريف الارتباط (وسجّل الدخول فيه).</translation>
+    </message>
+    <message>
+        <source>This format is not offered for this video: choose another one.</source>
+        <translation>هذه الصيغة غير متاحة لهذا الفيديو: اختر صيغة أخرى.</translation>
+    </message>
+    <message>
+        <source>A JavaScript runtime may be missing: see Settings.</source>
+        <translation>قد تكون بيئة تشغيل JavaScript مفقودة: راجع الإعدادات.</translation>
+    </message>
+    <message>
+        <source>This video is private.</source>
+        <translation>هذا الفيديو خاص.</translation>
+    </message>
+    <message>
+        <source>This video is unavailable or has been removed.</source>
+        <translation>هذا الفيديو غير متاح أو تمت إزالته.</translation>
+    </message>
+    <message>
+        <source>This video is not available in your country: a proxy in Settings may help.</source>
+        <translation>هذا الفيديو غير متاح في بلدك: قد يفيد ضبط وكيل في الإعدادات.</translation>
+    </message>
+    <message>
+        <source>The download engine does not know this link.</source>
+        <translation>لا يتعرّف محرك التنزيل على هذا الرابط.</translation>
+    </message>
+    <message>
+        <source>The site is limiting you: wait a while, turn on the pause under Settings, or use cookies.</source>
+        <translation>يقيّدك الموقع: انتظر قليلًا، أو فعّل التوقف المؤقت بين الطلبات في الإعدادات، أو استخدم ملفات تعريف الارتباط.</translation>
+    </message>
+    <message>
+        <source>The download engine may be out of date: Help → Update download engine.</source>
+        <translation>قد يكون محرك التنزيل قديمًا: مساعدة ← تحديث محرك التنزيل.</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>الفيديو كاملًا</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>FormatFileSize</name>
+    <message>
+        <source>%1 Byte</source>
+        <comment>a size below a kilobyte</comment>
+        <translation>%1 Byte</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
@@ -219,13 +227,6 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     </message>
 </context>
 <context>
-    <name>TDownloadLayers</name>
-    <message>
-        <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
-        <translation>Zusatzoptionen der Vorlage &quot;%1&quot; für das Download-Programm: %2</translation>
-    </message>
-</context>
-<context>
     <name>TDownloadNotifier</name>
     <message>
         <source>Batch finished: %1 done, %2 failed</source>
@@ -347,6 +348,13 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>There was a problem while sending your feedback. Please try again later.</source>
         <translation>Beim Senden Ihrer Rückmeldung ist ein Problem aufgetreten. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileMoves</name>
+    <message>
+        <source>Finishing downloads...</source>
+        <translation>Downloads werden abgeschlossen...</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1603,38 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
             <numerusform>Die Auflistung dauerte länger als %n Minuten und wurde abgebrochen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The subscriptions cannot be read: %1</source>
+        <translation>Die Abonnements können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The download engine could not be started: %1</source>
+        <translation>Das Download-Programm konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The site takes no more requests for now (%1). No subscription is checked again until the program starts anew.</source>
+        <translation>Die Website nimmt vorerst keine weiteren Anfragen an (%1). Bis zum nächsten Programmstart wird kein Abonnement mehr geprüft.</translation>
+    </message>
+    <message>
+        <source>%1 The engine said: %2</source>
+        <translation>%1 Meldung des Download-Programms: %2</translation>
+    </message>
+    <message>
+        <source>The listing failed: %1</source>
+        <translation>Die Auflistung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>This link lists playlists rather than videos: subscribe to one of them, such as the channel&apos;s videos.</source>
+        <translation>Dieser Link listet Wiedergabelisten statt Videos auf: Abonnieren Sie eine davon, etwa die Videos des Kanals.</translation>
+    </message>
+    <message>
+        <source>What the check found could not be kept: %1</source>
+        <translation>Das Ergebnis der Prüfung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The check failed: %1</source>
+        <translation>Die Prüfung ist fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TSubscriptions</name>
@@ -1625,6 +1665,18 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
         <source>The new videos taken cannot be noted: %1</source>
         <translation>Die übernommenen neuen Videos können nicht vermerkt werden: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no link of a channel or playlist.</source>
+        <translation>&quot;%1&quot; ist kein Link zu einem Kanal oder einer Wiedergabeliste.</translation>
+    </message>
+    <message>
+        <source>You are subscribed to &quot;%1&quot; already.</source>
+        <translation>Sie haben &quot;%1&quot; bereits abonniert.</translation>
+    </message>
+    <message>
+        <source>The subscription is gone.</source>
+        <translation>Das Abonnement existiert nicht mehr.</translation>
+    </message>
 </context>
 <context>
     <name>TSubscriptionsFile</name>
@@ -1642,6 +1694,46 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
             <numerusform>%n Einträge der Datei wurden ausgelassen; Grund beim letzten: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>an entry is no object</source>
+        <translation>ein Eintrag ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no web link</source>
+        <translation>&quot;%1&quot; ist kein Weblink</translation>
+    </message>
+    <message>
+        <source>a value of &quot;%1&quot; is of the wrong kind</source>
+        <translation>ein Wert von &quot;%1&quot; hat den falschen Typ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>&quot;%1&quot; kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 KB: it is no file of subscriptions.</source>
+        <translation>&quot;%1&quot; ist größer als %2 KB: Das ist keine Abonnementdatei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation>&quot;%1&quot; kann nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>It is no file of subscriptions.</source>
+        <translation>Die Datei ist keine Abonnementdatei.</translation>
+    </message>
+    <message>
+        <source>It holds more, or deeper, than a file of subscriptions does.</source>
+        <translation>Die Datei enthält mehr oder tiefer verschachtelte Werte als eine Abonnementdatei.</translation>
+    </message>
+    <message>
+        <source>It names no version.</source>
+        <translation>Die Datei nennt keine Version.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program.</source>
+        <translation>Die Datei wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>TSubtitleSelectionForm</name>
@@ -1652,6 +1744,29 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>Subtitle:</source>
         <translation>Untertitel:</translation>
+    </message>
+</context>
+<context>
+    <name>TTimeRange</name>
+    <message>
+        <source>The start &quot;%1&quot; is not a time: write it as h:mm:ss or m:ss.</source>
+        <translation>Der Anfang &quot;%1&quot; ist keine Zeitangabe: Schreiben Sie ihn als h:mm:ss oder m:ss.</translation>
+    </message>
+    <message>
+        <source>The end &quot;%1&quot; is not a time: write it as h:mm:ss or m:ss.</source>
+        <translation>Das Ende &quot;%1&quot; ist keine Zeitangabe: Schreiben Sie es als h:mm:ss oder m:ss.</translation>
+    </message>
+    <message>
+        <source>The end %1 must come after the start %2.</source>
+        <translation>Das Ende %1 muss nach dem Anfang %2 liegen.</translation>
+    </message>
+    <message>
+        <source>The start %1 lies beyond the end of the video, which is %2 long.</source>
+        <translation>Der Anfang %1 liegt nach dem Ende des Videos, das %2 lang ist.</translation>
+    </message>
+    <message>
+        <source>The end %1 lies beyond the end of the video, which is %2 long.</source>
+        <translation>Das Ende %1 liegt nach dem Ende des Videos, das %2 lang ist.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1950,229 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>Downloaded before</source>
         <translation>Bereits heruntergeladen</translation>
+    </message>
+    <message>
+        <source>A single quote is not closed.</source>
+        <translation>Ein einfaches Anführungszeichen ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>A double quote is not closed.</source>
+        <translation>Ein doppeltes Anführungszeichen ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>The line ends in a backslash.</source>
+        <translation>Die Zeile endet mit einem umgekehrten Schrägstrich.</translation>
+    </message>
+    <message>
+        <source>The engine option %1 cannot be used here: %2.</source>
+        <translation>Die Option %1 des Download-Programms kann hier nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>the program sets it itself</source>
+        <translation>das Programm setzt sie selbst</translation>
+    </message>
+    <message>
+        <source>choose the cookies file under Settings → Cookies</source>
+        <translation>wählen Sie die Cookie-Datei unter Einstellungen → Cookies</translation>
+    </message>
+    <message>
+        <source>the program reads what the engine prints</source>
+        <translation>das Programm liest die Ausgabe des Download-Programms</translation>
+    </message>
+    <message>
+        <source>the engine would not download with it</source>
+        <translation>das Download-Programm würde damit nicht herunterladen</translation>
+    </message>
+    <message>
+        <source>it changes or removes the file the program waits for</source>
+        <translation>sie verändert oder entfernt die Datei, die das Programm erwartet</translation>
+    </message>
+    <message>
+        <source>it runs other programs or loads code</source>
+        <translation>sie führt andere Programme aus oder lädt Code</translation>
+    </message>
+    <message>
+        <source>the engine would take the words after it for links</source>
+        <translation>das Download-Programm würde die nachfolgenden Wörter für Links halten</translation>
+    </message>
+    <message>
+        <source>The video&apos;s preview picture could not be fetched, so the file has none.</source>
+        <translation>Das Vorschaubild des Videos konnte nicht abgerufen werden, daher enthält die Datei keines.</translation>
+    </message>
+    <message>
+        <source>The file has no chapters, so it was not cut.</source>
+        <translation>Die Datei hat keine Kapitel, daher wurde sie nicht aufgeteilt.</translation>
+    </message>
+    <message>
+        <source>No chapter lies within the part of the video, so it was not cut.</source>
+        <translation>Kein Kapitel liegt innerhalb des Videoausschnitts, daher wurde die Datei nicht aufgeteilt.</translation>
+    </message>
+    <message>
+        <source>Putting the preview picture into the file</source>
+        <translation>Vorschaubild wird in die Datei eingebettet</translation>
+    </message>
+    <message>
+        <source>Reading the chapters</source>
+        <translation>Kapitel werden gelesen</translation>
+    </message>
+    <message>
+        <source>Putting the part&apos;s chapters into the file</source>
+        <translation>Kapitel des Ausschnitts werden in die Datei eingebettet</translation>
+    </message>
+    <message>
+        <source>Cutting out chapter %1 of %2</source>
+        <translation>Kapitel %1 von %2 wird ausgeschnitten</translation>
+    </message>
+    <message>
+        <source>Downloading audio [%1/%2]</source>
+        <translation>Audio wird heruntergeladen [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Downloading video [%1/%2]</source>
+        <translation>Video wird heruntergeladen [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Downloading [%1/%2]</source>
+        <translation>Wird heruntergeladen [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Muxing [%1/%2]</source>
+        <translation>Spuren werden zusammengeführt [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Converting [%1/%2]</source>
+        <translation>Wird umgewandelt [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Part of the video: %1</source>
+        <translation>Videoausschnitt: %1</translation>
+    </message>
+    <message>
+        <source>Part of the video: %1, cut exactly</source>
+        <translation>Videoausschnitt: %1, exakt geschnitten</translation>
+    </message>
+    <message>
+        <source>SponsorBlock cuts out: %1</source>
+        <translation>SponsorBlock schneidet heraus: %1</translation>
+    </message>
+    <message>
+        <source>One file per chapter</source>
+        <translation>Eine Datei pro Kapitel</translation>
+    </message>
+    <message>
+        <source>youtube-dl cannot add these: %1.</source>
+        <translation>youtube-dl kann Folgendes nicht einfügen: %1.</translation>
+    </message>
+    <message>
+        <source>A %1 file takes no picture.</source>
+        <translation>Eine %1-Datei kann kein Bild aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
+        <translation>Zusatzoptionen für das Download-Programm in der Vorlage &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Extra engine options (Settings → Downloads): %1</source>
+        <translation>Zusatzoptionen für das Download-Programm (Einstellungen → Downloads): %1</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No progress for %n minute(s).</source>
+        <translation>
+            <numerusform>Seit %n Minute kein Fortschritt.</numerusform>
+            <numerusform>Seit %n Minuten kein Fortschritt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No progress for %n second(s).</source>
+        <translation>
+            <numerusform>Seit %n Sekunde kein Fortschritt.</numerusform>
+            <numerusform>Seit %n Sekunden kein Fortschritt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done: %n chapter file(s) in %1.</source>
+        <translation>
+            <numerusform>Fertig: %n Kapiteldatei in %1.</numerusform>
+            <numerusform>Fertig: %n Kapiteldateien in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter file(s) could not be moved to the output folder and were kept in %1.</source>
+        <translation>
+            <numerusform>%n Kapiteldatei konnte nicht in den Ausgabeordner verschoben werden und wurde in %1 aufbewahrt.</numerusform>
+            <numerusform>%n Kapiteldateien konnten nicht in den Ausgabeordner verschoben werden und wurden in %1 aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>Die Datei wurde als &quot;%1&quot; aufbewahrt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n chapter file(s) were kept in %1.</source>
+        <translation>
+            <numerusform>Die %n zugehörige Kapiteldatei wurde in %1 aufbewahrt.</numerusform>
+            <numerusform>Die %n zugehörigen Kapiteldateien wurden in %1 aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot read the cookies file &quot;%1&quot;. %2</source>
+        <translation>Die Cookie-Datei &quot;%1&quot; kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>It is larger than 64 MB.</source>
+        <translation>Die Datei ist größer als 64 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot create the engine&apos;s file &quot;%1&quot;. %2</source>
+        <translation>Die Datei &quot;%1&quot; für das Download-Programm kann nicht erstellt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the engine&apos;s file &quot;%1&quot;. %2</source>
+        <translation>Die Datei &quot;%1&quot; für das Download-Programm kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>The site wants you signed in: choose your browser under Settings → Cookies (and sign in there).</source>
+        <translation>Die Website verlangt eine Anmeldung: Wählen Sie Ihren Browser unter Einstellungen → Cookies (und melden Sie sich dort an).</translation>
+    </message>
+    <message>
+        <source>This format is not offered for this video: choose another one.</source>
+        <translation>Dieses Format wird für dieses Video nicht angeboten: Wählen Sie ein anderes.</translation>
+    </message>
+    <message>
+        <source>A JavaScript runtime may be missing: see Settings.</source>
+        <translation>Möglicherweise fehlt eine JavaScript-Laufzeitumgebung: siehe Einstellungen.</translation>
+    </message>
+    <message>
+        <source>This video is private.</source>
+        <translation>Dieses Video ist privat.</translation>
+    </message>
+    <message>
+        <source>This video is unavailable or has been removed.</source>
+        <translation>Dieses Video ist nicht verfügbar oder wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>This video is not available in your country: a proxy in Settings may help.</source>
+        <translation>Dieses Video ist in Ihrem Land nicht verfügbar: Ein Proxy in den Einstellungen kann helfen.</translation>
+    </message>
+    <message>
+        <source>The download engine does not know this link.</source>
+        <translation>Das Download-Programm kennt diesen Link nicht.</translation>
+    </message>
+    <message>
+        <source>The site is limiting you: wait a while, turn on the pause under Settings, or use cookies.</source>
+        <translation>Die Website begrenzt Ihre Anfragen: Warten Sie eine Weile, schalten Sie die Pause unter Einstellungen ein, oder verwenden Sie Cookies.</translation>
+    </message>
+    <message>
+        <source>The download engine may be out of date: Help → Update download engine.</source>
+        <translation>Das Download-Programm ist möglicherweise veraltet: Hilfe → Download-Programm aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Ganzes Video</translation>
     </message>
 </context>
 <context>

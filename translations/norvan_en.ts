@@ -154,4 +154,42 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TVideoRow</name>
+    <message numerus="yes">
+        <source>No progress for %n minute(s).</source>
+        <translation>
+            <numerusform>No progress for %n minute.</numerusform>
+            <numerusform>No progress for %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No progress for %n second(s).</source>
+        <translation>
+            <numerusform>No progress for %n second.</numerusform>
+            <numerusform>No progress for %n seconds.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done: %n chapter file(s) in %1.</source>
+        <translation>
+            <numerusform>Done: %n chapter file in %1.</numerusform>
+            <numerusform>Done: %n chapter files in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter file(s) could not be moved to the output folder and were kept in %1.</source>
+        <translation>
+            <numerusform>%n chapter file could not be moved to the output folder and was kept in %1.</numerusform>
+            <numerusform>%n chapter files could not be moved to the output folder and were kept in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n chapter file(s) were kept in %1.</source>
+        <translation>
+            <numerusform>Its %n chapter file was kept in %1.</numerusform>
+            <numerusform>Its %n chapter files were kept in %1.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>FormatFileSize</name>
+    <message>
+        <source>%1 Byte</source>
+        <comment>a size below a kilobyte</comment>
+        <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
@@ -219,13 +227,6 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     </message>
 </context>
 <context>
-    <name>TDownloadLayers</name>
-    <message>
-        <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
-        <translation>Opciones adicionales del motor del preajuste &quot;%1&quot;: %2</translation>
-    </message>
-</context>
-<context>
     <name>TDownloadNotifier</name>
     <message>
         <source>Batch finished: %1 done, %2 failed</source>
@@ -347,6 +348,13 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>There was a problem while sending your feedback. Please try again later.</source>
         <translation>Hubo un problema al enviar sus comentarios. Inténtelo de nuevo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileMoves</name>
+    <message>
+        <source>Finishing downloads...</source>
+        <translation>Terminando las descargas...</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1603,38 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
             <numerusform>El listado tardó más de %n minutos y se detuvo.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The subscriptions cannot be read: %1</source>
+        <translation>No se pueden leer las suscripciones: %1</translation>
+    </message>
+    <message>
+        <source>The download engine could not be started: %1</source>
+        <translation>No se pudo iniciar el motor de descarga: %1</translation>
+    </message>
+    <message>
+        <source>The site takes no more requests for now (%1). No subscription is checked again until the program starts anew.</source>
+        <translation>El sitio no acepta más solicitudes por ahora (%1). No se vuelve a comprobar ninguna suscripción hasta el próximo inicio del programa.</translation>
+    </message>
+    <message>
+        <source>%1 The engine said: %2</source>
+        <translation>%1 El motor indicó: %2</translation>
+    </message>
+    <message>
+        <source>The listing failed: %1</source>
+        <translation>Error en el listado: %1</translation>
+    </message>
+    <message>
+        <source>This link lists playlists rather than videos: subscribe to one of them, such as the channel&apos;s videos.</source>
+        <translation>Este enlace muestra listas de reproducción en lugar de vídeos: suscríbase a una de ellas, como la de los vídeos del canal.</translation>
+    </message>
+    <message>
+        <source>What the check found could not be kept: %1</source>
+        <translation>No se pudo guardar lo que encontró la comprobación: %1</translation>
+    </message>
+    <message>
+        <source>The check failed: %1</source>
+        <translation>Error en la comprobación: %1</translation>
+    </message>
 </context>
 <context>
     <name>TSubscriptions</name>
@@ -1625,6 +1665,18 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
         <source>The new videos taken cannot be noted: %1</source>
         <translation>No se pueden registrar los vídeos nuevos recogidos: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no link of a channel or playlist.</source>
+        <translation>&quot;%1&quot; no es un enlace de un canal ni de una lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>You are subscribed to &quot;%1&quot; already.</source>
+        <translation>Ya está suscrito a &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The subscription is gone.</source>
+        <translation>La suscripción ya no existe.</translation>
+    </message>
 </context>
 <context>
     <name>TSubscriptionsFile</name>
@@ -1642,6 +1694,46 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
             <numerusform>Se omitieron %n entradas del archivo; la última, porque %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>an entry is no object</source>
+        <translation>una entrada no es un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no web link</source>
+        <translation>&quot;%1&quot; no es un enlace web</translation>
+    </message>
+    <message>
+        <source>a value of &quot;%1&quot; is of the wrong kind</source>
+        <translation>un valor de &quot;%1&quot; es de un tipo incorrecto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>No se puede leer &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 KB: it is no file of subscriptions.</source>
+        <translation>&quot;%1&quot; ocupa más de %2 KB: no es un archivo de suscripciones.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation>No se puede importar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>It is no file of subscriptions.</source>
+        <translation>No es un archivo de suscripciones.</translation>
+    </message>
+    <message>
+        <source>It holds more, or deeper, than a file of subscriptions does.</source>
+        <translation>Contiene más valores, o valores anidados a más profundidad, que un archivo de suscripciones.</translation>
+    </message>
+    <message>
+        <source>It names no version.</source>
+        <translation>No indica ninguna versión.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program.</source>
+        <translation>Lo escribió una versión más reciente del programa.</translation>
+    </message>
 </context>
 <context>
     <name>TSubtitleSelectionForm</name>
@@ -1652,6 +1744,29 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>Subtitle:</source>
         <translation>Subtítulo:</translation>
+    </message>
+</context>
+<context>
+    <name>TTimeRange</name>
+    <message>
+        <source>The start &quot;%1&quot; is not a time: write it as h:mm:ss or m:ss.</source>
+        <translation>El inicio &quot;%1&quot; no es un tiempo válido: escríbalo como h:mm:ss o m:ss.</translation>
+    </message>
+    <message>
+        <source>The end &quot;%1&quot; is not a time: write it as h:mm:ss or m:ss.</source>
+        <translation>El final &quot;%1&quot; no es un tiempo válido: escríbalo como h:mm:ss o m:ss.</translation>
+    </message>
+    <message>
+        <source>The end %1 must come after the start %2.</source>
+        <translation>El final %1 debe ser posterior al inicio %2.</translation>
+    </message>
+    <message>
+        <source>The start %1 lies beyond the end of the video, which is %2 long.</source>
+        <translation>El inicio %1 queda fuera del vídeo, que dura %2.</translation>
+    </message>
+    <message>
+        <source>The end %1 lies beyond the end of the video, which is %2 long.</source>
+        <translation>El final %1 queda fuera del vídeo, que dura %2.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1950,229 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>Downloaded before</source>
         <translation>Descargado antes</translation>
+    </message>
+    <message>
+        <source>A single quote is not closed.</source>
+        <translation>Hay una comilla simple sin cerrar.</translation>
+    </message>
+    <message>
+        <source>A double quote is not closed.</source>
+        <translation>Hay una comilla doble sin cerrar.</translation>
+    </message>
+    <message>
+        <source>The line ends in a backslash.</source>
+        <translation>La línea termina en una barra invertida.</translation>
+    </message>
+    <message>
+        <source>The engine option %1 cannot be used here: %2.</source>
+        <translation>La opción del motor %1 no se puede usar aquí: %2.</translation>
+    </message>
+    <message>
+        <source>the program sets it itself</source>
+        <translation>el programa la establece por sí mismo</translation>
+    </message>
+    <message>
+        <source>choose the cookies file under Settings → Cookies</source>
+        <translation>elija el archivo de cookies en Configuración → Cookies</translation>
+    </message>
+    <message>
+        <source>the program reads what the engine prints</source>
+        <translation>el programa lee lo que escribe el motor</translation>
+    </message>
+    <message>
+        <source>the engine would not download with it</source>
+        <translation>el motor no descargaría con ella</translation>
+    </message>
+    <message>
+        <source>it changes or removes the file the program waits for</source>
+        <translation>cambia o elimina el archivo que el programa espera</translation>
+    </message>
+    <message>
+        <source>it runs other programs or loads code</source>
+        <translation>ejecuta otros programas o carga código</translation>
+    </message>
+    <message>
+        <source>the engine would take the words after it for links</source>
+        <translation>el motor tomaría por enlaces las palabras que la siguen</translation>
+    </message>
+    <message>
+        <source>The video&apos;s preview picture could not be fetched, so the file has none.</source>
+        <translation>No se pudo obtener la imagen de vista previa del vídeo, así que el archivo no tiene ninguna.</translation>
+    </message>
+    <message>
+        <source>The file has no chapters, so it was not cut.</source>
+        <translation>El archivo no tiene capítulos, así que no se dividió.</translation>
+    </message>
+    <message>
+        <source>No chapter lies within the part of the video, so it was not cut.</source>
+        <translation>Ningún capítulo queda dentro de la parte del vídeo, así que no se dividió.</translation>
+    </message>
+    <message>
+        <source>Putting the preview picture into the file</source>
+        <translation>Incrustando la imagen de vista previa en el archivo</translation>
+    </message>
+    <message>
+        <source>Reading the chapters</source>
+        <translation>Leyendo los capítulos</translation>
+    </message>
+    <message>
+        <source>Putting the part&apos;s chapters into the file</source>
+        <translation>Incrustando los capítulos de la parte en el archivo</translation>
+    </message>
+    <message>
+        <source>Cutting out chapter %1 of %2</source>
+        <translation>Extrayendo el capítulo %1 de %2</translation>
+    </message>
+    <message>
+        <source>Downloading audio [%1/%2]</source>
+        <translation>Descargando audio [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Downloading video [%1/%2]</source>
+        <translation>Descargando vídeo [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Downloading [%1/%2]</source>
+        <translation>Descargando [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Muxing [%1/%2]</source>
+        <translation>Combinando [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Converting [%1/%2]</source>
+        <translation>Convirtiendo [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Part of the video: %1</source>
+        <translation>Parte del vídeo: %1</translation>
+    </message>
+    <message>
+        <source>Part of the video: %1, cut exactly</source>
+        <translation>Parte del vídeo: %1, cortada con exactitud</translation>
+    </message>
+    <message>
+        <source>SponsorBlock cuts out: %1</source>
+        <translation>SponsorBlock recorta: %1</translation>
+    </message>
+    <message>
+        <source>One file per chapter</source>
+        <translation>Un archivo por capítulo</translation>
+    </message>
+    <message>
+        <source>youtube-dl cannot add these: %1.</source>
+        <translation>youtube-dl no puede agregar lo siguiente: %1.</translation>
+    </message>
+    <message>
+        <source>A %1 file takes no picture.</source>
+        <translation>Un archivo %1 no admite imagen.</translation>
+    </message>
+    <message>
+        <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
+        <translation>Opciones adicionales del motor del preajuste &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Extra engine options (Settings → Downloads): %1</source>
+        <translation>Opciones adicionales del motor (Configuración → Descargas): %1</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Completado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No progress for %n minute(s).</source>
+        <translation>
+            <numerusform>Sin progreso durante %n minuto.</numerusform>
+            <numerusform>Sin progreso durante %n minutos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No progress for %n second(s).</source>
+        <translation>
+            <numerusform>Sin progreso durante %n segundo.</numerusform>
+            <numerusform>Sin progreso durante %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done: %n chapter file(s) in %1.</source>
+        <translation>
+            <numerusform>Completado: %n archivo de capítulo en %1.</numerusform>
+            <numerusform>Completado: %n archivos de capítulo en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter file(s) could not be moved to the output folder and were kept in %1.</source>
+        <translation>
+            <numerusform>No se pudo mover %n archivo de capítulo a la carpeta de salida y se conservó en %1.</numerusform>
+            <numerusform>No se pudieron mover %n archivos de capítulo a la carpeta de salida y se conservaron en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>Se conservó como &quot;%1&quot;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n chapter file(s) were kept in %1.</source>
+        <translation>
+            <numerusform>Su %n archivo de capítulo se conservó en %1.</numerusform>
+            <numerusform>Sus %n archivos de capítulo se conservaron en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot read the cookies file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo de cookies &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>It is larger than 64 MB.</source>
+        <translation>Ocupa más de 64 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot create the engine&apos;s file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo del motor &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the engine&apos;s file &quot;%1&quot;. %2</source>
+        <translation>No se puede escribir el archivo del motor &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>The site wants you signed in: choose your browser under Settings → Cookies (and sign in there).</source>
+        <translation>El sitio requiere que inicie sesión: elija su navegador en Configuración → Cookies (e inicie sesión en él).</translation>
+    </message>
+    <message>
+        <source>This format is not offered for this video: choose another one.</source>
+        <translation>Este formato no está disponible para este vídeo: elija otro.</translation>
+    </message>
+    <message>
+        <source>A JavaScript runtime may be missing: see Settings.</source>
+        <translation>Puede que falte un entorno de ejecución de JavaScript: consulte Configuración.</translation>
+    </message>
+    <message>
+        <source>This video is private.</source>
+        <translation>Este vídeo es privado.</translation>
+    </message>
+    <message>
+        <source>This video is unavailable or has been removed.</source>
+        <translation>Este vídeo no está disponible o se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>This video is not available in your country: a proxy in Settings may help.</source>
+        <translation>Este vídeo no está disponible en su país: un proxy en Configuración puede ayudar.</translation>
+    </message>
+    <message>
+        <source>The download engine does not know this link.</source>
+        <translation>El motor de descarga no reconoce este enlace.</translation>
+    </message>
+    <message>
+        <source>The site is limiting you: wait a while, turn on the pause under Settings, or use cookies.</source>
+        <translation>El sitio le está imponiendo límites: espere un rato, active la pausa en Configuración o use cookies.</translation>
+    </message>
+    <message>
+        <source>The download engine may be out of date: Help → Update download engine.</source>
+        <translation>Puede que el motor de descarga esté desactualizado: Ayuda → Actualizar el motor de descarga.</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Vídeo completo</translation>
     </message>
 </context>
 <context>

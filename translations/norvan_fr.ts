@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>FormatFileSize</name>
+    <message>
+        <source>%1 Byte</source>
+        <comment>a size below a kilobyte</comment>
+        <translation>%1 octets</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
@@ -219,13 +227,6 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     </message>
 </context>
 <context>
-    <name>TDownloadLayers</name>
-    <message>
-        <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
-        <translation>Options supplémentaires du moteur du préréglage &quot;%1&quot; : %2</translation>
-    </message>
-</context>
-<context>
     <name>TDownloadNotifier</name>
     <message>
         <source>Batch finished: %1 done, %2 failed</source>
@@ -347,6 +348,13 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>There was a problem while sending your feedback. Please try again later.</source>
         <translation>Un problème est survenu lors de l&apos;envoi de vos commentaires. Veuillez réessayer plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileMoves</name>
+    <message>
+        <source>Finishing downloads...</source>
+        <translation>Finalisation des téléchargements...</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1603,38 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
             <numerusform>La récupération de la liste a duré plus de %n minutes et a été arrêtée.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The subscriptions cannot be read: %1</source>
+        <translation>Les abonnements ne peuvent pas être lus : %1</translation>
+    </message>
+    <message>
+        <source>The download engine could not be started: %1</source>
+        <translation>Le moteur de téléchargement n&apos;a pas pu être démarré : %1</translation>
+    </message>
+    <message>
+        <source>The site takes no more requests for now (%1). No subscription is checked again until the program starts anew.</source>
+        <translation>Le site n&apos;accepte plus de requêtes pour le moment (%1). Aucun abonnement ne sera vérifié à nouveau avant le prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>%1 The engine said: %2</source>
+        <translation>%1 Le moteur a indiqué : %2</translation>
+    </message>
+    <message>
+        <source>The listing failed: %1</source>
+        <translation>La récupération de la liste a échoué : %1</translation>
+    </message>
+    <message>
+        <source>This link lists playlists rather than videos: subscribe to one of them, such as the channel&apos;s videos.</source>
+        <translation>Ce lien répertorie des playlists plutôt que des vidéos : abonnez-vous à l&apos;une d&apos;elles, par exemple aux vidéos de la chaîne.</translation>
+    </message>
+    <message>
+        <source>What the check found could not be kept: %1</source>
+        <translation>Le résultat de la vérification n&apos;a pas pu être conservé : %1</translation>
+    </message>
+    <message>
+        <source>The check failed: %1</source>
+        <translation>La vérification a échoué : %1</translation>
+    </message>
 </context>
 <context>
     <name>TSubscriptions</name>
@@ -1625,6 +1665,18 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
         <source>The new videos taken cannot be noted: %1</source>
         <translation>La reprise des nouvelles vidéos ne peut pas être enregistrée : %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no link of a channel or playlist.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un lien de chaîne ou de playlist.</translation>
+    </message>
+    <message>
+        <source>You are subscribed to &quot;%1&quot; already.</source>
+        <translation>Vous êtes déjà abonné à &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The subscription is gone.</source>
+        <translation>L&apos;abonnement n&apos;existe plus.</translation>
+    </message>
 </context>
 <context>
     <name>TSubscriptionsFile</name>
@@ -1642,6 +1694,46 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
             <numerusform>%n entrées du fichier ont été ignorées, la dernière car %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>an entry is no object</source>
+        <translation>une entrée n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no web link</source>
+        <translation>&quot;%1&quot; n&apos;est pas un lien web</translation>
+    </message>
+    <message>
+        <source>a value of &quot;%1&quot; is of the wrong kind</source>
+        <translation>une valeur de &quot;%1&quot; n&apos;est pas du bon type</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>&quot;%1&quot; ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 KB: it is no file of subscriptions.</source>
+        <translation>&quot;%1&quot; dépasse %2 Ko : ce n&apos;est pas un fichier d&apos;abonnements.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation>&quot;%1&quot; ne peut pas être importé : %2</translation>
+    </message>
+    <message>
+        <source>It is no file of subscriptions.</source>
+        <translation>Ce n&apos;est pas un fichier d&apos;abonnements.</translation>
+    </message>
+    <message>
+        <source>It holds more, or deeper, than a file of subscriptions does.</source>
+        <translation>Il contient plus de valeurs, ou des valeurs plus imbriquées, qu&apos;un fichier d&apos;abonnements.</translation>
+    </message>
+    <message>
+        <source>It names no version.</source>
+        <translation>Il n&apos;indique aucune version.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program.</source>
+        <translation>Il a été écrit par une version plus récente du programme.</translation>
+    </message>
 </context>
 <context>
     <name>TSubtitleSelectionForm</name>
@@ -1652,6 +1744,29 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>Subtitle:</source>
         <translation>Sous-titres :</translation>
+    </message>
+</context>
+<context>
+    <name>TTimeRange</name>
+    <message>
+        <source>The start &quot;%1&quot; is not a time: write it as h:mm:ss or m:ss.</source>
+        <translation>Le début &quot;%1&quot; n&apos;est pas une indication de temps valide : écrivez-le sous la forme h:mm:ss ou m:ss.</translation>
+    </message>
+    <message>
+        <source>The end &quot;%1&quot; is not a time: write it as h:mm:ss or m:ss.</source>
+        <translation>La fin &quot;%1&quot; n&apos;est pas une indication de temps valide : écrivez-la sous la forme h:mm:ss ou m:ss.</translation>
+    </message>
+    <message>
+        <source>The end %1 must come after the start %2.</source>
+        <translation>La fin %1 doit venir après le début %2.</translation>
+    </message>
+    <message>
+        <source>The start %1 lies beyond the end of the video, which is %2 long.</source>
+        <translation>Le début %1 se situe au-delà de la fin de la vidéo, qui dure %2.</translation>
+    </message>
+    <message>
+        <source>The end %1 lies beyond the end of the video, which is %2 long.</source>
+        <translation>La fin %1 se situe au-delà de la fin de la vidéo, qui dure %2.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1950,229 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>Downloaded before</source>
         <translation>Déjà téléchargée</translation>
+    </message>
+    <message>
+        <source>A single quote is not closed.</source>
+        <translation>Un guillemet simple n&apos;est pas fermé.</translation>
+    </message>
+    <message>
+        <source>A double quote is not closed.</source>
+        <translation>Un guillemet double n&apos;est pas fermé.</translation>
+    </message>
+    <message>
+        <source>The line ends in a backslash.</source>
+        <translation>La ligne se termine par une barre oblique inverse.</translation>
+    </message>
+    <message>
+        <source>The engine option %1 cannot be used here: %2.</source>
+        <translation>L&apos;option du moteur %1 ne peut pas être utilisée ici : %2.</translation>
+    </message>
+    <message>
+        <source>the program sets it itself</source>
+        <translation>le programme la définit lui-même</translation>
+    </message>
+    <message>
+        <source>choose the cookies file under Settings → Cookies</source>
+        <translation>choisissez le fichier de cookies dans Paramètres → Cookies</translation>
+    </message>
+    <message>
+        <source>the program reads what the engine prints</source>
+        <translation>le programme lit ce qu&apos;affiche le moteur</translation>
+    </message>
+    <message>
+        <source>the engine would not download with it</source>
+        <translation>le moteur ne téléchargerait pas avec elle</translation>
+    </message>
+    <message>
+        <source>it changes or removes the file the program waits for</source>
+        <translation>elle modifie ou supprime le fichier que le programme attend</translation>
+    </message>
+    <message>
+        <source>it runs other programs or loads code</source>
+        <translation>elle lance d&apos;autres programmes ou charge du code</translation>
+    </message>
+    <message>
+        <source>the engine would take the words after it for links</source>
+        <translation>le moteur prendrait les mots qui la suivent pour des liens</translation>
+    </message>
+    <message>
+        <source>The video&apos;s preview picture could not be fetched, so the file has none.</source>
+        <translation>L&apos;image d&apos;aperçu de la vidéo n&apos;a pas pu être récupérée, le fichier n&apos;en a donc pas.</translation>
+    </message>
+    <message>
+        <source>The file has no chapters, so it was not cut.</source>
+        <translation>Le fichier n&apos;a pas de chapitres, il n&apos;a donc pas été découpé.</translation>
+    </message>
+    <message>
+        <source>No chapter lies within the part of the video, so it was not cut.</source>
+        <translation>Aucun chapitre ne se trouve dans la partie de la vidéo, le fichier n&apos;a donc pas été découpé.</translation>
+    </message>
+    <message>
+        <source>Putting the preview picture into the file</source>
+        <translation>Intégration de l&apos;image d&apos;aperçu dans le fichier</translation>
+    </message>
+    <message>
+        <source>Reading the chapters</source>
+        <translation>Lecture des chapitres</translation>
+    </message>
+    <message>
+        <source>Putting the part&apos;s chapters into the file</source>
+        <translation>Intégration des chapitres de la partie dans le fichier</translation>
+    </message>
+    <message>
+        <source>Cutting out chapter %1 of %2</source>
+        <translation>Découpage du chapitre %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Downloading audio [%1/%2]</source>
+        <translation>Téléchargement de l&apos;audio [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Downloading video [%1/%2]</source>
+        <translation>Téléchargement de la vidéo [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Downloading [%1/%2]</source>
+        <translation>Téléchargement [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Muxing [%1/%2]</source>
+        <translation>Multiplexage [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Converting [%1/%2]</source>
+        <translation>Conversion [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Part of the video: %1</source>
+        <translation>Partie de la vidéo : %1</translation>
+    </message>
+    <message>
+        <source>Part of the video: %1, cut exactly</source>
+        <translation>Partie de la vidéo : %1, coupée précisément</translation>
+    </message>
+    <message>
+        <source>SponsorBlock cuts out: %1</source>
+        <translation>SponsorBlock supprime : %1</translation>
+    </message>
+    <message>
+        <source>One file per chapter</source>
+        <translation>Un fichier par chapitre</translation>
+    </message>
+    <message>
+        <source>youtube-dl cannot add these: %1.</source>
+        <translation>youtube-dl ne peut pas ajouter ces éléments : %1.</translation>
+    </message>
+    <message>
+        <source>A %1 file takes no picture.</source>
+        <translation>Un fichier %1 n&apos;accepte pas d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
+        <translation>Options supplémentaires du moteur du préréglage &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>Extra engine options (Settings → Downloads): %1</source>
+        <translation>Options supplémentaires du moteur (Paramètres → Téléchargements) : %1</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No progress for %n minute(s).</source>
+        <translation>
+            <numerusform>Aucune progression depuis %n minute.</numerusform>
+            <numerusform>Aucune progression depuis %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No progress for %n second(s).</source>
+        <translation>
+            <numerusform>Aucune progression depuis %n seconde.</numerusform>
+            <numerusform>Aucune progression depuis %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done: %n chapter file(s) in %1.</source>
+        <translation>
+            <numerusform>Terminé : %n fichier de chapitre dans %1.</numerusform>
+            <numerusform>Terminé : %n fichiers de chapitres dans %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter file(s) could not be moved to the output folder and were kept in %1.</source>
+        <translation>
+            <numerusform>%n fichier de chapitre n&apos;a pas pu être déplacé vers le dossier de sortie et a été conservé dans %1.</numerusform>
+            <numerusform>%n fichiers de chapitres n&apos;ont pas pu être déplacés vers le dossier de sortie et ont été conservés dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>Il a été conservé sous le nom &quot;%1&quot;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n chapter file(s) were kept in %1.</source>
+        <translation>
+            <numerusform>%n fichier de chapitre a également été conservé dans %1.</numerusform>
+            <numerusform>%n fichiers de chapitres ont également été conservés dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot read the cookies file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier de cookies &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>It is larger than 64 MB.</source>
+        <translation>Il dépasse 64 Mo.</translation>
+    </message>
+    <message>
+        <source>Cannot create the engine&apos;s file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier &quot;%1&quot; du moteur. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the engine&apos;s file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;écrire le fichier &quot;%1&quot; du moteur. %2</translation>
+    </message>
+    <message>
+        <source>The site wants you signed in: choose your browser under Settings → Cookies (and sign in there).</source>
+        <translation>Le site exige que vous soyez connecté : choisissez votre navigateur dans Paramètres → Cookies (et connectez-vous dans celui-ci).</translation>
+    </message>
+    <message>
+        <source>This format is not offered for this video: choose another one.</source>
+        <translation>Ce format n&apos;est pas proposé pour cette vidéo : choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>A JavaScript runtime may be missing: see Settings.</source>
+        <translation>Un environnement d&apos;exécution JavaScript manque peut-être : voir Paramètres.</translation>
+    </message>
+    <message>
+        <source>This video is private.</source>
+        <translation>Cette vidéo est privée.</translation>
+    </message>
+    <message>
+        <source>This video is unavailable or has been removed.</source>
+        <translation>Cette vidéo n&apos;est pas disponible ou a été supprimée.</translation>
+    </message>
+    <message>
+        <source>This video is not available in your country: a proxy in Settings may help.</source>
+        <translation>Cette vidéo n&apos;est pas disponible dans votre pays : un proxy défini dans Paramètres peut aider.</translation>
+    </message>
+    <message>
+        <source>The download engine does not know this link.</source>
+        <translation>Le moteur de téléchargement ne connaît pas ce lien.</translation>
+    </message>
+    <message>
+        <source>The site is limiting you: wait a while, turn on the pause under Settings, or use cookies.</source>
+        <translation>Le site vous limite : patientez un moment, activez la pause dans Paramètres ou utilisez des cookies.</translation>
+    </message>
+    <message>
+        <source>The download engine may be out of date: Help → Update download engine.</source>
+        <translation>Le moteur de téléchargement n&apos;est peut-être pas à jour : Aide → Mettre à jour le moteur de téléchargement.</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Vidéo entière</translation>
     </message>
 </context>
 <context>

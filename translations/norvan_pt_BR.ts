@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>FormatFileSize</name>
+    <message>
+        <source>%1 Byte</source>
+        <comment>a size below a kilobyte</comment>
+        <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
@@ -219,13 +227,6 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     </message>
 </context>
 <context>
-    <name>TDownloadLayers</name>
-    <message>
-        <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
-        <translation>Opções extras do mecanismo da predefinição &quot;%1&quot;: %2</translation>
-    </message>
-</context>
-<context>
     <name>TDownloadNotifier</name>
     <message>
         <source>Batch finished: %1 done, %2 failed</source>
@@ -347,6 +348,13 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>There was a problem while sending your feedback. Please try again later.</source>
         <translation>Ocorreu um problema ao enviar seus comentários. Tente novamente mais tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileMoves</name>
+    <message>
+        <source>Finishing downloads...</source>
+        <translation>Concluindo downloads...</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1603,38 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
             <numerusform>A listagem levou mais de %n minutos e foi interrompida.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The subscriptions cannot be read: %1</source>
+        <translation>Não é possível ler as assinaturas: %1</translation>
+    </message>
+    <message>
+        <source>The download engine could not be started: %1</source>
+        <translation>Não foi possível iniciar o mecanismo de download: %1</translation>
+    </message>
+    <message>
+        <source>The site takes no more requests for now (%1). No subscription is checked again until the program starts anew.</source>
+        <translation>O site não aceita mais solicitações por enquanto (%1). Nenhuma assinatura será verificada novamente até que o programa seja reiniciado.</translation>
+    </message>
+    <message>
+        <source>%1 The engine said: %2</source>
+        <translation>%1 O mecanismo informou: %2</translation>
+    </message>
+    <message>
+        <source>The listing failed: %1</source>
+        <translation>A listagem falhou: %1</translation>
+    </message>
+    <message>
+        <source>This link lists playlists rather than videos: subscribe to one of them, such as the channel&apos;s videos.</source>
+        <translation>Este link lista playlists em vez de vídeos: assine uma delas, como a dos vídeos do canal.</translation>
+    </message>
+    <message>
+        <source>What the check found could not be kept: %1</source>
+        <translation>Não foi possível guardar o que a verificação encontrou: %1</translation>
+    </message>
+    <message>
+        <source>The check failed: %1</source>
+        <translation>A verificação falhou: %1</translation>
+    </message>
 </context>
 <context>
     <name>TSubscriptions</name>
@@ -1625,6 +1665,18 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
         <source>The new videos taken cannot be noted: %1</source>
         <translation>Não é possível registrar os vídeos novos obtidos: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no link of a channel or playlist.</source>
+        <translation>&quot;%1&quot; não é um link de canal ou playlist.</translation>
+    </message>
+    <message>
+        <source>You are subscribed to &quot;%1&quot; already.</source>
+        <translation>Você já tem uma assinatura de &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The subscription is gone.</source>
+        <translation>A assinatura não existe mais.</translation>
+    </message>
 </context>
 <context>
     <name>TSubscriptionsFile</name>
@@ -1642,6 +1694,46 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
             <numerusform>%n entradas do arquivo foram deixadas de fora, a última porque %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>an entry is no object</source>
+        <translation>uma entrada não é um objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no web link</source>
+        <translation>&quot;%1&quot; não é um link da web</translation>
+    </message>
+    <message>
+        <source>a value of &quot;%1&quot; is of the wrong kind</source>
+        <translation>um valor de &quot;%1&quot; é do tipo errado</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 KB: it is no file of subscriptions.</source>
+        <translation>&quot;%1&quot; tem mais de %2 KB: não é um arquivo de assinaturas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation>Não é possível importar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>It is no file of subscriptions.</source>
+        <translation>Não é um arquivo de assinaturas.</translation>
+    </message>
+    <message>
+        <source>It holds more, or deeper, than a file of subscriptions does.</source>
+        <translation>Ele contém mais valores, ou valores aninhados mais profundamente, do que um arquivo de assinaturas.</translation>
+    </message>
+    <message>
+        <source>It names no version.</source>
+        <translation>Ele não indica nenhuma versão.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program.</source>
+        <translation>Ele foi gravado por uma versão mais nova do programa.</translation>
+    </message>
 </context>
 <context>
     <name>TSubtitleSelectionForm</name>
@@ -1652,6 +1744,29 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>Subtitle:</source>
         <translation>Legenda:</translation>
+    </message>
+</context>
+<context>
+    <name>TTimeRange</name>
+    <message>
+        <source>The start &quot;%1&quot; is not a time: write it as h:mm:ss or m:ss.</source>
+        <translation>O início &quot;%1&quot; não é um tempo válido: escreva-o como h:mm:ss ou m:ss.</translation>
+    </message>
+    <message>
+        <source>The end &quot;%1&quot; is not a time: write it as h:mm:ss or m:ss.</source>
+        <translation>O fim &quot;%1&quot; não é um tempo válido: escreva-o como h:mm:ss ou m:ss.</translation>
+    </message>
+    <message>
+        <source>The end %1 must come after the start %2.</source>
+        <translation>O fim %1 precisa vir depois do início %2.</translation>
+    </message>
+    <message>
+        <source>The start %1 lies beyond the end of the video, which is %2 long.</source>
+        <translation>O início %1 fica além do fim do vídeo, que tem %2 de duração.</translation>
+    </message>
+    <message>
+        <source>The end %1 lies beyond the end of the video, which is %2 long.</source>
+        <translation>O fim %1 fica além do fim do vídeo, que tem %2 de duração.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1950,229 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>Downloaded before</source>
         <translation>Baixado antes</translation>
+    </message>
+    <message>
+        <source>A single quote is not closed.</source>
+        <translation>Uma aspa simples não foi fechada.</translation>
+    </message>
+    <message>
+        <source>A double quote is not closed.</source>
+        <translation>Uma aspa dupla não foi fechada.</translation>
+    </message>
+    <message>
+        <source>The line ends in a backslash.</source>
+        <translation>A linha termina com uma barra invertida.</translation>
+    </message>
+    <message>
+        <source>The engine option %1 cannot be used here: %2.</source>
+        <translation>A opção do mecanismo %1 não pode ser usada aqui: %2.</translation>
+    </message>
+    <message>
+        <source>the program sets it itself</source>
+        <translation>o próprio programa a define</translation>
+    </message>
+    <message>
+        <source>choose the cookies file under Settings → Cookies</source>
+        <translation>escolha o arquivo de cookies em Configurações → Cookies</translation>
+    </message>
+    <message>
+        <source>the program reads what the engine prints</source>
+        <translation>o programa lê o que o mecanismo exibe</translation>
+    </message>
+    <message>
+        <source>the engine would not download with it</source>
+        <translation>o mecanismo não baixaria com ela</translation>
+    </message>
+    <message>
+        <source>it changes or removes the file the program waits for</source>
+        <translation>ela altera ou remove o arquivo que o programa espera</translation>
+    </message>
+    <message>
+        <source>it runs other programs or loads code</source>
+        <translation>ela executa outros programas ou carrega código</translation>
+    </message>
+    <message>
+        <source>the engine would take the words after it for links</source>
+        <translation>o mecanismo tomaria as palavras seguintes por links</translation>
+    </message>
+    <message>
+        <source>The video&apos;s preview picture could not be fetched, so the file has none.</source>
+        <translation>Não foi possível obter a miniatura do vídeo, então o arquivo ficou sem ela.</translation>
+    </message>
+    <message>
+        <source>The file has no chapters, so it was not cut.</source>
+        <translation>O arquivo não tem capítulos, então não foi dividido.</translation>
+    </message>
+    <message>
+        <source>No chapter lies within the part of the video, so it was not cut.</source>
+        <translation>Nenhum capítulo está dentro do trecho do vídeo, então ele não foi dividido.</translation>
+    </message>
+    <message>
+        <source>Putting the preview picture into the file</source>
+        <translation>Incorporando a miniatura ao arquivo</translation>
+    </message>
+    <message>
+        <source>Reading the chapters</source>
+        <translation>Lendo os capítulos</translation>
+    </message>
+    <message>
+        <source>Putting the part&apos;s chapters into the file</source>
+        <translation>Incorporando os capítulos do trecho ao arquivo</translation>
+    </message>
+    <message>
+        <source>Cutting out chapter %1 of %2</source>
+        <translation>Recortando o capítulo %1 de %2</translation>
+    </message>
+    <message>
+        <source>Downloading audio [%1/%2]</source>
+        <translation>Baixando áudio [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Downloading video [%1/%2]</source>
+        <translation>Baixando vídeo [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Downloading [%1/%2]</source>
+        <translation>Baixando [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Muxing [%1/%2]</source>
+        <translation>Mesclando [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Converting [%1/%2]</source>
+        <translation>Convertendo [%1/%2]</translation>
+    </message>
+    <message>
+        <source>Part of the video: %1</source>
+        <translation>Trecho do vídeo: %1</translation>
+    </message>
+    <message>
+        <source>Part of the video: %1, cut exactly</source>
+        <translation>Trecho do vídeo: %1, cortado com exatidão</translation>
+    </message>
+    <message>
+        <source>SponsorBlock cuts out: %1</source>
+        <translation>O SponsorBlock remove: %1</translation>
+    </message>
+    <message>
+        <source>One file per chapter</source>
+        <translation>Um arquivo por capítulo</translation>
+    </message>
+    <message>
+        <source>youtube-dl cannot add these: %1.</source>
+        <translation>O youtube-dl não consegue adicionar estes itens: %1.</translation>
+    </message>
+    <message>
+        <source>A %1 file takes no picture.</source>
+        <translation>Um arquivo %1 não aceita imagem.</translation>
+    </message>
+    <message>
+        <source>Extra engine options of the preset &quot;%1&quot;: %2</source>
+        <translation>Opções extras do mecanismo da predefinição &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Extra engine options (Settings → Downloads): %1</source>
+        <translation>Opções extras do mecanismo (Configurações → Downloads): %1</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Concluído.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No progress for %n minute(s).</source>
+        <translation>
+            <numerusform>Sem progresso por %n minuto.</numerusform>
+            <numerusform>Sem progresso por %n minutos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No progress for %n second(s).</source>
+        <translation>
+            <numerusform>Sem progresso por %n segundo.</numerusform>
+            <numerusform>Sem progresso por %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done: %n chapter file(s) in %1.</source>
+        <translation>
+            <numerusform>Concluído: %n arquivo de capítulo em %1.</numerusform>
+            <numerusform>Concluído: %n arquivos de capítulo em %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter file(s) could not be moved to the output folder and were kept in %1.</source>
+        <translation>
+            <numerusform>Não foi possível mover %n arquivo de capítulo para a pasta de saída; ele foi mantido em %1.</numerusform>
+            <numerusform>Não foi possível mover %n arquivos de capítulo para a pasta de saída; eles foram mantidos em %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>Ele foi mantido como &quot;%1&quot;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n chapter file(s) were kept in %1.</source>
+        <translation>
+            <numerusform>Seu %n arquivo de capítulo foi mantido em %1.</numerusform>
+            <numerusform>Seus %n arquivos de capítulo foram mantidos em %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot read the cookies file &quot;%1&quot;. %2</source>
+        <translation>Não é possível ler o arquivo de cookies &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>It is larger than 64 MB.</source>
+        <translation>Ele tem mais de 64 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot create the engine&apos;s file &quot;%1&quot;. %2</source>
+        <translation>Não é possível criar o arquivo do mecanismo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the engine&apos;s file &quot;%1&quot;. %2</source>
+        <translation>Não é possível gravar o arquivo do mecanismo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>The site wants you signed in: choose your browser under Settings → Cookies (and sign in there).</source>
+        <translation>O site exige que você esteja conectado: escolha seu navegador em Configurações → Cookies (e faça login nele).</translation>
+    </message>
+    <message>
+        <source>This format is not offered for this video: choose another one.</source>
+        <translation>Este formato não está disponível para este vídeo: escolha outro.</translation>
+    </message>
+    <message>
+        <source>A JavaScript runtime may be missing: see Settings.</source>
+        <translation>Pode estar faltando um ambiente de execução JavaScript: veja Configurações.</translation>
+    </message>
+    <message>
+        <source>This video is private.</source>
+        <translation>Este vídeo é privado.</translation>
+    </message>
+    <message>
+        <source>This video is unavailable or has been removed.</source>
+        <translation>Este vídeo está indisponível ou foi removido.</translation>
+    </message>
+    <message>
+        <source>This video is not available in your country: a proxy in Settings may help.</source>
+        <translation>Este vídeo não está disponível no seu país: um proxy em Configurações pode ajudar.</translation>
+    </message>
+    <message>
+        <source>The download engine does not know this link.</source>
+        <translation>O mecanismo de download não reconhece este link.</translation>
+    </message>
+    <message>
+        <source>The site is limiting you: wait a while, turn on the pause under Settings, or use cookies.</source>
+        <translation>O site está limitando o seu acesso: aguarde um pouco, ative a pausa em Configurações ou use cookies.</translation>
+    </message>
+    <message>
+        <source>The download engine may be out of date: Help → Update download engine.</source>
+        <translation>O mecanismo de download pode estar desatualizado: Ajuda → Atualizar mecanismo de download.</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Vídeo inteiro</translation>
     </message>
 </context>
 <context>

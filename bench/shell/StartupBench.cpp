@@ -2,7 +2,8 @@
 // side by side with a bare Qt main window (menu bar and status bar), which is the limit. Runs of
 // the two alternate, so both see the same machine. Without a display, an Xvfb of its own is
 // started when there is one on the machine; else the offscreen platform is used. A returning user
-// starts with an empty list, or with 10,000 rows kept from the last run.
+// starts with an empty list, or with 10,000 rows kept from the last run. A user whose language is
+// German starts against one whose language is English, which loads no catalogue but its plurals.
 //
 //   build-test/bench/bench_startup
 #include "common/BenchVideo.h"
@@ -74,9 +75,10 @@ TDisplay& Display()
     return display;
 }
 
-// Starts Program in fresh per-user folders and waits until it says its window is exposed; the
-// time taken in nanoseconds, or -1. The program then ends itself; its end is not timed.
-qint64 TimeStart(const QString& Program, const QString& Root)
+// Starts Program in fresh per-user folders, with Env ("NAME=value") beside the machine's, and
+// waits until it says its window is exposed; the time taken in nanoseconds, or -1. The program
+// then ends itself; its end is not timed.
+qint64 TimeStart(const QString& Program, const QString& Root, const QStringList& Env = {})
 {
     QDir().mkpath(Root + QStringLiteral("/data"));
     QDir().mkpath(Root + QStringLiteral("/tmp"));
@@ -97,6 +99,8 @@ qint64 TimeStart(const QString& Program, const QString& Root)
     env.insert(QStringLiteral("TMPDIR"), Root + QStringLiteral("/tmp"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Root + QStringLiteral("/runtime"));
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    for (const QString& variable : Env)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     QProcess program;
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -123,6 +127,8 @@ struct TStartPair {
     QString LimitFolder;
     QString Folder;
     bool NewUser = false;
+    QStringList LimitEnv = {};
+    QStringList Env = {};
 };
 
 // Each iteration starts the limit, then the program; the iteration time is the program's, the
@@ -134,8 +140,8 @@ void BM_ProgramAgainst(benchmark::State& State, const TStartPair& Pair,
     QTemporaryDir sandbox;
     const QString program = QStringLiteral(NORVAN_PROGRAM_PATH);
     if (!Pair.NewUser && ((Prepare && !Prepare(sandbox.path() + Pair.Folder)) ||
-                          TimeStart(Pair.LimitProgram, sandbox.path() + Pair.LimitFolder) < 0 ||
-                          TimeStart(program, sandbox.path() + Pair.Folder) < 0)) {
+                          TimeStart(Pair.LimitProgram, sandbox.path() + Pair.LimitFolder, Pair.LimitEnv) < 0 ||
+                          TimeStart(program, sandbox.path() + Pair.Folder, Pair.Env) < 0)) {
         State.SkipWithError("the user's folders could not be prepared");
         return;
     }
@@ -144,8 +150,8 @@ void BM_ProgramAgainst(benchmark::State& State, const TStartPair& Pair,
     int i = 0;
     for (auto _ : State) {
         const QString run = Pair.NewUser ? Pair.Folder + QString::number(i++) : Pair.Folder;
-        const qint64 limitTime = TimeStart(Pair.LimitProgram, sandbox.path() + Pair.LimitFolder);
-        const qint64 programTime = TimeStart(program, sandbox.path() + run);
+        const qint64 limitTime = TimeStart(Pair.LimitProgram, sandbox.path() + Pair.LimitFolder, Pair.LimitEnv);
+        const qint64 programTime = TimeStart(program, sandbox.path() + run, Pair.Env);
         if (limitTime < 0 || programTime < 0) {
             State.SkipWithError("a program did not start and end cleanly");
             return;
@@ -211,6 +217,19 @@ void BM_TenThousandKeptRowsAgainstEmptyList(benchmark::State& State)
         KeepTenThousandRows);
 }
 
+// A returning user whose language is German against one whose language is English: the catalogue
+// should cost little of the start.
+void BM_GermanAgainstEnglish(benchmark::State& State)
+{
+    BM_ProgramAgainst(State, {"english",
+                              QStringLiteral(NORVAN_PROGRAM_PATH),
+                              QStringLiteral("/english"),
+                              QStringLiteral("/german"),
+                              false,
+                              {QStringLiteral("LANGUAGE=en")},
+                              {QStringLiteral("LANGUAGE=de")}});
+}
+
 } // namespace
 
 BENCHMARK(BM_NewUserAgainstBareWindow)
@@ -226,6 +245,12 @@ BENCHMARK(BM_ReturningUserAgainstBareWindow)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_TenThousandKeptRowsAgainstEmptyList)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_GermanAgainstEnglish)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)

@@ -68,7 +68,7 @@ QString FormatFileSize(qint64 Bytes)
             return text + QLatin1Char(' ') + QLatin1String(unit.Name);
         }
     }
-    return QString::number(Bytes) + QStringLiteral(" Byte");
+    return QCoreApplication::translate("FormatFileSize", "%1 Byte", "a size below a kilobyte").arg(Bytes);
 }
 
 QString GetFileBuildNumber(const QString& FilePath)

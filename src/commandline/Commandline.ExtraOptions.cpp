@@ -161,7 +161,7 @@ bool TExtraEngineOptions::Split(const QString& Text, QStringList& Words, QString
         if (c == QLatin1Char('\'')) {
             const qsizetype close = Text.indexOf(QLatin1Char('\''), i + 1);
             if (close < 0) {
-                ErrorMsg = QStringLiteral("A single quote is not closed.");
+                ErrorMsg = QString::fromUtf8(kSingleQuoteOpen);
                 return false;
             }
             word += QStringView(Text).mid(i + 1, close - i - 1);
@@ -170,7 +170,7 @@ bool TExtraEngineOptions::Split(const QString& Text, QStringList& Words, QString
             ++i;
             for (;;) {
                 if (i >= size) {
-                    ErrorMsg = QStringLiteral("A double quote is not closed.");
+                    ErrorMsg = QString::fromUtf8(kDoubleQuoteOpen);
                     return false;
                 }
                 const QChar d = Text[i];
@@ -188,7 +188,7 @@ bool TExtraEngineOptions::Split(const QString& Text, QStringList& Words, QString
             }
         } else if (c == QLatin1Char('\\')) {
             if (i + 1 >= size) {
-                ErrorMsg = QStringLiteral("The line ends in a backslash.");
+                ErrorMsg = QString::fromUtf8(kTrailingBackslash);
                 return false;
             }
             word += Text[i + 1];
@@ -216,16 +216,7 @@ QString TExtraEngineOptions::RefusalReason(const QString& Option)
     for (const TRefused& refused : kRefused)
         if (Option == QLatin1String(refused.Name))
             reason = refused.Reason;
-    switch (reason) {
-    case TReason::SetsItself: break;
-    case TReason::Cookies: return QStringLiteral("choose the cookies file under Settings → Cookies");
-    case TReason::ReadsOutput: return QStringLiteral("the program reads what the engine prints");
-    case TReason::NoDownload: return QStringLiteral("the engine would not download with it");
-    case TReason::OtherFile: return QStringLiteral("it changes or removes the file the program waits for");
-    case TReason::RunsCode: return QStringLiteral("it runs other programs or loads code");
-    case TReason::EndsOptions: return QStringLiteral("the engine would take the words after it for links");
-    }
-    return QStringLiteral("the program sets it itself");
+    return QString::fromUtf8(kRefusalReasons.at(static_cast<size_t>(reason)));
 }
 
 bool TExtraEngineOptions::Give(const QStringList& Words, const QStringList& Options)
@@ -248,8 +239,7 @@ bool TExtraEngineOptions::Read(const QString& Text, QStringList& Words, QString&
             const QString named = refused == word.section(QLatin1Char('='), 0, 0)
                                       ? QStringLiteral("\"%1\"").arg(refused)
                                       : QStringLiteral("\"%1\" (%2)").arg(word, refused);
-            ErrorMsg =
-                QStringLiteral("The engine option %1 cannot be used here: %2.").arg(named, RefusalReason(refused));
+            ErrorMsg = QString::fromUtf8(kRefusedMessage).arg(named, RefusalReason(refused));
             Words.clear();
             return false;
         }

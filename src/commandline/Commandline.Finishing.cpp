@@ -12,11 +12,12 @@
 #include <algorithm>
 #include <limits>
 
-const QString TFinishingSteps::kNoCover =
-    QStringLiteral("The video's preview picture could not be fetched, so the file has none.");
-const QString TFinishingSteps::kNoChapters = QStringLiteral("The file has no chapters, so it was not cut.");
+const QString TFinishingSteps::kNoCover = QStringLiteral(
+    QT_TRANSLATE_NOOP("TVideoRow", "The video's preview picture could not be fetched, so the file has none."));
+const QString TFinishingSteps::kNoChapters =
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "The file has no chapters, so it was not cut."));
 const QString TFinishingSteps::kNoChaptersInPart =
-    QStringLiteral("No chapter lies within the part of the video, so it was not cut.");
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "No chapter lies within the part of the video, so it was not cut."));
 
 namespace {
 
@@ -164,7 +165,7 @@ void TFinishingSteps::AddCover(TCommandLine& Line)
                    .arg(finishing.CoverVideoIndex);
     cmd += QuoteArgument(output);
     Log(QStringLiteral("TFinishingSteps.AddCover cmd: ") + cmd, kLogInfo);
-    Line.AddCommandLineItem(FFmpegStep(cmd, QStringLiteral("Putting the preview picture into the file")));
+    Line.AddCommandLineItem(FFmpegStep(cmd, QString::fromUtf8(kPuttingCover)));
     Line.AddTempFileToDelete(input);
     Line.AddTempFileToDelete(finishing.CoverFile);
     Line.SetFinalTempFilePath(output);
@@ -179,7 +180,7 @@ void TFinishingSteps::AddChapterReading(TCommandLine& Line)
                         QStringLiteral(" -map_metadata 0 -map_chapters 0 -vn -an -sn -dn -f ffmetadata ") +
                         QuoteArgument(finishing.ChaptersFile);
     Log(QStringLiteral("TFinishingSteps.AddChapterReading cmd: ") + cmd, kLogInfo);
-    Line.AddCommandLineItem(FFmpegStep(cmd, QStringLiteral("Reading the chapters")));
+    Line.AddCommandLineItem(FFmpegStep(cmd, QString::fromUtf8(kReadingChapters)));
     Line.AddTempFileToDelete(finishing.ChaptersFile);
 }
 
@@ -204,7 +205,7 @@ void TFinishingSteps::AddPartChapters(TCommandLine& Line)
     }
     cmd += QuoteArgument(output);
     Log(QStringLiteral("TFinishingSteps.AddPartChapters cmd: ") + cmd, kLogInfo);
-    Line.AddCommandLineItem(FFmpegStep(cmd, QStringLiteral("Putting the part's chapters into the file")));
+    Line.AddCommandLineItem(FFmpegStep(cmd, QString::fromUtf8(kPuttingPartChapters)));
     Line.AddTempFileToDelete(input);
     Line.SetFinalTempFilePath(output);
 }
@@ -227,8 +228,7 @@ void TFinishingSteps::AddChapterSplits(TCommandLine& Line, const QList<TFFMetada
             QuoteArgument(input) + QStringLiteral(" -map 0 -dn -ignore_unknown -c copy -map_chapters -1 ") +
             QuoteArgument(output);
         Log(QStringLiteral("TFinishingSteps.AddChapterSplits cmd: ") + cmd, kLogInfo);
-        Line.AddCommandLineItem(
-            FFmpegStep(cmd, QStringLiteral("Cutting out chapter %1 of %2").arg(i + 1).arg(Chapters.size())));
+        Line.AddCommandLineItem(FFmpegStep(cmd, QString::fromUtf8(kCuttingChapter).arg(i + 1).arg(Chapters.size())));
         const QString title = MakeValidFileName(chapter.Title.simplified()).left(kChapterNameLength).trimmed();
         const QString suffix =
             QStringLiteral(" - ") + number + (title.isEmpty() ? QString() : QLatin1Char(' ') + title);

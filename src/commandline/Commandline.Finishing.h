@@ -46,6 +46,14 @@ public:
                                                        const TTimeRange& Part, qint64 VideoSeconds);
     static constexpr double kMinPartChapterSeconds = 1.0;
 
+    // The captions of the finishing steps, shown in the row while each runs.
+    static constexpr const char* kPuttingCover =
+        QT_TRANSLATE_NOOP("TVideoRow", "Putting the preview picture into the file");
+    static constexpr const char* kReadingChapters = QT_TRANSLATE_NOOP("TVideoRow", "Reading the chapters");
+    static constexpr const char* kPuttingPartChapters =
+        QT_TRANSLATE_NOOP("TVideoRow", "Putting the part's chapters into the file");
+    static constexpr const char* kCuttingChapter = QT_TRANSLATE_NOOP("TVideoRow", "Cutting out chapter %1 of %2");
+
     static const QString kNoCover;
     static const QString kNoChapters;
     static const QString kNoChaptersInPart;

@@ -20,10 +20,10 @@ void LogInvoked(const char* Name)
     Log(QLatin1String(Name) + QLatin1String(" invoked."), kLogInfo);
 }
 
-// Step N of Total as the status texts show it: "[N/Total]".
-QString StepOf(int Step, int Total)
+// A step's caption: Caption's "[N/Total]" filled.
+QString StepOf(const char* Caption, int Step, int Total)
 {
-    return QStringLiteral("[%1/%2]").arg(Step).arg(Total);
+    return QString::fromUtf8(Caption).arg(Step).arg(Total);
 }
 
 // What every engine step gives: the first video of a playlist only, and after the format verbose
@@ -153,8 +153,7 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
         if (part.Exact &&
             FLayers.Own(layers.Part, TDownloadLayers::kKeyframes, QStringLiteral("--force-keyframes-at-cuts")))
             FFeatureArgs += QStringLiteral(" --force-keyframes-at-cuts");
-        CommandLine.AddSummary(QStringLiteral("Part of the video: ") + part.Text() +
-                               (part.Exact ? QStringLiteral(", cut exactly") : QString()));
+        CommandLine.AddSummary(QString::fromUtf8(part.Exact ? kExactPartSummary : kPartSummary).arg(part.Text()));
         CommandLine.SetPart(part);
     }
     // youtube-dl knows the tags only, under their old name.
@@ -189,12 +188,12 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
             FFeatureArgs += sponsorBlock;
             const QStringList removed = TSponsorBlock::Categories(FSettings.SponsorBlockRemove);
             if (!removed.isEmpty())
-                CommandLine.AddSummary(QStringLiteral("SponsorBlock cuts out: ") + removed.join(QStringLiteral(", ")));
+                CommandLine.AddSummary(QString::fromUtf8(kSponsorBlockSummary).arg(removed.join(QStringLiteral(", "))));
         }
     }
     if (FSettings.SplitChapters && !youtubeDl) {
         CommandLine.Finishing().SplitChapters = true;
-        CommandLine.AddSummary(QStringLiteral("One file per chapter"));
+        CommandLine.AddSummary(QString::fromUtf8(kChaptersSummary));
     }
     const TChoiceLayer thumbnail = fileLayer(preset && preset->SetsThumbnail());
     if (!FSettings.EmbedThumbnail)
@@ -202,8 +201,7 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
     else if (FLayers.Own(thumbnail, TDownloadLayers::kThumbnail, QStringLiteral("--embed-thumbnail")))
         PrepareCover(Recipe, CommandLine, missing);
     if (!missing.isEmpty())
-        CommandLine.AddSummary(QStringLiteral("youtube-dl cannot add these: ") + missing.join(QStringLiteral(", ")) +
-                               QLatin1Char('.'));
+        CommandLine.AddSummary(QString::fromUtf8(kMissingSummary).arg(missing.join(QStringLiteral(", "))));
     FNeedsEngineFFmpeg = !FFeatureArgs.isEmpty() || !FCoverArgs.isEmpty();
     return true;
 }
@@ -225,7 +223,7 @@ void TCommandLineGenerator::PrepareCover(const TRecipeChoice& Recipe, TCommandLi
         return;
     }
     if (!TFinishingSteps::TakesCover(finalExt)) {
-        CommandLine.AddSummary(QStringLiteral("A %1 file takes no picture.").arg(finalExt));
+        CommandLine.AddSummary(QString::fromUtf8(kNoPictureSummary).arg(finalExt));
         return;
     }
     // Our own steps come after the engine's: the engine leaves the picture beside its file, and the
@@ -274,10 +272,10 @@ void TCommandLineGenerator::PrepareSubtitles()
 
 TCommandLineGenerator::TRecipeChoice TCommandLineGenerator::SelectRecipe() const
 {
-    static const TSingleStepRecipe webmAudio{"CreateWebmAudioDownloadCmd", ".webm", tofOpus, "Downloading audio "};
-    static const TSingleStepRecipe m4aAudio{"CreateM4aAudioDownloadCmd", ".m4a", tofM4a, "Downloading audio "};
-    static const TSingleStepRecipe opusAudio{"CreateOpusAudioDownloadCmd", ".opus", tofOpus, "Downloading audio "};
-    static const TSingleStepRecipe video3gp{"Create3gpVideoDownloadCmd", ".3gp", tof3gp, "Downloading "};
+    static const TSingleStepRecipe webmAudio{"CreateWebmAudioDownloadCmd", ".webm", tofOpus, kDownloadingAudio};
+    static const TSingleStepRecipe m4aAudio{"CreateM4aAudioDownloadCmd", ".m4a", tofM4a, kDownloadingAudio};
+    static const TSingleStepRecipe opusAudio{"CreateOpusAudioDownloadCmd", ".opus", tofOpus, kDownloadingAudio};
+    static const TSingleStepRecipe video3gp{"Create3gpVideoDownloadCmd", ".3gp", tof3gp, kDownloading};
     static const TMuxRecipe mp4VideoAudio{
         "CreateMp4VideoAudioDownloadCmd",    "140", ".m4a", tofM4a, ".mp4", tofMp4, "mp4", "mov_text", false,
         {" cmd 1: ", " cmd 2: ", " cmd 3: "}};
@@ -335,7 +333,7 @@ int TCommandLineGenerator::CreateSingleStepDownloadCmd(const TSingleStepRecipe& 
     const QString ext = QLatin1String(Recipe.Ext);
     AddStep(CommandLine, Recipe.Name, " cmd: ", bkyoutubedl, Recipe.Format,
             CreateDownloadCmd(ext, FSelectedFormat->FormatCode(), FParams.Url, QString()),
-            QLatin1String(Recipe.Info) + StepOf(1, StepTotal(1)), false);
+            StepOf(Recipe.Info, 1, StepTotal(1)), false);
     CommandLine.SetFinalTempFilePath(TempPath(ext));
     CommandLine.SetFinalOutputFilePath(OutputPath(ext));
     return 1;
@@ -350,15 +348,15 @@ int TCommandLineGenerator::CreateVideoAudioDownloadCmd(const TMuxRecipe& Recipe,
     const QString videoExt = QLatin1String(Recipe.VideoExt);
     AddStep(CommandLine, Recipe.Name, Recipe.Labels[0], bkyoutubedl, Recipe.AudioFormat,
             CreateDownloadCmd(audioExt, QLatin1String(Recipe.AudioCode), FParams.Url, QString()),
-            QStringLiteral("Downloading audio ") + StepOf(1, total), false);
+            StepOf(kDownloadingAudio, 1, total), false);
     AddStep(CommandLine, Recipe.Name, Recipe.Labels[1], bkyoutubedl, Recipe.VideoFormat,
             CreateDownloadCmd(videoExt, FSelectedFormat->FormatCode(), FParams.Url, FSubtitleCmd),
-            QStringLiteral("Downloading video ") + StepOf(2, total), FCanMuxSub);
+            StepOf(kDownloadingVideo, 2, total), FCanMuxSub);
     FMuxedFilePath = TempPath(QStringLiteral("_muxed") + videoExt);
     AddStep(CommandLine, Recipe.Name, Recipe.Labels[2], bkffmpeg, Recipe.VideoFormat,
             Unshown(CreateMuxCmd(videoExt, audioExt, QLatin1String(Recipe.Container), FMuxedFilePath, FCanMuxSub,
                                  QLatin1String(Recipe.SubtitleCodec), SubtitleSuffix(Recipe))),
-            QStringLiteral("Muxing ") + StepOf(3, total), false);
+            StepOf(kMuxing, 3, total), false);
     CommandLine.AddTempFileToDelete(TempPath(audioExt));
     CommandLine.AddTempFileToDelete(TempPath(videoExt));
     CommandLine.SetFinalTempFilePath(FMuxedFilePath);
@@ -375,7 +373,7 @@ int TCommandLineGenerator::CreateVideoDownloadCmd(const TMuxRecipe& Recipe, TCom
     const QString videoExt = QLatin1String(Recipe.VideoExt);
     AddStep(CommandLine, Recipe.Name, FCanMuxSub ? Recipe.Labels[0] : Recipe.Labels[2], bkyoutubedl, Recipe.VideoFormat,
             CreateDownloadCmd(videoExt, FSelectedFormat->FormatCode(), FParams.Url, FSubtitleCmd),
-            QStringLiteral("Downloading ") + StepOf(1, total), FCanMuxSub);
+            StepOf(kDownloading, 1, total), FCanMuxSub);
     if (!FCanMuxSub) {
         CommandLine.SetFinalTempFilePath(TempPath(videoExt));
         CommandLine.SetFinalOutputFilePath(OutputPath(videoExt));
@@ -385,7 +383,7 @@ int TCommandLineGenerator::CreateVideoDownloadCmd(const TMuxRecipe& Recipe, TCom
     AddStep(CommandLine, Recipe.Name, Recipe.Labels[1], bkffmpeg, Recipe.VideoFormat,
             Unshown(CreateMuxCmd2(videoExt, QLatin1String(Recipe.Container), FMuxedFilePath, true,
                                   QLatin1String(Recipe.SubtitleCodec), SubtitleSuffix(Recipe))),
-            QStringLiteral("Muxing ") + StepOf(2, total), false);
+            StepOf(kMuxing, 2, total), false);
     CommandLine.AddTempFileToDelete(TempPath(videoExt));
     CommandLine.SetFinalTempFilePath(FMuxedFilePath);
     CommandLine.SetFinalOutputFilePath(OutputPath(videoExt));
@@ -442,7 +440,7 @@ void TCommandLineGenerator::CreateEncodingCmd(TCommandLine& CommandLine, int Ste
     item.TempOutputFormat = tofWebm;
     item.Cmd = TEncodingCommandline().Generate(input, output, FEncodingTemplate->CommandLine(), QString());
     item.ShownCmd = item.Cmd;
-    item.InfoStr = QStringLiteral("Converting ") + StepOf(StepTotal, StepTotal);
+    item.InfoStr = StepOf(kConverting, StepTotal, StepTotal);
     CommandLine.AddCommandLineItem(item);
     CommandLine.AddTempFileToDelete(input);
     CommandLine.SetFinalOutputFilePath(OutputPath(FEncodingTemplate->OutputExtension()));

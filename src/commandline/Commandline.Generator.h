@@ -21,6 +21,22 @@ class TCommandLineGenerator {
     Q_DECLARE_TR_FUNCTIONS(TCommandLineGenerator)
 
 public:
+    // The captions of the steps ("[1/3]": which step of how many), shown in the row while each
+    // runs, and the lines of what a download does beyond its format, shown in its tooltip; kept
+    // in English with the row and shown in the interface's language.
+    static constexpr const char* kDownloadingAudio = QT_TRANSLATE_NOOP("TVideoRow", "Downloading audio [%1/%2]");
+    static constexpr const char* kDownloadingVideo = QT_TRANSLATE_NOOP("TVideoRow", "Downloading video [%1/%2]");
+    static constexpr const char* kDownloading = QT_TRANSLATE_NOOP("TVideoRow", "Downloading [%1/%2]");
+    static constexpr const char* kMuxing = QT_TRANSLATE_NOOP("TVideoRow", "Muxing [%1/%2]");
+    static constexpr const char* kConverting = QT_TRANSLATE_NOOP("TVideoRow", "Converting [%1/%2]");
+    static constexpr const char* kPartSummary = QT_TRANSLATE_NOOP("TVideoRow", "Part of the video: %1");
+    static constexpr const char* kExactPartSummary =
+        QT_TRANSLATE_NOOP("TVideoRow", "Part of the video: %1, cut exactly");
+    static constexpr const char* kSponsorBlockSummary = QT_TRANSLATE_NOOP("TVideoRow", "SponsorBlock cuts out: %1");
+    static constexpr const char* kChaptersSummary = QT_TRANSLATE_NOOP("TVideoRow", "One file per chapter");
+    static constexpr const char* kMissingSummary = QT_TRANSLATE_NOOP("TVideoRow", "youtube-dl cannot add these: %1.");
+    static constexpr const char* kNoPictureSummary = QT_TRANSLATE_NOOP("TVideoRow", "A %1 file takes no picture.");
+
     // EncodingTemplate: the row's template; null or the built-in "Do not convert" entry for no
     // conversion. Settings are copied; the template is not owned and must stay while a command line
     // is built.

@@ -138,11 +138,11 @@ bool TDownloadLayers::Read(const TSettings& Settings, const TPreset* Preset, QSt
     FExplanation = TCommandExplanation();
     QString error;
     if (Preset && !TExtraEngineOptions::Read(Preset->ExtraEngineOptions, FPresetWords, error)) {
-        ErrorMsg = tr("Extra engine options of the preset \"%1\": %2").arg(Preset->Name, error);
+        ErrorMsg = QString::fromUtf8(kPresetOptionsRefused).arg(Preset->Name, error);
         return false;
     }
     if (!TExtraEngineOptions::Read(Settings.ExtraEngineOptions, FUserWords, error)) {
-        ErrorMsg = QStringLiteral("Extra engine options (Settings → Downloads): ") + error;
+        ErrorMsg = QString::fromUtf8(kUserOptionsRefused).arg(error);
         return false;
     }
     if (Preset)

@@ -15,9 +15,14 @@ class TSettings;
 // sets to Own, which says whether the option stays in the command, takes out extra options that
 // would add to it, and notes who set what for "Show the command".
 class TDownloadLayers {
-    Q_DECLARE_TR_FUNCTIONS(TDownloadLayers)
-
 public:
+    // Why a download could not start, kept in English with its row: the preset's or the user's
+    // extra options, and the reason (TExtraEngineOptions).
+    static constexpr const char* kPresetOptionsRefused =
+        QT_TRANSLATE_NOOP("TVideoRow", "Extra engine options of the preset \"%1\": %2");
+    static constexpr const char* kUserOptionsRefused =
+        QT_TRANSLATE_NOOP("TVideoRow", "Extra engine options (Settings → Downloads): %1");
+
     // An option the program sets, by every name both engines know it by, and the names whose value
     // is the word after them.
     struct TOption {

@@ -16,11 +16,6 @@ namespace {
 
 const char* const kKind = "norvan-subscriptions";
 
-QString Words(const char* Text)
-{
-    return QCoreApplication::translate("TSubscriptionsFile", Text);
-}
-
 // Counts the values of the text and how deep they nest, so that a text beyond the limits costs
 // no memory.
 class TJsonGuard : public TJsonWalk {
@@ -83,13 +78,13 @@ bool ReadFlag(const json& Object, const char* Key, bool& Flag)
 bool ReadSubscription(const json& Entry, TSubscription& Subscription, QString& Reason)
 {
     if (!Entry.is_object()) {
-        Reason = Words("an entry is no object");
+        Reason = QCoreApplication::translate("TSubscriptionsFile", "an entry is no object");
         return false;
     }
     QString link;
     if (!ReadText(Entry, "link", TSubscription::kMaxLinkChars + 1, link) ||
         (Subscription.Link = TSubscription::CleanLink(link)).isEmpty()) {
-        Reason = Words("\"%1\" is no web link").arg(link.left(200));
+        Reason = QCoreApplication::translate("TSubscriptionsFile", "\"%1\" is no web link").arg(link.left(200));
         return false;
     }
     bool kinds = ReadText(Entry, "title", TSubscriptionsFile::kMaxTitleChars, Subscription.Title) &&
@@ -111,7 +106,8 @@ bool ReadSubscription(const json& Entry, TSubscription& Subscription, QString& R
         }
     }
     if (!kinds) {
-        Reason = Words("a value of \"%1\" is of the wrong kind").arg(Subscription.Link);
+        Reason = QCoreApplication::translate("TSubscriptionsFile", "a value of \"%1\" is of the wrong kind")
+                     .arg(Subscription.Link);
         return false;
     }
     return true;
@@ -149,23 +145,27 @@ bool TSubscriptionsFile::Read(const QString& FilePath, std::vector<TSubscription
     Notice.clear();
     QFile file(FilePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        ErrorMsg = Words("\"%1\" cannot be read: %2").arg(FilePath, file.errorString());
+        ErrorMsg = QCoreApplication::translate("TSubscriptionsFile", "\"%1\" cannot be read: %2")
+                       .arg(FilePath, file.errorString());
         return false;
     }
     // Read no further than the limit, whatever size the file says it has.
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes) {
-        ErrorMsg = Words("\"%1\" is larger than %2 KB: it is no file of subscriptions.")
+        ErrorMsg = QCoreApplication::translate("TSubscriptionsFile",
+                                               "\"%1\" is larger than %2 KB: it is no file of subscriptions.")
                        .arg(FilePath)
                        .arg(kMaxFileBytes / 1024);
         return false;
     }
     if (file.error() != QFileDevice::NoError) {
-        ErrorMsg = Words("\"%1\" cannot be read: %2").arg(FilePath, file.errorString());
+        ErrorMsg = QCoreApplication::translate("TSubscriptionsFile", "\"%1\" cannot be read: %2")
+                       .arg(FilePath, file.errorString());
         return false;
     }
     if (!Parse(bytes, Subscriptions, ErrorMsg, Notice)) {
-        ErrorMsg = Words("\"%1\" cannot be imported: %2").arg(FilePath, ErrorMsg);
+        ErrorMsg =
+            QCoreApplication::translate("TSubscriptionsFile", "\"%1\" cannot be imported: %2").arg(FilePath, ErrorMsg);
         return false;
     }
     return true;
@@ -177,14 +177,17 @@ bool TSubscriptionsFile::Parse(const QByteArray& Bytes, std::vector<TSubscriptio
     Subscriptions.clear();
     Notice.clear();
     ErrorMsg.clear();
-    const QString notOurs = Words("It is no file of subscriptions.");
+    const QString notOurs = QCoreApplication::translate("TSubscriptionsFile", "It is no file of subscriptions.");
     if (Bytes.size() > kMaxFileBytes) {
         ErrorMsg = notOurs;
         return false;
     }
     TJsonGuard guard;
     if (!guard.Walk(Bytes)) {
-        ErrorMsg = guard.TooMuch ? Words("It holds more, or deeper, than a file of subscriptions does.") : notOurs;
+        ErrorMsg = guard.TooMuch
+                       ? QCoreApplication::translate("TSubscriptionsFile",
+                                                     "It holds more, or deeper, than a file of subscriptions does.")
+                       : notOurs;
         return false;
     }
     json document;
@@ -201,11 +204,12 @@ bool TSubscriptionsFile::Parse(const QByteArray& Bytes, std::vector<TSubscriptio
     }
     const auto version = document.find("version");
     if (version == document.end() || !version->is_number_integer() || version->get<qint64>() < 1) {
-        ErrorMsg = Words("It names no version.");
+        ErrorMsg = QCoreApplication::translate("TSubscriptionsFile", "It names no version.");
         return false;
     }
     if (version->get<qint64>() > kVersion) {
-        ErrorMsg = Words("It was written by a newer version of the program.");
+        ErrorMsg =
+            QCoreApplication::translate("TSubscriptionsFile", "It was written by a newer version of the program.");
         return false;
     }
     const auto list = document.find("subscriptions");

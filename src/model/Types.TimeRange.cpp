@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-const QString TTimeRange::kWholeVideo = QStringLiteral("Whole video");
+// Kept in English with a row, which shows it translated.
+const QString TTimeRange::kWholeVideo = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "Whole video"));
 
 QString TTimeRange::TimeText(qint64 Seconds)
 {
@@ -42,37 +43,35 @@ bool TTimeRange::ParseTime(const QString& Text, qint64& Seconds)
 }
 
 bool TTimeRange::Read(const QString& FromText, const QString& ToText, bool Exact, qint64 Duration, TTimeRange& Range,
-                      QString& ErrorMsg)
+                      QString& ErrorMsg, TField* Wrong)
 {
     ErrorMsg.clear();
     TTimeRange range;
     range.Exact = Exact;
-    const auto read = [&ErrorMsg](const QString& Text, const char* Name, qint64& Seconds) {
-        if (Text.trimmed().isEmpty())
-            return true;
-        if (ParseTime(Text, Seconds))
-            return true;
-        ErrorMsg = QStringLiteral("The %1 \"%2\" is not a time: write it as h:mm:ss or m:ss.")
-                       .arg(QLatin1String(Name), Text.trimmed());
+    const auto fail = [&ErrorMsg, Wrong](TField Field, const QString& Message) {
+        ErrorMsg = Message;
+        if (Wrong)
+            *Wrong = Field;
         return false;
     };
-    if (!read(FromText, "start", range.From) || !read(ToText, "end", range.To))
-        return false;
-    if (range.To >= 0 && range.To <= range.From) {
-        ErrorMsg =
-            QStringLiteral("The end %1 must come after the start %2.").arg(TimeText(range.To), TimeText(range.From));
-        return false;
-    }
-    if (Duration > 0 && range.From >= Duration) {
-        ErrorMsg = QStringLiteral("The start %1 lies beyond the end of the video, which is %2 long.")
-                       .arg(TimeText(range.From), TimeText(Duration));
-        return false;
-    }
-    if (Duration > 0 && range.To > Duration) {
-        ErrorMsg = QStringLiteral("The end %1 lies beyond the end of the video, which is %2 long.")
-                       .arg(TimeText(range.To), TimeText(Duration));
-        return false;
-    }
+    const auto read = [](const QString& Text, qint64& Seconds) {
+        return Text.trimmed().isEmpty() || ParseTime(Text, Seconds);
+    };
+    if (!read(FromText, range.From))
+        return fail(TField::Start,
+                    tr("The start \"%1\" is not a time: write it as h:mm:ss or m:ss.").arg(FromText.trimmed()));
+    if (!read(ToText, range.To))
+        return fail(TField::End,
+                    tr("The end \"%1\" is not a time: write it as h:mm:ss or m:ss.").arg(ToText.trimmed()));
+    if (range.To >= 0 && range.To <= range.From)
+        return fail(TField::End,
+                    tr("The end %1 must come after the start %2.").arg(TimeText(range.To), TimeText(range.From)));
+    if (Duration > 0 && range.From >= Duration)
+        return fail(TField::Start, tr("The start %1 lies beyond the end of the video, which is %2 long.")
+                                       .arg(TimeText(range.From), TimeText(Duration)));
+    if (Duration > 0 && range.To > Duration)
+        return fail(TField::End, tr("The end %1 lies beyond the end of the video, which is %2 long.")
+                                     .arg(TimeText(range.To), TimeText(Duration)));
     // The end of the video written out is the end.
     if (Duration > 0 && range.To == Duration)
         range.To = -1;

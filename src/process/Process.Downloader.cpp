@@ -1,5 +1,7 @@
 #include "process/Process.Downloader.h"
 
+#include "process/Process.RowTexts.h"
+
 #include "base/Utils.AtomicFile.h"
 #include "base/Utils.Logger.h"
 #include "base/Utils.Methods.h"
@@ -24,13 +26,7 @@
 
 namespace {
 
-// "1 chapter file", "3 chapter files".
-QString ChapterFilesText(qsizetype Count)
-{
-    return QStringLiteral("%1 chapter file%2").arg(Count).arg(Count == 1 ? QString() : QStringLiteral("s"));
-}
-
-// The folders the files lie in, each quoted once: "\"/a\"" or "\"/a\" and \"/b\"".
+// The folders the files lie in, each quoted once: "\"/a\"" or "\"/a\", \"/b\"".
 QString FoldersText(const QStringList& Files)
 {
     QStringList folders;
@@ -39,7 +35,12 @@ QString FoldersText(const QStringList& Files)
         if (!folders.contains(folder))
             folders.append(folder);
     }
-    return folders.join(QStringLiteral(" and "));
+    return folders.join(QStringLiteral(", "));
+}
+
+int Count(const QStringList& Files)
+{
+    return static_cast<int>(Files.size());
 }
 
 // A copy to another volume is background work: the window's thread comes first.
@@ -67,11 +68,8 @@ QString TDownloadProcess::StallMessage(qint64 Seconds)
 {
     // The settings give whole minutes; shorter limits are the tests'.
     const bool minutes = Seconds % 60 == 0;
-    const qint64 count = minutes ? Seconds / 60 : Seconds;
-    const QString unit = minutes ? QStringLiteral("minute") : QStringLiteral("second");
-    return QStringLiteral("No progress for %1 %2%3.")
-        .arg(count)
-        .arg(unit, count == 1 ? QString() : QStringLiteral("s"));
+    return TRowTexts::English(minutes ? kNoProgressMinutes : kNoProgressSeconds, {},
+                              static_cast<int>(minutes ? Seconds / 60 : Seconds));
 }
 const QString TDownloadProcess::kSponsorBlockNotApplied =
     QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "SponsorBlock was not applied."));
@@ -405,33 +403,26 @@ void TDownloadProcess::FilesPlaced(bool Skipped, const TFilePlacement::TPlaced& 
     FState = tdsFinished;
     FChapterFiles = Placed.ChapterFiles;
     if (Placed.Moved == TMoveResult::Moved) {
-        // Sentences without their full stop; a message of more than one ends with one.
-        QStringList sentences = {kDone};
+        QStringList sentences;
         if (!FChapterFiles.isEmpty())
-            sentences.first() +=
-                QStringLiteral(": %1 in %2").arg(ChapterFilesText(FChapterFiles.size()), FoldersText(FChapterFiles));
+            sentences.append(TRowTexts::English(kDoneChapterFiles, {FoldersText(FChapterFiles)}, Count(FChapterFiles)));
         if (!Placed.KeptChapterFiles.isEmpty())
-            sentences.append(
-                QStringLiteral("%1 could not be moved to the output folder and %2 kept in %3")
-                    .arg(ChapterFilesText(Placed.KeptChapterFiles.size()),
-                         Placed.KeptChapterFiles.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                         FoldersText(Placed.KeptChapterFiles)));
+            sentences.append(TRowTexts::English(kChapterFilesKept, {FoldersText(Placed.KeptChapterFiles)},
+                                                Count(Placed.KeptChapterFiles)));
         if (FSponsorBlockLeftOut)
-            sentences.append(kSponsorBlockNotApplied.chopped(1));
-        QString done = sentences.join(QStringLiteral(". "));
-        if (sentences.size() > 1)
-            done += QLatin1Char('.');
-        Raise(DownloadDone, deDone, done);
+            sentences.append(kSponsorBlockNotApplied);
+        // "Done" alone, or each sentence with its full stop.
+        if (sentences.isEmpty() || FChapterFiles.isEmpty())
+            sentences.prepend(sentences.isEmpty() ? kDone : QString::fromUtf8(kDoneSentence));
+        Raise(DownloadDone, deDone, sentences.join(QLatin1Char(' ')));
     } else if (Placed.Moved == TMoveResult::Missing) {
         Raise(DownloadDone, EngineFailure(), FEngineErrorExplained.isEmpty() ? kDownloadFailed : FEngineErrorExplained);
     } else {
-        QString failed = kMoveFailed + QStringLiteral(" It was kept as \"%1\".").arg(Placed.KeptAt);
+        QStringList failed = {kMoveFailed, TRowTexts::English(kKeptAs, {Placed.KeptAt})};
         if (!Placed.KeptChapterFiles.isEmpty())
-            failed += QStringLiteral(" Its %1 %2 kept in %3.")
-                          .arg(ChapterFilesText(Placed.KeptChapterFiles.size()),
-                               Placed.KeptChapterFiles.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                               FoldersText(Placed.KeptChapterFiles));
-        Raise(DownloadDone, deFailed, failed);
+            failed.append(TRowTexts::English(kItsChapterFilesKept, {FoldersText(Placed.KeptChapterFiles)},
+                                             Count(Placed.KeptChapterFiles)));
+        Raise(DownloadDone, deFailed, failed.join(QLatin1Char(' ')));
     }
 }
 

@@ -50,6 +50,18 @@ public:
     static const QString kSponsorBlockNotApplied;
     // What the row's tooltip says when the SponsorBlock service could not be reached.
     static const QString kSponsorBlockUnreachable;
+    // The sentences of a finished download's message that name its files, in English as kept
+    // (TRowTexts::English); each ends with its full stop.
+    static constexpr const char* kDoneSentence = QT_TRANSLATE_NOOP("TVideoRow", "Done.");
+    static constexpr const char* kNoProgressMinutes = QT_TRANSLATE_N_NOOP("TVideoRow", "No progress for %n minute(s).");
+    static constexpr const char* kNoProgressSeconds = QT_TRANSLATE_N_NOOP("TVideoRow", "No progress for %n second(s).");
+    static constexpr const char* kDoneChapterFiles =
+        QT_TRANSLATE_N_NOOP("TVideoRow", "Done: %n chapter file(s) in %1.");
+    static constexpr const char* kChapterFilesKept = QT_TRANSLATE_N_NOOP(
+        "TVideoRow", "%n chapter file(s) could not be moved to the output folder and were kept in %1.");
+    static constexpr const char* kKeptAs = QT_TRANSLATE_NOOP("TVideoRow", "It was kept as \"%1\".");
+    static constexpr const char* kItsChapterFilesKept =
+        QT_TRANSLATE_N_NOOP("TVideoRow", "Its %n chapter file(s) were kept in %1.");
 
     // Duration: the video's length in seconds, the total of the ffmpeg steps' progress.
     TDownloadProcess(IDownloadHost& Host, qint64 Duration);

@@ -23,16 +23,15 @@ bool TEngineConfigFile::Create(const QString& Path, const QStringList& Options, 
     if (cookies >= 0 && cookies + 1 < options.size()) {
         QFile source(options[cookies + 1]);
         if (!source.open(QIODevice::ReadOnly)) {
-            ErrorMsg =
-                QStringLiteral("Cannot read the cookies file \"%1\". %2").arg(source.fileName(), source.errorString());
+            ErrorMsg = QString::fromUtf8(kCookiesUnreadable).arg(source.fileName(), source.errorString());
             return false;
         }
         const QByteArray content = source.read(kMaxCookiesFileSize + 1);
         if (source.error() != QFileDevice::NoError || content.size() > kMaxCookiesFileSize) {
-            ErrorMsg = QStringLiteral("Cannot read the cookies file \"%1\". %2")
-                           .arg(source.fileName(), content.size() > kMaxCookiesFileSize
-                                                       ? QStringLiteral("It is larger than 64 MB.")
-                                                       : source.errorString());
+            ErrorMsg =
+                QString::fromUtf8(kCookiesUnreadable)
+                    .arg(source.fileName(), content.size() > kMaxCookiesFileSize ? QString::fromUtf8(kCookiesTooLarge)
+                                                                                 : source.errorString());
             return false;
         }
         // A name of its own, which no download keeps over a restart.
@@ -61,12 +60,12 @@ bool TEngineConfigFile::WriteNew(const QString& Path, const QByteArray& Text, QS
     // Created with its final permissions, so no other user can open it in between; a file that
     // is already there (planted or left over) is not written into.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        ErrorMsg = QStringLiteral("Cannot create the engine's file \"%1\". %2").arg(Path, file.errorString());
+        ErrorMsg = QString::fromUtf8(kCannotCreate).arg(Path, file.errorString());
         return false;
     }
     Created = Path;
     if (file.write(Text) != Text.size() || !file.flush()) {
-        ErrorMsg = QStringLiteral("Cannot write the engine's file \"%1\". %2").arg(Path, file.errorString());
+        ErrorMsg = QString::fromUtf8(kCannotWrite).arg(Path, file.errorString());
         file.close();
         Delete(Created);
         return false;

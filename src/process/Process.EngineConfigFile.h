@@ -14,6 +14,15 @@
 // file under a new name (a start of the program clears what a crash left), deleted with it.
 class TEngineConfigFile {
 public:
+    // Why a run could not start, kept in English with a row that could not download for it.
+    static constexpr const char* kCookiesUnreadable =
+        QT_TRANSLATE_NOOP("TVideoRow", "Cannot read the cookies file \"%1\". %2");
+    static constexpr const char* kCookiesTooLarge = QT_TRANSLATE_NOOP("TVideoRow", "It is larger than 64 MB.");
+    static constexpr const char* kCannotCreate =
+        QT_TRANSLATE_NOOP("TVideoRow", "Cannot create the engine's file \"%1\". %2");
+    static constexpr const char* kCannotWrite =
+        QT_TRANSLATE_NOOP("TVideoRow", "Cannot write the engine's file \"%1\". %2");
+
     TEngineConfigFile() = default;
     ~TEngineConfigFile() { Remove(); }
     TEngineConfigFile(const TEngineConfigFile&) = delete;

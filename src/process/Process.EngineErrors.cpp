@@ -5,20 +5,23 @@
 
 #include <QRegularExpression>
 
-const QString TEngineErrors::kSignIn =
-    QStringLiteral("The site wants you signed in: choose your browser under Settings → Cookies (and sign in there).");
+const QString TEngineErrors::kSignIn = QStringLiteral(QT_TRANSLATE_NOOP(
+    "TVideoRow", "The site wants you signed in: choose your browser under Settings → Cookies (and sign in there)."));
 const QString TEngineErrors::kFormatNotOffered =
-    QStringLiteral("This format is not offered for this video: choose another one.");
-const QString TEngineErrors::kRuntimeMissing = QStringLiteral("A JavaScript runtime may be missing: see Settings.");
-const QString TEngineErrors::kPrivate = QStringLiteral("This video is private.");
-const QString TEngineErrors::kUnavailable = QStringLiteral("This video is unavailable or has been removed.");
-const QString TEngineErrors::kCountry =
-    QStringLiteral("This video is not available in your country: a proxy in Settings may help.");
-const QString TEngineErrors::kUnsupportedUrl = QStringLiteral("The download engine does not know this link.");
-const QString TEngineErrors::kRateLimited =
-    QStringLiteral("The site is limiting you: wait a while, turn on the pause under Settings, or use cookies.");
-const QString TEngineErrors::kEngineOutdated =
-    QStringLiteral("The download engine may be out of date: Help → Update download engine.");
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "This format is not offered for this video: choose another one."));
+const QString TEngineErrors::kRuntimeMissing =
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "A JavaScript runtime may be missing: see Settings."));
+const QString TEngineErrors::kPrivate = QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "This video is private."));
+const QString TEngineErrors::kUnavailable =
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "This video is unavailable or has been removed."));
+const QString TEngineErrors::kCountry = QStringLiteral(
+    QT_TRANSLATE_NOOP("TVideoRow", "This video is not available in your country: a proxy in Settings may help."));
+const QString TEngineErrors::kUnsupportedUrl =
+    QStringLiteral(QT_TRANSLATE_NOOP("TVideoRow", "The download engine does not know this link."));
+const QString TEngineErrors::kRateLimited = QStringLiteral(QT_TRANSLATE_NOOP(
+    "TVideoRow", "The site is limiting you: wait a while, turn on the pause under Settings, or use cookies."));
+const QString TEngineErrors::kEngineOutdated = QStringLiteral(
+    QT_TRANSLATE_NOOP("TVideoRow", "The download engine may be out of date: Help → Update download engine."));
 
 namespace {
 

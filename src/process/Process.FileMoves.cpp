@@ -13,8 +13,6 @@ constexpr int kTurnMs = 20;
 
 } // namespace
 
-const QString TFileMoves::kFinishing = QStringLiteral("Finishing downloads...");
-
 TFileMoves::TFileMoves()
     : FContext(std::make_unique<QObject>())
 {
@@ -65,7 +63,7 @@ void TFileMoves::Finish(IProgress& Progress)
     TWaitLoop::WaitWhile(moving, kTurnMs, [&] { return waited.elapsed() >= kQuietMs; });
     if (!moving())
         return;
-    const TProgressScope scope(Progress, kFinishing, false, IProgress::TBarStyle::Marquee);
+    const TProgressScope scope(Progress, FinishingText(), false, IProgress::TBarStyle::Marquee);
     TWaitLoop::WaitWhile(moving, kTurnMs);
 }
 

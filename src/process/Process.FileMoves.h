@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <condition_variable>
@@ -27,7 +28,8 @@ public:
     using TMove = std::function<TReport()>;
 
     // The text of the progress dialog while the end of the program waits.
-    static const QString kFinishing;
+    // "Finishing downloads...", in the interface's language.
+    static QString FinishingText() { return QCoreApplication::translate("TFileMoves", "Finishing downloads..."); }
     // How long the end of the program waits before it shows that it waits.
     static constexpr int kQuietMs = 500;
 
@@ -43,7 +45,7 @@ public:
     // Moves started whose reports have not run yet.
     int Count() const { return static_cast<int>(FMoves.size()); }
     // Serves events until every move has ended and reported. One that takes longer than kQuietMs
-    // shows Progress with kFinishing, without Abort, until the end.
+    // shows Progress with FinishingText(), without Abort, until the end.
     void Finish(IProgress& Progress);
 
     // For tests that need a move under way for as long as they choose: while held, a move waits

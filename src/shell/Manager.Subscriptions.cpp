@@ -13,11 +13,6 @@
 
 namespace {
 
-QString Words(const char* Text)
-{
-    return QCoreApplication::translate("TSubscriptions", Text);
-}
-
 // The timer looks at the schedule again at least this often, so a clock put forward is followed.
 constexpr qint64 kLongestWaitMs = 10 * 60 * 1000;
 
@@ -33,7 +28,7 @@ bool WithDatabase(const QString& FilePath, const char* Location, const char* Fai
         return true;
     } catch (const std::exception& E) {
         LogException(QString::fromLatin1(Location), E);
-        ErrorMsg = Words(Failure).arg(QString::fromUtf8(E.what()));
+        ErrorMsg = QCoreApplication::translate("TSubscriptions", Failure).arg(QString::fromUtf8(E.what()));
         return false;
     }
 }
@@ -107,11 +102,12 @@ bool TSubscriptions::Insert(TSubscription& Subscription, QString& ErrorMsg)
 {
     const QString link = TSubscription::CleanLink(Subscription.Link);
     if (link.isEmpty()) {
-        ErrorMsg = Words("\"%1\" is no link of a channel or playlist.").arg(Subscription.Link);
+        ErrorMsg = QCoreApplication::translate("TSubscriptions", "\"%1\" is no link of a channel or playlist.")
+                       .arg(Subscription.Link);
         return false;
     }
     if (std::any_of(FItems.begin(), FItems.end(), [&link](const TSubscription& Item) { return Item.Link == link; })) {
-        ErrorMsg = Words("You are subscribed to \"%1\" already.").arg(link);
+        ErrorMsg = QCoreApplication::translate("TSubscriptions", "You are subscribed to \"%1\" already.").arg(link);
         return false;
     }
     if (FItems.size() >= static_cast<size_t>(kMaxSubscriptions)) {
@@ -177,7 +173,7 @@ bool TSubscriptions::SetChoices(const TSubscription& Subscription, QString& Erro
         return false;
     TSubscription* item = FindItem(Subscription.Id);
     if (!item) {
-        ErrorMsg = Words("The subscription is gone.");
+        ErrorMsg = QCoreApplication::translate("TSubscriptions", "The subscription is gone.");
         return false;
     }
     TSubscription changed = *item;
@@ -224,7 +220,7 @@ bool TSubscriptions::CheckNow(qint64 Id, QString& ErrorMsg)
         return false;
     }
     if (!Find(Id)) {
-        ErrorMsg = Words("The subscription is gone.");
+        ErrorMsg = QCoreApplication::translate("TSubscriptions", "The subscription is gone.");
         return false;
     }
     if (FCheckingId != Id)

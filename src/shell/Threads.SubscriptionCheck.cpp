@@ -18,11 +18,6 @@
 
 namespace {
 
-QString Words(const char* Text)
-{
-    return QCoreApplication::translate("TSubscriptionCheck", Text);
-}
-
 // Hands the whole lines of a text that arrives piece by piece to Take; a line that grows past the
 // longest entry a listing has is dropped whole.
 class TLineSplitter {
@@ -145,7 +140,9 @@ void TSubscriptionCheckThread::Work()
         seen = database.ReadSeen(subscription.Id);
     } catch (const std::exception& E) {
         FResult.Outcome = TSubscriptionCheckResult::TOutcome::Failed;
-        subscription.LastError = Words("The subscriptions cannot be read: %1").arg(QString::fromUtf8(E.what()));
+        subscription.LastError =
+            QCoreApplication::translate("TSubscriptionCheck", "The subscriptions cannot be read: %1")
+                .arg(QString::fromUtf8(E.what()));
         return;
     }
     database.Close();
@@ -177,7 +174,9 @@ void TSubscriptionCheckThread::Work()
     // Stopped by the program among known ones, the engine ends by a kill.
     const bool failed = !started || timedOut || (exitCode != 0 && !sift.Done());
     if (!started) {
-        subscription.LastError = Words("The download engine could not be started: %1").arg(startError);
+        subscription.LastError =
+            QCoreApplication::translate("TSubscriptionCheck", "The download engine could not be started: %1")
+                .arg(startError);
     } else if (timedOut) {
         subscription.LastError = QCoreApplication::translate(
             "TSubscriptionCheck", "The listing took longer than %n minute(s) and was stopped.", "", kTimeLimitMinutes);
@@ -188,13 +187,17 @@ void TSubscriptionCheckThread::Work()
         const QString explained = TEngineErrors::Explain(FResult.EngineText, true);
         if (explained == TEngineErrors::kRateLimited) {
             FResult.Outcome = TSubscriptionCheckResult::TOutcome::RateLimited;
-            subscription.LastError = Words("The site takes no more requests for now (%1). No subscription is checked "
-                                           "again until the program starts anew.")
-                                         .arg(FResult.EngineText);
+            subscription.LastError =
+                QCoreApplication::translate("TSubscriptionCheck",
+                                            "The site takes no more requests for now (%1). No subscription is checked "
+                                            "again until the program starts anew.")
+                    .arg(FResult.EngineText);
         } else if (!explained.isEmpty()) {
-            subscription.LastError = Words("%1 The engine said: %2").arg(explained, FResult.EngineText);
+            subscription.LastError = QCoreApplication::translate("TSubscriptionCheck", "%1 The engine said: %2")
+                                         .arg(explained, FResult.EngineText);
         } else {
-            subscription.LastError = Words("The listing failed: %1").arg(FResult.EngineText);
+            subscription.LastError =
+                QCoreApplication::translate("TSubscriptionCheck", "The listing failed: %1").arg(FResult.EngineText);
         }
     }
     if (failed && FResult.Outcome == TSubscriptionCheckResult::TOutcome::Done)
@@ -214,8 +217,9 @@ void TSubscriptionCheckThread::Work()
         subscription.Baselined = true;
         subscription.NewestLast = sift.NewestLast();
         if (sift.Listed() == 0 && sift.Nested() > 0)
-            subscription.LastError = Words("This link lists playlists rather than videos: subscribe to one of them, "
-                                           "such as the channel's videos.");
+            subscription.LastError = QCoreApplication::translate(
+                "TSubscriptionCheck", "This link lists playlists rather than videos: subscribe to one of them, "
+                                      "such as the channel's videos.");
     }
     subscription.NewCount = static_cast<int>(FResult.NewVideos.size());
     Write(newlySeen);
@@ -245,7 +249,9 @@ void TSubscriptionCheckThread::Write(const QStringList& Seen)
         }
     } catch (const std::exception& E) {
         // Nothing was written: the next look finds the same videos again.
-        const QString error = Words("What the check found could not be kept: %1").arg(QString::fromUtf8(E.what()));
+        const QString error =
+            QCoreApplication::translate("TSubscriptionCheck", "What the check found could not be kept: %1")
+                .arg(QString::fromUtf8(E.what()));
         TSubscription& subscription = FResult.Subscription;
         // The site's limit still holds for the rest of the run.
         if (FResult.Outcome == TSubscriptionCheckResult::TOutcome::RateLimited) {
@@ -263,5 +269,6 @@ void TSubscriptionCheckThread::WorkFailed(const QString& Message)
 {
     FResult.Outcome = TSubscriptionCheckResult::TOutcome::Failed;
     FResult.NewVideos.clear();
-    FResult.Subscription.LastError = Words("The check failed: %1").arg(Message);
+    FResult.Subscription.LastError =
+        QCoreApplication::translate("TSubscriptionCheck", "The check failed: %1").arg(Message);
 }

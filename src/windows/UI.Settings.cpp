@@ -7,6 +7,7 @@
 #include "model/DataAccess.Formats.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
+#include "process/Process.RowTexts.h"
 #include "windows/UI.PresetsPage.h"
 #include "windows/UI.SettingsPages.h"
 
@@ -183,7 +184,7 @@ void TSettingsForm::SaveBtnClick()
     QStringList extraOptions;
     QString extraError;
     if (!TExtraEngineOptions::Read(FPages->ExtraEngineOptionsEdit->text(), extraOptions, extraError)) {
-        FInteraction.MessageBox(tr("Extra engine options: %1").arg(extraError), tr("Error"),
+        FInteraction.MessageBox(tr("Extra engine options: %1").arg(TRowTexts::Shown(extraError)), tr("Error"),
                                 IUserInteraction::TIcon::Error, IUserInteraction::TButtons::Ok);
         FPages->ShowPageOf(FPages->ExtraEngineOptionsEdit);
         FPages->ExtraEngineOptionsEdit->setFocus();

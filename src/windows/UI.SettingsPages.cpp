@@ -354,8 +354,11 @@ QWidget* TSettingsPages::FilesPage()
     ChaptersGroup = Named(new QGroupBox(tr("Chapters"), page), QStringLiteral("ChaptersGroup"));
     QCheckBox* split =
         Check(ChaptersGroup, tr("One file per chapter"), QStringLiteral("SplitChaptersBtn"), &TSettings::SplitChapters);
-    split->setToolTip(tr("Beside the whole file, each chapter in a file of its own, named "
-                         "\"<title> - <number> <chapter>\", in the output folder."));
+    // Escaped: "<title>" would otherwise make the tool tip rich text and vanish from it.
+    split->setToolTip(QStringLiteral("<p>%1</p>")
+                          .arg(tr("Beside the whole file, each chapter in a file of its own, named "
+                                  "\"<title> - <number> <chapter>\", in the output folder.")
+                                   .toHtmlEscaped()));
     auto* chapters = new QVBoxLayout(ChaptersGroup);
     chapters->addWidget(
         Check(ChaptersGroup, tr("Embed chapters"), QStringLiteral("EmbedChaptersBtn"), &TSettings::EmbedChapters));

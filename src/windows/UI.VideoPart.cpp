@@ -112,11 +112,12 @@ void TVideoPartForm::OkBtnClick()
 {
     TTimeRange part;
     QString error;
-    if (!TTimeRange::Read(FFromEdit->text(), FToEdit->text(), FExactBtn->isChecked(), FDuration, part, error)) {
+    TTimeRange::TField field = TTimeRange::TField::End;
+    if (!TTimeRange::Read(FFromEdit->text(), FToEdit->text(), FExactBtn->isChecked(), FDuration, part, error, &field)) {
         FErrorLabel->setText(error);
         FErrorLabel->setVisible(true);
         // The field the message speaks of takes the keyboard.
-        QLineEdit* wrong = error.startsWith(QLatin1String("The start")) ? FFromEdit : FToEdit;
+        QLineEdit* wrong = field == TTimeRange::TField::Start ? FFromEdit : FToEdit;
         wrong->setFocus();
         wrong->selectAll();
         return;

@@ -54,9 +54,16 @@ QString TPseudoTranslation::ChangeOfLanguageFaults(const QWidget& Window, const 
 
 QStringList TPseudoTranslation::Texts(const QWidget& Window, bool Pseudo, const QStringList& Kept)
 {
+    return ShownTexts(
+        Window, [Pseudo](const QString& Text) { return IsPseudo(Text) == Pseudo; }, Kept);
+}
+
+QStringList TPseudoTranslation::ShownTexts(const QWidget& Window, const std::function<bool(const QString&)>& Reported,
+                                           const QStringList& Kept)
+{
     QStringList found;
     const auto check = [&](const QWidget& Widget, const char* What, const QString& Text) {
-        if (!Text.isEmpty() && IsPseudo(Text) == Pseudo && !Kept.contains(Text))
+        if (!Text.isEmpty() && Reported(Text) && !Kept.contains(Text))
             found.append(
                 QStringLiteral("%1 (%2): \"%3\"")
                     .arg(Widget.objectName(),

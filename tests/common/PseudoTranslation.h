@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // The test build's pseudo-translation, installed while this lives: every text that went through
@@ -25,6 +27,10 @@ public:
     static QStringList UntranslatedTexts(const QWidget& Window, const QStringList& Kept = {});
     // The texts of the same kinds that still show the pseudo-translation, once it is gone.
     static QStringList PseudoTexts(const QWidget& Window);
+    // What Window and its children show of the kinds above, each Reported text that Kept does not
+    // hold, with the widget's name.
+    static QStringList ShownTexts(const QWidget& Window, const std::function<bool(const QString&)>& Reported,
+                                  const QStringList& Kept);
     // Lets every window handle the change of language just made.
     static void ServeLanguageChange();
     // Installs the pseudo-translation while Window is open and takes it away again: what the window

@@ -385,7 +385,7 @@ TEST_F(RealDownload, ChaptersGoIntoTheFileAndIntoFilesOfTheirOwn)
             EXPECT_EQ(Files(FOutput), QStringList({whole}));
             continue;
         }
-        ASSERT_EQ(events.last(), QStringLiteral("done:1:Done: 3 chapter files in \"%1\"").arg(FOutput))
+        ASSERT_EQ(events.last(), QStringLiteral("done:1:Done: 3 chapter files in \"%1\".").arg(FOutput))
             << Transcripts().toStdString();
         QStringList expected;
         for (int i = 0; i < titles.size(); ++i)
@@ -432,7 +432,7 @@ TEST_F(RealDownload, APartsChaptersAreItsOwnAndEachFileItsShare)
                 bars[step].append(double(Data.Progress) / Data.Total);
         };
         ASSERT_EQ(DownloadChaptered(c.Code, nullptr, c.Part).last(),
-                  QStringLiteral("done:1:Done: 2 chapter files in \"%1\"").arg(FOutput))
+                  QStringLiteral("done:1:Done: 2 chapter files in \"%1\".").arg(FOutput))
             << Transcripts().toStdString();
         const QString whole = Output(kChapteredTitle + c.Ext);
         EXPECT_EQ(ChapterTitles(whole), c.Titles) << "the part's own marks";

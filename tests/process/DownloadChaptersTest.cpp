@@ -31,7 +31,7 @@ TEST_F(DownloadProcessTest, ChaptersOfTheFinishedFileBecomeFilesOfTheirOwnBeside
                      QStringLiteral("state:Reading the chapters"), QStringLiteral("state:Cutting out chapter 1 of 3"),
                      QStringLiteral("state:Cutting out chapter 2 of 3"),
                      QStringLiteral("state:Cutting out chapter 3 of 3"), QStringLiteral("state:") + kCopying,
-                     QStringLiteral("done:ok:Done: 3 chapter files in \"%1\"").arg(FOutput)}));
+                     QStringLiteral("done:ok:Done: 3 chapter files in \"%1\".").arg(FOutput)}));
     EXPECT_EQ(Files(FOutput), chapters + QStringList({QStringLiteral("clip.m4a")}));
     EXPECT_EQ(process->ChapterFiles(),
               QStringList({FOutput + QLatin1Char('/') + chapters[0], FOutput + QLatin1Char('/') + chapters[1],
@@ -46,7 +46,7 @@ TEST_F(DownloadProcessTest, ChaptersOfTheFinishedFileBecomeFilesOfTheirOwnBeside
     auto again = MakeProcess(Generate(QStringLiteral("140"), QString()));
     Run(*again, owAddIndex);
     EXPECT_EQ(FEvents.Of(QStringLiteral("done")),
-              QStringList({QStringLiteral("ok:Done: 3 chapter files in \"%1\"").arg(FOutput)}));
+              QStringList({QStringLiteral("ok:Done: 3 chapter files in \"%1\".").arg(FOutput)}));
     EXPECT_TRUE(QFileInfo::exists(FOutput + QStringLiteral("/clip - 02 Middle_ Part_1.m4a")));
     EXPECT_EQ(Files(FOutput).size(), 8);
 
@@ -100,7 +100,7 @@ TEST_F(DownloadProcessTest, APartsFileGetsItsOwnChaptersAndOnlyThoseAreCutOut)
         for (int i = 1; i <= count; ++i)
             expected.append(QStringLiteral("state:Cutting out chapter %1 of %2").arg(i).arg(count));
         expected << QStringLiteral("state:") + kCopying
-                 << QStringLiteral("done:ok:Done: %1 chapter file%2 in \"%3\"")
+                 << QStringLiteral("done:ok:Done: %1 chapter file%2 in \"%3\".")
                         .arg(count)
                         .arg(count == 1 ? QString() : QStringLiteral("s"), FOutput);
         EXPECT_EQ(Steps(), expected);

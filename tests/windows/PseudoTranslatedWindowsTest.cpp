@@ -4,6 +4,7 @@
 #include "windows/UI.VideoPart.h"
 
 #include "common/PseudoTranslation.h"
+#include "common/ShippedLanguage.h"
 #include "common/TestMainWindow.h"
 #include "model/Types.TimeRange.h"
 
@@ -64,4 +65,22 @@ TEST(PseudoTranslatedWindows, TheChoosersAndThePartWindowFollowAChangeOfLanguage
         window->show();
         EXPECT_EQ(TPseudoTranslation::ChangeOfLanguageFaults(*window, c.Kept).toStdString(), "") << c.Window;
     }
+}
+
+// In each language the program ships, each window shows none of its texts in English.
+TEST(ShippedLanguages, TheChoosersAndThePartWindowShowNoEnglishLeft)
+{
+    ASSERT_GE(TShippedLanguage::Languages().size(), 5)
+        << TShippedLanguage::Languages().join(QLatin1Char(' ')).toStdString();
+    TTestMainWindow main;
+    for (const QString& language : TShippedLanguage::Languages()) {
+        const TShippedLanguage shipped(language);
+        ASSERT_EQ(shipped.ErrorMsg(), QString()) << language.toStdString();
+        for (const TWindowCase& c : Windows(main)) {
+            const std::unique_ptr<QWidget> window = c.Make();
+            EXPECT_EQ(shipped.EnglishTexts(*window, c.Kept).join(QLatin1Char('\n')).toStdString(), "")
+                << c.Window << " in " << language.toStdString();
+        }
+    }
+    TPseudoTranslation::ServeLanguageChange();
 }

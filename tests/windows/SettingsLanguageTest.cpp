@@ -5,15 +5,24 @@
 #include "base/Utils.TranslationLoader.h"
 #include "common/ModalWindow.h"
 #include "common/PseudoTranslation.h"
+#include "common/ShippedLanguage.h"
 #include "common/StartedWindowTest.h"
+#include "maintenance/Types.EximData.h"
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
+#include "model/Types.VideoInfo.h"
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoRowLayout.h"
+#include "shell/ui/UI.VideoUIItem.h"
 #include "windows/UI.Settings.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -73,6 +82,24 @@ TEST_F(SettingsLanguageTest, EveryTextOfTheWindowGoesThroughTr)
     });
 }
 
+// In each language the program ships, every page of the window shows none of its texts in English.
+TEST_F(SettingsLanguageTest, InEachShippedLanguageNoEnglishIsLeft)
+{
+    ASSERT_GE(TShippedLanguage::Languages().size(), 5);
+    const QStringList kept{QStringLiteral("..."), QStringLiteral("--limit-rate 2M --embed-subs"),
+                           QStringLiteral("http://user:password@host:port")};
+    for (const QString& language : TShippedLanguage::Languages()) {
+        const TShippedLanguage shipped(language);
+        ASSERT_EQ(shipped.ErrorMsg(), QString()) << language.toStdString();
+        OpenSettings([&](TSettingsForm& Form) {
+            EXPECT_EQ(shipped.EnglishTexts(Form, kept).join(QLatin1Char('\n')).toStdString(), "")
+                << language.toStdString();
+            Click(Form, "CancelBtn");
+        });
+    }
+    TPseudoTranslation::ServeLanguageChange();
+}
+
 // Every language by its own name after the system's; what is chosen is kept, one this build lacks
 // too, rather than lost at the next save.
 TEST_F(SettingsLanguageTest, TheListOffersTheSystemsThenEachLanguageByItsOwnNameAndKeepsTheChoice)
@@ -113,4 +140,55 @@ TEST_F(SettingsLanguageTest, TheListOffersTheSystemsThenEachLanguageByItsOwnName
         Click(Form, "SaveBtn");
     });
     EXPECT_EQ(StoredLanguage(), QString());
+}
+
+// A language chosen in Settings turns the open main window at once, menus and rows; Arabic mirrors
+// it, and a row's Latin title keeps its own order inside the right-to-left row. With
+// NORVAN_SCREENSHOT_DIR set, the window is saved there in each language, for the eye.
+TEST_F(SettingsLanguageTest, ALanguageChosenTurnsTheOpenWindowAtOnceAndArabicMirrorsIt)
+{
+    auto video = std::make_unique<TVideoInfo>();
+    video->SetTitle(QStringLiteral("Big Buck Bunny (2008) - 1080p"));
+    TEximData record(std::move(video), QByteArray());
+    List().AddImportedVideo(record);
+    const auto commandTexts = [this] {
+        QStringList texts;
+        for (const QMenu* menu : FForm->findChildren<QMenu*>())
+            texts.append(menu->title());
+        for (const QAction* action : FForm->findChildren<QAction*>())
+            texts.append(action->text());
+        return texts;
+    };
+    const QString shots = qEnvironmentVariable("NORVAN_SCREENSHOT_DIR");
+    for (const char* language : {"fr", "ar", "de"}) {
+        SCOPED_TRACE(language);
+        OpenSettings([&](TSettingsForm& Form) {
+            QComboBox* list = LanguageList(Form);
+            list->setCurrentIndex(list->findData(QString::fromUtf8(language)));
+            Click(Form, "SaveBtn");
+        });
+        TPseudoTranslation::ServeLanguageChange();
+        const bool arabic = QLatin1String(language) == QLatin1String("ar");
+        EXPECT_EQ(FForm->layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        const TShippedLanguage shipped(QString::fromUtf8(language));
+        EXPECT_EQ(shipped.English(commandTexts()).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(shipped.English({TVideoRowLayout::Caption(Row(0), TVideoRowLayout::TPart::StateLabel)}),
+                  QStringList());
+        // The title isolated, so the row's direction cannot reorder it; the picture on the row's
+        // leading side: the right in Arabic.
+        EXPECT_EQ(Row(0).ShownTitleText(), QStringLiteral("[00:00:00] \u2068Big Buck Bunny (2008) - 1080p\u2069"));
+        const QRect row(0, 0, 800, TVideoRowLayout::kRowHeight);
+        const QRect preview = TVideoRowLayout::PartRect(TVideoRowLayout::TPart::Preview, row);
+        EXPECT_EQ(preview.center().x() > row.center().x(), arabic);
+        if (!shots.isEmpty()) {
+            const QString file = QDir(shots).filePath(QStringLiteral("main-%1.png").arg(QLatin1String(language)));
+            EXPECT_TRUE(FForm->grab().save(file));
+        }
+    }
+    OpenSettings([&](TSettingsForm& Form) {
+        LanguageList(Form)->setCurrentIndex(LanguageList(Form)->findData(QStringLiteral("en")));
+        Click(Form, "SaveBtn");
+    });
+    TPseudoTranslation::ServeLanguageChange();
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }

@@ -136,7 +136,7 @@ QString TVideoRowLayout::Caption(const TVideoUIItem& Item, TPart Part)
     switch (Part) {
     case TPart::PresetBtn: return Item.PresetCaption();
     case TPart::FormatBtn: return Item.FormatCaption();
-    case TPart::PartBtn: return Item.PartCaption();
+    case TPart::PartBtn: return TVideoUIItem::Shown(Item.PartCaption());
     case TPart::SubtitleBtn: return Item.SubtitleCaption();
     case TPart::EncodingBtn: return Item.EncodingCaption();
     case TPart::Title: return Item.TitleText();

@@ -13,6 +13,7 @@
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
 #include "process/Process.EngineWarnings.h"
+#include "process/Process.RowTexts.h"
 #include "shell/ui/UI.VideoRowDialogs.h"
 #include "shell/ui/UI.VideoRowHost.h"
 
@@ -52,7 +53,7 @@ const QString TVideoUIItem::kDownloadedBefore = QStringLiteral(QT_TRANSLATE_NOOP
 
 QString TVideoUIItem::Shown(const QString& Text)
 {
-    return QCoreApplication::translate("TVideoRow", Text.toUtf8().constData());
+    return TRowTexts::Shown(Text);
 }
 
 TVideoUIItem::TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context, std::unique_ptr<TVideoInfo> Video)

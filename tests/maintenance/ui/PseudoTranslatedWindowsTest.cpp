@@ -5,6 +5,7 @@
 
 #include "common/PseudoTranslation.h"
 #include "common/ScriptedInteraction.h"
+#include "common/ShippedLanguage.h"
 #include "common/TestMainWindow.h"
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Manager.LogList.h"
@@ -117,4 +118,21 @@ TEST(PseudoTranslatedWindows, TheFeedbackWindowsMessagesAreTranslated)
         EXPECT_TRUE(TPseudoTranslation::IsPseudo(message.Caption)) << message.Caption.toStdString();
         EXPECT_TRUE(TPseudoTranslation::IsPseudo(message.Text)) << message.Text.toStdString();
     }
+}
+
+// In each language the program ships, each window shows none of its texts in English.
+TEST(ShippedLanguages, AboutFeedbackLogsNewVersionAndProgressShowNoEnglishLeft)
+{
+    ASSERT_GE(TShippedLanguage::Languages().size(), 5);
+    for (const QString& language : TShippedLanguage::Languages()) {
+        const TShippedLanguage shipped(language);
+        ASSERT_EQ(shipped.ErrorMsg(), QString()) << language.toStdString();
+        TMaintenanceWindows windows;
+        for (const auto& c : windows.Cases()) {
+            const std::unique_ptr<QWidget> window = c.Make();
+            EXPECT_EQ(shipped.EnglishTexts(*window, c.Kept).join(QLatin1Char('\n')).toStdString(), "")
+                << c.Window << " in " << language.toStdString();
+        }
+    }
+    TPseudoTranslation::ServeLanguageChange();
 }

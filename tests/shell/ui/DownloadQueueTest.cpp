@@ -415,7 +415,7 @@ TEST_F(DownloadQueueTest, TheEndOfTheProgramWaitsForAMoveBehindFinishingDownload
     bool thereWhenShown = true;
     {
         TProgressWatch watch(*FForm, [&](const QString& Text) {
-            if (Text != TFileMoves::kFinishing || shownAfter >= 0)
+            if (Text != TFileMoves::FinishingText() || shownAfter >= 0)
                 return;
             shownAfter = ending.elapsed();
             thereWhenShown = QFileInfo::exists(file);
