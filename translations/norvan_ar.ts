@@ -810,6 +810,14 @@ You are responsible for what you download with %1 and for respecting the terms o
             <numerusform>تنزيل %n مقطع فيديو باستخدام:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe...</source>
+        <translation>اشتراك...</translation>
+    </message>
+    <message>
+        <source>Subscriptions...</source>
+        <translation>الاشتراكات...</translation>
+    </message>
 </context>
 <context>
     <name>TPresetCheck</name>
@@ -1651,6 +1659,93 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
 </context>
 <context>
+    <name>TSubscribeForm</name>
+    <message>
+        <source>Subscription</source>
+        <translation>الاشتراك</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>اشتراك</translation>
+    </message>
+    <message>
+        <source>&amp;Channel or playlist:</source>
+        <translation>&amp;القناة أو قائمة التشغيل:</translation>
+    </message>
+    <message>
+        <source>Channel or playlist</source>
+        <translation>القناة أو قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>https://...</source>
+        <translation>https://...</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;الإعداد المسبق:</translation>
+    </message>
+    <message>
+        <source>No preset</source>
+        <translation>بلا إعداد مسبق</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>الإعداد المسبق</translation>
+    </message>
+    <message>
+        <source>&amp;Look every:</source>
+        <translation>&amp;التحقق كل:</translation>
+    </message>
+    <message>
+        <source>Look every</source>
+        <translation>التحقق كل</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ساعات</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>أيام</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>الوحدة</translation>
+    </message>
+    <message>
+        <source>First look:</source>
+        <translation>التحقق الأول:</translation>
+    </message>
+    <message>
+        <source>Start from now</source>
+        <translation>البدء من الآن</translation>
+    </message>
+    <message>
+        <source>Take the latest</source>
+        <translation>أخذ أحدث</translation>
+    </message>
+    <message>
+        <source> videos</source>
+        <translation> من مقاطع الفيديو</translation>
+    </message>
+    <message>
+        <source>Number of the latest videos</source>
+        <translation>عدد أحدث مقاطع الفيديو</translation>
+    </message>
+    <message>
+        <source>Download new videos at once</source>
+        <translation>تنزيل مقاطع الفيديو الجديدة فورًا</translation>
+    </message>
+    <message>
+        <source>Take recordings of livestreams</source>
+        <translation>أخذ تسجيلات البث المباشر</translation>
+    </message>
+    <message>
+        <source>Take Shorts</source>
+        <translation>أخذ مقاطع Shorts</translation>
+    </message>
+</context>
+<context>
     <name>TSubscriptionCheck</name>
     <message numerus="yes">
         <source>The listing took longer than %n minute(s) and was stopped.</source>
@@ -1694,6 +1789,20 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>The check failed: %1</source>
         <translation>فشل التحقق: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionRows</name>
+    <message numerus="yes">
+        <source>%n new video(s) from %1</source>
+        <translation>
+            <numerusform>%n مقطع فيديو جديد من %1</numerusform>
+            <numerusform>%n مقطع فيديو جديد من %1</numerusform>
+            <numerusform>%n مقطعا فيديو جديدان من %1</numerusform>
+            <numerusform>%n مقاطع فيديو جديدة من %1</numerusform>
+            <numerusform>%n مقطع فيديو جديدًا من %1</numerusform>
+            <numerusform>%n مقطع فيديو جديد من %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1805,6 +1914,162 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>It was written by a newer version of the program.</source>
         <translation>كُتب بواسطة إصدار أحدث من البرنامج.</translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionsForm</name>
+    <message>
+        <source>Subscriptions</source>
+        <translation>الاشتراكات</translation>
+    </message>
+    <message>
+        <source>Channel or playlist</source>
+        <translation>القناة أو قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>الإعداد المسبق</translation>
+    </message>
+    <message>
+        <source>Looked at</source>
+        <translation>فترة التحقق</translation>
+    </message>
+    <message>
+        <source>Last check</source>
+        <translation>آخر تحقق</translation>
+    </message>
+    <message>
+        <source>Next check</source>
+        <translation>التحقق التالي</translation>
+    </message>
+    <message>
+        <source>New videos</source>
+        <translation>مقاطع الفيديو الجديدة</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>التحقق الآن</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>تعديل...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>تصدير...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>استيراد...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>جارٍ التحقق…</translation>
+    </message>
+    <message>
+        <source>No more checks in this run.</source>
+        <translation>لا مزيد من عمليات التحقق في هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>Waiting to be checked</source>
+        <translation>في انتظار التحقق</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>لم يُتحقَّق منه بعد</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>سليم</translation>
+    </message>
+    <message>
+        <source>No preset</source>
+        <translation>بلا إعداد مسبق</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n day(s)</source>
+        <translation>
+            <numerusform>كل %n يوم</numerusform>
+            <numerusform>كل %n يوم</numerusform>
+            <numerusform>كل %n يومين</numerusform>
+            <numerusform>كل %n أيام</numerusform>
+            <numerusform>كل %n يومًا</numerusform>
+            <numerusform>كل %n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n hour(s)</source>
+        <translation>
+            <numerusform>كل %n ساعة</numerusform>
+            <numerusform>كل %n ساعة</numerusform>
+            <numerusform>كل %n ساعتين</numerusform>
+            <numerusform>كل %n ساعات</numerusform>
+            <numerusform>كل %n ساعةً</numerusform>
+            <numerusform>كل %n ساعة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>Soon</source>
+        <translation>قريبًا</translation>
+    </message>
+    <message>
+        <source>The site limits requests: no more checks in this run.</source>
+        <translation>يقيّد الموقع الطلبات: لا مزيد من عمليات التحقق في هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>Remove the subscription to &quot;%1&quot;? Its videos in the list stay.</source>
+        <translation>هل تريد إزالة الاشتراك في &quot;%1&quot;؟ تبقى مقاطع الفيديو الخاصة به في القائمة.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Export subscriptions</source>
+        <translation>تصدير الاشتراكات</translation>
+    </message>
+    <message>
+        <source>The subscriptions could not be exported: %1</source>
+        <translation>تعذّر تصدير الاشتراكات: %1</translation>
+    </message>
+    <message>
+        <source>Import subscriptions</source>
+        <translation>استيراد الاشتراكات</translation>
+    </message>
+    <message>
+        <source>The file was not imported: %1</source>
+        <translation>لم يُستورَد الملف: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subscription(s) added.</source>
+        <translation>
+            <numerusform>تمت إضافة %n اشتراك.</numerusform>
+            <numerusform>تمت إضافة %n اشتراك.</numerusform>
+            <numerusform>تمت إضافة %n اشتراكين.</numerusform>
+            <numerusform>تمت إضافة %n اشتراكات.</numerusform>
+            <numerusform>تمت إضافة %n اشتراكًا.</numerusform>
+            <numerusform>تمت إضافة %n اشتراك.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Those subscribed already were passed over.</source>
+        <translation>تم تخطي الاشتراكات الموجودة بالفعل.</translation>
     </message>
 </context>
 <context>

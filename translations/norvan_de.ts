@@ -774,6 +774,14 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
             <numerusform>Diese %n Videos herunterladen mit:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe...</source>
+        <translation>Abonnieren...</translation>
+    </message>
+    <message>
+        <source>Subscriptions...</source>
+        <translation>Abonnements...</translation>
+    </message>
 </context>
 <context>
     <name>TPresetCheck</name>
@@ -1595,6 +1603,93 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     </message>
 </context>
 <context>
+    <name>TSubscribeForm</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Abonnement</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>Abonnieren</translation>
+    </message>
+    <message>
+        <source>&amp;Channel or playlist:</source>
+        <translation>&amp;Kanal oder Wiedergabeliste:</translation>
+    </message>
+    <message>
+        <source>Channel or playlist</source>
+        <translation>Kanal oder Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>https://...</source>
+        <translation>https://...</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Vorlage:</translation>
+    </message>
+    <message>
+        <source>No preset</source>
+        <translation>Keine Vorlage</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>&amp;Look every:</source>
+        <translation>&amp;Prüfen alle:</translation>
+    </message>
+    <message>
+        <source>Look every</source>
+        <translation>Prüfen alle</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>First look:</source>
+        <translation>Erste Prüfung:</translation>
+    </message>
+    <message>
+        <source>Start from now</source>
+        <translation>Ab jetzt beginnen</translation>
+    </message>
+    <message>
+        <source>Take the latest</source>
+        <translation>Die neuesten abrufen:</translation>
+    </message>
+    <message>
+        <source> videos</source>
+        <translation> Videos</translation>
+    </message>
+    <message>
+        <source>Number of the latest videos</source>
+        <translation>Anzahl der neuesten Videos</translation>
+    </message>
+    <message>
+        <source>Download new videos at once</source>
+        <translation>Neue Videos sofort herunterladen</translation>
+    </message>
+    <message>
+        <source>Take recordings of livestreams</source>
+        <translation>Aufzeichnungen von Livestreams einbeziehen</translation>
+    </message>
+    <message>
+        <source>Take Shorts</source>
+        <translation>Shorts einbeziehen</translation>
+    </message>
+</context>
+<context>
     <name>TSubscriptionCheck</name>
     <message numerus="yes">
         <source>The listing took longer than %n minute(s) and was stopped.</source>
@@ -1634,6 +1729,16 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>The check failed: %1</source>
         <translation>Die Prüfung ist fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionRows</name>
+    <message numerus="yes">
+        <source>%n new video(s) from %1</source>
+        <translation>
+            <numerusform>%n neues Video von %1</numerusform>
+            <numerusform>%n neue Videos von %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1838,150 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>It was written by a newer version of the program.</source>
         <translation>Die Datei wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionsForm</name>
+    <message>
+        <source>Subscriptions</source>
+        <translation>Abonnements</translation>
+    </message>
+    <message>
+        <source>Channel or playlist</source>
+        <translation>Kanal oder Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Looked at</source>
+        <translation>Prüfintervall</translation>
+    </message>
+    <message>
+        <source>Last check</source>
+        <translation>Letzte Prüfung</translation>
+    </message>
+    <message>
+        <source>Next check</source>
+        <translation>Nächste Prüfung</translation>
+    </message>
+    <message>
+        <source>New videos</source>
+        <translation>Neue Videos</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>No more checks in this run.</source>
+        <translation>Keine weiteren Prüfungen in dieser Sitzung.</translation>
+    </message>
+    <message>
+        <source>Waiting to be checked</source>
+        <translation>Wartet auf Prüfung</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Noch nicht geprüft</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No preset</source>
+        <translation>Keine Vorlage</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n day(s)</source>
+        <translation>
+            <numerusform>täglich</numerusform>
+            <numerusform>alle %n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n hour(s)</source>
+        <translation>
+            <numerusform>stündlich</numerusform>
+            <numerusform>alle %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Soon</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>The site limits requests: no more checks in this run.</source>
+        <translation>Die Website begrenzt Anfragen: Keine weiteren Prüfungen in dieser Sitzung.</translation>
+    </message>
+    <message>
+        <source>Remove the subscription to &quot;%1&quot;? Its videos in the list stay.</source>
+        <translation>Das Abonnement von &quot;%1&quot; entfernen? Seine Videos bleiben in der Liste.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Export subscriptions</source>
+        <translation>Abonnements exportieren</translation>
+    </message>
+    <message>
+        <source>The subscriptions could not be exported: %1</source>
+        <translation>Die Abonnements konnten nicht exportiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Import subscriptions</source>
+        <translation>Abonnements importieren</translation>
+    </message>
+    <message>
+        <source>The file was not imported: %1</source>
+        <translation>Die Datei wurde nicht importiert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subscription(s) added.</source>
+        <translation>
+            <numerusform>%n Abonnement hinzugefügt.</numerusform>
+            <numerusform>%n Abonnements hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Those subscribed already were passed over.</source>
+        <translation>Bereits vorhandene Abonnements wurden übersprungen.</translation>
     </message>
 </context>
 <context>

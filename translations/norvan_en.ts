@@ -128,6 +128,16 @@
     </message>
 </context>
 <context>
+    <name>TSubscriptionRows</name>
+    <message numerus="yes">
+        <source>%n new video(s) from %1</source>
+        <translation>
+            <numerusform>%n new video from %1</numerusform>
+            <numerusform>%n new videos from %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TSubscriptions</name>
     <message numerus="yes">
         <source>The program keeps at most %n subscription(s).</source>
@@ -151,6 +161,30 @@
         <translation>
             <numerusform>%n entry of the file was left out, the last because %1.</numerusform>
             <numerusform>%n entries of the file were left out, the last because %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionsForm</name>
+    <message numerus="yes">
+        <source>every %n day(s)</source>
+        <translation>
+            <numerusform>every day</numerusform>
+            <numerusform>every %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n hour(s)</source>
+        <translation>
+            <numerusform>every hour</numerusform>
+            <numerusform>every %n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subscription(s) added.</source>
+        <translation>
+            <numerusform>%n subscription added.</numerusform>
+            <numerusform>%n subscriptions added.</numerusform>
         </translation>
     </message>
 </context>

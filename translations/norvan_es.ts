@@ -774,6 +774,14 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
             <numerusform>Descargar estos %n vídeos con:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe...</source>
+        <translation>Suscribirse...</translation>
+    </message>
+    <message>
+        <source>Subscriptions...</source>
+        <translation>Suscripciones...</translation>
+    </message>
 </context>
 <context>
     <name>TPresetCheck</name>
@@ -1595,6 +1603,93 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     </message>
 </context>
 <context>
+    <name>TSubscribeForm</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Suscripción</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>Suscribirse</translation>
+    </message>
+    <message>
+        <source>&amp;Channel or playlist:</source>
+        <translation>&amp;Canal o lista de reproducción:</translation>
+    </message>
+    <message>
+        <source>Channel or playlist</source>
+        <translation>Canal o lista de reproducción</translation>
+    </message>
+    <message>
+        <source>https://...</source>
+        <translation>https://...</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Preajuste:</translation>
+    </message>
+    <message>
+        <source>No preset</source>
+        <translation>Sin preajuste</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <source>&amp;Look every:</source>
+        <translation>Co&amp;mprobar cada:</translation>
+    </message>
+    <message>
+        <source>Look every</source>
+        <translation>Comprobar cada</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>First look:</source>
+        <translation>Primera comprobación:</translation>
+    </message>
+    <message>
+        <source>Start from now</source>
+        <translation>Empezar a partir de ahora</translation>
+    </message>
+    <message>
+        <source>Take the latest</source>
+        <translation>Incluir los últimos</translation>
+    </message>
+    <message>
+        <source> videos</source>
+        <translation> vídeos</translation>
+    </message>
+    <message>
+        <source>Number of the latest videos</source>
+        <translation>Número de últimos vídeos</translation>
+    </message>
+    <message>
+        <source>Download new videos at once</source>
+        <translation>Descargar los vídeos nuevos de inmediato</translation>
+    </message>
+    <message>
+        <source>Take recordings of livestreams</source>
+        <translation>Incluir grabaciones de transmisiones en directo</translation>
+    </message>
+    <message>
+        <source>Take Shorts</source>
+        <translation>Incluir Shorts</translation>
+    </message>
+</context>
+<context>
     <name>TSubscriptionCheck</name>
     <message numerus="yes">
         <source>The listing took longer than %n minute(s) and was stopped.</source>
@@ -1634,6 +1729,16 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>The check failed: %1</source>
         <translation>Error en la comprobación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionRows</name>
+    <message numerus="yes">
+        <source>%n new video(s) from %1</source>
+        <translation>
+            <numerusform>%n vídeo nuevo de %1</numerusform>
+            <numerusform>%n vídeos nuevos de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1838,150 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>It was written by a newer version of the program.</source>
         <translation>Lo escribió una versión más reciente del programa.</translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionsForm</name>
+    <message>
+        <source>Subscriptions</source>
+        <translation>Suscripciones</translation>
+    </message>
+    <message>
+        <source>Channel or playlist</source>
+        <translation>Canal o lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <source>Looked at</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Last check</source>
+        <translation>Última comprobación</translation>
+    </message>
+    <message>
+        <source>Next check</source>
+        <translation>Próxima comprobación</translation>
+    </message>
+    <message>
+        <source>New videos</source>
+        <translation>Vídeos nuevos</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Comprobar ahora</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>No more checks in this run.</source>
+        <translation>No hay más comprobaciones en esta sesión.</translation>
+    </message>
+    <message>
+        <source>Waiting to be checked</source>
+        <translation>En espera de comprobación</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Aún sin comprobar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>No preset</source>
+        <translation>Sin preajuste</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n day(s)</source>
+        <translation>
+            <numerusform>cada %n día</numerusform>
+            <numerusform>cada %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n hour(s)</source>
+        <translation>
+            <numerusform>cada %n hora</numerusform>
+            <numerusform>cada %n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Soon</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>The site limits requests: no more checks in this run.</source>
+        <translation>El sitio limita las solicitudes: no hay más comprobaciones en esta sesión.</translation>
+    </message>
+    <message>
+        <source>Remove the subscription to &quot;%1&quot;? Its videos in the list stay.</source>
+        <translation>¿Quitar la suscripción a &quot;%1&quot;? Sus vídeos de la lista se conservan.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Export subscriptions</source>
+        <translation>Exportar suscripciones</translation>
+    </message>
+    <message>
+        <source>The subscriptions could not be exported: %1</source>
+        <translation>No se pudieron exportar las suscripciones: %1</translation>
+    </message>
+    <message>
+        <source>Import subscriptions</source>
+        <translation>Importar suscripciones</translation>
+    </message>
+    <message>
+        <source>The file was not imported: %1</source>
+        <translation>No se importó el archivo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subscription(s) added.</source>
+        <translation>
+            <numerusform>Se agregó %n suscripción.</numerusform>
+            <numerusform>Se agregaron %n suscripciones.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Those subscribed already were passed over.</source>
+        <translation>Se omitieron aquellas a las que ya estaba suscrito.</translation>
     </message>
 </context>
 <context>

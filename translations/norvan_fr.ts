@@ -774,6 +774,14 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
             <numerusform>Télécharger ces %n vidéos avec :</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe...</source>
+        <translation>S&apos;abonner...</translation>
+    </message>
+    <message>
+        <source>Subscriptions...</source>
+        <translation>Abonnements...</translation>
+    </message>
 </context>
 <context>
     <name>TPresetCheck</name>
@@ -1595,6 +1603,93 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     </message>
 </context>
 <context>
+    <name>TSubscribeForm</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Abonnement</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>S&apos;abonner</translation>
+    </message>
+    <message>
+        <source>&amp;Channel or playlist:</source>
+        <translation>&amp;Chaîne ou playlist :</translation>
+    </message>
+    <message>
+        <source>Channel or playlist</source>
+        <translation>Chaîne ou playlist</translation>
+    </message>
+    <message>
+        <source>https://...</source>
+        <translation>https://...</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Préréglage :</translation>
+    </message>
+    <message>
+        <source>No preset</source>
+        <translation>Aucun préréglage</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>&amp;Look every:</source>
+        <translation>&amp;Intervalle de vérification :</translation>
+    </message>
+    <message>
+        <source>Look every</source>
+        <translation>Intervalle de vérification</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>First look:</source>
+        <translation>Première vérification :</translation>
+    </message>
+    <message>
+        <source>Start from now</source>
+        <translation>Commencer à partir de maintenant</translation>
+    </message>
+    <message>
+        <source>Take the latest</source>
+        <translation>Récupérer les</translation>
+    </message>
+    <message>
+        <source> videos</source>
+        <translation> dernières vidéos</translation>
+    </message>
+    <message>
+        <source>Number of the latest videos</source>
+        <translation>Nombre des dernières vidéos</translation>
+    </message>
+    <message>
+        <source>Download new videos at once</source>
+        <translation>Télécharger aussitôt les nouvelles vidéos</translation>
+    </message>
+    <message>
+        <source>Take recordings of livestreams</source>
+        <translation>Inclure les enregistrements des diffusions en direct</translation>
+    </message>
+    <message>
+        <source>Take Shorts</source>
+        <translation>Inclure les Shorts</translation>
+    </message>
+</context>
+<context>
     <name>TSubscriptionCheck</name>
     <message numerus="yes">
         <source>The listing took longer than %n minute(s) and was stopped.</source>
@@ -1634,6 +1729,16 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>The check failed: %1</source>
         <translation>La vérification a échoué : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionRows</name>
+    <message numerus="yes">
+        <source>%n new video(s) from %1</source>
+        <translation>
+            <numerusform>%n nouvelle vidéo de %1</numerusform>
+            <numerusform>%n nouvelles vidéos de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1838,150 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>It was written by a newer version of the program.</source>
         <translation>Il a été écrit par une version plus récente du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionsForm</name>
+    <message>
+        <source>Subscriptions</source>
+        <translation>Abonnements</translation>
+    </message>
+    <message>
+        <source>Channel or playlist</source>
+        <translation>Chaîne ou playlist</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Looked at</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>Last check</source>
+        <translation>Dernière vérification</translation>
+    </message>
+    <message>
+        <source>Next check</source>
+        <translation>Prochaine vérification</translation>
+    </message>
+    <message>
+        <source>New videos</source>
+        <translation>Nouvelles vidéos</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Vérifier maintenant</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>No more checks in this run.</source>
+        <translation>Plus aucune vérification lors de cette session.</translation>
+    </message>
+    <message>
+        <source>Waiting to be checked</source>
+        <translation>En attente de vérification</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Pas encore vérifié</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No preset</source>
+        <translation>Aucun préréglage</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n day(s)</source>
+        <translation>
+            <numerusform>chaque jour</numerusform>
+            <numerusform>tous les %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n hour(s)</source>
+        <translation>
+            <numerusform>chaque heure</numerusform>
+            <numerusform>toutes les %n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Soon</source>
+        <translation>Bientôt</translation>
+    </message>
+    <message>
+        <source>The site limits requests: no more checks in this run.</source>
+        <translation>Le site limite les requêtes : plus aucune vérification lors de cette session.</translation>
+    </message>
+    <message>
+        <source>Remove the subscription to &quot;%1&quot;? Its videos in the list stay.</source>
+        <translation>Supprimer l&apos;abonnement à &quot;%1&quot; ? Ses vidéos restent dans la liste.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Export subscriptions</source>
+        <translation>Exporter les abonnements</translation>
+    </message>
+    <message>
+        <source>The subscriptions could not be exported: %1</source>
+        <translation>Les abonnements n&apos;ont pas pu être exportés : %1</translation>
+    </message>
+    <message>
+        <source>Import subscriptions</source>
+        <translation>Importer des abonnements</translation>
+    </message>
+    <message>
+        <source>The file was not imported: %1</source>
+        <translation>Le fichier n&apos;a pas été importé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subscription(s) added.</source>
+        <translation>
+            <numerusform>%n abonnement ajouté.</numerusform>
+            <numerusform>%n abonnements ajoutés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Those subscribed already were passed over.</source>
+        <translation>Ceux auxquels vous étiez déjà abonné ont été ignorés.</translation>
     </message>
 </context>
 <context>

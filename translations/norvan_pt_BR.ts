@@ -774,6 +774,14 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
             <numerusform>Baixar estes %n vídeos com:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe...</source>
+        <translation>Assinar...</translation>
+    </message>
+    <message>
+        <source>Subscriptions...</source>
+        <translation>Assinaturas...</translation>
+    </message>
 </context>
 <context>
     <name>TPresetCheck</name>
@@ -1595,6 +1603,93 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     </message>
 </context>
 <context>
+    <name>TSubscribeForm</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>Assinar</translation>
+    </message>
+    <message>
+        <source>&amp;Channel or playlist:</source>
+        <translation>&amp;Canal ou playlist:</translation>
+    </message>
+    <message>
+        <source>Channel or playlist</source>
+        <translation>Canal ou playlist</translation>
+    </message>
+    <message>
+        <source>https://...</source>
+        <translation>https://...</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Predefinição:</translation>
+    </message>
+    <message>
+        <source>No preset</source>
+        <translation>Nenhuma predefinição</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>&amp;Look every:</source>
+        <translation>C&amp;onsultar a cada:</translation>
+    </message>
+    <message>
+        <source>Look every</source>
+        <translation>Consultar a cada</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dias</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>First look:</source>
+        <translation>Primeira consulta:</translation>
+    </message>
+    <message>
+        <source>Start from now</source>
+        <translation>Começar a partir de agora</translation>
+    </message>
+    <message>
+        <source>Take the latest</source>
+        <translation>Incluir os últimos</translation>
+    </message>
+    <message>
+        <source> videos</source>
+        <translation> vídeos</translation>
+    </message>
+    <message>
+        <source>Number of the latest videos</source>
+        <translation>Quantidade de vídeos mais recentes</translation>
+    </message>
+    <message>
+        <source>Download new videos at once</source>
+        <translation>Baixar os vídeos novos imediatamente</translation>
+    </message>
+    <message>
+        <source>Take recordings of livestreams</source>
+        <translation>Incluir gravações de transmissões ao vivo</translation>
+    </message>
+    <message>
+        <source>Take Shorts</source>
+        <translation>Incluir Shorts</translation>
+    </message>
+</context>
+<context>
     <name>TSubscriptionCheck</name>
     <message numerus="yes">
         <source>The listing took longer than %n minute(s) and was stopped.</source>
@@ -1634,6 +1729,16 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>The check failed: %1</source>
         <translation>A verificação falhou: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionRows</name>
+    <message numerus="yes">
+        <source>%n new video(s) from %1</source>
+        <translation>
+            <numerusform>%n vídeo novo de %1</numerusform>
+            <numerusform>%n vídeos novos de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1838,150 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>It was written by a newer version of the program.</source>
         <translation>Ele foi gravado por uma versão mais nova do programa.</translation>
+    </message>
+</context>
+<context>
+    <name>TSubscriptionsForm</name>
+    <message>
+        <source>Subscriptions</source>
+        <translation>Assinaturas</translation>
+    </message>
+    <message>
+        <source>Channel or playlist</source>
+        <translation>Canal ou playlist</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>Looked at</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Last check</source>
+        <translation>Última verificação</translation>
+    </message>
+    <message>
+        <source>Next check</source>
+        <translation>Próxima verificação</translation>
+    </message>
+    <message>
+        <source>New videos</source>
+        <translation>Vídeos novos</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Verificar agora</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>No more checks in this run.</source>
+        <translation>Sem mais verificações nesta execução.</translation>
+    </message>
+    <message>
+        <source>Waiting to be checked</source>
+        <translation>Aguardando verificação</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Ainda não verificada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No preset</source>
+        <translation>Nenhuma predefinição</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n day(s)</source>
+        <translation>
+            <numerusform>a cada %n dia</numerusform>
+            <numerusform>a cada %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n hour(s)</source>
+        <translation>
+            <numerusform>a cada %n hora</numerusform>
+            <numerusform>a cada %n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Soon</source>
+        <translation>Em breve</translation>
+    </message>
+    <message>
+        <source>The site limits requests: no more checks in this run.</source>
+        <translation>O site está limitando as solicitações: sem mais verificações nesta execução.</translation>
+    </message>
+    <message>
+        <source>Remove the subscription to &quot;%1&quot;? Its videos in the list stay.</source>
+        <translation>Remover a assinatura de &quot;%1&quot;? Os vídeos dela na lista permanecem.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Export subscriptions</source>
+        <translation>Exportar assinaturas</translation>
+    </message>
+    <message>
+        <source>The subscriptions could not be exported: %1</source>
+        <translation>Não foi possível exportar as assinaturas: %1</translation>
+    </message>
+    <message>
+        <source>Import subscriptions</source>
+        <translation>Importar assinaturas</translation>
+    </message>
+    <message>
+        <source>The file was not imported: %1</source>
+        <translation>O arquivo não foi importado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subscription(s) added.</source>
+        <translation>
+            <numerusform>%n assinatura adicionada.</numerusform>
+            <numerusform>%n assinaturas adicionadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Those subscribed already were passed over.</source>
+        <translation>As assinaturas já existentes foram ignoradas.</translation>
     </message>
 </context>
 <context>

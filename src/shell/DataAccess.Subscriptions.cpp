@@ -1,6 +1,9 @@
 #include "shell/DataAccess.Subscriptions.h"
 
+#include "model/DataAccess.SqliteConnection.h"
 #include "model/DataAccess.SqliteQuery.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -31,6 +34,18 @@ qint64 RunForId(TSqliteQuery& Statement)
 TSubscriptionDatabase::TSubscriptionDatabase(const QString& FilePath)
     : FDatabase(FilePath)
 {
+}
+
+bool TSubscriptionDatabase::Made(const QString& FilePath)
+{
+    if (!QFileInfo::exists(FilePath))
+        return false;
+    TSqliteConnection connection;
+    connection.Open(FilePath, TSqliteConnection::TOpenMode::Existing);
+    TSqliteQuery table(connection);
+    table.Open(QStringLiteral(
+        "SELECT count(*) AS Tables FROM sqlite_master WHERE type = 'table' AND name = 'SubscriptionsVersion'"));
+    return table.FieldAsInt64(QStringLiteral("Tables")) > 0;
 }
 
 void TSubscriptionDatabase::Open()

@@ -36,6 +36,9 @@ public:
     TSubscriptionDatabase(const TSubscriptionDatabase&) = delete;
     TSubscriptionDatabase& operator=(const TSubscriptionDatabase&) = delete;
 
+    // Whether FilePath holds the tables of subscriptions: false for a missing file, or one only the
+    // kept list wrote. Throws ESqliteError.
+    static bool Made(const QString& FilePath);
     // Opens the file through the kept list (which makes a missing one), then makes these tables
     // when they are missing. Tables of a newer version are refused.
     void Open();

@@ -28,6 +28,7 @@
 #include "process/Process.VideoInfoChunkExtractor.h"
 #include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.EngineInUse.h"
+#include "shell/Manager.Subscriptions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,11 +44,14 @@ TSession::TSession(IUserInteraction& Interaction, const TAppFolders& Folders)
     , FEngine(std::make_unique<TEngineInUse>(
           Interaction, FFolders.AppDataFolder, [this] { return DownloadEnginePath(); },
           [this](const QString& Msg, TLogType LogType) { AddToLog(Msg, LogType); }))
+    , FSubscriptions(std::make_unique<TSubscriptions>(FFolders.AppDataFolder, *this))
 {
 }
 
 TSession::~TSession()
 {
+    // A look still running ends first: it reads the settings and the engine.
+    FSubscriptions.reset();
     // A probe still reading the engine ends before what it reports to goes.
     FEngine.reset();
     FKnownLangCodes.clear();
@@ -122,6 +126,14 @@ void TSession::Start(const QStringList& Args, const TRestoreRows& RestoreRows)
 
     // The list of the last run comes first; the downloads its rows continue keep their files.
     const QStringList keptStubs = RestoreRows ? RestoreRows() : QStringList();
+    // The subscriptions share list.db with the kept list, which has set a damaged file aside by now.
+    if (appDataReady) {
+        QString subscriptionsError;
+        if (!FSubscriptions->Open(subscriptionsError)) {
+            Log(QStringLiteral("TMainForm.FormCreate subscriptions: ") + subscriptionsError, kLogError);
+            emit SubscriptionsNotice(subscriptionsError);
+        }
+    }
     // What crashed runs left in folders of their own beside it.
     TStartup::ClearStaleTempFolders(tempFolderName, keptStubs, FFolders.TempFolder, FFolders.KeptFilesFolder);
 
@@ -275,6 +287,17 @@ TNetworkOptions TSession::NetworkOptions() const
     if (FSettingsManager)
         network.Proxy = EngineProxy(FSettingsManager->Settings());
     return network;
+}
+
+QString TSession::JsRuntimeValue() const
+{
+    return FEngine->JsRuntimeValue();
+}
+
+QSet<QString> TSession::DownloadedIds()
+{
+    // A copy that shares the set: the look only reads it on its own thread.
+    return RemembersDownloads() ? DownloadArchive().Ids() : QSet<QString>();
 }
 
 // ---------------------------------------------------------------------------------------------

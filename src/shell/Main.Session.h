@@ -7,6 +7,7 @@
 #include "model/Types.TempFormat.h"
 #include "process/Process.DownloadHost.h"
 #include "shell/Main.Startup.h"
+#include "shell/Manager.SubscriptionHost.h"
 
 #include <QList>
 #include <QObject>
@@ -33,6 +34,7 @@ class TRemoteEndpoints;
 class TSettingsChange;
 class TSettings;
 class TSettingsManager;
+class TSubscriptions;
 class TVideoInfo;
 class TVideoInfoChunkExtractProcess;
 class TVideoInfoExtractProcess;
@@ -48,11 +50,12 @@ struct TNetworkOptions;
 // engine runs that read videos, turns what they read (or an export file holds) into the videos of
 // rows, and answers what the download processes ask. The list of videos and then the main window
 // are made after it (see TProgram); the window shows what it holds and wires the user's commands
-// to it.
+// to it. It also hosts the user's subscriptions (TSubscriptions), kept beside the kept list: it
+// gives their looks the engine and how it is run, and opens them once the kept list was read.
 //
 // Its log lines keep the "TMainForm." names the program has always written them under: the log
 // files of every version read alike, and whoever searches them finds the same lines.
-class TSession : public QObject, public IDownloadHost {
+class TSession : public QObject, public IDownloadHost, public ISubscriptionHost {
     Q_OBJECT
 public:
     TSession(IUserInteraction& Interaction, const TAppFolders& Folders);
@@ -75,7 +78,7 @@ public:
     void ClearOldFiles(const QStringList& KeptStubs);
 
     const TAppFolders& Folders() const { return FFolders; }
-    const QString& TempFolder() const { return FFolders.TempFolder; }
+    const QString& TempFolder() const override { return FFolders.TempFolder; }
     const QString& AppDataFolder() const { return FFolders.AppDataFolder; }
     QString BackendOutputFolder() const override { return FFolders.BackendOutputFolder; }
     const QString& InstallFolder() const { return FFolders.InstallFolder; }
@@ -85,7 +88,7 @@ public:
     const QString& FFMpegPath() const { return FToolPaths.FFMpegPath; }
     const QString& DbFilePath() const { return FToolPaths.DbFilePath; }
     // yt-dlp, or youtube-dl when the settings ask for it.
-    QString DownloadEnginePath() const;
+    QString DownloadEnginePath() const override;
     // The program that runs a command step of the given kind.
     QString BackendPath(TBackend Backend) const override;
     // Outlives the rows: a move whose row is gone ends here, and the end of the program waits for it.
@@ -160,6 +163,15 @@ public:
     // A video whose download is done joins the archive; a failure reaches the log list.
     void RememberDownloaded(const TVideoInfo& Video);
 
+    // The user's subscriptions in the per-user folder; read in Start once the kept list was opened
+    // (a damaged list.db is set aside by then), their looks begun by whoever brings the kept rows
+    // in (TSubscriptions::Start).
+    TSubscriptions& Subscriptions() const { return *FSubscriptions; }
+    // What a look at a subscription asks of the run.
+    const TSettings& RunSettings() const override { return Settings(); }
+    QString JsRuntimeValue() const override;
+    QSet<QString> DownloadedIds() override;
+
 signals:
     // The settings were read at start (every field counts as changed), saved, or taken anew from a
     // settings.ini that changed on disk: whoever follows a setting takes it now, when Change says
@@ -170,6 +182,8 @@ signals:
     void DownloadArchiveNotice(const QString& Notice);
     // What the user is told of a presets file that could not be read, sent when the stores load.
     void PresetsNotice(const QString& Notice);
+    // What the user is told of subscriptions that could not be read, sent once from Start.
+    void SubscriptionsNotice(const QString& Notice);
 
 private:
     void FatalError(const QString& Text);
@@ -198,6 +212,7 @@ private:
     std::unique_ptr<TDownloadArchive> FDownloadArchive;
     mutable std::unique_ptr<TRemoteEndpoints> FEndpoints;
     std::unique_ptr<TEngineInUse> FEngine;
+    std::unique_ptr<TSubscriptions> FSubscriptions;
     QString FParamProjectFilePath;
     bool FTerminateRequested = false;
 };

@@ -61,6 +61,21 @@ TSubscriptions::~TSubscriptions()
 bool TSubscriptions::Open(QString& ErrorMsg)
 {
     ErrorMsg.clear();
+    // Nothing is made before the first subscription: tables of none would keep list.db when the
+    // kept list is turned off. A file that cannot be asked is read below, which tells why.
+    bool made = true;
+    try {
+        made = TSubscriptionDatabase::Made(FFilePath);
+    } catch (const std::exception& E) {
+        LogException(QStringLiteral("TSubscriptions.Open"), E);
+    }
+    if (!made) {
+        FItems.clear();
+        FOpened = true;
+        FOpenError.clear();
+        emit ListChanged();
+        return true;
+    }
     std::vector<TSubscription> items;
     FOpened = WithDatabase(
         FFilePath, "TSubscriptions.Open", QT_TRANSLATE_NOOP("TSubscriptions", "The subscriptions cannot be read: %1"),
@@ -232,7 +247,8 @@ bool TSubscriptions::CheckNow(qint64 Id, QString& ErrorMsg)
 std::vector<TSubscriptions::TNewVideo> TSubscriptions::NewVideos(QString& ErrorMsg)
 {
     ErrorMsg.clear();
-    if (!Usable(ErrorMsg))
+    // New videos go with their subscription: without one there are none, and no file is made.
+    if (!Usable(ErrorMsg) || FItems.empty())
         return {};
     std::vector<TNewVideo> videos;
     WithDatabase(

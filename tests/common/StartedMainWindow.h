@@ -27,6 +27,7 @@ public:
     TSession& Session() const;
     TVideoListModel& List() const;
     TMainForm& Form() const;
+    TProgram& Program() const { return *FProgram; }
     // Destroys the window, the list and then the session now.
     void Reset();
 

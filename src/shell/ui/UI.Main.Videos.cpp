@@ -4,16 +4,20 @@
 #include "base/Utils.Progress.h"
 #include "base/Utils.UserInteraction.h"
 #include "base/Utils.WaitLoop.h"
+#include "maintenance/Manager.Presets.h"
 #include "maintenance/ui/UI.Log.h"
 #include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.Session.h"
 #include "shell/Manager.ClipboardWatch.h"
+#include "shell/Manager.Subscriptions.h"
 #include "shell/ui/UI.BatchAdd.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "windows/UI.CommandView.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
 #include "windows/UI.PresetSelection.h"
+#include "windows/UI.Subscribe.h"
+#include "windows/UI.Subscriptions.h"
 #include "windows/UI.SubtitleSelection.h"
 #include "windows/UI.VideoPart.h"
 
@@ -148,6 +152,21 @@ void TMainForm::DropDelayTimerTimer()
         const TProgressScope scope(Progress(), tr("Adding playlist / user..."), true, IProgress::TBarStyle::Normal);
         AddPlaylist(FDroppedUrl);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Subscriptions
+
+void TMainForm::SubscribeClick()
+{
+    TSubscribeForm form(FSession.Subscriptions(), FSession.Presets().List(), this);
+    form.ForNew(TSubscribeForm::LinkOf(QGuiApplication::clipboard()->text()));
+    form.exec();
+}
+
+void TMainForm::SubscriptionsClick()
+{
+    SubscriptionsForm().Open();
 }
 
 // ---------------------------------------------------------------------------------------------

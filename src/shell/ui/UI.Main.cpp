@@ -26,6 +26,7 @@
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
 #include "windows/UI.PresetSelection.h"
+#include "windows/UI.Subscriptions.h"
 #include "windows/UI.SubtitleSelection.h"
 #include "windows/UI.VideoPart.h"
 
@@ -122,6 +123,7 @@ TMainForm::~TMainForm()
     delete FVideoPartForm;
     delete FPresetSelectionForm;
     delete FCommandViewForm;
+    delete FSubscriptionsForm;
     delete FProgressForm;
     delete FVideoList;
 }
@@ -250,6 +252,8 @@ const std::array<TMainForm::TCommand, TMainForm::kCommandCount>& TMainForm::Comm
         {SettingsBtn, "SettingsBtn", QT_TR_NOOP("Settings"), {}, &TMainForm::SettingsBtnClick, true},
         {DownloadAllBtn, "DownloadAllBtn", QT_TR_NOOP("Download All"), {}, &TMainForm::DownloadAllBtnClick, false},
         {StopAllBtn, "StopAllBtn", QT_TR_NOOP("Stop All"), {}, &TMainForm::StopAllBtnClick, false},
+        {Subscribe1, "Subscribe1", QT_TR_NOOP("Subscribe..."), {}, &TMainForm::SubscribeClick, false},
+        {Subscriptions1, "Subscriptions1", QT_TR_NOOP("Subscriptions..."), {}, &TMainForm::SubscriptionsClick, false},
     }};
     return commands;
 }
@@ -307,6 +311,7 @@ void TMainForm::BuildLayout()
     QMenu* links = AddMenu(nullptr, "Links1", QT_TR_NOOP("Links"));
     AddCommands(links, {PasteLink1, P2});
     AddCommands(AddMenu(links, "Add1", QT_TR_NOOP("Add")), {A2, N1, A3});
+    AddCommands(links, {Subscribe1, Subscriptions1});
     links->addSeparator();
     AddCommands(links, {I1, E1});
     links->addSeparator();
@@ -481,4 +486,9 @@ TCommandViewForm& TMainForm::CommandViewForm()
 TEncodingSelectionForm& TMainForm::EncodingSelectionForm()
 {
     return MadeWindow(FEncodingSelectionForm);
+}
+
+TSubscriptionsForm& TMainForm::SubscriptionsForm()
+{
+    return MadeWindow(FSubscriptionsForm, FSession.Subscriptions(), FSession.Presets(), FInteraction);
 }

@@ -27,6 +27,7 @@ class TLogForm;
 class TProgressForm;
 class TSession;
 class TSettingsChange;
+class TSubscriptionsForm;
 class TSubtitleSelectionForm;
 class TVideoPartForm;
 class TPresetSelectionForm;
@@ -90,6 +91,9 @@ public:
     void VideoListLinkDropped(const QString& Link, const QPoint& Position);
     void DropDelayTimerTimer();
     const QString& DroppedUrl() const { return FDroppedUrl; }
+    // "Subscribe…": the dialog on the link the clipboard holds; "Subscriptions…": their window.
+    void SubscribeClick();
+    void SubscriptionsClick();
 
     // What only a window can do for a row.
     bool Ask(const QString& Question) override;
@@ -110,6 +114,7 @@ public:
     TVideoPartForm& VideoPartForm();
     TPresetSelectionForm& PresetSelectionForm();
     TCommandViewForm& CommandViewForm();
+    TSubscriptionsForm& SubscriptionsForm();
 
     // ---------------------------------------------------------------------------------------------
     // Download All, the queue, Clear List, the status bar; playlists (UI.Main.Queue.cpp)
@@ -247,6 +252,8 @@ private:
         SettingsBtn,
         DownloadAllBtn,
         StopAllBtn,
+        Subscribe1,
+        Subscriptions1,
         Count
     };
     // One command: its object name, caption, shortcut, what it does (none for a button that only
@@ -355,6 +362,7 @@ private:
     TVideoPartForm* FVideoPartForm = nullptr;
     TPresetSelectionForm* FPresetSelectionForm = nullptr;
     TCommandViewForm* FCommandViewForm = nullptr;
+    TSubscriptionsForm* FSubscriptionsForm = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QMenu* FAddLinkMenu = nullptr;
     QMenu* FDropMenu = nullptr;

@@ -6,13 +6,17 @@
 #include "shell/ui/UI.DownloadNotifier.h"
 #include "shell/ui/UI.InterfaceLanguage.h"
 #include "shell/ui/UI.Main.h"
+#include "shell/ui/UI.SubscriptionRows.h"
 #include "shell/ui/UI.VideoListModel.h"
+
+#include <QPointer>
 
 TProgram::TProgram(IUserInteraction& Interaction, const TAppFolders& Folders, TWindow Window)
     : FLanguage(std::make_unique<TInterfaceLanguage>())
     , FSession(std::make_unique<TSession>(Interaction, Folders))
     , FList(std::make_unique<TVideoListModel>(*FSession, Interaction))
     , FNotifier(std::make_unique<TDownloadNotifier>(*FList, Interaction))
+    , FSubscriptionRows(std::make_unique<TSubscriptionRows>(*FList, FSession->Subscriptions(), Interaction))
 {
     TVideoListModel& list = *FList;
     TSession& session = *FSession;
@@ -33,11 +37,17 @@ TProgram::TProgram(IUserInteraction& Interaction, const TAppFolders& Folders, TW
     FForm = std::make_unique<TMainForm>(session, list, Interaction);
     TMainForm& form = *FForm;
     FNotifier->SetWindow(FForm.get(), [&form](quint64 Serial) { form.ShowRowOfSerial(Serial); });
+    // A notification may be clicked once the window is gone.
+    FSubscriptionRows->SetShowWindow([window = QPointer<TMainForm>(FForm.get())] {
+        if (window)
+            window->ShowRowOfSerial(0);
+    });
 }
 
 TProgram::~TProgram()
 {
     FForm.reset();
+    FSubscriptionRows.reset();
     FNotifier.reset();
     FList.reset();
     FSession.reset();
@@ -47,4 +57,6 @@ TProgram::~TProgram()
 void TProgram::Start(const QStringList& Args)
 {
     FSession->Start(Args, [this] { return FList->OpenKeptList(); });
+    if (!FSession->TerminateRequested())
+        FSubscriptionRows->Begin();
 }

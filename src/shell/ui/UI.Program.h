@@ -9,6 +9,7 @@ class TDownloadNotifier;
 class TInterfaceLanguage;
 class TMainForm;
 class TSession;
+class TSubscriptionRows;
 class TVideoListModel;
 struct TAppFolders;
 
@@ -16,7 +17,8 @@ struct TAppFolders;
 // run; the list of videos, which owns the rows, their batch and the kept list; then the window that
 // shows them. The end of every download of the list reaches those who care: the archive (the rows
 // of the same video show the mark), the desktop's notification, and through the list's batch the
-// window's look. The language of the interface comes first and goes last: the system's before
+// window's look. The new videos of the subscriptions become rows of the list once the kept rows
+// are in (TSubscriptionRows). The language of the interface comes first and goes last: the system's before
 // anything is made, the chosen one as soon as the settings are read and whenever they change. The
 // others go in the reverse order. The entry point makes one with a window, the tests
 // of the list alone one without.
@@ -38,6 +40,7 @@ public:
     // Only with a window.
     TMainForm& Form() const { return *FForm; }
     bool HasForm() const { return FForm != nullptr; }
+    TSubscriptionRows& SubscriptionRows() const { return *FSubscriptionRows; }
 
 private:
     std::unique_ptr<TInterfaceLanguage> FLanguage;
@@ -45,5 +48,7 @@ private:
     std::unique_ptr<TVideoListModel> FList;
     // Outlives the window: the files still moved when the window goes end downloads too.
     std::unique_ptr<TDownloadNotifier> FNotifier;
+    // Adds rows to the list: it goes before the list.
+    std::unique_ptr<TSubscriptionRows> FSubscriptionRows;
     std::unique_ptr<TMainForm> FForm;
 };
