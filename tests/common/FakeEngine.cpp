@@ -91,3 +91,14 @@ QList<TFakeEngine::TConfigRead> TFakeEngine::ConfigReads() const
         reads.append({fields.value(0), fields.value(1).toInt(nullptr, 8), fields.mid(2)});
     return reads;
 }
+
+QByteArray TFakeEngine::FlatListing(const QStringList& Ids)
+{
+    QByteArray lines;
+    for (const QString& id : Ids)
+        lines += QStringLiteral("{\"_type\": \"url\", \"id\": \"%1\", \"url\": \"https://site.example/watch?v=%1\", "
+                                "\"title\": \"Video %1\", \"playlist_title\": \"The channel\"}\n")
+                     .arg(id)
+                     .toUtf8();
+    return lines;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,10 @@ public:
     QList<QStringList> Calls() const;
     // How many version queries were made so far.
     int VersionQueries() const;
+
+    // Lines of a flat listing (--flat-playlist -j) of a channel named "The channel" that lists
+    // the videos Ids, in order: each a link to https://site.example/watch?v=<id>, titled "Video <id>".
+    static QByteArray FlatListing(const QStringList& Ids);
 
     // The links of every batch file a call read (-j -a FILE), in order.
     QList<QStringList> Batches() const;

@@ -85,17 +85,7 @@ protected:
     }
 
     // Lines of a flat listing: the given ids, each a video of the channel.
-    static QByteArray Listing(const QStringList& Ids)
-    {
-        QByteArray lines;
-        for (const QString& id : Ids)
-            lines +=
-                QStringLiteral("{\"_type\": \"url\", \"id\": \"%1\", \"url\": \"https://site.example/watch?v=%1\", "
-                               "\"title\": \"Video %1\", \"playlist_title\": \"The channel\"}\n")
-                    .arg(id)
-                    .toUtf8();
-        return lines;
-    }
+    static QByteArray Listing(const QStringList& Ids) { return TFakeEngine::FlatListing(Ids); }
     static QStringList Numbered(int From, int To)
     {
         QStringList ids;

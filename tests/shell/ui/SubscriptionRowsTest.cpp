@@ -57,17 +57,7 @@ protected:
         QObject::connect(&Subscriptions(), &TSubscriptions::CheckEnded, [this](qint64) { ++FEnded; });
     }
     // The channel lists these videos, newest first.
-    void List(const QStringList& Ids) const
-    {
-        QByteArray lines;
-        for (const QString& id : Ids)
-            lines +=
-                QStringLiteral("{\"_type\": \"url\", \"id\": \"%1\", \"url\": \"https://site.example/watch?v=%1\", "
-                               "\"title\": \"Video %1\", \"playlist_title\": \"The channel\"}\n")
-                    .arg(id)
-                    .toUtf8();
-        WriteFile(FListing, lines);
-    }
+    void List(const QStringList& Ids) const { WriteFile(FListing, TFakeEngine::FlatListing(Ids)); }
     TSubscriptions& Subscriptions() const { return FProgram->Session().Subscriptions(); }
     TVideoListModel& Rows() const { return FProgram->List(); }
     QStringList Titles() const

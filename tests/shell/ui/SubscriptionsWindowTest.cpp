@@ -1,6 +1,7 @@
 // Subscriptions as the user meets them: Links → Subscribe… and the subscriptions window over the
 // started main window offscreen, the fake engine listing a channel and reading its videos, dialogs
 // answered through the scripted seam, a real subscriptions file exported and imported.
+#include "common/FakeEngine.h"
 #include "common/FakeEngineWindowTest.h"
 #include "common/ModalWindow.h"
 #include "common/WaitFor.h"
@@ -51,14 +52,7 @@ protected:
     // The channel lists these videos, newest first.
     void ListChannel(const QStringList& Ids)
     {
-        QByteArray lines;
-        for (const QString& id : Ids)
-            lines +=
-                QStringLiteral("{\"_type\": \"url\", \"id\": \"%1\", \"url\": \"https://site.example/watch?v=%1\", "
-                               "\"title\": \"Video %1\", \"playlist_title\": \"The channel\"}\n")
-                    .arg(id)
-                    .toUtf8();
-        WriteFile(FListing, lines);
+        WriteFile(FListing, TFakeEngine::FlatListing(Ids));
         SetEngine(QStringLiteral("flat_file=") + FListing + QLatin1Char('\n'));
     }
     TSubscriptions& Subscriptions() const { return FForm->Session().Subscriptions(); }
