@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTreeView>
 
 TPseudoTranslation::TPseudoTranslation()
@@ -90,6 +92,10 @@ QStringList TPseudoTranslation::ShownTexts(const QWidget& Window, const std::fun
         if (const auto* view = qobject_cast<const QTreeView*>(widget); view && view->model() && !view->isHeaderHidden())
             for (int column = 0; column < view->model()->columnCount(); ++column)
                 check(*widget, "header", view->model()->headerData(column, Qt::Horizontal).toString());
+        if (const auto* table = qobject_cast<const QTableView*>(widget);
+            table && table->model() && !table->horizontalHeader()->isHidden())
+            for (int column = 0; column < table->model()->columnCount(); ++column)
+                check(*widget, "header", table->model()->headerData(column, Qt::Horizontal).toString());
     }
     return found;
 }

@@ -4,16 +4,21 @@
 #include "common/PseudoTranslation.h"
 #include "common/ShippedLanguage.h"
 #include "common/StartedWindowTest.h"
+#include "maintenance/Manager.Presets.h"
 #include "maintenance/Types.EximData.h"
 #include "maintenance/Types.KeptRowState.h"
+#include "model/Types.PresetList.h"
 #include "model/Types.VideoInfo.h"
 #include "process/Process.Downloader.h"
 #include "process/Process.EngineConfigFile.h"
 #include "process/Process.RowTexts.h"
+#include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoRowLayout.h"
 #include "shell/ui/UI.VideoUIItem.h"
+#include "windows/UI.Subscribe.h"
+#include "windows/UI.Subscriptions.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -95,6 +100,7 @@ TEST_F(ShippedLanguagesTest, InEachLanguageTheWindowItsCommandsAndItsRowsShowNoE
 {
     ASSERT_GE(TShippedLanguage::Languages().size(), 5);
     FForm->BatchAddForm();
+    TSubscriptionsForm& subscriptions = FForm->SubscriptionsForm();
     for (const QString& language : TShippedLanguage::Languages()) {
         SCOPED_TRACE(language.toStdString());
         const TShippedLanguage shipped(language);
@@ -104,6 +110,12 @@ TEST_F(ShippedLanguagesTest, InEachLanguageTheWindowItsCommandsAndItsRowsShowNoE
         EXPECT_EQ(shipped.English(CommandTexts()).join(QLatin1Char('\n')).toStdString(), "");
         EXPECT_EQ(shipped.English(RowTexts()).join(QLatin1Char('\n')).toStdString(), "");
         EXPECT_FALSE(shipped.IsEnglish(FForm->StatusText(1))) << FForm->StatusText(1).toStdString();
+        // The subscriptions' windows.
+        EXPECT_EQ(shipped.EnglishTexts(subscriptions).join(QLatin1Char('\n')).toStdString(), "");
+        TSubscribeForm subscribe(FForm->Session().Subscriptions(), FForm->Session().Presets().List(), FForm);
+        subscribe.ForNew(QString());
+        EXPECT_EQ(
+            shipped.EnglishTexts(subscribe, {QStringLiteral("https://...")}).join(QLatin1Char('\n')).toStdString(), "");
         // The reasons were shown, in the language's words with the values in their places.
         const QString cookies = TVideoRowLayout::Caption(Row(2), TPart::StateLabel);
         EXPECT_TRUE(cookies.contains(QStringLiteral("/home/u/c.txt")) && cookies.contains(QStringLiteral("64")))
@@ -117,6 +129,23 @@ TEST_F(ShippedLanguagesTest, InEachLanguageTheWindowItsCommandsAndItsRowsShowNoE
     }
     TPseudoTranslation::ServeLanguageChange();
     EXPECT_EQ(TVideoRowLayout::Caption(Row(1), TPart::StateLabel), QStringLiteral("No progress for 10 minutes."));
+}
+
+// The subscriptions' windows show no text of ours that missed tr().
+TEST_F(ShippedLanguagesTest, TheSubscriptionsWindowsShowNoTextOutsideTr)
+{
+    TPseudoTranslation pseudo;
+    ASSERT_EQ(pseudo.ErrorMsg(), QString());
+    TPseudoTranslation::ServeLanguageChange();
+    TSubscriptionsForm& subscriptions = FForm->SubscriptionsForm();
+    EXPECT_EQ(TPseudoTranslation::UntranslatedTexts(subscriptions).join(QLatin1Char('\n')).toStdString(), "");
+    TSubscribeForm subscribe(FForm->Session().Subscriptions(), FForm->Session().Presets().List(), FForm);
+    subscribe.ForNew(QString());
+    // Its standard buttons are Qt's, which Qt's own catalogue translates.
+    EXPECT_EQ(TPseudoTranslation::UntranslatedTexts(subscribe, {QStringLiteral("OK"), QStringLiteral("Cancel")})
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "");
 }
 
 // The counted texts of the status bar, the batch and a row take the plural form each language's
