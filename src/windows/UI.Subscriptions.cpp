@@ -1,5 +1,6 @@
 #include "windows/UI.Subscriptions.h"
 
+#include "base/Utils.BidiIsolate.h"
 #include "base/Utils.UserInteraction.h"
 #include "maintenance/Exim.Subscriptions.h"
 #include "maintenance/Manager.Presets.h"
@@ -238,10 +239,10 @@ void TSubscriptionsForm::RemoveBtnClick()
     const TSubscription* item = FSubscriptions.Find(SelectedId());
     if (!item)
         return;
-    // The list may change while the question shows.
+    // The list may change while the question shows. The site's title keeps its own direction.
     const qint64 id = item->Id;
     const QString name = item->Title.isEmpty() ? item->Link : item->Title;
-    if (FInteraction.MessageBox(tr("Remove the subscription to \"%1\"? Its videos in the list stay.").arg(name),
+    if (FInteraction.MessageBox(tr("Remove the subscription to \"%1\"? Its videos in the list stay.").arg(BidiIsolate(name)),
                                 tr("Confirm"), IUserInteraction::TIcon::Question,
                                 IUserInteraction::TButtons::YesNo) != IUserInteraction::TAnswer::Yes)
         return;
