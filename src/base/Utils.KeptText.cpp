@@ -104,8 +104,13 @@ void TKeptText::AddPattern(const char* Source, bool Counted, const QString& Form
     if (literal < 3)
         return;
     const auto options = QRegularExpression::DotMatchesEverythingOption;
-    TPattern pattern{Source, Counted, QRegularExpression(QLatin1Char('^') + body + QLatin1Char('$'), options),
-                     QRegularExpression(body + QStringLiteral("(?=\\s|$)"), options), std::move(captures)};
+    const QChar first = PlaceholderAt(Form, 0).first < 0 ? Form[0] : QChar();
+    TPattern pattern{Source,
+                     Counted,
+                     QRegularExpression(QLatin1Char('^') + body + QLatin1Char('$'), options),
+                     QRegularExpression(body + QStringLiteral("(?=\\s|$)"), options),
+                     std::move(captures),
+                     first};
     pattern.Whole.optimize();
     pattern.Sentence.optimize();
     FPatterns.push_back(std::move(pattern));
@@ -131,12 +136,14 @@ QString TKeptText::Shown(const QString& Text) const
 
 QString TKeptText::ShownLine(const QString& Line, int Depth) const
 {
+    if (Line.isEmpty())
+        return Line;
     const QByteArray utf8 = Line.toUtf8();
     const QString translated = QCoreApplication::translate(FContext, utf8.constData());
     if (translated != Line || Depth >= kMaxDepth)
         return translated;
     for (const TPattern& pattern : FPatterns)
-        if (!pattern.Captures.empty())
+        if (!pattern.Captures.empty() && (pattern.First.isNull() || pattern.First == Line[0]))
             if (const QRegularExpressionMatch match = pattern.Whole.match(Line); match.hasMatch())
                 return Filled(pattern, match, Depth);
     // A sequence of sentences of ours, perhaps followed by the engine's words; or the line as it is.
@@ -145,6 +152,8 @@ QString TKeptText::ShownLine(const QString& Line, int Depth) const
         QRegularExpressionMatch found;
         const TPattern* by = nullptr;
         for (const TPattern& pattern : FPatterns) {
+            if (!pattern.First.isNull() && pattern.First != Line[pos])
+                continue;
             found = pattern.Sentence.match(Line, pos, QRegularExpression::NormalMatch,
                                            QRegularExpression::AnchorAtOffsetMatchOption);
             if (found.hasMatch()) {

@@ -46,6 +46,9 @@ private:
         QRegularExpression Sentence;
         // The placeholder each capture fills: 0 for the count, else 1…9.
         std::vector<int> Captures;
+        // The first letter of its words, so that a line that begins otherwise costs no match; null
+        // when it begins with a placeholder.
+        QChar First;
     };
 
     QString EnglishForm(const char* Source, int Count) const;
