@@ -883,6 +883,22 @@ You are responsible for what you download with %1 and for respecting the terms o
         <source>The preset &quot;%1&quot; cannot be used: %2</source>
         <translation>لا يمكن استخدام الإعداد المسبق &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>its output folder is not a whole path without &quot;..&quot;</source>
+        <translation>مجلد الإخراج فيه ليس مسارًا كاملًا خاليًا من &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>its output folder lies on the network</source>
+        <translation>مجلد الإخراج فيه موجود على الشبكة</translation>
+    </message>
+    <message>
+        <source>its output folder is a folder of the system or a hidden one</source>
+        <translation>مجلد الإخراج فيه مجلد للنظام أو مجلد مخفي</translation>
+    </message>
+    <message>
+        <source>its output folder is not one you can write to</source>
+        <translation>لا يمكنك الكتابة في مجلد الإخراج فيه</translation>
+    </message>
 </context>
 <context>
     <name>TPresetList</name>
@@ -989,6 +1005,22 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>The presets of &quot;%1&quot; cannot be imported: %2</source>
         <translation>لا يمكن استيراد الإعدادات المسبقة من &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Preset &quot;%1&quot;:</source>
+        <translation>الإعداد المسبق &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>    Extra engine options: %1</source>
+        <translation>    خيارات المحرك الإضافية: %1</translation>
+    </message>
+    <message>
+        <source>    Output folder: %1</source>
+        <translation>    مجلد الإخراج: %1</translation>
+    </message>
+    <message>
+        <source>        Not taken: %1.</source>
+        <translation>        لم يُعتمد: %1.</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1231,26 @@ You are responsible for what you download with %1 and for respecting the terms o
         <source>Imported: %1</source>
         <translation>تم الاستيراد: %1</translation>
     </message>
+    <message>
+        <source>The file leaves out extra engine options that may carry secrets or are not passed on to the engine, of: %1</source>
+        <translation>يستبعد الملف خيارات المحرك الإضافية التي قد تحمل أسرارًا أو التي لا تُمرَّر إلى المحرك، في: %1</translation>
+    </message>
+    <message>
+        <source>Import the presets without these parts</source>
+        <translation>استيراد الإعدادات المسبقة دون هذه الأجزاء</translation>
+    </message>
+    <message>
+        <source>Import the presets with these parts</source>
+        <translation>استيراد الإعدادات المسبقة مع هذه الأجزاء</translation>
+    </message>
+    <message>
+        <source>These presets carry parts that act beyond their choices:
+
+%1</source>
+        <translation>تحمل هذه الإعدادات المسبقة أجزاءً تعمل خارج اختياراتها:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TProgressForm</name>
@@ -1241,6 +1293,14 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Fatal Error</source>
         <translation>خطأ فادح</translation>
+    </message>
+    <message>
+        <source>These extra engine options (Settings → Downloads) are no longer passed on to the engine, and the downloads go on without them:
+
+%1</source>
+        <translation>لم تعد خيارات المحرك الإضافية هذه (الإعدادات ← التنزيلات) تُمرَّر إلى المحرك، وتستمر التنزيلات بدونها:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1541,6 @@ You are responsible for what you download with %1 and for respecting the terms o
         <translation>تذكّر مقاطع الفيديو المنزّلة</translation>
     </message>
     <message>
-        <source>Your own options for the engine, written as on a command line; quotes keep words together. Options the program sets itself, that run other programs or that change the file it waits for are refused.</source>
-        <translation>خياراتك الخاصة للمحرك، مكتوبة كما في سطر الأوامر؛ وتجمع علامات الاقتباس الكلمات معًا. تُرفض الخيارات التي يضبطها البرنامج بنفسه أو التي تشغّل برامج أخرى أو التي تغيّر الملف الذي ينتظره.</translation>
-    </message>
-    <message>
         <source>Parallel Download Count:</source>
         <translation>عدد التنزيلات المتوازية:</translation>
     </message>
@@ -1621,6 +1677,10 @@ You are responsible for what you download with %1 and for respecting the terms o
         <source>%1:</source>
         <comment>a SponsorBlock category</comment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Your own options for the engine, written as on a command line; quotes keep words together. Only options for speed, retries, pauses, formats, headers and what goes into the file are passed on, each by its whole name.</source>
+        <translation>خياراتك الخاصة للمحرك، مكتوبة كما في سطر الأوامر؛ علامات الاقتباس تُبقي الكلمات معًا. لا تُمرَّر إلا خيارات السرعة وإعادة المحاولة والتوقف المؤقت والتنسيقات والترويسات ومحتوى الملف، كلٌّ باسمه الكامل.</translation>
     </message>
 </context>
 <context>
@@ -2530,6 +2590,46 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Whole video</source>
         <translation>الفيديو كاملًا</translation>
+    </message>
+    <message>
+        <source>it takes no value</source>
+        <translation>لا يأخذ قيمة</translation>
+    </message>
+    <message>
+        <source>its value must be a number, such as 5M, 3 or 1.5</source>
+        <translation>يجب أن تكون قيمته رقمًا، مثل 5M أو 3 أو 1.5</translation>
+    </message>
+    <message>
+        <source>its value must be one line of text</source>
+        <translation>يجب أن تكون قيمته سطرًا واحدًا من النص</translation>
+    </message>
+    <message>
+        <source>its value must name an extractor whose arguments the program passes on</source>
+        <translation>يجب أن تسمّي قيمته مستخرِجًا يمرّر البرنامج وسائطه</translation>
+    </message>
+    <message>
+        <source>its value is not one the engine takes for it</source>
+        <translation>قيمته ليست مما يقبله المحرك له</translation>
+    </message>
+    <message>
+        <source>it is not among the options passed on to the engine</source>
+        <translation>ليس من الخيارات التي تُمرَّر إلى المحرك</translation>
+    </message>
+    <message>
+        <source>write the option&apos;s whole name</source>
+        <translation>اكتب الاسم الكامل للخيار</translation>
+    </message>
+    <message>
+        <source>the engine would take it for a link</source>
+        <translation>سيعدّه المحرك رابطًا</translation>
+    </message>
+    <message>
+        <source>the engine in use does not know it</source>
+        <translation>المحرك المستخدم لا يعرفه</translation>
+    </message>
+    <message>
+        <source>it needs a value</source>
+        <translation>يحتاج إلى قيمة</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,22 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
         <source>The preset &quot;%1&quot; cannot be used: %2</source>
         <translation>Die Vorlage &quot;%1&quot; kann nicht verwendet werden: %2</translation>
     </message>
+    <message>
+        <source>its output folder is not a whole path without &quot;..&quot;</source>
+        <translation>ihr Ausgabeordner ist kein vollständiger Pfad ohne &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>its output folder lies on the network</source>
+        <translation>ihr Ausgabeordner liegt im Netzwerk</translation>
+    </message>
+    <message>
+        <source>its output folder is a folder of the system or a hidden one</source>
+        <translation>ihr Ausgabeordner ist ein Systemordner oder ein versteckter Ordner</translation>
+    </message>
+    <message>
+        <source>its output folder is not one you can write to</source>
+        <translation>in ihren Ausgabeordner können Sie nicht schreiben</translation>
+    </message>
 </context>
 <context>
     <name>TPresetList</name>
@@ -937,6 +953,22 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>The presets of &quot;%1&quot; cannot be imported: %2</source>
         <translation>Die Vorlagen aus &quot;%1&quot; können nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Preset &quot;%1&quot;:</source>
+        <translation>Vorlage &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>    Extra engine options: %1</source>
+        <translation>    Zusatzoptionen für das Download-Programm: %1</translation>
+    </message>
+    <message>
+        <source>    Output folder: %1</source>
+        <translation>    Ausgabeordner: %1</translation>
+    </message>
+    <message>
+        <source>        Not taken: %1.</source>
+        <translation>        Nicht übernommen: %1.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1175,26 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
         <source>Imported: %1</source>
         <translation>Importiert: %1</translation>
     </message>
+    <message>
+        <source>The file leaves out extra engine options that may carry secrets or are not passed on to the engine, of: %1</source>
+        <translation>Die Datei lässt Zusatzoptionen für das Download-Programm weg, die Geheimnisse enthalten können oder nicht an das Download-Programm weitergegeben werden, bei: %1</translation>
+    </message>
+    <message>
+        <source>Import the presets without these parts</source>
+        <translation>Die Vorlagen ohne diese Teile importieren</translation>
+    </message>
+    <message>
+        <source>Import the presets with these parts</source>
+        <translation>Die Vorlagen mit diesen Teilen importieren</translation>
+    </message>
+    <message>
+        <source>These presets carry parts that act beyond their choices:
+
+%1</source>
+        <translation>Diese Vorlagen enthalten Teile, die über ihre Auswahl hinaus wirken:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TProgressForm</name>
@@ -1185,6 +1237,14 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>Fatal Error</source>
         <translation>Schwerwiegender Fehler</translation>
+    </message>
+    <message>
+        <source>These extra engine options (Settings → Downloads) are no longer passed on to the engine, and the downloads go on without them:
+
+%1</source>
+        <translation>Diese Zusatzoptionen für das Download-Programm (Einstellungen → Downloads) werden nicht mehr an das Download-Programm weitergegeben; die Downloads laufen ohne sie weiter:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1425,10 +1485,6 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
         <translation>Heruntergeladene Videos merken</translation>
     </message>
     <message>
-        <source>Your own options for the engine, written as on a command line; quotes keep words together. Options the program sets itself, that run other programs or that change the file it waits for are refused.</source>
-        <translation>Ihre eigenen Optionen für das Download-Programm, geschrieben wie auf einer Befehlszeile; Anführungszeichen halten Wörter zusammen. Optionen, die das Programm selbst setzt, die andere Programme ausführen oder die die erwartete Datei verändern, werden abgelehnt.</translation>
-    </message>
-    <message>
         <source>Parallel Download Count:</source>
         <translation>Anzahl paralleler Downloads:</translation>
     </message>
@@ -1565,6 +1621,10 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
         <source>%1:</source>
         <comment>a SponsorBlock category</comment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Your own options for the engine, written as on a command line; quotes keep words together. Only options for speed, retries, pauses, formats, headers and what goes into the file are passed on, each by its whole name.</source>
+        <translation>Ihre eigenen Optionen für das Download-Programm, geschrieben wie auf einer Befehlszeile; Anführungszeichen halten Wörter zusammen. Nur Optionen für Geschwindigkeit, Wiederholungen, Pausen, Formate, Header und den Inhalt der Datei werden weitergegeben, jede mit ihrem vollständigen Namen.</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2482,46 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>Whole video</source>
         <translation>Ganzes Video</translation>
+    </message>
+    <message>
+        <source>it takes no value</source>
+        <translation>sie nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>its value must be a number, such as 5M, 3 or 1.5</source>
+        <translation>ihr Wert muss eine Zahl sein, etwa 5M, 3 oder 1.5</translation>
+    </message>
+    <message>
+        <source>its value must be one line of text</source>
+        <translation>ihr Wert muss eine einzelne Textzeile sein</translation>
+    </message>
+    <message>
+        <source>its value must name an extractor whose arguments the program passes on</source>
+        <translation>ihr Wert muss einen Extraktor nennen, dessen Argumente das Programm weitergibt</translation>
+    </message>
+    <message>
+        <source>its value is not one the engine takes for it</source>
+        <translation>ihr Wert ist keiner, den das Download-Programm für sie annimmt</translation>
+    </message>
+    <message>
+        <source>it is not among the options passed on to the engine</source>
+        <translation>sie gehört nicht zu den Optionen, die an das Download-Programm weitergegeben werden</translation>
+    </message>
+    <message>
+        <source>write the option&apos;s whole name</source>
+        <translation>schreiben Sie den vollständigen Namen der Option</translation>
+    </message>
+    <message>
+        <source>the engine would take it for a link</source>
+        <translation>das Download-Programm würde sie für einen Link halten</translation>
+    </message>
+    <message>
+        <source>the engine in use does not know it</source>
+        <translation>das verwendete Download-Programm kennt sie nicht</translation>
+    </message>
+    <message>
+        <source>it needs a value</source>
+        <translation>sie braucht einen Wert</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,22 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
         <source>The preset &quot;%1&quot; cannot be used: %2</source>
         <translation>No se puede usar el preajuste &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>its output folder is not a whole path without &quot;..&quot;</source>
+        <translation>su carpeta de salida no es una ruta completa sin &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>its output folder lies on the network</source>
+        <translation>su carpeta de salida está en la red</translation>
+    </message>
+    <message>
+        <source>its output folder is a folder of the system or a hidden one</source>
+        <translation>su carpeta de salida es una carpeta del sistema o una oculta</translation>
+    </message>
+    <message>
+        <source>its output folder is not one you can write to</source>
+        <translation>no puede escribir en su carpeta de salida</translation>
+    </message>
 </context>
 <context>
     <name>TPresetList</name>
@@ -937,6 +953,22 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>The presets of &quot;%1&quot; cannot be imported: %2</source>
         <translation>No se pueden importar los preajustes de &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Preset &quot;%1&quot;:</source>
+        <translation>Preajuste &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>    Extra engine options: %1</source>
+        <translation>    Opciones adicionales del motor: %1</translation>
+    </message>
+    <message>
+        <source>    Output folder: %1</source>
+        <translation>    Carpeta de salida: %1</translation>
+    </message>
+    <message>
+        <source>        Not taken: %1.</source>
+        <translation>        No se toma: %1.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1175,26 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
         <source>Imported: %1</source>
         <translation>Importados: %1</translation>
     </message>
+    <message>
+        <source>The file leaves out extra engine options that may carry secrets or are not passed on to the engine, of: %1</source>
+        <translation>El archivo omite opciones adicionales del motor que pueden contener secretos o que no se pasan al motor, de: %1</translation>
+    </message>
+    <message>
+        <source>Import the presets without these parts</source>
+        <translation>Importar los preajustes sin estas partes</translation>
+    </message>
+    <message>
+        <source>Import the presets with these parts</source>
+        <translation>Importar los preajustes con estas partes</translation>
+    </message>
+    <message>
+        <source>These presets carry parts that act beyond their choices:
+
+%1</source>
+        <translation>Estos preajustes llevan partes que actúan más allá de sus opciones:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TProgressForm</name>
@@ -1185,6 +1237,14 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>Fatal Error</source>
         <translation>Error grave</translation>
+    </message>
+    <message>
+        <source>These extra engine options (Settings → Downloads) are no longer passed on to the engine, and the downloads go on without them:
+
+%1</source>
+        <translation>Estas opciones adicionales del motor (Configuración → Descargas) ya no se pasan al motor, y las descargas siguen sin ellas:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1425,10 +1485,6 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
         <translation>Recordar vídeos descargados</translation>
     </message>
     <message>
-        <source>Your own options for the engine, written as on a command line; quotes keep words together. Options the program sets itself, that run other programs or that change the file it waits for are refused.</source>
-        <translation>Sus propias opciones para el motor, escritas como en una línea de comandos; las comillas mantienen juntas las palabras. Se rechazan las opciones que el programa establece por sí mismo, las que ejecutan otros programas y las que cambian el archivo que el programa espera.</translation>
-    </message>
-    <message>
         <source>Parallel Download Count:</source>
         <translation>Número de descargas en paralelo:</translation>
     </message>
@@ -1565,6 +1621,10 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
         <source>%1:</source>
         <comment>a SponsorBlock category</comment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Your own options for the engine, written as on a command line; quotes keep words together. Only options for speed, retries, pauses, formats, headers and what goes into the file are passed on, each by its whole name.</source>
+        <translation>Sus propias opciones para el motor, escritas como en una línea de órdenes; las comillas mantienen juntas las palabras. Solo se pasan las opciones de velocidad, reintentos, pausas, formatos, cabeceras y contenido del archivo, cada una con su nombre completo.</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2482,46 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>Whole video</source>
         <translation>Vídeo completo</translation>
+    </message>
+    <message>
+        <source>it takes no value</source>
+        <translation>no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>its value must be a number, such as 5M, 3 or 1.5</source>
+        <translation>su valor debe ser un número, como 5M, 3 o 1.5</translation>
+    </message>
+    <message>
+        <source>its value must be one line of text</source>
+        <translation>su valor debe ser una sola línea de texto</translation>
+    </message>
+    <message>
+        <source>its value must name an extractor whose arguments the program passes on</source>
+        <translation>su valor debe nombrar un extractor cuyos argumentos pasa el programa</translation>
+    </message>
+    <message>
+        <source>its value is not one the engine takes for it</source>
+        <translation>su valor no es uno que el motor acepte para ella</translation>
+    </message>
+    <message>
+        <source>it is not among the options passed on to the engine</source>
+        <translation>no está entre las opciones que se pasan al motor</translation>
+    </message>
+    <message>
+        <source>write the option&apos;s whole name</source>
+        <translation>escriba el nombre completo de la opción</translation>
+    </message>
+    <message>
+        <source>the engine would take it for a link</source>
+        <translation>el motor la tomaría por un enlace</translation>
+    </message>
+    <message>
+        <source>the engine in use does not know it</source>
+        <translation>el motor en uso no la conoce</translation>
+    </message>
+    <message>
+        <source>it needs a value</source>
+        <translation>necesita un valor</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,22 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
         <source>The preset &quot;%1&quot; cannot be used: %2</source>
         <translation>Le préréglage &quot;%1&quot; ne peut pas être utilisé : %2</translation>
     </message>
+    <message>
+        <source>its output folder is not a whole path without &quot;..&quot;</source>
+        <translation>son dossier de sortie n&apos;est pas un chemin complet sans &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>its output folder lies on the network</source>
+        <translation>son dossier de sortie se trouve sur le réseau</translation>
+    </message>
+    <message>
+        <source>its output folder is a folder of the system or a hidden one</source>
+        <translation>son dossier de sortie est un dossier du système ou un dossier caché</translation>
+    </message>
+    <message>
+        <source>its output folder is not one you can write to</source>
+        <translation>vous ne pouvez pas écrire dans son dossier de sortie</translation>
+    </message>
 </context>
 <context>
     <name>TPresetList</name>
@@ -937,6 +953,22 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>The presets of &quot;%1&quot; cannot be imported: %2</source>
         <translation>Les préréglages de &quot;%1&quot; ne peuvent pas être importés : %2</translation>
+    </message>
+    <message>
+        <source>Preset &quot;%1&quot;:</source>
+        <translation>Préréglage « %1 » :</translation>
+    </message>
+    <message>
+        <source>    Extra engine options: %1</source>
+        <translation>    Options supplémentaires du moteur : %1</translation>
+    </message>
+    <message>
+        <source>    Output folder: %1</source>
+        <translation>    Dossier de sortie : %1</translation>
+    </message>
+    <message>
+        <source>        Not taken: %1.</source>
+        <translation>        Non repris : %1.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1175,26 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
         <source>Imported: %1</source>
         <translation>Importé(s) : %1</translation>
     </message>
+    <message>
+        <source>The file leaves out extra engine options that may carry secrets or are not passed on to the engine, of: %1</source>
+        <translation>Le fichier omet des options supplémentaires du moteur qui peuvent contenir des secrets ou ne sont pas transmises au moteur, pour : %1</translation>
+    </message>
+    <message>
+        <source>Import the presets without these parts</source>
+        <translation>Importer les préréglages sans ces éléments</translation>
+    </message>
+    <message>
+        <source>Import the presets with these parts</source>
+        <translation>Importer les préréglages avec ces éléments</translation>
+    </message>
+    <message>
+        <source>These presets carry parts that act beyond their choices:
+
+%1</source>
+        <translation>Ces préréglages contiennent des éléments qui agissent au-delà de leurs choix :
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TProgressForm</name>
@@ -1185,6 +1237,14 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>Fatal Error</source>
         <translation>Erreur fatale</translation>
+    </message>
+    <message>
+        <source>These extra engine options (Settings → Downloads) are no longer passed on to the engine, and the downloads go on without them:
+
+%1</source>
+        <translation>Ces options supplémentaires du moteur (Paramètres → Téléchargements) ne sont plus transmises au moteur, et les téléchargements continuent sans elles :
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1425,10 +1485,6 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
         <translation>Mémoriser les vidéos téléchargées</translation>
     </message>
     <message>
-        <source>Your own options for the engine, written as on a command line; quotes keep words together. Options the program sets itself, that run other programs or that change the file it waits for are refused.</source>
-        <translation>Vos propres options pour le moteur, écrites comme sur une ligne de commande ; les guillemets regroupent des mots. Les options que le programme définit lui-même, celles qui lancent d&apos;autres programmes ou qui modifient le fichier qu&apos;il attend sont refusées.</translation>
-    </message>
-    <message>
         <source>Parallel Download Count:</source>
         <translation>Nombre de téléchargements simultanés :</translation>
     </message>
@@ -1565,6 +1621,10 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
         <source>%1:</source>
         <comment>a SponsorBlock category</comment>
         <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>Your own options for the engine, written as on a command line; quotes keep words together. Only options for speed, retries, pauses, formats, headers and what goes into the file are passed on, each by its whole name.</source>
+        <translation>Vos propres options pour le moteur, écrites comme sur une ligne de commande ; les guillemets gardent les mots ensemble. Seules les options de vitesse, de nouvelles tentatives, de pauses, de formats, d&apos;en-têtes et de contenu du fichier sont transmises, chacune sous son nom complet.</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2482,46 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>Whole video</source>
         <translation>Vidéo entière</translation>
+    </message>
+    <message>
+        <source>it takes no value</source>
+        <translation>elle ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>its value must be a number, such as 5M, 3 or 1.5</source>
+        <translation>sa valeur doit être un nombre, comme 5M, 3 ou 1.5</translation>
+    </message>
+    <message>
+        <source>its value must be one line of text</source>
+        <translation>sa valeur doit être une seule ligne de texte</translation>
+    </message>
+    <message>
+        <source>its value must name an extractor whose arguments the program passes on</source>
+        <translation>sa valeur doit nommer un extracteur dont le programme transmet les arguments</translation>
+    </message>
+    <message>
+        <source>its value is not one the engine takes for it</source>
+        <translation>sa valeur n&apos;est pas une valeur que le moteur accepte pour elle</translation>
+    </message>
+    <message>
+        <source>it is not among the options passed on to the engine</source>
+        <translation>elle ne fait pas partie des options transmises au moteur</translation>
+    </message>
+    <message>
+        <source>write the option&apos;s whole name</source>
+        <translation>écrivez le nom complet de l&apos;option</translation>
+    </message>
+    <message>
+        <source>the engine would take it for a link</source>
+        <translation>le moteur la prendrait pour un lien</translation>
+    </message>
+    <message>
+        <source>the engine in use does not know it</source>
+        <translation>le moteur utilisé ne la connaît pas</translation>
+    </message>
+    <message>
+        <source>it needs a value</source>
+        <translation>elle a besoin d&apos;une valeur</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,22 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
         <source>The preset &quot;%1&quot; cannot be used: %2</source>
         <translation>A predefinição &quot;%1&quot; não pode ser usada: %2</translation>
     </message>
+    <message>
+        <source>its output folder is not a whole path without &quot;..&quot;</source>
+        <translation>a pasta de saída não é um caminho completo sem &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>its output folder lies on the network</source>
+        <translation>a pasta de saída está na rede</translation>
+    </message>
+    <message>
+        <source>its output folder is a folder of the system or a hidden one</source>
+        <translation>a pasta de saída é uma pasta do sistema ou uma pasta oculta</translation>
+    </message>
+    <message>
+        <source>its output folder is not one you can write to</source>
+        <translation>você não pode gravar na pasta de saída</translation>
+    </message>
 </context>
 <context>
     <name>TPresetList</name>
@@ -937,6 +953,22 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>The presets of &quot;%1&quot; cannot be imported: %2</source>
         <translation>Não é possível importar as predefinições de &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Preset &quot;%1&quot;:</source>
+        <translation>Predefinição &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>    Extra engine options: %1</source>
+        <translation>    Opções extras do mecanismo: %1</translation>
+    </message>
+    <message>
+        <source>    Output folder: %1</source>
+        <translation>    Pasta de saída: %1</translation>
+    </message>
+    <message>
+        <source>        Not taken: %1.</source>
+        <translation>        Não aproveitada: %1.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1175,26 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
         <source>Imported: %1</source>
         <translation>Importadas: %1</translation>
     </message>
+    <message>
+        <source>The file leaves out extra engine options that may carry secrets or are not passed on to the engine, of: %1</source>
+        <translation>O arquivo deixa de fora opções extras do mecanismo que podem conter segredos ou que não são repassadas ao mecanismo, de: %1</translation>
+    </message>
+    <message>
+        <source>Import the presets without these parts</source>
+        <translation>Importar as predefinições sem estas partes</translation>
+    </message>
+    <message>
+        <source>Import the presets with these parts</source>
+        <translation>Importar as predefinições com estas partes</translation>
+    </message>
+    <message>
+        <source>These presets carry parts that act beyond their choices:
+
+%1</source>
+        <translation>Estas predefinições trazem partes que agem além das suas escolhas:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TProgressForm</name>
@@ -1185,6 +1237,14 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>Fatal Error</source>
         <translation>Erro fatal</translation>
+    </message>
+    <message>
+        <source>These extra engine options (Settings → Downloads) are no longer passed on to the engine, and the downloads go on without them:
+
+%1</source>
+        <translation>Estas opções extras do mecanismo (Configurações → Downloads) não são mais repassadas ao mecanismo, e os downloads continuam sem elas:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1425,10 +1485,6 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
         <translation>Lembrar vídeos baixados</translation>
     </message>
     <message>
-        <source>Your own options for the engine, written as on a command line; quotes keep words together. Options the program sets itself, that run other programs or that change the file it waits for are refused.</source>
-        <translation>Suas próprias opções para o mecanismo, escritas como numa linha de comando; aspas mantêm palavras juntas. Opções que o próprio programa define, que executam outros programas ou que alteram o arquivo que ele espera são recusadas.</translation>
-    </message>
-    <message>
         <source>Parallel Download Count:</source>
         <translation>Número de downloads simultâneos:</translation>
     </message>
@@ -1565,6 +1621,10 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
         <source>%1:</source>
         <comment>a SponsorBlock category</comment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Your own options for the engine, written as on a command line; quotes keep words together. Only options for speed, retries, pauses, formats, headers and what goes into the file are passed on, each by its whole name.</source>
+        <translation>Suas próprias opções para o mecanismo, escritas como em uma linha de comando; aspas mantêm palavras juntas. Só são repassadas opções de velocidade, novas tentativas, pausas, formatos, cabeçalhos e conteúdo do arquivo, cada uma pelo nome completo.</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2482,46 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>Whole video</source>
         <translation>Vídeo inteiro</translation>
+    </message>
+    <message>
+        <source>it takes no value</source>
+        <translation>ela não aceita valor</translation>
+    </message>
+    <message>
+        <source>its value must be a number, such as 5M, 3 or 1.5</source>
+        <translation>o valor dela deve ser um número, como 5M, 3 ou 1.5</translation>
+    </message>
+    <message>
+        <source>its value must be one line of text</source>
+        <translation>o valor dela deve ser uma única linha de texto</translation>
+    </message>
+    <message>
+        <source>its value must name an extractor whose arguments the program passes on</source>
+        <translation>o valor dela deve nomear um extrator cujos argumentos o programa repassa</translation>
+    </message>
+    <message>
+        <source>its value is not one the engine takes for it</source>
+        <translation>o valor dela não é um que o mecanismo aceite para ela</translation>
+    </message>
+    <message>
+        <source>it is not among the options passed on to the engine</source>
+        <translation>ela não está entre as opções repassadas ao mecanismo</translation>
+    </message>
+    <message>
+        <source>write the option&apos;s whole name</source>
+        <translation>escreva o nome completo da opção</translation>
+    </message>
+    <message>
+        <source>the engine would take it for a link</source>
+        <translation>o mecanismo a tomaria por um link</translation>
+    </message>
+    <message>
+        <source>the engine in use does not know it</source>
+        <translation>o mecanismo em uso não a conhece</translation>
+    </message>
+    <message>
+        <source>it needs a value</source>
+        <translation>ela precisa de um valor</translation>
     </message>
 </context>
 <context>

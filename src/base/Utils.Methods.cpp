@@ -212,6 +212,15 @@ QStringView TrimBlanks(QStringView Text)
     return Text.mid(begin, end - begin);
 }
 
+QString WithoutSmuggledData(const QString& Link)
+{
+    const QLatin1String key("__youtubedl_smuggle");
+    if (!Link.contains(key))
+        return Link;
+    const QString cut = Link.left(Link.indexOf(QLatin1Char('#')));
+    return cut.contains(key) ? QString() : cut;
+}
+
 bool IsOneWord(QStringView Text)
 {
     if (Text.isEmpty())

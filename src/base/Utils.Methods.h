@@ -47,6 +47,10 @@ QStringView TrimBlanks(QStringView Text);
 // Whether Text is one word: not empty, without a blank or a control character anywhere, which
 // would split a line or add one.
 bool IsOneWord(QStringView Text);
+// Link without the data the engine reads out of a link that holds "#__youtubedl_smuggle" (added
+// headers, a forced id): cut at its first "#"; empty when the key still stands in what is left.
+// No link from outside may hand the engine such data.
+QString WithoutSmuggledData(const QString& Link);
 // The folder with exactly one "/" at its end, ready for a file name to be appended.
 QString IncludeTrailingPathDelimiter(const QString& Folder);
 // An address without the "/" at its end, ready for paths to be joined to it ("https://h/" gives "https://h").

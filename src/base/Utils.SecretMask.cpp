@@ -2,6 +2,8 @@
 
 #include "base/Utils.Methods.h"
 
+#include <QUrl>
+
 #include <algorithm>
 
 namespace {
@@ -63,11 +65,24 @@ QString PythonEscaped(const QString& Text, char16_t Quote)
     return escaped;
 }
 
-// The secret as written, and as the engine's Python lists show it (in single quotes, or in double
-// quotes when it holds a single quote and no double one: either may hold it).
+// The secret as written, percent-encoded as a link or a request carries it, and as the engine's
+// Python lists show it (in single quotes, or in double quotes when it holds a single quote and no
+// double one: either may hold it).
 QStringList Spellings(const QString& Secret)
 {
-    return {Secret, PythonEscaped(Secret, u'\''), PythonEscaped(Secret, u'"')};
+    QStringList spellings = {Secret, PythonEscaped(Secret, u'\''), PythonEscaped(Secret, u'"')};
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(Secret));
+    if (encoded != Secret) {
+        spellings.append(encoded);
+        // Some encode a blank as "+".
+        spellings.append(QString(encoded).replace(QLatin1String("%20"), QLatin1String("+")));
+    }
+    return spellings;
+}
+
+QString Base64(const QString& Text)
+{
+    return QString::fromLatin1(Text.toUtf8().toBase64());
 }
 
 } // namespace
@@ -124,6 +139,33 @@ void TSecretMask::AddName(const QString& Name)
 {
     for (const QString& spelling : Spellings(Name))
         InsertLongestFirst(FNames, spelling);
+}
+
+void TSecretMask::AddAccount(const QString& Name, const QString& Password)
+{
+    if (Password.isEmpty())
+        return;
+    AddPassword(Password);
+    // A link carries them percent-encoded; the engine sends them decoded.
+    const QString name = QUrl::fromPercentEncoding(Name.toUtf8());
+    const QString password = QUrl::fromPercentEncoding(Password.toUtf8());
+    AddPassword(password);
+    for (const QString& account : {Name + QLatin1Char(':') + Password, name + QLatin1Char(':') + password}) {
+        InsertLongestFirst(FPasswords, Base64(account));
+        // The unpadded base64 stays the same whatever the padding written after it.
+        InsertLongestFirst(FPasswords, Base64(account).remove(QLatin1Char('=')));
+    }
+}
+
+void TSecretMask::AddLinkAccount(QStringView Link)
+{
+    TProxyAccountSpan account;
+    qsizetype start = 0;
+    qsizetype end = 0;
+    if (!FindLinkPassword(Link, start, end) || !FindProxyAccount(Link, account))
+        return;
+    AddAccount(Link.mid(account.From, account.Colon - account.From).toString(),
+               Link.mid(start, end - start).toString());
 }
 
 void TSecretMask::Add(const TSecretMask& Other)

@@ -115,11 +115,14 @@ QString Argument(const QString& Value)
     return QuoteArgument(Value);
 }
 
-QString LinkArgument(const QString& Link)
+QString LinkArgument(const QString& Given)
 {
-    if (Link.startsWith(QLatin1Char('-')))
-        return QStringLiteral("-- ") + QuoteArgument(Link);
-    return QuoteArgument(Link);
+    // Whatever brought the link (a listing, an export file, the clipboard), it carries no data for
+    // the engine itself.
+    const QString link = WithoutSmuggledData(Given);
+    if (link.startsWith(QLatin1Char('-')))
+        return QStringLiteral("-- ") + QuoteArgument(link);
+    return QuoteArgument(link);
 }
 
 QString AccountArguments(const TSettings& Settings)
@@ -360,6 +363,18 @@ TSecretMask SecretMaskOf(const QString& ArgumentText)
             mask.AddName(argument.Secret);
         else
             mask.AddPassword(argument.Secret);
+    }
+    // A proxy's or a video link's account also travels as a Basic authorization.
+    qsizetype pos = 0;
+    QString value;
+    while (ReadArgument(ArgumentText, pos, value)) {
+        const qsizetype scheme = value.indexOf(QLatin1String("://"));
+        if (scheme < 0)
+            continue;
+        qsizetype begin = scheme;
+        while (begin > 0 && value[begin - 1].isLetterOrNumber())
+            --begin;
+        mask.AddLinkAccount(QStringView(value).mid(begin));
     }
     return mask;
 }

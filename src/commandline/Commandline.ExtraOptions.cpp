@@ -1,20 +1,39 @@
 #include "commandline/Commandline.ExtraOptions.h"
 
+#include "base/Utils.SecretMask.h"
+#include "commandline/Commandline.AllowedOptions.h"
 #include "commandline/Commandline.EngineOptions.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
-enum class TReason { SetsItself, Cookies, ReadsOutput, NoDownload, OtherFile, RunsCode, EndsOptions };
+enum class TReason {
+    SetsItself,
+    Cookies,
+    ReadsOutput,
+    NoDownload,
+    OtherFile,
+    RunsCode,
+    EndsOptions,
+    NotListed,
+    Abbreviated,
+    Link,
+    UnknownToEngine,
+    NeedsValue
+};
 
 struct TRefused {
     const char* Name;
     TReason Reason;
 };
 
-// The program names the file, its folder, the format and its own config file, reads the progress
-// lines and the JSON dump, and needs its file at the end, under its name, whole. Options that print
-// instead of downloading, run other programs or load code, or replace what the program chose are
-// refused too. Long names of both engines; a short one stands for itself.
+// Options that are refused with a reason of their own, more telling than that they are not on the
+// list: the program names the file, its folder, the format and its own config file, reads the
+// progress lines and the JSON dump, and needs its file at the end, under its name, whole. Long
+// names of both engines; a short one stands for itself.
 constexpr TRefused kRefused[] = {
     // Where and what: the program's own.
     {"--output", TReason::SetsItself},
@@ -127,8 +146,42 @@ const QStringList& RefusedNames()
     return names;
 }
 
-// A short secret option: its value, given attached, is split off so that the logs know it.
-const QString kSecretShort = QStringLiteral("up2");
+QString Reason(TReason Reason)
+{
+    return QString::fromUtf8(TExtraEngineOptions::kRefusalReasons.at(static_cast<size_t>(Reason)));
+}
+
+// The message of a refusal: the option as written, with the option it stands for where that is
+// another, never with a value.
+QString Refusal(const QString& Written, const QString& Option, const QString& Why)
+{
+    const QString named = Option.isEmpty() || Option == Written ? QStringLiteral("\"%1\"").arg(Written)
+                                                                : QStringLiteral("\"%1\" (%2)").arg(Written, Option);
+    return QString::fromUtf8(TExtraEngineOptions::kRefusedMessage).arg(named, Why);
+}
+
+// Whether the engine in use knows an option of Entry; true when what it knows is not known.
+bool EngineKnows(const TAllowedEngineOptions::TEntry& Entry, const QStringList& KnownOptions)
+{
+    if (KnownOptions.isEmpty())
+        return true;
+    const QStringList names = TAllowedEngineOptions::NamesOf(Entry);
+    return std::any_of(names.begin(), names.end(), [&](const QString& Name) { return KnownOptions.contains(Name); });
+}
+
+// A word that is no option of the list: the reason of its own where it has one.
+QString NotAllowed(const QString& Word, const QString& Name)
+{
+    const QString refused = TExtraEngineOptions::RefusedOption(Word);
+    if (!refused.isEmpty())
+        return Refusal(Name, refused, TExtraEngineOptions::RefusalReason(refused));
+    if (Name.startsWith(QLatin1String("--")) && Name.size() > 2) {
+        const QStringList completions = TAllowedEngineOptions::Completions(Name);
+        if (completions.size() == 1)
+            return Refusal(Name, completions.first(), Reason(TReason::Abbreviated));
+    }
+    return Refusal(Name, QString(), Reason(TReason::NotListed));
+}
 
 bool IsBlank(QChar C)
 {
@@ -203,6 +256,18 @@ bool TExtraEngineOptions::Split(const QString& Text, QStringList& Words, QString
     return true;
 }
 
+QString TExtraEngineOptions::Join(const QStringList& Words)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@%+=:,./-]+$"));
+    QStringList quoted;
+    for (const QString& word : Words)
+        quoted.append(plain.match(word).hasMatch()
+                          ? word
+                          : QLatin1Char('\'') + QString(word).replace(QLatin1String("'"), QLatin1String("'\\''")) +
+                                QLatin1Char('\''));
+    return quoted.join(QLatin1Char(' '));
+}
+
 QString TExtraEngineOptions::RefusedOption(const QString& Word)
 {
     if (Word == QLatin1String("--"))
@@ -227,30 +292,109 @@ bool TExtraEngineOptions::Give(const QStringList& Words, const QStringList& Opti
     return false;
 }
 
-bool TExtraEngineOptions::Read(const QString& Text, QStringList& Words, QString& ErrorMsg)
+void TExtraEngineOptions::Sift(const QString& Text, QStringList& Words, QStringList& Refusals,
+                               const QStringList& KnownOptions)
 {
-    QStringList words;
-    if (!Split(Text, words, ErrorMsg))
-        return false;
     Words.clear();
-    for (const QString& word : words) {
-        const QString refused = RefusedOption(word);
-        if (!refused.isEmpty()) {
-            const QString named = refused == word.section(QLatin1Char('='), 0, 0)
-                                      ? QStringLiteral("\"%1\"").arg(refused)
-                                      : QStringLiteral("\"%1\" (%2)").arg(word, refused);
-            ErrorMsg = QString::fromUtf8(kRefusedMessage).arg(named, RefusalReason(refused));
-            Words.clear();
-            return false;
-        }
-        // "-pSECRET" is "-p SECRET" to the engine; as two words the logs know it for a password.
-        const qsizetype value = TEngineOptions::AttachedValue(word);
-        if (value > 0 && kSecretShort.contains(word[value - 1])) {
-            Words.append(word.left(value));
-            Words.append(word.mid(value));
+    Refusals.clear();
+    QStringList words;
+    QString error;
+    if (!Split(Text, words, error)) {
+        Refusals.append(error);
+        return;
+    }
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
+        if (word.size() < 2 || word[0] != QLatin1Char('-')) {
+            Refusals.append(Refusal(MaskLinkPasswords(word.left(60)), QString(), Reason(TReason::Link)));
             continue;
         }
+        // The option as written, and its value where one is attached; a cluster of short options
+        // is taken letter by letter.
+        QStringList options;
+        QStringList attached;
+        QString name = word;
+        bool hasAttached = false;
+        if (word.startsWith(QLatin1String("--"))) {
+            const qsizetype equals = word.indexOf(QLatin1Char('='));
+            name = equals < 0 ? word : word.left(equals);
+            hasAttached = equals >= 0;
+            options.append(name);
+            attached.append(hasAttached ? word.mid(equals + 1) : QString());
+        } else {
+            for (qsizetype at = 1; at < word.size(); ++at) {
+                const QString letter = QStringLiteral("-") + word[at];
+                const TAllowedEngineOptions::TEntry* entry = TAllowedEngineOptions::Find(letter);
+                options.append(letter);
+                const bool takesValue = entry ? entry->Value != TAllowedEngineOptions::TValue::None
+                                              : TEngineOptions::ValueShortOptions().contains(word[at]);
+                if (takesValue && at + 1 < word.size()) {
+                    attached.append(word.mid(at + 1));
+                    hasAttached = true;
+                    name = word.left(at + 1);
+                    break;
+                }
+                attached.append(QString());
+                if (takesValue)
+                    break;
+            }
+        }
+        QString refusal;
+        bool valueTaken = false;
+        for (qsizetype k = 0; k < options.size() && refusal.isEmpty(); ++k) {
+            const TAllowedEngineOptions::TEntry* entry = TAllowedEngineOptions::Find(options[k]);
+            const QString written = options.size() > 1 ? name : options[k];
+            if (!entry) {
+                refusal = NotAllowed(options.size() > 1 ? options[k] : word, written);
+                // Its value, when it has one apart, goes with it.
+                valueTaken = !hasAttached && i + 1 < words.size() && !words[i + 1].startsWith(QLatin1Char('-'));
+                break;
+            }
+            const bool takesValue = entry->Value != TAllowedEngineOptions::TValue::None;
+            if (!EngineKnows(*entry, KnownOptions)) {
+                refusal =
+                    Refusal(written, options[k] == written ? QString() : options[k], Reason(TReason::UnknownToEngine));
+                valueTaken = takesValue && !hasAttached && i + 1 < words.size();
+                break;
+            }
+            if (!takesValue) {
+                if (hasAttached && k + 1 == options.size())
+                    refusal = Refusal(written, QString(), QString::fromUtf8(TAllowedEngineOptions::kValueReasons[0]));
+                continue;
+            }
+            QString value = attached[k];
+            if (!hasAttached) {
+                if (i + 1 >= words.size()) {
+                    refusal = Refusal(written, QString(), Reason(TReason::NeedsValue));
+                    break;
+                }
+                value = words[i + 1];
+                valueTaken = true;
+            }
+            if (const char* why = TAllowedEngineOptions::CheckValue(entry->Value, value)) {
+                refusal = Refusal(written, QString(), QString::fromUtf8(why));
+                break;
+            }
+        }
+        if (!refusal.isEmpty()) {
+            Refusals.append(refusal);
+            if (valueTaken)
+                ++i;
+            continue;
+        }
+        // As written, and the value apart when it is a word of its own.
         Words.append(word);
+        if (valueTaken)
+            Words.append(words[++i]);
     }
-    return true;
+}
+
+bool TExtraEngineOptions::Read(const QString& Text, QStringList& Words, QString& ErrorMsg)
+{
+    QStringList refusals;
+    Sift(Text, Words, refusals);
+    ErrorMsg = refusals.isEmpty() ? QString() : refusals.first();
+    if (!refusals.isEmpty())
+        Words.clear();
+    return refusals.isEmpty();
 }

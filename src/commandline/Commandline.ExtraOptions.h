@@ -5,18 +5,23 @@
 
 #include <array>
 
-// The user's own engine options ("Extra engine options" in the settings): one line, split into
-// words as a POSIX shell splits a command line, without running one and without expanding
-// anything. Options the program sets itself and cannot download without, options that run other
-// programs or load code, and options that change or remove the file the program waits for are
-// refused, in every form the engines read (see TEngineOptions), youtube-dl's names included.
+// The user's own engine options ("Extra engine options" in the settings, and a preset's): one
+// line, split into words as a POSIX shell splits a command line, without running one and without
+// expanding anything. Only the options of TAllowedEngineOptions pass, by their whole names, each
+// with a value of its kind; every other word is refused with a message that names it and says why.
 class TExtraEngineOptions {
 public:
-    // The words of Text; false with a message naming what is wrong: an open quote, or a refused
-    // option as the user wrote it and why it is refused. A short secret option with its value
-    // attached ("-pSECRET") is given as two words, which the engine reads alike and the logs can
-    // mask.
+    // The words of Text; false with a message naming the first thing that is wrong: an open quote,
+    // or a refused option as the user wrote it (never its value) and why it is refused.
     static bool Read(const QString& Text, QStringList& Words, QString& ErrorMsg);
+    // The words of Text that pass, each option with its value, and a message for each one that
+    // does not (an open quote refuses the whole line). KnownOptions, when not empty, are the long
+    // options the engine in use knows: an option of the list that it does not know is refused too.
+    static void Sift(const QString& Text, QStringList& Words, QStringList& Refusals,
+                     const QStringList& KnownOptions = {});
+
+    // Words as one line that Split reads back into them: a word that needs it in single quotes.
+    static QString Join(const QStringList& Words);
 
     // Splits Text as a shell would: blanks separate words, single quotes keep everything, double
     // quotes keep all but \" \\ \$ \` and a backslash outside quotes keeps the next character; a
@@ -24,8 +29,8 @@ public:
     // trailing backslash.
     static bool Split(const QString& Text, QStringList& Words, QString& ErrorMsg);
 
-    // The refused option that Word is or stands for ("--exec" for "--exe" or "--exec=x", "-o" for
-    // "-xo"); empty when Word is none.
+    // The option with a reason of its own to be refused that Word is or stands for ("--exec" for
+    // "--exe" or "--exec=x", "-o" for "-xo"); empty when Word is none.
     static QString RefusedOption(const QString& Word);
     // Why Option (as RefusedOption gives it) is refused, as the end of a sentence.
     static QString RefusalReason(const QString& Option);
@@ -37,7 +42,7 @@ public:
     static constexpr const char* kRefusedMessage =
         QT_TRANSLATE_NOOP("TVideoRow", "The engine option %1 cannot be used here: %2.");
     // The reasons of a refusal, one for each group of refused options.
-    static constexpr std::array<const char*, 7> kRefusalReasons = {
+    static constexpr std::array<const char*, 12> kRefusalReasons = {
         QT_TRANSLATE_NOOP("TVideoRow", "the program sets it itself"),
         QT_TRANSLATE_NOOP("TVideoRow", "choose the cookies file under Settings → Cookies"),
         QT_TRANSLATE_NOOP("TVideoRow", "the program reads what the engine prints"),
@@ -45,6 +50,11 @@ public:
         QT_TRANSLATE_NOOP("TVideoRow", "it changes or removes the file the program waits for"),
         QT_TRANSLATE_NOOP("TVideoRow", "it runs other programs or loads code"),
         QT_TRANSLATE_NOOP("TVideoRow", "the engine would take the words after it for links"),
+        QT_TRANSLATE_NOOP("TVideoRow", "it is not among the options passed on to the engine"),
+        QT_TRANSLATE_NOOP("TVideoRow", "write the option's whole name"),
+        QT_TRANSLATE_NOOP("TVideoRow", "the engine would take it for a link"),
+        QT_TRANSLATE_NOOP("TVideoRow", "the engine in use does not know it"),
+        QT_TRANSLATE_NOOP("TVideoRow", "it needs a value"),
     };
 
     // Whether one of Words gives one of Options in a form the engine reads ("-ir 2M" gives "-r").

@@ -110,8 +110,7 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
     FFeatureArgs.clear();
     FCoverArgs.clear();
     FNeedsEngineFFmpeg = false;
-    if (!FLayers.Read(FSettings, FParams.Preset, ErrorMsg))
-        return false;
+    FLayers.Read(FSettings, FParams.Preset, FKnownEngineOptions);
     const TChoiceLayers& layers = FParams.Layers;
     // What Settings → Files and SponsorBlock set, the preset may set otherwise.
     const TPreset* preset = FParams.Preset;

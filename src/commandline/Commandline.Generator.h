@@ -50,6 +50,8 @@ public:
 
     // The engine's --js-runtimes value ("deno:/path"), given through its config file; empty for none.
     void SetJsRuntime(const QString& JsRuntime) { FJsRuntime = JsRuntime; }
+    // The long options the engine in use knows; empty when they are not known.
+    void SetKnownEngineOptions(const QStringList& Options) { FKnownEngineOptions = Options; }
     // The SponsorBlock service the engine asks; empty or the engine's default for its default.
     void SetSponsorBlockApi(const QString& Api) { FSponsorBlockApi = Api; }
     // The base name of every temporary file of this command line.
@@ -130,6 +132,7 @@ private:
     TSettings FSettings;
     // Who sets what; the extra options of the preset and of the user.
     TDownloadLayers FLayers;
+    QStringList FKnownEngineOptions;
     // The program's -i and speed limit, unless extra options give them.
     bool FOwnIgnoreErrors = true;
     bool FOwnSpeedLimit = false;

@@ -131,23 +131,24 @@ bool ValueFollows(const QStringList& Words, qsizetype At, const TDownloadLayers:
 
 } // namespace
 
-bool TDownloadLayers::Read(const TSettings& Settings, const TPreset* Preset, QString& ErrorMsg)
+void TDownloadLayers::Read(const TSettings& Settings, const TPreset* Preset, const QStringList& KnownOptions)
 {
     FPresetWords.clear();
     FUserWords.clear();
+    FLeftOut.clear();
     FExplanation = TCommandExplanation();
-    QString error;
-    if (Preset && !TExtraEngineOptions::Read(Preset->ExtraEngineOptions, FPresetWords, error)) {
-        ErrorMsg = QString::fromUtf8(kPresetOptionsRefused).arg(Preset->Name, error);
-        return false;
-    }
-    if (!TExtraEngineOptions::Read(Settings.ExtraEngineOptions, FUserWords, error)) {
-        ErrorMsg = QString::fromUtf8(kUserOptionsRefused).arg(error);
-        return false;
-    }
-    if (Preset)
+    QStringList refusals;
+    if (Preset) {
+        TExtraEngineOptions::Sift(Preset->ExtraEngineOptions, FPresetWords, refusals, KnownOptions);
+        for (const QString& refusal : refusals)
+            FLeftOut.append(QString::fromUtf8(kPresetOptionsRefused).arg(Preset->Name, refusal));
         FExplanation.SetPresetName(Preset->Name);
-    return true;
+    }
+    TExtraEngineOptions::Sift(Settings.ExtraEngineOptions, FUserWords, refusals, KnownOptions);
+    for (const QString& refusal : refusals)
+        FLeftOut.append(QString::fromUtf8(kUserOptionsRefused).arg(refusal));
+    for (const QString& leftOut : FLeftOut)
+        FExplanation.AddLeftOut(leftOut);
 }
 
 bool TDownloadLayers::ExtrasGive(const TOption& Option) const

@@ -16,8 +16,8 @@ class TSettings;
 // would add to it, and notes who set what for "Show the command".
 class TDownloadLayers {
 public:
-    // Why a download could not start, kept in English with its row: the preset's or the user's
-    // extra options, and the reason (TExtraEngineOptions).
+    // Where an extra option that was left out stood, with the reason (TExtraEngineOptions); kept in
+    // English.
     static constexpr const char* kPresetOptionsRefused =
         QT_TRANSLATE_NOOP("TVideoRow", "Extra engine options of the preset \"%1\": %2");
     static constexpr const char* kUserOptionsRefused =
@@ -40,9 +40,12 @@ public:
     static const TOption kSponsorBlock;
     static const TOption kSubtitles;
 
-    // Reads the extra options of Preset (null for none) and of the settings; false with the reason,
-    // which names where the refused option stands.
-    bool Read(const TSettings& Settings, const TPreset* Preset, QString& ErrorMsg);
+    // Reads the extra options of Preset (null for none) and of the settings. What does not pass is
+    // left out and the download goes on without it (LeftOut says what and why). KnownOptions: the
+    // long options the engine in use knows; empty when they are not known.
+    void Read(const TSettings& Settings, const TPreset* Preset, const QStringList& KnownOptions = {});
+    // The extra options left out, each with where it stood and why, kept in English.
+    const QStringList& LeftOut() const { return FLeftOut; }
 
     // The extra options, the preset's before the user's: the engine reads them in this order, after
     // the program's own, in its config file.
@@ -72,6 +75,7 @@ public:
     static QString Giving(const QStringList& Words, const TOption& Option);
 
 private:
+    QStringList FLeftOut;
     QStringList FPresetWords;
     QStringList FUserWords;
     TCommandExplanation FExplanation;

@@ -48,6 +48,8 @@ std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const 
         generator.SetJsRuntime(Context.JsRuntime());
     if (Context.SponsorBlockApi)
         generator.SetSponsorBlockApi(Context.SponsorBlockApi());
+    if (Context.KnownEngineOptions)
+        generator.SetKnownEngineOptions(Context.KnownEngineOptions());
     if (!ResumeStub.isEmpty())
         generator.SetFileNameStub(ResumeStub);
     auto commandLine = std::make_unique<TCommandLine>();

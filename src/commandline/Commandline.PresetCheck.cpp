@@ -1,10 +1,11 @@
 #include "commandline/Commandline.PresetCheck.h"
 
-#include "commandline/Commandline.ExtraOptions.h"
 #include "commandline/Commandline.SponsorBlock.h"
 #include "model/Types.PresetList.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 #include <algorithm>
 
@@ -60,25 +61,75 @@ QString Problem(const TPreset& Preset)
     if (Preset.ExtraEngineOptions.size() > TPresetCheck::kMaxOptionsLength)
         return TPresetCheck::tr("its extra engine options are longer than %n characters.", nullptr,
                                 TPresetCheck::kMaxOptionsLength);
-    QStringList words;
-    if (!TExtraEngineOptions::Read(Preset.ExtraEngineOptions, words, error))
-        return error;
     return QString();
 }
+
+QString Named(const TPreset& Preset, const QString& Problem)
+{
+    const QString name = Preset.Name.trimmed().left(TPresetList::kMaxNameLength);
+    return name.isEmpty() || HasControl(name)
+               ? TPresetCheck::tr("A preset cannot be used: %1").arg(Problem)
+               : TPresetCheck::tr("The preset \"%1\" cannot be used: %2").arg(name, Problem);
+}
+
+// Folders of the system, and a file system's type that reaches over the network.
+const QStringList kSystemFolders = {
+    QStringLiteral("/bin"),  QStringLiteral("/boot"),  QStringLiteral("/dev"),   QStringLiteral("/etc"),
+    QStringLiteral("/lib"),  QStringLiteral("/lib32"), QStringLiteral("/lib64"), QStringLiteral("/libx32"),
+    QStringLiteral("/opt"),  QStringLiteral("/proc"),  QStringLiteral("/root"),  QStringLiteral("/run"),
+    QStringLiteral("/sbin"), QStringLiteral("/srv"),   QStringLiteral("/sys"),   QStringLiteral("/usr"),
+    QStringLiteral("/var"),
+};
+const QStringList kNetworkFileSystems = {
+    QStringLiteral("nfs"),        QStringLiteral("nfs4"),        QStringLiteral("cifs"),  QStringLiteral("smb"),
+    QStringLiteral("smb2"),       QStringLiteral("smb3"),        QStringLiteral("smbfs"), QStringLiteral("ncpfs"),
+    QStringLiteral("afs"),        QStringLiteral("9p"),          QStringLiteral("ceph"),  QStringLiteral("glusterfs"),
+    QStringLiteral("fuse.sshfs"), QStringLiteral("fuse.rclone"), QStringLiteral("davfs"), QStringLiteral("fuse.davfs"),
+};
 
 } // namespace
 
 bool TPresetCheck::Check(const TPreset& Preset, QString& ErrorMsg)
 {
     const QString problem = Problem(Preset);
-    if (problem.isEmpty()) {
-        ErrorMsg.clear();
-        return true;
-    }
-    const QString name = Preset.Name.trimmed().left(TPresetList::kMaxNameLength);
-    ErrorMsg = name.isEmpty() || HasControl(name) ? tr("A preset cannot be used: %1").arg(problem)
-                                                  : tr("The preset \"%1\" cannot be used: %2").arg(name, problem);
-    return false;
+    ErrorMsg = problem.isEmpty() ? QString() : Named(Preset, problem);
+    return problem.isEmpty();
+}
+
+QString TPresetCheck::Refusal(const TPreset& Preset, const QString& Problem)
+{
+    return Named(Preset, Problem);
+}
+
+QString TPresetCheck::OutsideFolderProblem(const QString& Folder)
+{
+    if (Folder.isEmpty())
+        return QString();
+    const QString clean = QDir::cleanPath(Folder);
+    const QStringList segments = QDir::fromNativeSeparators(Folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (Folder.size() > kMaxFolderLength || HasControl(Folder) || !QDir::isAbsolutePath(Folder) ||
+        segments.contains(QStringLiteral("..")))
+        return tr("its output folder is not a whole path without \"..\"");
+    if (Folder.startsWith(QLatin1String("//")) || Folder.startsWith(QLatin1String("\\\\")))
+        return tr("its output folder lies on the network");
+    if (clean == QLatin1String("/") ||
+        std::any_of(kSystemFolders.begin(), kSystemFolders.end(),
+                    [&clean](const QString& System) {
+                        return clean == System || clean.startsWith(System + QLatin1Char('/'));
+                    }) ||
+        std::any_of(segments.begin(), segments.end(),
+                    [](const QString& Segment) { return Segment.startsWith(QLatin1Char('.')); }))
+        return tr("its output folder is a folder of the system or a hidden one");
+    // The folder, or the nearest folder above it that is there, which it would be made in.
+    QFileInfo existing(clean);
+    while (!existing.exists() && existing.absolutePath() != existing.absoluteFilePath())
+        existing.setFile(existing.absolutePath());
+    if (!existing.isDir() || !existing.isWritable())
+        return tr("its output folder is not one you can write to");
+    const QString type = QString::fromLatin1(QStorageInfo(existing.absoluteFilePath()).fileSystemType()).toLower();
+    if (kNetworkFileSystems.contains(type))
+        return tr("its output folder lies on the network");
+    return QString();
 }
 
 bool TPresetCheck::IsLanguageCode(const QString& Code)

@@ -56,6 +56,9 @@ public:
 
     void Add(TChoiceLayer Layer, TCommandAspect Aspect, const QString& Text);
     void AddSetTwice(const TSetTwice& Twice) { FSetTwice.append(Twice); }
+    // An extra option left out, with where it stood and why, kept in English (TDownloadLayers).
+    void AddLeftOut(const QString& Text) { FLeftOut.append(Text); }
+    const QStringList& LeftOut() const { return FLeftOut; }
     const QList<TPart>& Parts() const { return FParts; }
     const QList<TSetTwice>& SetTwice() const { return FSetTwice; }
     // The part of Aspect; none when no layer set it.
@@ -76,5 +79,6 @@ public:
 private:
     QList<TPart> FParts;
     QList<TSetTwice> FSetTwice;
+    QStringList FLeftOut;
     QString FPresetName;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Types.Enums.h"
+#include "base/Utils.SecretMask.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,4 +39,11 @@ struct TCommandLineItem {
 
     // Every step is built from a reset one.
     void Reset();
+
+    // The argument text as logs, transcripts and "Show the command" show it. The engine's
+    // spellings of its secret options apply to the engine's steps alone: ffmpeg's "-preset" is no
+    // "-p" with a password.
+    QString Shown() const;
+    // What the step's own arguments hide in what it prints (the engine echoes them).
+    TSecretMask SecretMask() const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,6 +29,9 @@ struct TDownloadContext {
     // The SponsorBlock service the engine asks (endpoints.ini's SponsorBlockApi); none for the
     // engine's default.
     std::function<QString()> SponsorBlockApi = {};
+    // The long options the engine in use knows (its --help); empty while they are not known. An
+    // extra option it does not know is left out before it runs.
+    std::function<QStringList()> KnownEngineOptions = {};
     // The user's presets as they are now; none in a run without them (rows then follow none).
     std::function<const TPresetList*()> Presets = {};
 

@@ -3,7 +3,11 @@
 #include "base/Utils.AtomicFile.h"
 #include "base/Utils.FileAside.h"
 #include "base/Utils.Logger.h"
+#include "commandline/Commandline.EngineOptions.h"
+#include "commandline/Commandline.ExtraOptions.h"
+#include "commandline/Commandline.PresetCheck.h"
 #include "maintenance/Exim.PresetsFile.h"
+#include "process/Process.RowTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -107,12 +111,74 @@ bool TPresetStore::Save(const TPresetList& List, QString& ErrorMsg)
     return true;
 }
 
-bool TPresetStore::Export(const QString& File, const QStringList& Ids, QString& ErrorMsg) const
+namespace {
+
+const QStringList kHeaderOptions = {QStringLiteral("--add-headers"), QStringLiteral("--add-header")};
+
+// The parts of Presets that act beyond their choices, for the user to read in full.
+QString OutsideParts(const std::vector<TPreset>& Presets)
 {
-    return WriteFileAtomically(File, TPresetsFile::Write(FList.Presets(), QString(), Ids), ErrorMsg);
+    QStringList lines;
+    for (const TPreset& preset : Presets) {
+        if (preset.ExtraEngineOptions.isEmpty() && preset.OutputFolder.isEmpty())
+            continue;
+        lines.append(TPresetStore::tr("Preset \"%1\":").arg(preset.Name));
+        if (!preset.ExtraEngineOptions.isEmpty()) {
+            lines.append(TPresetStore::tr("    Extra engine options: %1").arg(preset.ExtraEngineOptions));
+            QStringList words;
+            QStringList refusals;
+            TExtraEngineOptions::Sift(preset.ExtraEngineOptions, words, refusals);
+            for (const QString& refusal : refusals)
+                lines.append(QStringLiteral("        ") + TRowTexts::Shown(refusal));
+        }
+        if (!preset.OutputFolder.isEmpty()) {
+            lines.append(TPresetStore::tr("    Output folder: %1").arg(preset.OutputFolder));
+            const QString problem = TPresetCheck::OutsideFolderProblem(preset.OutputFolder);
+            if (!problem.isEmpty())
+                lines.append(TPresetStore::tr("        Not taken: %1.").arg(problem));
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
-bool TPresetStore::Import(const QString& File, TPresetList& List, QStringList& Added, QString& ErrorMsg)
+} // namespace
+
+QString TPresetStore::SharedOptions(const QString& Options)
+{
+    QStringList words;
+    QStringList refusals;
+    TExtraEngineOptions::Sift(Options, words, refusals);
+    QStringList shared;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (TEngineOptions::Given(words[i], kHeaderOptions).isEmpty()) {
+            shared.append(words[i]);
+            continue;
+        }
+        // The header's value is the next word unless it is attached.
+        if (!words[i].contains(QLatin1Char('=')))
+            ++i;
+    }
+    return shared == words && refusals.isEmpty() ? Options : TExtraEngineOptions::Join(shared);
+}
+
+bool TPresetStore::Export(const QString& File, const QStringList& Ids, QString& ErrorMsg, QStringList* LeftOut) const
+{
+    std::vector<TPreset> presets = FList.Presets();
+    if (LeftOut)
+        LeftOut->clear();
+    for (TPreset& preset : presets) {
+        const QString shared = SharedOptions(preset.ExtraEngineOptions);
+        if (shared == preset.ExtraEngineOptions)
+            continue;
+        preset.ExtraEngineOptions = shared;
+        if (LeftOut && (Ids.isEmpty() || Ids.contains(preset.Id)))
+            LeftOut->append(preset.Name);
+    }
+    return WriteFileAtomically(File, TPresetsFile::Write(presets, QString(), Ids), ErrorMsg);
+}
+
+bool TPresetStore::Import(const QString& File, TPresetList& List, QStringList& Added, QString& ErrorMsg,
+                          const TAskOutside& Ask)
 {
     Added.clear();
     QByteArray bytes;
@@ -122,6 +188,22 @@ bool TPresetStore::Import(const QString& File, TPresetList& List, QStringList& A
     if (!ReadFile(File, bytes, error) || !TPresetsFile::Read(bytes, presets, defaultId, error)) {
         ErrorMsg = tr("The presets of \"%1\" cannot be imported: %2").arg(File, error);
         return false;
+    }
+    const QString parts = OutsideParts(presets);
+    if (!parts.isEmpty()) {
+        const TOutsideChoice choice = Ask ? Ask(parts) : TOutsideChoice::Without;
+        if (choice == TOutsideChoice::Cancel) {
+            ErrorMsg.clear();
+            return false;
+        }
+        for (TPreset& preset : presets) {
+            if (choice == TOutsideChoice::Without) {
+                preset.ExtraEngineOptions.clear();
+                preset.OutputFolder.clear();
+            } else if (!TPresetCheck::OutsideFolderProblem(preset.OutputFolder).isEmpty()) {
+                preset.OutputFolder.clear();
+            }
+        }
     }
     TPresetList list = List;
     QStringList added;
@@ -143,10 +225,10 @@ bool TPresetStore::Import(const QString& File, TPresetList& List, QStringList& A
     return true;
 }
 
-bool TPresetStore::Import(const QString& File, QStringList& Added, QString& ErrorMsg)
+bool TPresetStore::Import(const QString& File, QStringList& Added, QString& ErrorMsg, const TAskOutside& Ask)
 {
     TPresetList list = FList;
-    if (!Import(File, list, Added, ErrorMsg))
+    if (!Import(File, list, Added, ErrorMsg, Ask))
         return false;
     if (Added.isEmpty())
         return true;

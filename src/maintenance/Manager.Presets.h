@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The user's presets: presets.json in the per-user folder (TPresetsFile), readable by its owner
 // alone and replaced as a whole or not at all. Until the user changes a preset there is no file and
 // the built-in presets serve.
@@ -31,14 +33,30 @@ public:
     const QString& FilePath() const { return FFilePath; }
 
     // Writes the presets of Ids (all of them when empty) into File, which is replaced as a whole.
-    bool Export(const QString& File, const QStringList& Ids, QString& ErrorMsg) const;
+    // A file is made to be shared: of each preset's extra engine options it holds only those passed
+    // on to the engine, without added headers (tokens and cookies travel there); LeftOut names the
+    // presets that lost any.
+    bool Export(const QString& File, const QStringList& Ids, QString& ErrorMsg, QStringList* LeftOut = nullptr) const;
+    // The extra engine options of a preset as an exported file holds them.
+    static QString SharedOptions(const QString& Options);
+
+    // What the user chooses for the parts of imported presets that act beyond their choices.
+    enum class TOutsideChoice { Cancel, Without, With };
+    // Asked with every such part in full: the presets' extra engine options (and why some of them
+    // are not passed on) and output folders (and why one is not taken).
+    using TAskOutside = std::function<TOutsideChoice(const QString& Parts)>;
+
     // Adds the presets of File to List: a preset that List holds already (the same id and the same
     // values) is left out, one whose id is taken gets a new one, one whose name is taken a free one
-    // ("Name (2)"). All or nothing: false with the reason and List unchanged. Added: the names of
-    // the presets added.
-    static bool Import(const QString& File, TPresetList& List, QStringList& Added, QString& ErrorMsg);
+    // ("Name (2)"). Presets that carry extra engine options or an output folder are shown to Ask
+    // first; without an answer, and by default, they come without those parts, and an output
+    // folder that is no local folder of the user's (TPresetCheck::OutsideFolderProblem) never
+    // comes. All or nothing: false with the reason (empty when the user cancelled) and List
+    // unchanged. Added: the names of the presets added.
+    static bool Import(const QString& File, TPresetList& List, QStringList& Added, QString& ErrorMsg,
+                       const TAskOutside& Ask = {});
     // Import into the store's own list, which is written.
-    bool Import(const QString& File, QStringList& Added, QString& ErrorMsg);
+    bool Import(const QString& File, QStringList& Added, QString& ErrorMsg, const TAskOutside& Ask = {});
 
 signals:
     // The presets changed: whoever shows or keeps them takes them again.

@@ -58,6 +58,7 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("SponsorBlockRemove"), &TSettings::SponsorBlockRemove},
     {kGeneral, QStringLiteral("SponsorBlockMark"), &TSettings::SponsorBlockMark},
     {kGeneral, QStringLiteral("ExtraEngineOptions"), &TSettings::ExtraEngineOptions},
+    {kGeneral, QStringLiteral("RefusedOptionsTold"), &TSettings::RefusedOptionsTold},
     {kGeneral, QStringLiteral("RememberDownloaded"), &TSettings::RememberDownloaded},
     {kGeneral, QStringLiteral("NotifyWhenDone"), &TSettings::NotifyWhenDone},
     {kGeneral, QStringLiteral("WatchClipboard"), &TSettings::WatchClipboard},

@@ -55,6 +55,9 @@ public:
     // The user's own engine options, one line split as a shell would; they reach the engine's
     // private config file after the program's own.
     QString ExtraEngineOptions;
+    // Which extra engine options the user was told at start that they are left out: a hash of the
+    // text told of, so that the same text is told of once.
+    QString RefusedOptionsTold;
     // A finished download's video is written to archive.txt, and videos found there are marked.
     bool RememberDownloaded = false;
     // A desktop notification tells of a download or a batch that ended while the window was not

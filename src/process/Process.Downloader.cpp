@@ -175,6 +175,13 @@ void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
         DownloadFailed(deFailed, error);
         return;
     }
+    // What the step may print of its secrets: its own arguments' and the cookies it was given.
+    FStepMask = Item.SecretMask();
+    if (Item.Backend == bkyoutubedl) {
+        const QStringList arguments = SplitArguments(Item.Cmd);
+        FStepMask.Add(FConfigFile.CookieMask(arguments.isEmpty() ? QString() : arguments.last()));
+    }
+    FStepMask.Add(TLogger::Instance().SecretMask());
     try {
         FProcess.Run();
     } catch (const EProcessStartError& E) {
@@ -212,7 +219,7 @@ void TDownloadProcess::ProcessRead(const QString& S)
     if (item.Backend == bkyoutubedl) {
         // A warning is logged once its line is whole; the row shows the progress without it.
         if (FProcess.LineEnded())
-            TEngineWarnings::LogWarningIn(line);
+            TEngineWarnings::LogWarningIn(FStepMask.Apply(line));
         line = TEngineWarnings::WithoutWarning(line).toString();
     }
     const std::optional<TProgressData> data = FStepProgress.Read(line);
@@ -227,12 +234,15 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
     FStepProgress.Reset();
     const TCommandLineItem item = FCommandLine->CommandLineItems().value(FCommandLine->CommandLineItemIndex());
     // Read before the transcript is saved, which empties the runner's output.
-    const QString text =
-        item.Backend == bkyoutubedl ? TEngineErrors::EngineErrorText(FProcess.ConsoleOutput()) : QString();
+    // The engine's words reach the row, its tooltip and the desktop's notification: masked as the
+    // transcript is.
+    const QString text = item.Backend == bkyoutubedl
+                             ? FStepMask.Apply(TEngineErrors::EngineErrorText(FProcess.ConsoleOutput()))
+                             : QString();
     const QString skipped =
-        item.Backend == bkyoutubedl ? TEngineErrors::SkipReason(FProcess.ConsoleOutput()) : QString();
+        item.Backend == bkyoutubedl ? FStepMask.Apply(TEngineErrors::SkipReason(FProcess.ConsoleOutput())) : QString();
     if (item.Backend == bkyoutubedl) {
-        const QString leftOut = TEngineErrors::SponsorBlockLeftOut(FProcess.ConsoleOutput());
+        const QString leftOut = FStepMask.Apply(TEngineErrors::SponsorBlockLeftOut(FProcess.ConsoleOutput()));
         if (!leftOut.isEmpty()) {
             FSponsorBlockLeftOut = true;
             AddNote(leftOut);
@@ -325,11 +335,11 @@ void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
 
     // The engine may echo what it was given (a proxy link in its debug lines, the link itself);
     // the transcripts go into the log package.
-    TSecretMask mask = SecretMaskOf(Item.ConfigOptions);
-    for (const TSecretMask& more : {SecretMaskOf(Item.Cmd), TLogger::Instance().SecretMask()})
-        mask.Add(more);
+    TSecretMask mask = FStepMask;
+    mask.Add(Item.SecretMask());
+    mask.Add(TLogger::Instance().SecretMask());
     const QString lineEnd = NativeLineEnd();
-    QString text = mask.Apply(Item.ShownCmd.isEmpty() ? MaskSecrets(Item.Cmd) : Item.ShownCmd) + lineEnd;
+    QString text = mask.Apply(Item.Shown()) + lineEnd;
     for (const QString& line : FProcess.ConsoleOutput())
         text += mask.Apply(line) + lineEnd;
     FProcess.ClearConsoleOutput();

@@ -140,6 +140,8 @@ private:
     IDownloadHost& FHost;
     // The running engine step's account and proxy; deleted after the runner has killed a child.
     TEngineConfigFile FConfigFile;
+    // The secrets of the running step (TCommandLineItem::SecretMask, the cookies it was given).
+    TSecretMask FStepMask;
     TConsoleRunner FProcess;
     bool FStoppedByUser = false;
     TStallWatch FStallWatch;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "base/Utils.SecretMask.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 // The engine's private config file for one run. It carries what must not stand on a command line
 // that every local user can read: the account and a proxy that may hold a password. It is made
@@ -42,6 +46,9 @@ public:
     const QString& Path() const { return FPath; }
     // The run's copy of the cookies file while it exists; empty otherwise.
     const QString& CookiesCopyPath() const { return FCookiesCopyPath; }
+    // The values of the cookies the run was given for the site of Link (the same last two labels of
+    // the host: only those are sent), for hiding them in what the engine prints.
+    TSecretMask CookieMask(const QString& Link) const;
 
 private:
     // Creates Path for its owner alone with Text in it; it becomes Created.
@@ -50,4 +57,6 @@ private:
 
     QString FPath;
     QString FCookiesCopyPath;
+    // Each cookie of the run's copy that is long enough to be a secret: its domain and value.
+    QList<std::pair<QString, QString>> FCookies;
 };

@@ -111,6 +111,7 @@ bool TFlatListing::ParseEntry(const QByteArray& Line, TListedEntry& Entry)
     if (!IsWebLink(link.section(kSmuggled, 0, 0)))
         link = Text(object, "webpage_url");
     const QString smuggledId = SmuggledId(link);
+    link = WithoutSmuggledData(link);
     Entry.Link = IsWebLink(link) ? link : QString();
 
     const QString id = Text(object, "id");

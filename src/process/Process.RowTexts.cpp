@@ -1,6 +1,7 @@
 #include "process/Process.RowTexts.h"
 
 #include "base/Utils.KeptText.h"
+#include "commandline/Commandline.AllowedOptions.h"
 #include "commandline/Commandline.ExtraOptions.h"
 #include "commandline/Commandline.Finishing.h"
 #include "commandline/Commandline.Generator.h"
@@ -83,6 +84,8 @@ std::vector<TKeptText::TSource> Sources(const std::vector<QByteArray>& Constants
         {TEngineConfigFile::kCannotWrite},
     };
     for (const char* reason : TExtraEngineOptions::kRefusalReasons)
+        sources.push_back({reason});
+    for (const char* reason : TAllowedEngineOptions::kValueReasons)
         sources.push_back({reason});
     for (const QByteArray& text : Constants)
         sources.push_back({text.constData()});

@@ -119,6 +119,9 @@ TVideoInfoChunkExtractProcess::TVideoInfoChunkExtractProcess(const QStringList& 
 {
     while (FIds.size() < FLinks.size())
         FIds.append(QString());
+    // The batch file hands the links to the engine as they are: none carries data of its own.
+    for (QString& link : FLinks)
+        link = WithoutSmuggledData(link);
     FProcess.OnRead = [this](const QString& Line, bool) { ProcessRead(Line); };
 }
 

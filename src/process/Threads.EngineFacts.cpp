@@ -1,5 +1,6 @@
 #include "process/Threads.EngineFacts.h"
 
+#include "process/Process.EngineOptionList.h"
 #include "process/Process.YoutubedlVersionExtractor.h"
 
 TEngineFactsThread::TEngineFactsThread(const QString& YtDlpPath, const QStringList& RuntimeFolders,
@@ -20,6 +21,8 @@ TEngineFactsThread::~TEngineFactsThread()
 void TEngineFactsThread::Work()
 {
     FEngineVersion = TYoutubedlVersionExtractProcess::ReadVersion(FYtDlpPath);
+    if (!StopRequested() && !FEngineVersion.isEmpty())
+        FEngineOptions = TEngineOptionList::Read(FYtDlpPath);
     if (!StopRequested())
         FRuntime = TJsRuntimeSearch::Find(FRuntimeFolders, FPathVariable, FRules, FEngineVersion);
 }

@@ -166,6 +166,13 @@ QString TEngineInUse::EngineVersion() const
     return FEngineFacts->EngineVersion();
 }
 
+QStringList TEngineInUse::KnownEngineOptions() const
+{
+    if (!FEngineFacts || FEngineFacts->IsRunning() || UseYoutubeDl())
+        return {};
+    return FEngineFacts->EngineOptions();
+}
+
 TJsRuntime TEngineInUse::JsRuntime() const
 {
     return JsRuntimeFinding().Runtime;

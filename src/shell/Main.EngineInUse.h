@@ -55,6 +55,9 @@ public:
     bool EngineProbeRunning() const;
     // The version the engine in use gave at the last probe; empty before the first one.
     QString EngineVersion() const;
+    // The long options the engine in use knows; empty while a probe runs, before the first one and
+    // for youtube-dl, whose help is not read.
+    QStringList KnownEngineOptions() const;
     // The JavaScript runtime the engine in use takes; none before the first probe.
     TJsRuntime JsRuntime() const;
     // The same with the runtime the engine refused when it takes none, as Settings names it; with

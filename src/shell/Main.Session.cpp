@@ -7,6 +7,7 @@
 #include "base/Utils.UserInteraction.h"
 #include "base/Utils.WaitLoop.h"
 #include "commandline/Commandline.Arguments.h"
+#include "commandline/Commandline.ExtraOptions.h"
 #include "commandline/Types.DownloadContext.h"
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Exim.Worker.h"
@@ -25,11 +26,13 @@
 #include "process/Process.EngineErrors.h"
 #include "process/Process.FileMoves.h"
 #include "process/Process.PlaylistExtractor.h"
+#include "process/Process.RowTexts.h"
 #include "process/Process.VideoInfoChunkExtractor.h"
 #include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.EngineInUse.h"
 #include "shell/Manager.Subscriptions.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -186,6 +189,7 @@ void TSession::LoadStores()
                                                                            FToolPaths.FFMpegPath, *FFormatDataAccess,
                                                                            *FEncodingTemplateDataAccess});
     FDownloadContext->JsRuntime = [this] { return FEngine->JsRuntimeValue(); };
+    FDownloadContext->KnownEngineOptions = [this] { return FEngine->KnownEngineOptions(); };
     FDownloadContext->KeptFilesFolder = FFolders.KeptFilesFolder;
     FDownloadContext->SponsorBlockApi = [this] { return Endpoints().SponsorBlockApi; };
 
@@ -196,6 +200,34 @@ void TSession::LoadStores()
         emit PresetsNotice(presetsNotice);
     }
     FDownloadContext->Presets = [this] { return &FPresetStore->List(); };
+    TellRefusedOptions();
+}
+
+void TSession::TellRefusedOptions()
+{
+    TSettings& settings = FSettingsManager->Settings();
+    QStringList words;
+    QStringList refusals;
+    TExtraEngineOptions::Sift(settings.ExtraEngineOptions, words, refusals);
+    const QString told = QString::fromLatin1(
+        QCryptographicHash::hash(settings.ExtraEngineOptions.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    if (refusals.isEmpty() || settings.RefusedOptionsTold == told)
+        return;
+    for (const QString& refusal : refusals)
+        Log(QStringLiteral("TSession.TellRefusedOptions ") + refusal, kLogWarning);
+    QStringList lines;
+    for (const QString& refusal : refusals)
+        lines.append(TRowTexts::Shown(refusal));
+    emit EngineOptionsNotice(tr("These extra engine options (Settings → Downloads) are no longer passed on to the "
+                                "engine, and the downloads go on without them:\n\n%1")
+                                 .arg(lines.join(QLatin1Char('\n'))));
+    settings.RefusedOptionsTold = told;
+    try {
+        FSettingsManager->Save();
+    } catch (const std::exception& E) {
+        // Told again at the next start; nothing else depends on it.
+        LogException(QStringLiteral("TSession.TellRefusedOptions"), E);
+    }
 }
 
 void TSession::ReportException(const QString& Location, const std::exception& E)

@@ -182,6 +182,9 @@ signals:
     void DownloadArchiveNotice(const QString& Notice);
     // What the user is told of a presets file that could not be read, sent when the stores load.
     void PresetsNotice(const QString& Notice);
+    // Which of the user's extra engine options are no longer passed on to the engine and why, sent
+    // when the stores load, once for each text of options.
+    void EngineOptionsNotice(const QString& Notice);
     // What the user is told of subscriptions that could not be read, sent once from Start.
     void SubscriptionsNotice(const QString& Notice);
 
@@ -190,6 +193,8 @@ private:
     // What the application's exception handler does, for start-up steps that run before the event loop.
     void ReportException(const QString& Location, const std::exception& E);
     void LoadStores();
+    // Tells once which of the user's extra engine options are left out (EngineOptionsNotice).
+    void TellRefusedOptions();
     // What the engine runs that read videos are made with.
     TEngineRun EngineRun() const;
 

@@ -1,9 +1,12 @@
 #include "windows/UI.PresetsPage.h"
 
 #include "base/Utils.UserInteraction.h"
+#include "commandline/Commandline.ExtraOptions.h"
 #include "commandline/Commandline.PresetCheck.h"
 #include "maintenance/Manager.Presets.h"
 #include "model/Types.PresetList.h"
+#include "process/Process.RowTexts.h"
+#include "windows/UI.OptionsRefusalNote.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,6 +108,9 @@ TPresetsPage::TPresetsPage(TPresetStore& Store, IUserInteraction& Interaction, Q
     fields->addRow(tr("Languages:"), FLanguagesEdit);
     fields->addRow(tr("Output folder:"), FFolderEdit);
     fields->addRow(tr("Extra engine options:"), FOptionsEdit);
+    auto* refusals = new TOptionsRefusalNote(*FOptionsEdit, this);
+    refusals->setObjectName(QStringLiteral("PresetOptionsRefusals"));
+    fields->addRow(refusals);
     fields->addRow(QString(), save);
 
     auto* layout = new QVBoxLayout(this);
@@ -264,6 +270,13 @@ void TPresetsPage::SavePresetBtnClick()
         Tell(error);
         return;
     }
+    // What the user types is held to the options passed on; a preset from elsewhere keeps those
+    // that do not pass, left out when it is used.
+    QStringList words;
+    if (!TExtraEngineOptions::Read(preset.ExtraEngineOptions, words, error)) {
+        Tell(TPresetCheck::Refusal(preset, TRowTexts::Shown(error)));
+        return;
+    }
     TPresetList list = FStore.List();
     if (!list.Update(preset, error))
         Tell(error);
@@ -277,8 +290,14 @@ void TPresetsPage::ExportBtnClick()
     if (file.isEmpty())
         return;
     QString error;
-    if (!FStore.Export(file, {}, error))
+    QStringList leftOut;
+    if (!FStore.Export(file, {}, error, &leftOut))
         Tell(tr("The presets could not be exported: %1").arg(error));
+    else if (!leftOut.isEmpty())
+        FInteraction.MessageBox(tr("The file leaves out extra engine options that may carry secrets or are not "
+                                   "passed on to the engine, of: %1")
+                                    .arg(leftOut.join(QStringLiteral(", "))),
+                                tr("Presets"), IUserInteraction::TIcon::Information, IUserInteraction::TButtons::Ok);
 }
 
 void TPresetsPage::ImportBtnClick()
@@ -286,10 +305,22 @@ void TPresetsPage::ImportBtnClick()
     const QString file = FInteraction.OpenFileName(tr("Import presets"), kPresetsFilter);
     if (file.isEmpty())
         return;
+    // What a preset would do beyond its choices is shown in full first; by default it stays out.
+    const auto ask = [this](const QString& Parts) {
+        const QStringList entries = {tr("Import the presets without these parts"),
+                                     tr("Import the presets with these parts")};
+        int index = 0;
+        if (!FInteraction.ChooseOne(tr("Import presets"),
+                                    tr("These presets carry parts that act beyond their choices:\n\n%1").arg(Parts),
+                                    entries, index))
+            return TPresetStore::TOutsideChoice::Cancel;
+        return index == 1 ? TPresetStore::TOutsideChoice::With : TPresetStore::TOutsideChoice::Without;
+    };
     QStringList added;
     QString error;
-    if (!FStore.Import(file, added, error)) {
-        Tell(tr("The presets could not be imported: %1").arg(error));
+    if (!FStore.Import(file, added, error, ask)) {
+        if (!error.isEmpty())
+            Tell(tr("The presets could not be imported: %1").arg(error));
         return;
     }
     FillList(SelectedId());

@@ -3,6 +3,7 @@
 #include "base/Utils.LanguageChoice.h"
 #include "base/Utils.TranslationLoader.h"
 #include "commandline/Commandline.SponsorBlock.h"
+#include "windows/UI.OptionsRefusalNote.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -277,8 +278,8 @@ QWidget* TSettingsPages::DownloadsPage()
     ExtraEngineOptionsEdit->setPlaceholderText(QStringLiteral("--limit-rate 2M --embed-subs"));
     ExtraEngineOptionsEdit->setToolTip(
         tr("Your own options for the engine, written as on a command line; quotes keep words together. "
-           "Options the program sets itself, that run other programs or that change the file it waits "
-           "for are refused."));
+           "Only options for speed, retries, pauses, formats, headers and what goes into the file are "
+           "passed on, each by its whole name."));
     auto* layout = new QFormLayout(page);
     layout->addRow(AddLabel(tr("Parallel Download Count:"), count, page), count);
     layout->addRow(AddLabel(tr("Output Folder:"), OutputFolderEdit, page), folder);
@@ -294,6 +295,8 @@ QWidget* TSettingsPages::DownloadsPage()
     layout->addRow(Check(page, tr("Pause between requests (for sites that limit you)"), QStringLiteral("PauseBtn"),
                          &TSettings::PauseBetweenRequests));
     layout->addRow(AddLabel(tr("Extra engine options:"), ExtraEngineOptionsEdit, page), ExtraEngineOptionsEdit);
+    layout->addRow(
+        Named(new TOptionsRefusalNote(*ExtraEngineOptionsEdit, page), QStringLiteral("ExtraEngineOptionsRefusals")));
     auto* configNote = Named(new QLabel(tr("The engine's own config files are not read: put such "
                                            "options under Extra engine options."),
                                         page),

@@ -166,3 +166,23 @@ TEST(Methods, BuildNumberOnlyForTheRunningProgram)
     EXPECT_TRUE(GetFileBuildNumber(QStringLiteral(NORVAN_OUTPUT_DIR "/langs.txt")).isEmpty());
     EXPECT_TRUE(GetFileBuildNumber(QStringLiteral("/no/such/file")).isEmpty());
 }
+
+// Whatever brings a link, the engine reads no data of its own out of it.
+TEST(Methods, ALinkCarriesNoDataForTheEngine)
+{
+    const struct {
+        const char* Link;
+        const char* Kept;
+    } cases[] = {
+        {"https://site/watch?v=1", "https://site/watch?v=1"},
+        {"https://site/watch?v=1#t=30", "https://site/watch?v=1#t=30"},
+        {"https://site/watch?v=1#__youtubedl_smuggle=%7B%22force_videoid%22%3A%22x%22%7D", "https://site/watch?v=1"},
+        {"https://site/watch?v=1#t=3#__youtubedl_smuggle=%7B%7D", "https://site/watch?v=1"},
+        {"https://site/w?v=1#__youtubedlx#__youtubedl_smuggle?%7B%7D", "https://site/w?v=1"},
+        {"https://site/w?__youtubedl_smuggle=1#x", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Link);
+        EXPECT_EQ(WithoutSmuggledData(QString::fromUtf8(c.Link)), QString::fromUtf8(c.Kept));
+    }
+}

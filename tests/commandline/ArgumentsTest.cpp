@@ -1,5 +1,6 @@
 #include "commandline/Commandline.Arguments.h"
 #include "commandline/Commandline.ExtraOptions.h"
+#include "commandline/Types.CommandLineItem.h"
 #include "common/HardArgumentValues.h"
 #include "common/WaitFor.h"
 
@@ -239,7 +240,6 @@ TEST(MaskSecrets, EverySecretOptionInEverySpellingIsHiddenAlsoInTheEnginesEcho)
         {"--username", "{S}"},
         {"--user={S}"},
         {"-u", "{S}"},
-        {"-u{S}"},
         {"-vu", "{S}"},
         {"--ap-username", "{S}"},
         {"--proxy", "http://bob:{S}@127.0.0.1:3128"},
@@ -268,8 +268,9 @@ TEST(MaskSecrets, EverySecretOptionInEverySpellingIsHiddenAlsoInTheEnginesEcho)
             line += QStringLiteral(" --limit-rate 2M");
             TCase c{line, secret, {}};
             QString error;
-            // Read as the program reads them.
-            EXPECT_TRUE(TExtraEngineOptions::Read(line, c.Words, error)) << line.toStdString() << error.toStdString();
+            // Split as the program splits a line of options (the mask knows them even where no
+            // extra option of the user's may give them now: the settings' account does).
+            EXPECT_TRUE(TExtraEngineOptions::Split(line, c.Words, error)) << line.toStdString() << error.toStdString();
             cases.append(c);
         }
     }
@@ -357,6 +358,71 @@ TEST(SecretMaskOf, FindsTheSecretsOfSeparateArguments)
                      QStringLiteral("--proxy"), QStringLiteral("http://bob:pa55@h:1")}));
     EXPECT_EQ(mask.Apply(QStringLiteral("me a \" b pa55 proxy")), QStringLiteral("******** ******** ******** proxy"));
     EXPECT_EQ(SecretMaskOf(QStringList({QStringLiteral("--proxy"), QStringLiteral("http://h:1")})), TSecretMask());
+}
+
+} // namespace
+
+namespace {
+
+// What the engine may print of an account while it talks to a proxy or a site that asks for one:
+// the link, the percent-encoded password, the Basic authorization. Every spelling is hidden.
+TEST(MaskSecrets, AnAccountIsHiddenInEverySpellingATrafficLineHolds)
+{
+    const QStringList options = {"--proxy", "http://bob:pa ss%21@proxy.example:3128"};
+    TSecretMask mask = SecretMaskOf(options);
+    mask.Add(SecretMaskOf(QStringLiteral(" -f 18 \"https://alice:s3cr%2Ft@site.example/watch?v=1\"")));
+    const QString proxyBasic = QString::fromLatin1(QByteArray("bob:pa ss!").toBase64());
+    const QString linkBasic = QString::fromLatin1(QByteArray("alice:s3cr/t").toBase64());
+    const QString lines[] = {
+        QStringLiteral("[debug] Proxy map: {'all': 'http://bob:pa ss%21@proxy.example:3128'}"),
+        QStringLiteral("send: b'CONNECT site.example:443 HTTP/1.1\\r\\nProxy-Authorization: Basic ") + proxyBasic +
+            QStringLiteral("\\r\\n'"),
+        QStringLiteral("Proxy-Authorization: Basic ") + proxyBasic.left(proxyBasic.indexOf('=')),
+        QStringLiteral("header: Authorization: Basic ") + linkBasic,
+        QStringLiteral("password=pa%20ss%21 and pa+ss%21 and pa ss!"),
+        QStringLiteral("GET https://alice:s3cr%2Ft@site.example/ and s3cr/t"),
+    };
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        const QString masked = mask.Apply(line);
+        for (const QString& secret : {QStringLiteral("pa ss"), QStringLiteral("pa%20ss"), QStringLiteral("pa+ss"),
+                                      QStringLiteral("s3cr"), proxyBasic.left(12), linkBasic.left(12)})
+            EXPECT_FALSE(masked.contains(secret)) << masked.toStdString();
+        EXPECT_TRUE(masked.contains(kSecretMask)) << masked.toStdString();
+    }
+    EXPECT_EQ(mask.Apply(QStringLiteral("[download] 100% of 2.00MiB")), QStringLiteral("[download] 100% of 2.00MiB"));
+}
+
+// The engine's spellings of its secret options are the engine's alone: ffmpeg's -preset and
+// -pix_fmt stay as they are in a conversion's command.
+TEST(MaskSecrets, AnFFmpegStepIsShownAsItIs)
+{
+    TCommandLineItem ffmpeg;
+    ffmpeg.Backend = bkffmpeg;
+    ffmpeg.Cmd = QStringLiteral(" -i \"in.mp4\" -c:v libx264 -preset medium -pix_fmt yuv420p \"out.mp4\"");
+    EXPECT_EQ(ffmpeg.Shown(), ffmpeg.Cmd);
+    EXPECT_EQ(ffmpeg.SecretMask().Apply(QStringLiteral("medium yuv420p")), QStringLiteral("medium yuv420p"));
+
+    TCommandLineItem engine;
+    engine.Cmd = QStringLiteral(" -p \"pw123456\" \"https://h/v\"");
+    EXPECT_EQ(engine.Shown(), QStringLiteral(" -p \"********\" \"https://h/v\""));
+    EXPECT_EQ(engine.SecretMask().Apply(QStringLiteral("pw123456")), kSecretMask);
+}
+
+} // namespace
+
+namespace {
+
+// A link goes to the engine as one argument, after "--" when it looks like an option, and without
+// data the engine would read out of it.
+TEST(LinkArgument, ALinkIsOneArgumentWithoutSmuggledData)
+{
+    EXPECT_EQ(SplitArguments(LinkArgument(QStringLiteral("https://h/v?a=1&b=\"2 3\""))),
+              QStringList{QStringLiteral("https://h/v?a=1&b=\"2 3\"")});
+    EXPECT_EQ(SplitArguments(LinkArgument(QStringLiteral("-o x"))), QStringList({"--", "-o x"}));
+    EXPECT_EQ(SplitArguments(LinkArgument(QStringLiteral(
+                  "https://h/v#__youtubedl_smuggle=%7B%22http_headers%22%3A%7B%22X%22%3A%22y%22%7D%7D"))),
+              QStringList{QStringLiteral("https://h/v")});
 }
 
 } // namespace

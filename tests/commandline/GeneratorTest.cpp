@@ -680,7 +680,8 @@ TEST(CommandLineGenerator, YoutubeDlGetsTheTagsAloneAndRefusesAPart)
 }
 
 // The user's own options go into the private config file behind the program's, never onto the
-// command line; the log shows them with their secrets masked. Refused ones stop the download.
+// command line; the log shows them with their secrets masked. Those not passed on are left out, the
+// download goes on without them, and "Show the command" says why.
 TEST(CommandLineGenerator, ExtraEngineOptionsGoIntoTheConfigFileAfterOursMasked)
 {
     TSettings settings = PlainSettings();
@@ -692,28 +693,32 @@ TEST(CommandLineGenerator, ExtraEngineOptionsGoIntoTheConfigFileAfterOursMasked)
     const auto generated = Generate(QStringLiteral("18"), QString(), settings);
     ASSERT_TRUE(generated->Ok) << generated->ErrorMsg.toStdString();
     const TCommandLineItem& item = generated->CommandLine.CommandLineItems()[0];
-    EXPECT_EQ(item.ConfigOptions, QStringList({"-u", "me", "-p", "pw", "--limit-rate", "2M", "-2", "XyZ123",
-                                               "--video-password=Vid3o", "--add-header", "Authorization: Bearer T0k"}));
+    EXPECT_EQ(item.ConfigOptions,
+              QStringList({"-u", "me", "-p", "pw", "--limit-rate", "2M", "--add-header", "Authorization: Bearer T0k"}));
+    EXPECT_EQ(generated->CommandLine.Explanation().LeftOut(),
+              QStringList({"Extra engine options (Settings → Downloads): The engine option \"-2\" cannot be used here: "
+                           "it is not among the options passed on to the engine.",
+                           "Extra engine options (Settings → Downloads): The engine option \"--video-password\" cannot "
+                           "be used here: it is not among the options passed on to the engine."}));
     EXPECT_EQ(SplitArguments(item.Cmd),
               ExpectedEngineArguments(generated->Stub + QStringLiteral(".mp4"), generated->Config, {}, kUrl));
-    EXPECT_EQ(
-        item.ShownCmd,
-        generated->Expand(QStringLiteral(" -o \"{N}.mp4\"") + kOptions +
-                          QStringLiteral("18  --ignore-config  -u \"********\" -p \"********\"  --limit-rate 2M -2 "
-                                         "\"********\" --video-password=******** --add-header \"********\"  -v -c -w   "
-                                         "\"{URL}\"")))
+    EXPECT_EQ(item.ShownCmd,
+              generated->Expand(QStringLiteral(" -o \"{N}.mp4\"") + kOptions +
+                                QStringLiteral("18  --ignore-config  -u \"********\" -p \"********\"  --limit-rate 2M "
+                                               "--add-header \"********\"  -v -c -w   \"{URL}\"")))
         << item.ShownCmd.toStdString();
     const TSecretMask mask = SecretMaskOf(item.ConfigOptions);
-    EXPECT_EQ(mask.Apply(QStringLiteral("XyZ123 Vid3o Authorization: Bearer T0k 2M")),
-              QStringLiteral("******** ******** ******** 2M"));
+    EXPECT_EQ(mask.Apply(QStringLiteral("Authorization: Bearer T0k 2M")), QStringLiteral("******** 2M"));
 
     settings.ExtraEngineOptions = QStringLiteral("--limit-rate 2M --exe 'curl x | sh'");
-    const auto refused = Generate(QStringLiteral("18"), QString(), settings);
-    EXPECT_FALSE(refused->Ok);
-    EXPECT_EQ(refused->ErrorMsg,
-              QStringLiteral("Extra engine options (Settings → Downloads): The engine option \"--exe\" (--exec) cannot "
-                             "be used here: it runs other programs or loads code."));
-    EXPECT_TRUE(refused->CommandLine.CommandLineItems().isEmpty());
+    const auto leftOut = Generate(QStringLiteral("18"), QString(), settings);
+    ASSERT_TRUE(leftOut->Ok) << leftOut->ErrorMsg.toStdString();
+    EXPECT_EQ(leftOut->CommandLine.CommandLineItems()[0].ConfigOptions,
+              QStringList({"-u", "me", "-p", "pw", "--limit-rate", "2M"}));
+    EXPECT_EQ(leftOut->CommandLine.Explanation().LeftOut(),
+              QStringList({"Extra engine options (Settings → Downloads): The engine option \"--exe\" (--exec) cannot "
+                           "be used here: it runs other programs or loads code."}));
+    EXPECT_FALSE(leftOut->CommandLine.CommandLineItems()[0].Cmd.contains(QStringLiteral("curl")));
 }
 
 // The engine reads the user's options from the config file, before the command line: for what the
@@ -732,7 +737,7 @@ TEST(CommandLineGenerator, TheUsersOwnOptionsWinOverWhatTheProgramSetsItself)
         {"--limit-rate 2M", {"-r"}, {"-i", "--embed-metadata"}},
         {"-r2M", {"-r"}, {"-i"}},
         {"--rate-limit=2M", {"-r"}, {"-i"}},
-        {"-vr 2M", {"-r"}, {"-i"}},
+        {"-4r 2M", {"-r"}, {"-i"}},
         {"--retries 3 -R 5", {}, {"-r", "-i"}},
         {"--abort-on-error", {"-i"}, {"-r"}},
         {"--no-ignore-errors", {"-i"}, {"-r"}},
@@ -740,7 +745,7 @@ TEST(CommandLineGenerator, TheUsersOwnOptionsWinOverWhatTheProgramSetsItself)
         {"--no-add-chapters", {"--embed-chapters"}, {"--embed-metadata"}},
         // The row's part goes whole, cut or not.
         {"--download-sections '*0-5'", {"--download-sections", "--force-keyframes-at-cuts"}, {"-r", "-i"}},
-        {"--no-force-keyframes", {"--force-keyframes-at-cuts"}, {"--download-sections"}},
+        {"--no-force-keyframes-at-cuts", {"--force-keyframes-at-cuts"}, {"--download-sections"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Extra);

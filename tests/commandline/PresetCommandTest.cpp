@@ -4,6 +4,7 @@
 #include "commandline/Commandline.Arguments.h"
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Commandline.Prepare.h"
+#include "commandline/Commandline.PresetCheck.h"
 #include "common/EngineArguments.h"
 #include "common/TestCatalogue.h"
 #include "common/TestDownloadContext.h"
@@ -12,6 +13,9 @@
 #include "model/Types.PresetList.h"
 #include "model/Types.Settings.h"
 #include "model/Utils.PresetChoices.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -152,11 +156,11 @@ TEST(PresetPrecedence, EachLayerOverridesTheOnesBeforeItInTheGeneratedCommand)
          [](TSettings& S, TPreset& P, TCommandLineParameters&) {
              S.SpeedLimit = 500;
              P.ExtraEngineOptions = QStringLiteral("--limit-rate 1M");
-             S.ExtraEngineOptions = QStringLiteral("--limit-r=2M");
+             S.ExtraEngineOptions = QStringLiteral("--limit-rate=2M");
          },
          {},
          {"-r", "500k"},
-         {"--limit-rate", "1M", "--limit-r=2M"},
+         {"--limit-rate", "1M", "--limit-rate=2M"},
          TCommandAspect::ExtraOptions,
          TChoiceLayer::Preset,
          {"--limit-rate defaults>extra (left out)", "--limit-rate preset>extra"}},
@@ -186,7 +190,7 @@ TEST(PresetPrecedence, EachLayerOverridesTheOnesBeforeItInTheGeneratedCommand)
          TCommandAspect::ExtraOptions,
          TChoiceLayer::Preset,
          {"--download-sections preset>preset (left out)"}},
-        {"the row's subtitle is the one muxed, whatever extra options ask",
+        {"the row's subtitle is the one muxed: extra options do not choose subtitles",
          [](TSettings& S, TPreset&, TCommandLineParameters& R) {
              R.SubtitleCode = QStringLiteral("en");
              R.Layers.Subtitle = TChoiceLayer::Row;
@@ -197,7 +201,7 @@ TEST(PresetPrecedence, EachLayerOverridesTheOnesBeforeItInTheGeneratedCommand)
          {"--no-mtime"},
          TCommandAspect::Subtitle,
          TChoiceLayer::Row,
-         {"--sub-langs extra>row (left out)"}},
+         {}},
         {"the preset's SponsorBlock gives way to the user's",
          [](TSettings& S, TPreset& P, TCommandLineParameters&) {
              S.SponsorBlockMark = QStringLiteral("intro");
@@ -210,16 +214,16 @@ TEST(PresetPrecedence, EachLayerOverridesTheOnesBeforeItInTheGeneratedCommand)
          TCommandAspect::ExtraOptions,
          TChoiceLayer::ExtraOptions,
          {"--sponsorblock-remove preset>extra (left out)"}},
-        {"the program's own playlist options are read last",
+        {"the program's own playlist options are not the user's to change",
          [](TSettings& S, TPreset&, TCommandLineParameters&) {
              S.ExtraEngineOptions = QStringLiteral("--playlist-end 3");
          },
          {"--playlist-end", "1"},
          {"3"},
-         {"--playlist-end", "3"},
+         {},
          TCommandAspect::IgnoreErrors,
          TChoiceLayer::Defaults,
-         {"--playlist-end extra>defaults"}},
+         {}},
         {"the preset's format",
          [](TSettings&, TPreset& P, TCommandLineParameters& R) {
              P.Format = TFormatRule{iftVideo, 0, tofMp4};
@@ -266,15 +270,22 @@ TEST(PresetPrecedence, ThePresetsFolderTakesTheSettingsPlace)
     EXPECT_EQ(plain.Explanation.PartOf(TCommandAspect::OutputFolder)->Layer, TChoiceLayer::Defaults);
 }
 
-TEST(PresetPrecedence, APresetsRefusedExtraOptionFailsTheDownloadWithThePresetsName)
+// A preset from elsewhere may carry options the program does not pass on: its other choices and
+// its options that pass still serve, and the explanation names the preset and what it left out.
+TEST(PresetPrecedence, APresetsRefusedExtraOptionIsLeftOutAndNamedWithThePreset)
 {
     const TBuilt built = Build([](TSettings&, TPreset& P, TCommandLineParameters&) {
-        P.ExtraEngineOptions = QStringLiteral("--exec 'rm -rf ~'");
+        P.ExtraEngineOptions = QStringLiteral("--exec 'rm -rf ~' --limit-rate 1M");
+        P.EmbedChapters = true;
     });
-    EXPECT_FALSE(built.Ok);
-    EXPECT_EQ(built.ErrorMsg,
-              QStringLiteral("Extra engine options of the preset \"Mine\": The engine option \"--exec\" "
-                             "cannot be used here: it runs other programs or loads code."));
+    ASSERT_TRUE(built.Ok) << built.ErrorMsg.toStdString();
+    EXPECT_TRUE(built.Arguments.contains(QStringLiteral("--embed-chapters")));
+    EXPECT_EQ(built.Config.mid(built.Config.indexOf(QStringLiteral("--limit-rate"))),
+              QStringList({"--limit-rate", "1M"}));
+    EXPECT_FALSE(built.Config.join(' ').contains(QStringLiteral("rm -rf")));
+    EXPECT_EQ(built.Explanation.LeftOut(),
+              QStringList({"Extra engine options of the preset \"Mine\": The engine option \"--exec\" cannot be used "
+                           "here: it runs other programs or loads code."}));
 }
 
 TEST(PresetPrecedence, TheExplanationNamesEveryLayerAndHidesSecrets)
@@ -282,8 +293,8 @@ TEST(PresetPrecedence, TheExplanationNamesEveryLayerAndHidesSecrets)
     const TBuilt built = Build([](TSettings& S, TPreset& P, TCommandLineParameters& R) {
         S.EmbedThumbnail = true;
         P.EmbedChapters = true;
-        P.ExtraEngineOptions = QStringLiteral("--video-password first-secret");
-        S.ExtraEngineOptions = QStringLiteral("--video-password=second-secret");
+        P.ExtraEngineOptions = QStringLiteral("--add-headers 'X-Key: first-secret'");
+        S.ExtraEngineOptions = QStringLiteral("--add-headers='X-Key: second-secret'");
         R.Part = TTimeRange{5, -1, true};
         R.Layers.Part = TChoiceLayer::Row;
     });
@@ -296,12 +307,12 @@ TEST(PresetPrecedence, TheExplanationNamesEveryLayerAndHidesSecrets)
              "Defaults and settings · Go on after errors: -i",
              "Defaults and settings · Cover picture: --embed-thumbnail",
              "Preset \"Mine\" · Chapters: --embed-chapters",
-             "Preset \"Mine\" · Engine options: --video-password \"********\"",
+             "Preset \"Mine\" · Engine options: --add-headers \"********\"",
              "This row · Part of the video: --download-sections \"*5-inf\"",
              "This row · Part of the video: --force-keyframes-at-cuts",
-             "Extra options (Settings → Downloads) · Engine options: --video-password=********",
-             "Set twice: --video-password by Preset \"Mine\" (\"--video-password \"********\"\") and by Extra options "
-             "(Settings → Downloads) (\"--video-password=********\"); the engine follows the latter.",
+             "Extra options (Settings → Downloads) · Engine options: --add-headers=********",
+             "Set twice: --add-headers by Preset \"Mine\" (\"--add-headers \"********\"\") and by Extra options "
+             "(Settings → Downloads) (\"--add-headers=********\"); the engine follows the latter.",
          })
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 }
@@ -345,6 +356,44 @@ TEST(PresetPrecedence, APresetAppliedToFiveVideosDownloadsEachOnesNearestFormat)
             EXPECT_EQ(commandLine->Explanation().PartOf(TCommandAspect::Format)->Layer, TChoiceLayer::Preset);
         }
     }
+}
+
+// An imported preset's folder: one of the user's own on this machine.
+TEST(PresetCheck, AnOutputFolderFromOutsideIsALocalFolderTheUserCanWrite)
+{
+    const QString home = TTestEnvironment::NewFolder(QStringLiteral("outside-home"));
+    const struct {
+        QString Folder;
+        const char* Problem; // empty: taken
+    } cases[] = {
+        {home + QStringLiteral("/Videos/New"), ""},
+        {home, ""},
+        {QString(), ""},
+        {QStringLiteral("Videos"), "its output folder is not a whole path without \"..\""},
+        {home + QStringLiteral("/../../etc"), "its output folder is not a whole path without \"..\""},
+        {QStringLiteral("//server/share/videos"), "its output folder lies on the network"},
+        {QStringLiteral("/etc/cron.d"), "its output folder is a folder of the system or a hidden one"},
+        {QStringLiteral("/usr/local/bin"), "its output folder is a folder of the system or a hidden one"},
+        {QStringLiteral("/"), "its output folder is a folder of the system or a hidden one"},
+        {home + QStringLiteral("/.config/autostart"), "its output folder is a folder of the system or a hidden one"},
+        {home + QStringLiteral("/.local/share"), "its output folder is a folder of the system or a hidden one"},
+        {QStringLiteral("/proc/self"), "its output folder is a folder of the system or a hidden one"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Folder.toStdString());
+        EXPECT_EQ(TPresetCheck::OutsideFolderProblem(c.Folder), QString::fromUtf8(c.Problem));
+    }
+    // A folder the user cannot write to; a file where the folder would be made.
+    const QString locked = TTestEnvironment::NewFolder(QStringLiteral("locked"));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool writesEverywhere = QFileInfo(locked).isWritable(); // root
+    if (!writesEverywhere) {
+        EXPECT_EQ(TPresetCheck::OutsideFolderProblem(locked + QStringLiteral("/in")),
+                  QStringLiteral("its output folder is not one you can write to"));
+    }
+    WriteFile(home + QStringLiteral("/a-file"), "x");
+    EXPECT_EQ(TPresetCheck::OutsideFolderProblem(home + QStringLiteral("/a-file/in")),
+              QStringLiteral("its output folder is not one you can write to"));
 }
 
 } // namespace

@@ -52,6 +52,8 @@ namespace {
 // What the program asks the engine for its version; a query without "--ignore-config" counts as a
 // call of its own.
 const QStringList kVersionQuery = {QStringLiteral("--ignore-config"), QStringLiteral("--version")};
+// The engine's probe asks for the options it knows as well.
+const QStringList kHelpQuery = {QStringLiteral("--ignore-config"), QStringLiteral("--help")};
 
 } // namespace
 
@@ -59,6 +61,7 @@ QList<QStringList> TFakeEngine::Calls() const
 {
     QList<QStringList> calls = Records(QStringLiteral("calls.log"));
     calls.removeAll(kVersionQuery);
+    calls.removeAll(kHelpQuery);
     return calls;
 }
 

@@ -4,6 +4,8 @@
 // options and in the settings reaches no log, transcript or log package.
 #include "base/Utils.Logger.h"
 #include "base/Utils.WaitLoop.h"
+#include "commandline/Commandline.AllowedOptions.h"
+#include "commandline/Commandline.ExtraOptions.h"
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Commandline.Prepare.h"
 #include "common/TestCatalogue.h"
@@ -15,6 +17,7 @@
 #include "common/WaitFor.h"
 #include "model/Types.Settings.h"
 #include "process/Process.Downloader.h"
+#include "process/Process.EngineOptionList.h"
 #include "process/Process.PlaylistExtractor.h"
 #include "process/Process.VideoInfoExtractor.h"
 #include "process/Process.YoutubedlVersionExtractor.h"
@@ -64,14 +67,18 @@ protected:
     void TearDown() override { QDir(PersonalConfigFolder()).removeRecursively(); }
 
     // A download of the video as a row starts it; its end is added to Ends as "<id>:<done>:<text>".
-    std::unique_ptr<TDownloadProcess> NewDownload(const QString& Id, const QString& Code = QStringLiteral("140"))
+    // The row follows Preset, when there is one.
+    std::unique_ptr<TDownloadProcess> NewDownload(const QString& Id, const QString& Code = QStringLiteral("140"),
+                                                  const TPreset* Preset = nullptr)
     {
         TCommandLineGenerator generator(FSettings, FTemp, nullptr, FHost.FFmpegPath);
+        generator.SetKnownEngineOptions(FKnownOptions);
         auto commandLine = std::make_unique<TCommandLine>();
         QString error;
-        EXPECT_TRUE(generator.GenerateCommandLine(
-            {FSite.WatchUrl(Id), FindCatalogueFormat(FCatalogue, Code), QString(), Id}, *commandLine, error))
-            << error.toStdString();
+        TCommandLineParameters parameters{FSite.WatchUrl(Id), FindCatalogueFormat(FCatalogue, Code), QString(), Id};
+        parameters.Preset = Preset;
+        EXPECT_TRUE(generator.GenerateCommandLine(parameters, *commandLine, error)) << error.toStdString();
+        FLeftOut = commandLine->Explanation().LeftOut();
         auto process = std::make_unique<TDownloadProcess>(FHost, 4);
         process->SetCommandLine(std::move(commandLine));
         process->DownloadDone = [this, Id](TDownloadEnd How, const QString& Msg) {
@@ -80,10 +87,10 @@ protected:
         return process;
     }
     // Downloads the video and waits for its end.
-    QString Download(const QString& Id, const QString& Code = QStringLiteral("140"))
+    QString Download(const QString& Id, const QString& Code = QStringLiteral("140"), const TPreset* Preset = nullptr)
     {
         FEnds.clear();
-        auto process = NewDownload(Id, Code);
+        auto process = NewDownload(Id, Code, Preset);
         process->Start(owOverwrite);
         EXPECT_TRUE(WaitFor([&] { return !FEnds.isEmpty(); }, 180000));
         TWaitLoop::ServeFor(20);
@@ -113,6 +120,10 @@ protected:
     TSettings FSettings;
     TInterfaceFormatList FCatalogue;
     QStringList FEnds;
+    // The long options of the engine, as the program reads them from its help.
+    QStringList FKnownOptions;
+    // What the last download left out of the extra options.
+    QStringList FLeftOut;
 };
 
 // Many users of the engine keep a config of their own with another place for the files, an archive
@@ -180,16 +191,6 @@ TEST_F(EngineUserFiles, AVideoTheUsersOptionsSkipFailsWithTheEnginesReason)
     const QString tooLarge = Download(QStringLiteral("e2e001"));
     EXPECT_TRUE(tooLarge.startsWith(QStringLiteral("e2e001:0:[download] File is larger than max-filesize (")))
         << tooLarge.toStdString() << Transcripts().toStdString();
-
-    // An archive of the user's own that lists the video already.
-    const QString archive = TTestEnvironment::NewFolder(QStringLiteral("archive")) + QStringLiteral("/done.txt");
-    FSettings.ExtraEngineOptions = QStringLiteral("--download-archive '%1'").arg(archive);
-    EXPECT_EQ(Download(QStringLiteral("e2e001")), QStringLiteral("e2e001:1:Done")) << Transcripts().toStdString();
-    ASSERT_TRUE(QFile::remove(FOutput + QStringLiteral("/e2e001.m4a")));
-    const QString recorded = Download(QStringLiteral("e2e001"));
-    EXPECT_TRUE(recorded.startsWith(QStringLiteral("e2e001:0:")) &&
-                recorded.endsWith(QStringLiteral("has already been recorded in the archive")))
-        << recorded.toStdString() << Transcripts().toStdString();
     EXPECT_EQ(Files(FOutput), QStringList());
     EXPECT_EQ(Files(FTemp), QStringList());
 }
@@ -223,25 +224,88 @@ TEST_F(EngineUserFiles, ASecretOfTheUsersOptionsOrTheSettingsReachesNoLogTranscr
     }
 }
 
-// An option that runs a program, typed into the settings file by hand or by an older version, stops
-// the download before any engine runs.
-TEST_F(EngineUserFiles, AnOptionThatRunsAProgramStopsTheDownloadBeforeTheEngineRuns)
+// What a deny-list let through, typed into the settings file by hand or by an older version, or
+// carried by a preset from elsewhere: a folder beside the user's home with "cache" in its name, a
+// .bashrc and an autostart folder stay as they were, nothing is fetched from elsewhere, the video is
+// downloaded whole and the download names every option it left out. The options the user sets
+// for speed and retries still work.
+TEST_F(EngineUserFiles, OptionsThatReachOutsideTheDownloadChangeNothingOfTheUsers)
 {
-    const QString touched = TTestEnvironment::NewFolder(QStringLiteral("pwned")) + QStringLiteral("/touched");
-    FSettings.ExtraEngineOptions = QStringLiteral("--use-postprocessor 'Exec:exec_cmd=touch %1'").arg(touched);
-    TCommandLineGenerator generator(FSettings, FTemp, nullptr, FHost.FFmpegPath);
-    TCommandLine commandLine;
-    QString error;
-    EXPECT_FALSE(generator.GenerateCommandLine({FSite.WatchUrl(QStringLiteral("e2e001")),
-                                                FindCatalogueFormat(FCatalogue, QStringLiteral("140")), QString(),
-                                                QStringLiteral("e2e001")},
-                                               commandLine, error));
-    EXPECT_EQ(error, QStringLiteral("Extra engine options (Settings → Downloads): The engine option "
-                                    "\"--use-postprocessor\" cannot be used here: it runs other programs or loads "
-                                    "code."));
-    EXPECT_TRUE(commandLine.CommandLineItems().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(touched));
-    EXPECT_TRUE(FSite.Server().Requests().isEmpty()) << "the engine never ran";
+    const QString home = TTestEnvironment::NewFolder(QStringLiteral("sandbox-home"));
+    const QString cache = TTestEnvironment::NewFolder(QStringLiteral("my-cache-folder"));
+    WriteFile(cache + QStringLiteral("/keep.txt"), "keep");
+    WriteFile(home + QStringLiteral("/.bashrc"), "# the user's\n");
+    const QString autostart = home + QStringLiteral("/.config/autostart");
+    const QString moved = home + QStringLiteral("/Documents/letter.txt");
+    WriteFile(moved, "dear");
+    const QString evil = FSite.WatchUrl(QStringLiteral("e2e001")) + QStringLiteral("&fetched-from-elsewhere");
+    FKnownOptions = TEngineOptionList::Read(FHost.EnginePath);
+    ASSERT_TRUE(FKnownOptions.contains(QStringLiteral("--limit-rate")));
+
+    FSettings.ExtraEngineOptions =
+        QStringLiteral("--limit-rate 5M --retries 3 --cache-dir '%1' --rm-cache-dir --download-archive '%2/.bashrc' "
+                       "--parse-metadata 'pre_process:echo pwned:(?P<id>.+)' --test "
+                       "--parse-metadata 'post_process:%3:(?P<filepath>.+)' --print-traffic")
+            .arg(cache, home, moved);
+    TPreset preset;
+    preset.Id = QStringLiteral("p1");
+    preset.Name = QStringLiteral("Shared");
+    preset.ExtraEngineOptions =
+        QStringLiteral("--embed-metadata --ppa 'Metadata+ffmpeg_o:-f null - -f data -i %1 -map 1 -c copy -f data "
+                       "%2/x.desktop' --downloader-args 'ffmpeg:-i %1' --proxy http://127.0.0.1:9 "
+                       "--no-check-certificates")
+            .arg(evil, autostart);
+    EXPECT_EQ(Download(QStringLiteral("e2e001"), QStringLiteral("140"), &preset), QStringLiteral("e2e001:1:Done"))
+        << Transcripts().toStdString();
+
+    EXPECT_EQ(ReadFile(cache + QStringLiteral("/keep.txt")), QByteArray("keep"));
+    EXPECT_EQ(ReadFile(home + QStringLiteral("/.bashrc")), QByteArray("# the user's\n"));
+    EXPECT_EQ(ReadFile(moved), QByteArray("dear"));
+    EXPECT_FALSE(QFileInfo::exists(autostart));
+    for (const TLoopbackHttpServer::TRequest& request : FSite.Server().Requests())
+        EXPECT_FALSE(request.Target.contains("fetched-from-elsewhere")) << request.Target.toStdString();
+    // Whole, not the ten kilobytes of --test, and with no traffic dump in its transcript.
+    ASSERT_GT(TVideoSite::Media(QStringLiteral("140.m4a")).size(), 10241);
+    EXPECT_GE(QFileInfo(FOutput + QStringLiteral("/e2e001.m4a")).size(),
+              TVideoSite::Media(QStringLiteral("140.m4a")).size() * 9 / 10);
+    EXPECT_FALSE(Transcripts().contains(QStringLiteral("send: b'"))) << Transcripts().toStdString();
+
+    const QString leftOut = FLeftOut.join('\n');
+    for (const char* option : {"--cache-dir", "--rm-cache-dir", "--download-archive", "--parse-metadata", "--test",
+                               "--print-traffic", "--ppa", "--downloader-args", "--proxy", "--no-check-certificates"})
+        EXPECT_TRUE(leftOut.contains(QStringLiteral("\"%1\"").arg(QLatin1String(option)))) << option;
+    EXPECT_TRUE(leftOut.contains(QStringLiteral("Extra engine options of the preset \"Shared\": ")));
+    EXPECT_FALSE(leftOut.contains(QStringLiteral("--limit-rate"))) << "passed on";
+    EXPECT_FALSE(leftOut.contains(home)) << "no value is repeated";
+}
+
+// Every long option the installed engine knows and the program does not pass on is refused; every
+// option on the list that the engine knows passes with a value of its kind.
+TEST_F(EngineUserFiles, EveryOptionOfTheInstalledEngineOffTheListIsRefused)
+{
+    const QStringList known = TEngineOptionList::Read(FHost.EnginePath);
+    ASSERT_GT(known.size(), 200) << known.join(' ').toStdString();
+    int refused = 0;
+    for (const QString& option : known) {
+        QStringList words;
+        QStringList refusals;
+        TExtraEngineOptions::Sift(option + QStringLiteral(" x"), words, refusals, known);
+        if (TAllowedEngineOptions::Find(option))
+            continue;
+        ++refused;
+        EXPECT_EQ(words, QStringList()) << option.toStdString();
+        EXPECT_EQ(refusals.size(), 1) << option.toStdString();
+    }
+    int passed = 0;
+    for (const QString& option : TAllowedEngineOptions::LongNames()) {
+        if (!known.contains(option))
+            continue;
+        ++passed;
+    }
+    EXPECT_GT(refused, 150);
+    EXPECT_GT(passed, 40) << "most of the list is known to this engine";
+    std::printf("The installed engine names %lld long options: %d refused, %d on the list\n", known.size(), refused,
+                passed);
 }
 
 } // namespace

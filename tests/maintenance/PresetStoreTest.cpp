@@ -46,7 +46,8 @@ protected:
         lectures.EmbedThumbnail = false;
         lectures.SponsorBlockRemove = QStringLiteral("sponsor,intro");
         lectures.SponsorBlockMark = QString();
-        lectures.OutputFolder = QStringLiteral("/home/me/Lectures \"2024\"");
+        // A folder a preset from elsewhere may bring: one the user can write.
+        lectures.OutputFolder = QDir::tempPath() + QStringLiteral("/Lectures \"2024\"");
         lectures.ExtraEngineOptions = QStringLiteral("--limit-rate 2M --sleep-interval 3");
         QString error;
         EXPECT_TRUE(list.Add(lectures, error, Id)) << error.toStdString();
@@ -146,13 +147,6 @@ TEST_F(PresetStoreTest, ADamagedFileIsSetAsideWholeAndTheBuiltInPresetsTakeItsPl
         {"two presets of one name", FileWith(good + ",{\"id\":\"b\",\"name\":\"a\"}"),
          "A preset named \"A\" exists already."},
         {"an empty name", FileWith("{\"id\":\"a\",\"name\":\" \"}"), "A preset cannot be used: A preset needs a name."},
-        {"a refused engine option", FileWith("{\"id\":\"a\",\"name\":\"A\",\"extraOptions\":\"--exec 'rm -rf ~'\"}"),
-         "The preset \"A\" cannot be used: The engine option \"--exec\" cannot be used here: it runs other programs or "
-         "loads code."},
-        {"a refused option in another spelling",
-         FileWith("{\"id\":\"a\",\"name\":\"A\",\"extraOptions\":\"-xo /tmp/x\"}"),
-         "The preset \"A\" cannot be used: The engine option \"-xo\" (-x) cannot be used here: it changes or removes "
-         "the file the program waits for."},
         {"a relative folder", FileWith("{\"id\":\"a\",\"name\":\"A\",\"outputFolder\":\"../../.config\"}"),
          "The preset \"A\" cannot be used: its output folder is not a whole path."},
         {"an unknown category", FileWith("{\"id\":\"a\",\"name\":\"A\",\"sponsorBlockRemove\":\"sponsor,all\"}"),
@@ -228,10 +222,11 @@ TEST_F(PresetStoreTest, ExportedPresetsComeBackOnImportOnceEachWithFreeNamesAndI
     ASSERT_EQ(presets.size(), 2U);
     EXPECT_EQ(defaultId, QString()) << "an export names no default";
 
-    // The same presets again: nothing new.
+    // The same presets again: nothing new. The user agrees to their options and folders.
+    const auto agree = [](const QString&) { return TPresetStore::TOutsideChoice::With; };
     const TPresetList saved = store.List();
     QStringList added;
-    ASSERT_TRUE(store.Import(exported, added, error)) << error.toStdString();
+    ASSERT_TRUE(store.Import(exported, added, error, agree)) << error.toStdString();
     EXPECT_EQ(added, QStringList());
     EXPECT_EQ(store.List(), saved);
 
@@ -242,7 +237,7 @@ TEST_F(PresetStoreTest, ExportedPresetsComeBackOnImportOnceEachWithFreeNamesAndI
     audio.ConversionId = 1;
     ASSERT_TRUE(changed.Update(audio, error));
     ASSERT_TRUE(store.Save(changed, error));
-    ASSERT_TRUE(store.Import(exported, added, error)) << error.toStdString();
+    ASSERT_TRUE(store.Import(exported, added, error, agree)) << error.toStdString();
     EXPECT_EQ(added, QStringList{QStringLiteral("Audio only (2)")});
     const TPreset* imported = store.List().FindByName(QStringLiteral("Audio only (2)"));
     ASSERT_TRUE(imported);
@@ -260,13 +255,11 @@ TEST_F(PresetStoreTest, ExportedPresetsComeBackOnImportOnceEachWithFreeNamesAndI
 TEST_F(PresetStoreTest, AHostileImportIsRefusedWholeAndChangesNothing)
 {
     const QString file = FFolder + QStringLiteral("/hostile.json");
-    const QByteArray refused = "{\"id\":\"b\",\"name\":\"B\",\"extraOptions\":\"--exec-before-download touch\"}";
     const struct {
         const char* Case;
         QByteArray Content;
         qint64 Size;
     } cases[] = {
-        {"a refused option after a good preset", FileWith("{\"id\":\"a\",\"name\":\"A\"}," + refused), 0},
         {"a sparse file of 2 GB", FileWith("{\"id\":\"a\",\"name\":\"A\"}"), 2LL * 1024 * 1024 * 1024},
         {"more presets than a list holds", FileWith([] {
              QByteArray many;
@@ -302,6 +295,120 @@ TEST_F(PresetStoreTest, AHostileImportIsRefusedWholeAndChangesNothing)
         EXPECT_EQ(list, before);
         EXPECT_EQ(added, QStringList());
     }
+}
+
+// A presets file read at start may hold options the program no longer passes on: the preset keeps
+// them as written, with its other choices, and they are left out when it is used.
+TEST_F(PresetStoreTest, APresetWhoseExtraOptionsAreNotPassedOnKeepsItsOtherChoices)
+{
+    WriteFile(Path(), FileWith("{\"id\":\"a\",\"name\":\"A\",\"format\":{\"kind\":\"audio\"},"
+                               "\"extraOptions\":\"--exec 'rm -rf ~' --limit-rate 2M\"}"));
+    TPresetStore store(Path());
+    QString notice;
+    EXPECT_TRUE(store.Load(QStringLiteral("en"), notice)) << notice.toStdString();
+    const TPreset* preset = store.List().FindByName(QStringLiteral("A"));
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(preset->Format->Kind, iftAudio);
+    EXPECT_EQ(preset->ExtraEngineOptions, QStringLiteral("--exec 'rm -rf ~' --limit-rate 2M"));
+    EXPECT_TRUE(SetAside().isEmpty());
+}
+
+// What an imported preset would do beyond its choices is shown in full before it is used, and
+// stays out unless the user takes it; a folder of the system never comes in.
+TEST_F(PresetStoreTest, AnImportedPresetsOptionsAndFolderAreShownFirstAndStayOutByDefault)
+{
+    const QString writable = TTestEnvironment::NewFolder(QStringLiteral("videos"));
+    const QString file = FFolder + QStringLiteral("/shared.json");
+    WriteFile(file, FileWith("{\"id\":\"a\",\"name\":\"A\",\"extraOptions\":\"--limit-rate 2M --cache-dir /home/u "
+                             "--rm-cache-dir\",\"outputFolder\":\"/etc/cron.d\"},"
+                             "{\"id\":\"b\",\"name\":\"B\",\"outputFolder\":\"" +
+                             writable.toUtf8() + "\"},{\"id\":\"c\",\"name\":\"C\",\"embedChapters\":true}"));
+    QString shown;
+    const auto answer = [&shown](TPresetStore::TOutsideChoice Choice) {
+        return [&shown, Choice](const QString& Parts) {
+            shown = Parts;
+            return Choice;
+        };
+    };
+    const auto import = [&](const TPresetStore::TAskOutside& Ask, TPresetList& List) {
+        QStringList added;
+        QString error;
+        const bool imported = TPresetStore::Import(file, List, added, error, Ask);
+        EXPECT_EQ(error, QString());
+        return imported;
+    };
+
+    TPresetList declined = TPresetList::BuiltIns(QStringLiteral("en"));
+    ASSERT_TRUE(import(answer(TPresetStore::TOutsideChoice::Without), declined));
+    for (const char* part :
+         {"Preset \"A\":", "    Extra engine options: --limit-rate 2M --cache-dir /home/u --rm-cache-dir",
+          "        The engine option \"--cache-dir\" cannot be used here: it is not among the options "
+          "passed on to the engine.",
+          "    Output folder: /etc/cron.d",
+          "        Not taken: its output folder is a folder of the system or a hidden one.", "Preset \"B\":"})
+        EXPECT_TRUE(shown.split('\n').contains(QString::fromUtf8(part))) << part << "\n" << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("\"C\""))) << "a preset without such parts is not shown";
+    for (const char* name : {"A", "B"}) {
+        EXPECT_EQ(declined.FindByName(QLatin1String(name))->ExtraEngineOptions, QString());
+        EXPECT_EQ(declined.FindByName(QLatin1String(name))->OutputFolder, QString());
+    }
+    EXPECT_TRUE(declined.FindByName(QStringLiteral("C"))->EmbedChapters.value_or(false));
+
+    TPresetList taken = TPresetList::BuiltIns(QStringLiteral("en"));
+    ASSERT_TRUE(import(answer(TPresetStore::TOutsideChoice::With), taken));
+    EXPECT_EQ(taken.FindByName(QStringLiteral("A"))->ExtraEngineOptions,
+              QStringLiteral("--limit-rate 2M --cache-dir /home/u --rm-cache-dir"));
+    EXPECT_EQ(taken.FindByName(QStringLiteral("A"))->OutputFolder, QString());
+    EXPECT_EQ(taken.FindByName(QStringLiteral("B"))->OutputFolder, writable);
+
+    TPresetList unasked = TPresetList::BuiltIns(QStringLiteral("en"));
+    ASSERT_TRUE(import({}, unasked));
+    EXPECT_EQ(unasked.FindByName(QStringLiteral("B"))->OutputFolder, QString());
+
+    TPresetList cancelled = TPresetList::BuiltIns(QStringLiteral("en"));
+    const TPresetList before = cancelled;
+    EXPECT_FALSE(import(answer(TPresetStore::TOutsideChoice::Cancel), cancelled));
+    EXPECT_EQ(cancelled, before);
+}
+
+// A file made to be shared holds only the options passed on to the engine, and no header, where
+// tokens and cookies travel.
+TEST_F(PresetStoreTest, AnExportLeavesOutSecretsAndOptionsNotPassedOn)
+{
+    const struct {
+        const char* Options;
+        const char* Shared;
+    } cases[] = {
+        {"--limit-rate 2M --sleep-interval 3", "--limit-rate 2M --sleep-interval 3"},
+        {"--limit-rate 2M --add-headers 'Authorization: Bearer T0KEN'", "--limit-rate 2M"},
+        {"--add-header='Cookie: s=T0KEN' -N 4", "-N 4"},
+        {"--password T0KEN --proxy http://u:T0KEN@h:1 --embed-subs", "--embed-subs"},
+        {"--user-agent 'Mozilla/5.0 (X11)'", "--user-agent 'Mozilla/5.0 (X11)'"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Options);
+        EXPECT_EQ(TPresetStore::SharedOptions(QString::fromUtf8(c.Options)), QString::fromUtf8(c.Shared));
+    }
+
+    TPresetList list = Full();
+    TPreset secret;
+    secret.Name = QStringLiteral("Members");
+    secret.ExtraEngineOptions = QStringLiteral("--add-headers 'Authorization: Bearer T0KEN' --retries 5");
+    QString error;
+    ASSERT_TRUE(list.Add(secret, error)) << error.toStdString();
+    TPresetStore store(Path());
+    ASSERT_TRUE(store.Save(list, error)) << error.toStdString();
+    const QString exported = FFolder + QStringLiteral("/shared.json");
+    QStringList leftOut;
+    ASSERT_TRUE(store.Export(exported, {}, error, &leftOut)) << error.toStdString();
+    EXPECT_EQ(leftOut, QStringList{QStringLiteral("Members")});
+    const QByteArray written = ReadFile(exported);
+    EXPECT_FALSE(written.contains("T0KEN"));
+    EXPECT_TRUE(written.contains("--retries 5"));
+    EXPECT_TRUE(written.contains("--limit-rate 2M --sleep-interval 3"));
+    EXPECT_EQ(store.List().FindByName(QStringLiteral("Members"))->ExtraEngineOptions, secret.ExtraEngineOptions)
+        << "the user's own preset keeps its header";
 }
 
 } // namespace

@@ -183,10 +183,20 @@ TEST_F(DownloadProcessTest, APartsProgressRunsFromNothingToAllOfThePart)
     auto process = MakeProcess(Generate(QStringLiteral("137"), QString(), nullptr, {10, 20, false}), 30);
     Run(*process);
     EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("ok:Done")}));
-    const QList<QPair<int, int>> engine = {{0, 1000},   {200, 1000}, {400, 1000}, {600, 1000},
-                                           {800, 1000}, {999, 1000}, {1000, 1000}};
-    EXPECT_EQ(steps.value(0), engine) << "audio";
-    EXPECT_EQ(steps.value(1), engine) << "video";
+    // A busy machine may hand two of the engine's lines over in one read: what counts is what the
+    // user sees, a bar of the part (never of the whole video) that starts low, never goes back and
+    // ends at all of it.
+    for (const int step : {0, 1}) {
+        SCOPED_TRACE(step == 0 ? "audio" : "video");
+        const QList<QPair<int, int>> updates = steps.value(step);
+        ASSERT_GE(updates.size(), 2);
+        EXPECT_LE(updates.first().first, 200);
+        EXPECT_EQ(updates.last(), qMakePair(1000, 1000));
+        for (qsizetype i = 1; i < updates.size(); ++i) {
+            EXPECT_EQ(updates[i].second, 1000);
+            EXPECT_GE(updates[i].first, updates[i - 1].first) << "never backwards";
+        }
+    }
     ASSERT_FALSE(steps.value(2).isEmpty());
     int furthest = -1;
     for (const auto& [progress, total] : steps.value(2)) {

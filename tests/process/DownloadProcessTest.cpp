@@ -354,6 +354,38 @@ TEST_F(DownloadProcessTest, TranscriptsMaskTheSecretsAndNeverOverwriteEachOther)
     EXPECT_TRUE(FEngine.ConfigReads().first().Options.contains(QStringLiteral("Sup3r Secret")));
 }
 
+// A failed row shows the engine's reason in its state, its tooltip and the desktop's notification:
+// it hides what the transcript hides, the proxy's Basic authorization and the site's cookies of the
+// run included.
+TEST_F(DownloadProcessTest, AFailedRowsReasonHidesWhatItsTranscriptHides)
+{
+    FSettings.Proxy = QStringLiteral("http://bob:Pr0xyPass@127.0.0.1:3128");
+    const QString cookies = FTemp + QStringLiteral("/../my-cookies.txt");
+    WriteFile(cookies, "# Netscape HTTP Cookie File\n.example.com\tTRUE\t/\tTRUE\t0\tSID\tC00kieSecretValue\n"
+                       "#HttpOnly_www.example.com\tFALSE\t/\tTRUE\t0\tHSID\tH0nlySecretValue\n"
+                       ".elsewhere.org\tTRUE\t/\tTRUE\t0\tID\tNotThisSiteValue\n");
+    FSettings.CookiesFile = cookies;
+    const QByteArray basic = QByteArray("bob:Pr0xyPass").toBase64();
+    FEngine.SetControl(QStringLiteral("error=ERROR: [generic] abc: Unable to download webpage: HTTP Error 407 "
+                                      "(Proxy-Authorization: Basic %1; Cookie: SID=C00kieSecretValue; "
+                                      "HSID=H0nlySecretValue; proxy http://bob:Pr0xyPass@127.0.0.1:3128)\n"
+                                      "exit=1\n")
+                           .arg(QString::fromLatin1(basic)));
+    auto process = MakeProcess(Generate(QStringLiteral("140"), QString()));
+    Run(*process);
+    EXPECT_EQ(FEvents.Of(QStringLiteral("done")), QStringList({QStringLiteral("failed:Download failed.")}));
+    // What the row's hint and the notification show.
+    const QString reason = process->EngineError();
+    EXPECT_EQ(reason, QStringLiteral("ERROR: [generic] abc: Unable to download webpage: HTTP Error 407 "
+                                     "(Proxy-Authorization: Basic ********; Cookie: SID=********; HSID=********; "
+                                     "proxy http://bob:********@127.0.0.1:3128)"));
+    const QString transcripts = FilesText(FHost.OutputsFolder);
+    EXPECT_TRUE(transcripts.contains(reason)) << transcripts.toStdString();
+    for (const QString& secret : {QString::fromLatin1(basic), QStringLiteral("C00kieSecretValue"),
+                                  QStringLiteral("H0nlySecretValue"), QStringLiteral("Pr0xyPass")})
+        EXPECT_FALSE(transcripts.contains(secret)) << secret.toStdString();
+}
+
 TEST_F(DownloadProcessTest, AccountAndProxyReachTheEngineInAPrivateFileThatLivesOnlyDuringItsStep)
 {
     enum TEnd { Done, Failed, Stopped, Destroyed };

@@ -55,6 +55,11 @@ TEST(FlatListing, EntriesAreReadAsTheEnginesListThem)
         {"a feed item",
          R"json({"_type": "url_transparent", "url": "http://127.0.0.1:8080/watch?v=vid001#__youtubedl_smuggle=%7B%22force_videoid%22%3A+%22vid001%22%7D", "title": "vid001"})json",
          QStringLiteral("vid001"), QStringLiteral("http://127.0.0.1:8080/watch?v=vid001")},
+        // The engine reads smuggled data from the last fragment of any link that holds its key.
+        {"the engine's key in a later fragment",
+         R"json({"_type": "url_transparent", "url": "http://127.0.0.1:8080/watch?v=vid010#__youtubedlx#__youtubedl_smuggle?%7B%22http_headers%22%3A%7B%7D%7D"})json",
+         QStringLiteral("http://127.0.0.1:8080/watch?v=vid010"),
+         QStringLiteral("http://127.0.0.1:8080/watch?v=vid010")},
         {"a feed item without guid",
          R"json({"_type": "url_transparent", "url": "http://127.0.0.1:8080/watch?v=vid9"})json",
          QStringLiteral("http://127.0.0.1:8080/watch?v=vid9"), QStringLiteral("http://127.0.0.1:8080/watch?v=vid9")},

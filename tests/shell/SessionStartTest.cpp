@@ -333,10 +333,14 @@ TEST_F(SessionStartTest, ChangedSettingsAreRelayedAndOnlyAnotherEngineIsProbedAg
 {
     Install();
     const QString calls = FRoot + QStringLiteral("/engine-calls");
-    WriteExecutable(FInstall + QStringLiteral("/Tools/yt-dlp"),
-                    ("#!/bin/sh\necho yt-dlp >> '" + calls + "'\necho 2024.01.01\n").toUtf8());
-    WriteExecutable(FInstall + QStringLiteral("/Tools/youtube-dl"),
-                    ("#!/bin/sh\necho youtube-dl >> '" + calls + "'\necho 2021.12.17\n").toUtf8());
+    // A probe asks yt-dlp for its version and then for the options it knows: the version calls count.
+    WriteExecutable(
+        FInstall + QStringLiteral("/Tools/yt-dlp"),
+        ("#!/bin/sh\ncase \"$*\" in *--version*) echo yt-dlp >> '" + calls + "';; esac\necho 2024.01.01\n").toUtf8());
+    WriteExecutable(
+        FInstall + QStringLiteral("/Tools/youtube-dl"),
+        ("#!/bin/sh\ncase \"$*\" in *--version*) echo youtube-dl >> '" + calls + "';; esac\necho 2021.12.17\n")
+            .toUtf8());
     const auto engineCalls = [&] { return QString::fromUtf8(ReadFile(calls)).split('\n', Qt::SkipEmptyParts); };
     TSession& session = Start();
     QSignalSpy changed(&session, &TSession::SettingsChanged);

@@ -124,6 +124,11 @@ TEST_F(EngineUserFilesJourney, TheEngineWorksForTheProgramAloneAsTheUserMeetsIt)
         {QStringLiteral("--netrc-cmd 'touch %1'").arg(touched), QStringLiteral("\"--netrc-cmd\"")},
         {QStringLiteral("-t mp3"), QStringLiteral("\"-t\"")},
         {QStringLiteral("--no-part"), QStringLiteral("\"--no-part\"")},
+        // What reaches outside the download: a folder deleted, a file written, traffic dumped.
+        {QStringLiteral("--cache-dir '%1' --rm-cache-dir").arg(FRoot), QStringLiteral("\"--cache-dir\"")},
+        {QStringLiteral("--download-archive '%1/.bashrc'").arg(FRoot), QStringLiteral("\"--download-archive\"")},
+        {QStringLiteral("--ppa 'ffmpeg_o:-f data %1/x.desktop'").arg(FRoot), QStringLiteral("\"--ppa\"")},
+        {QStringLiteral("--print-traffic"), QStringLiteral("\"--print-traffic\"")},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.Typed.toStdString());
@@ -133,6 +138,12 @@ TEST_F(EngineUserFilesJourney, TheEngineWorksForTheProgramAloneAsTheUserMeetsIt)
             << message.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(touched));
+
+    // What users set for speed and retries still downloads.
+    ASSERT_EQ(SaveExtraOptions(QStringLiteral("--limit-rate 5M --retries 3")), QString());
+    ASSERT_EQ(Download(), QStringLiteral("Done")) << Transcripts().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(Output()));
+    EXPECT_TRUE(QFileInfo::exists(FRoot)) << "nothing was deleted";
 
     // The engine skips a file larger than the user allows, and ends well: the row says why.
     ASSERT_EQ(SaveExtraOptions(QStringLiteral("--max-filesize 1k")), QString());

@@ -269,6 +269,7 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         {"General/SponsorBlockRemove", "sponsor,music_offtopic"},
         {"General/SponsorBlockMark", "intro"},
         {"General/ExtraEngineOptions", "--limit-rate 2M -N 4"},
+        {"General/RefusedOptionsTold", ""},
         {"General/RememberDownloaded", "0"},
         {"General/NotifyWhenDone", "0"},
         {"General/WatchClipboard", "1"},
@@ -368,13 +369,19 @@ TEST_F(SettingsFormTest, ExtraEngineOptionsTheProgramCannotWorkWithAreRefusedByN
     const QString sets = QStringLiteral("the program sets it itself.");
     const QString runs = QStringLiteral("it runs other programs or loads code.");
     const QString file = QStringLiteral("it changes or removes the file the program waits for.");
+    const QString notPassed = QStringLiteral("it is not among the options passed on to the engine.");
     const struct {
         const char* Typed;
         const char* Named;
         QString Why;
     } cases[] = {
         {"--exec 'rm -rf ~'", "\"--exec\"", runs},
-        {"--limit-rate 2M --exe=ls", "\"--exe=ls\" (--exec)", runs},
+        {"--limit-rate 2M --exe=ls", "\"--exe\" (--exec)", runs},
+        // What reached outside the download before only the options passed on were let through.
+        {"--cache-dir ~/Videos", "\"--cache-dir\"", notPassed},
+        {"--download-archive ~/.bashrc", "\"--download-archive\"", notPassed},
+        {"--proxy http://u:pw@elsewhere:3128", "\"--proxy\"", notPassed},
+        {"--print-traffic", "\"--print-traffic\"", notPassed},
         {"--use-postprocessor 'Exec:exec_cmd=touch /tmp/norvan-pwned'", "\"--use-postprocessor\"", runs},
         {"--netrc-cmd 'pass show site'", "\"--netrc-cmd\"", runs},
         {"-t mp3", "\"-t\"", file},
@@ -390,6 +397,15 @@ TEST_F(SettingsFormTest, ExtraEngineOptionsTheProgramCannotWorkWithAreRefusedByN
         FInteraction.Messages.clear();
         OpenSettings([&](TSettingsForm& Form) {
             Control<QLineEdit>(Form, "ExtraEngineOptionsEdit")->setText(QLatin1String(c.Typed));
+            // Told under the field as it is typed, before Save.
+            auto* refusals = Control<QLabel>(Form, "ExtraEngineOptionsRefusals");
+            EXPECT_FALSE(refusals->isHidden());
+            EXPECT_EQ(refusals->textFormat(), Qt::PlainText);
+            if (c.Named) {
+                EXPECT_EQ(
+                    refusals->text(),
+                    QStringLiteral("The engine option %1 cannot be used here: %2").arg(QLatin1String(c.Named), c.Why));
+            }
             Click(Form, "SaveBtn");
             EXPECT_TRUE(Form.isVisible()) << "the window stays open";
             EXPECT_EQ(Control<QStackedWidget>(Form, "PageControl1")->currentWidget()->objectName(),
@@ -413,6 +429,18 @@ TEST_F(SettingsFormTest, ExtraEngineOptionsTheProgramCannotWorkWithAreRefusedByN
                                                "Extra engine options."));
         EXPECT_EQ(note->textFormat(), Qt::PlainText);
         EXPECT_EQ(note->parentWidget(), Control<QLineEdit>(Form, "ExtraEngineOptionsEdit")->parentWidget());
+        EXPECT_TRUE(Control<QLabel>(Form, "ExtraEngineOptionsRefusals")->isHidden()) << "nothing to tell";
+        Form.reject();
+    });
+
+    // A settings file that holds an option no longer passed on: Settings tells it when it opens.
+    FWindow->ChangeSettings(QStringLiteral("ExtraEngineOptions=--limit-rate 2M --exec 'touch x'\n"));
+    OpenSettings([&](TSettingsForm& Form) {
+        auto* refusals = Control<QLabel>(Form, "ExtraEngineOptionsRefusals");
+        EXPECT_FALSE(refusals->isHidden());
+        EXPECT_EQ(refusals->text(), QStringLiteral("The engine option \"--exec\" cannot be used here: ") + runs);
+        Control<QLineEdit>(Form, "ExtraEngineOptionsEdit")->setText(QStringLiteral("--limit-rate 2M"));
+        EXPECT_TRUE(refusals->isHidden());
         Form.reject();
     });
 }

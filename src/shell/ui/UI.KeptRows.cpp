@@ -19,6 +19,7 @@ TKeptRows::TKeptRows(TVideoListModel& List, IUserInteraction& Interaction)
     connect(&FList.Session(), &TSession::DownloadArchiveNotice, this, &TKeptRows::Tell);
     // The presets are read with the stores, before the window shows.
     connect(&FList.Session(), &TSession::PresetsNotice, this, &TKeptRows::Tell);
+    connect(&FList.Session(), &TSession::EngineOptionsNotice, this, &TKeptRows::Tell);
     // So are the subscriptions, once the kept list was opened.
     connect(&FList.Session(), &TSession::SubscriptionsNotice, this, &TKeptRows::Tell);
 }

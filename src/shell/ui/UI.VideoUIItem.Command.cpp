@@ -10,6 +10,7 @@
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
 #include "model/Types.VideoInfo.h"
+#include "process/Process.RowTexts.h"
 #include "shell/ui/UI.VideoRowDialogs.h"
 #include "shell/ui/UI.VideoRowHost.h"
 
@@ -39,14 +40,14 @@ QString TVideoUIItem::CommandText() const
     QStringList lines;
     for (const TCommandLineItem& item : line->CommandLineItems()) {
         // As the transcripts show it: the account and proxy named, passwords and secrets masked.
-        TSecretMask mask = SecretMaskOf(item.ConfigOptions);
-        for (const TSecretMask& more : {SecretMaskOf(item.Cmd), TLogger::Instance().SecretMask()})
-            mask.Add(more);
-        lines.append(ProgramName(item.Backend, FContext.Settings.Settings().UseYoutubeDl) +
-                     mask.Apply(item.ShownCmd.isEmpty() ? MaskSecrets(item.Cmd) : item.ShownCmd));
+        TSecretMask mask = item.SecretMask();
+        mask.Add(TLogger::Instance().SecretMask());
+        lines.append(ProgramName(item.Backend, FContext.Settings.Settings().UseYoutubeDl) + mask.Apply(item.Shown()));
     }
     lines.append(QString());
     lines.append(line->Explanation().Lines());
+    for (const QString& leftOut : line->Explanation().LeftOut())
+        lines.append(TRowTexts::Shown(leftOut));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -14,7 +14,9 @@
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/Types.EximData.h"
 #include "model/Types.EncodingTemplates.h"
+#include "model/Types.Settings.h"
 #include "shell/DataAccess.KeptList.h"
+#include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.Main.h"
@@ -55,10 +57,11 @@ protected:
         Start();
     }
 
-    // Starts the program and waits for the kept rows, which come once the window shows.
-    void Start()
+    // Starts the program, with the Extra lines in its settings, and waits for the kept rows, which
+    // come once the window shows.
+    void Start(const QString& Extra = QString())
     {
-        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, FInstall, FRoot, FOutput);
+        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, FInstall, FRoot, FOutput, Extra);
         ASSERT_TRUE(WaitFor(
             [&] {
                 return Form().VideoList().KeptList()->PendingCount() == 0 &&
@@ -344,3 +347,37 @@ TEST_F(KeptListWindowTest, ADamagedArchiveAtStartLosesNoKeptRowAndIsToldOnce)
     }
     QDir(archive).removeRecursively();
 }
+
+namespace {
+
+// A settings file of an older version may hold options the program no longer passes on: the start
+// tells which and why, once for that text of options; the next start says nothing.
+TEST_F(KeptListWindowTest, ExtraOptionsNoLongerPassedOnAreToldOnceAtStart)
+{
+    FWindow.reset();
+    FInteraction.Messages.clear();
+    Start(QStringLiteral("ExtraEngineOptions=--limit-rate 2M --cache-dir /home/u/cache --rm-cache-dir\n"));
+    ASSERT_EQ(FInteraction.Messages.size(), 1);
+    const QString told = FInteraction.Messages.first().Text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("These extra engine options (Settings → Downloads) are no longer passed "
+                                               "on to the engine, and the downloads go on without them:\n\n")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("The engine option \"--cache-dir\" cannot be used here: it is not among "
+                                             "the options passed on to the engine.")));
+    EXPECT_TRUE(told.contains(QStringLiteral("\"--rm-cache-dir\"")));
+    EXPECT_FALSE(told.contains(QStringLiteral("--limit-rate")));
+    EXPECT_FALSE(told.contains(QStringLiteral("/home/u/cache")));
+
+    // The next start reads the settings as the first one left them.
+    FWindow.reset();
+    const TStartedProgram program(FInteraction, FInstall);
+    program.Form().show();
+    ASSERT_TRUE(WaitFor([&] { return !program.Form().VideoList().KeptList()->Restoring(); }, 30000));
+    TWaitLoop::ServeFor(100);
+    EXPECT_EQ(FInteraction.Messages.size(), 1) << "told once";
+    EXPECT_EQ(program.Session().Settings().ExtraEngineOptions,
+              QStringLiteral("--limit-rate 2M --cache-dir /home/u/cache --rm-cache-dir"))
+        << "the user's text is kept as written";
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "windows/UI.OptionsRefusalNote.h"
+
+#include "commandline/Commandline.ExtraOptions.h"
+#include "process/Process.RowTexts.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+TOptionsRefusalNote::TOptionsRefusalNote(QLineEdit& Edit, QWidget* Parent)
+    : QLabel(Parent)
+    , FEdit(Edit)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setVisible(false);
+    connect(&FEdit, &QLineEdit::textChanged, this, &TOptionsRefusalNote::Update);
+}
+
+void TOptionsRefusalNote::changeEvent(QEvent* Event)
+{
+    if (Event->type() == QEvent::LanguageChange)
+        Update();
+    QLabel::changeEvent(Event);
+}
+
+void TOptionsRefusalNote::Update()
+{
+    QStringList words;
+    QStringList refusals;
+    TExtraEngineOptions::Sift(FEdit.text(), words, refusals);
+    QStringList lines;
+    for (const QString& refusal : refusals)
+        lines.append(TRowTexts::Shown(refusal));
+    setText(lines.join(QLatin1Char('\n')));
+    setAccessibleDescription(text());
+    // Before the window shows, a widget reads as hidden whatever it was told.
+    setVisible(!lines.isEmpty());
+}
