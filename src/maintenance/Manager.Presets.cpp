@@ -125,11 +125,8 @@ QString OutsideParts(const std::vector<TPreset>& Presets)
         lines.append(TPresetStore::tr("Preset \"%1\":").arg(preset.Name));
         if (!preset.ExtraEngineOptions.isEmpty()) {
             lines.append(TPresetStore::tr("    Extra engine options: %1").arg(preset.ExtraEngineOptions));
-            QStringList words;
-            QStringList refusals;
-            TExtraEngineOptions::Sift(preset.ExtraEngineOptions, words, refusals);
-            for (const QString& refusal : refusals)
-                lines.append(QStringLiteral("        ") + TRowTexts::Shown(refusal));
+            for (const QString& refusal : TRowTexts::ShownRefusals(preset.ExtraEngineOptions))
+                lines.append(QStringLiteral("        ") + refusal);
         }
         if (!preset.OutputFolder.isEmpty()) {
             lines.append(TPresetStore::tr("    Output folder: %1").arg(preset.OutputFolder));

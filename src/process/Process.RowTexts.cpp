@@ -110,3 +110,13 @@ QString TRowTexts::Shown(const QString& Text)
 {
     return Texts().Shown(Text);
 }
+
+QStringList TRowTexts::ShownRefusals(const QString& Options)
+{
+    QStringList words;
+    QStringList refusals;
+    TExtraEngineOptions::Sift(Options, words, refusals);
+    for (QString& refusal : refusals)
+        refusal = Shown(refusal);
+    return refusals;
+}

@@ -15,6 +15,9 @@ public:
     static QString English(const char* Source, const QStringList& Args = {}, int Count = -1);
     // Text, as kept, in the language of the moment; line by line.
     static QString Shown(const QString& Text);
+    // Why each option of a line of extra engine options that is not passed on to the engine is
+    // left out (TExtraEngineOptions::Sift), in the language of the moment.
+    static QStringList ShownRefusals(const QString& Options);
 
 private:
     static const TKeptText& Texts();

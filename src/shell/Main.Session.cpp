@@ -215,9 +215,7 @@ void TSession::TellRefusedOptions()
         return;
     for (const QString& refusal : refusals)
         Log(QStringLiteral("TSession.TellRefusedOptions ") + refusal, kLogWarning);
-    QStringList lines;
-    for (const QString& refusal : refusals)
-        lines.append(TRowTexts::Shown(refusal));
+    const QStringList lines = TRowTexts::ShownRefusals(settings.ExtraEngineOptions);
     emit EngineOptionsNotice(tr("These extra engine options (Settings → Downloads) are no longer passed on to the "
                                 "engine, and the downloads go on without them:\n\n%1")
                                  .arg(lines.join(QLatin1Char('\n'))));

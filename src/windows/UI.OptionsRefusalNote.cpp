@@ -1,6 +1,5 @@
 #include "windows/UI.OptionsRefusalNote.h"
 
-#include "commandline/Commandline.ExtraOptions.h"
 #include "process/Process.RowTexts.h"
 
 #include <QEvent>
@@ -25,12 +24,7 @@ void TOptionsRefusalNote::changeEvent(QEvent* Event)
 
 void TOptionsRefusalNote::Update()
 {
-    QStringList words;
-    QStringList refusals;
-    TExtraEngineOptions::Sift(FEdit.text(), words, refusals);
-    QStringList lines;
-    for (const QString& refusal : refusals)
-        lines.append(TRowTexts::Shown(refusal));
+    const QStringList lines = TRowTexts::ShownRefusals(FEdit.text());
     setText(lines.join(QLatin1Char('\n')));
     setAccessibleDescription(text());
     // Before the window shows, a widget reads as hidden whatever it was told.
