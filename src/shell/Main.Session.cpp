@@ -215,10 +215,7 @@ void TSession::TellRefusedOptions()
         return;
     for (const QString& refusal : refusals)
         Log(QStringLiteral("TSession.TellRefusedOptions ") + refusal, kLogWarning);
-    const QStringList lines = TRowTexts::ShownRefusals(settings.ExtraEngineOptions);
-    emit EngineOptionsNotice(tr("These extra engine options (Settings → Downloads) are no longer passed on to the "
-                                "engine, and the downloads go on without them:\n\n%1")
-                                 .arg(lines.join(QLatin1Char('\n'))));
+    // Kept as told first: the notice waits for the window, and the program may end before.
     settings.RefusedOptionsTold = told;
     try {
         FSettingsManager->Save();
@@ -226,6 +223,10 @@ void TSession::TellRefusedOptions()
         // Told again at the next start; nothing else depends on it.
         LogException(QStringLiteral("TSession.TellRefusedOptions"), E);
     }
+    const QStringList lines = TRowTexts::ShownRefusals(settings.ExtraEngineOptions);
+    emit EngineOptionsNotice(tr("These extra engine options (Settings → Downloads) are no longer passed on to the "
+                                "engine, and the downloads go on without them:\n\n%1")
+                                 .arg(lines.join(QLatin1Char('\n'))));
 }
 
 void TSession::ReportException(const QString& Location, const std::exception& E)

@@ -19,7 +19,7 @@ TKeptRows::TKeptRows(TVideoListModel& List, IUserInteraction& Interaction)
     connect(&FList.Session(), &TSession::DownloadArchiveNotice, this, &TKeptRows::Tell);
     // The presets are read with the stores, before the window shows.
     connect(&FList.Session(), &TSession::PresetsNotice, this, &TKeptRows::Tell);
-    connect(&FList.Session(), &TSession::EngineOptionsNotice, this, &TKeptRows::Tell);
+    connect(&FList.Session(), &TSession::EngineOptionsNotice, this, &TKeptRows::TellWhenSeen);
     // So are the subscriptions, once the kept list was opened.
     connect(&FList.Session(), &TSession::SubscriptionsNotice, this, &TKeptRows::Tell);
 }
@@ -107,6 +107,13 @@ void TKeptRows::Tell(const QString& Notice)
 {
     FNotices.append(Notice);
     if (!RowsToCome())
+        ShowNotices();
+}
+
+void TKeptRows::TellWhenSeen(const QString& Notice)
+{
+    FNotices.append(Notice);
+    if (FRestoreAsked && !RowsToCome())
         ShowNotices();
 }
 

@@ -42,6 +42,8 @@ public:
     void RowChanged(int Index);
     // Shows Notice (a box captioned "Error") once no kept row is to come.
     void Tell(const QString& Notice);
+    // The same once the window was seen: what is no failure of a store waits for the window.
+    void TellWhenSeen(const QString& Notice);
 
 signals:
     // Count kept rows are coming.
