@@ -203,10 +203,6 @@ You are responsible for what you download with %1 and for respecting the terms o
         <translation>لا شيء</translation>
     </message>
     <message>
-        <source>Do not convert</source>
-        <translation>بدون تحويل</translation>
-    </message>
-    <message>
         <source>none: youtube-dl cannot add them</source>
         <translation>لا شيء: لا يستطيع youtube-dl إضافتها</translation>
     </message>
@@ -265,6 +261,13 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Convert to:</source>
         <translation>التحويل إلى:</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingTemplate</name>
+    <message>
+        <source>Do not convert</source>
+        <translation>بدون تحويل</translation>
     </message>
 </context>
 <context>

@@ -199,10 +199,6 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
         <translation>keine</translation>
     </message>
     <message>
-        <source>Do not convert</source>
-        <translation>Nicht umwandeln</translation>
-    </message>
-    <message>
         <source>none: youtube-dl cannot add them</source>
         <translation>keine: youtube-dl kann sie nicht einfügen</translation>
     </message>
@@ -257,6 +253,13 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>Convert to:</source>
         <translation>Umwandeln in:</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingTemplate</name>
+    <message>
+        <source>Do not convert</source>
+        <translation>Nicht umwandeln</translation>
     </message>
 </context>
 <context>

@@ -199,10 +199,6 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
         <translation>ninguno</translation>
     </message>
     <message>
-        <source>Do not convert</source>
-        <translation>No convertir</translation>
-    </message>
-    <message>
         <source>none: youtube-dl cannot add them</source>
         <translation>ninguno: youtube-dl no puede agregarlos</translation>
     </message>
@@ -257,6 +253,13 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>Convert to:</source>
         <translation>Convertir a:</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingTemplate</name>
+    <message>
+        <source>Do not convert</source>
+        <translation>No convertir</translation>
     </message>
 </context>
 <context>

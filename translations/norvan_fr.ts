@@ -199,10 +199,6 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
         <translation>aucun</translation>
     </message>
     <message>
-        <source>Do not convert</source>
-        <translation>Ne pas convertir</translation>
-    </message>
-    <message>
         <source>none: youtube-dl cannot add them</source>
         <translation>aucun : youtube-dl ne peut pas les ajouter</translation>
     </message>
@@ -257,6 +253,13 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>Convert to:</source>
         <translation>Convertir en :</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingTemplate</name>
+    <message>
+        <source>Do not convert</source>
+        <translation>Ne pas convertir</translation>
     </message>
 </context>
 <context>

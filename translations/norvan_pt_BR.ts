@@ -199,10 +199,6 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
         <translation>nenhum</translation>
     </message>
     <message>
-        <source>Do not convert</source>
-        <translation>Não converter</translation>
-    </message>
-    <message>
         <source>none: youtube-dl cannot add them</source>
         <translation>nenhum: o youtube-dl não consegue adicioná-los</translation>
     </message>
@@ -257,6 +253,13 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>Convert to:</source>
         <translation>Converter para:</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingTemplate</name>
+    <message>
+        <source>Do not convert</source>
+        <translation>Não converter</translation>
     </message>
 </context>
 <context>

@@ -128,7 +128,8 @@ bool TCommandLineGenerator::PrepareFeatures(const TRecipeChoice& Recipe, TComman
     else
         FLayers.Note(layers.Subtitle, TCommandAspect::Subtitle, tr("none"));
     FLayers.Note(layers.Conversion, TCommandAspect::Conversion,
-                 FCanEncode ? FEncodingTemplate->Title() : tr("Do not convert"));
+                 FCanEncode ? FEncodingTemplate->Title()
+                            : QCoreApplication::translate("TEncodingTemplate", TEncodingTemplate::kDoNotConvert));
     FLayers.Note(fileLayer(preset && preset->SetsOutputFolder()), TCommandAspect::OutputFolder,
                  FSettings.OutputFolderPath);
     FOwnIgnoreErrors = FLayers.Own(TChoiceLayer::Defaults, TDownloadLayers::kIgnoreErrors, QStringLiteral("-i"));

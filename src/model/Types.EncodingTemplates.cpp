@@ -4,7 +4,12 @@ std::unique_ptr<TEncodingTemplate> TEncodingTemplate::CreateDoNotConvert()
 {
     auto entry = std::make_unique<TEncodingTemplate>();
     entry->SetId(kBuiltInId);
-    entry->SetTitle(QStringLiteral("Do not convert"));
+    entry->SetTitle(QString::fromUtf8(kDoNotConvert));
     entry->SetInterfaceFormatType(iftAny);
     return entry;
+}
+
+QString TEncodingTemplate::ShownTitle() const
+{
+    return FId == kBuiltInId ? QCoreApplication::translate("TEncodingTemplate", kDoNotConvert) : FTitle;
 }

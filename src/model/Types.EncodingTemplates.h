@@ -2,6 +2,7 @@
 
 #include "base/Types.Enums.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -12,6 +13,8 @@
 class TEncodingTemplate {
 public:
     static constexpr qint32 kBuiltInId = -1;
+    // The built-in entry's title, kept in English wherever it is stored and shown translated.
+    static constexpr const char* kDoNotConvert = QT_TRANSLATE_NOOP("TEncodingTemplate", "Do not convert");
     static std::unique_ptr<TEncodingTemplate> CreateDoNotConvert();
 
     qint32 Id() const { return FId; }
@@ -19,6 +22,8 @@ public:
     TInterfaceFormatType InterfaceFormatType() const { return FInterfaceFormatType; }
     void SetInterfaceFormatType(TInterfaceFormatType Value) { FInterfaceFormatType = Value; }
     const QString& Title() const { return FTitle; }
+    // The title as the user reads it: the built-in entry's in the language of the moment.
+    QString ShownTitle() const;
     void SetTitle(const QString& Value) { FTitle = Value; }
     const QString& CommandLine() const { return FCommandLine; }
     void SetCommandLine(const QString& Value) { FCommandLine = Value; }

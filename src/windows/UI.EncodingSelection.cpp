@@ -19,7 +19,7 @@ void TEncodingSelectionForm::PopulateList(const std::vector<const TEncodingTempl
     QStringList entries;
     entries.reserve(static_cast<qsizetype>(Templates.size()));
     for (const TEncodingTemplate* encodingTemplate : Templates)
-        entries.append(encodingTemplate->Title());
+        entries.append(encodingTemplate->ShownTitle());
     FillList(entries, Index);
 }
 

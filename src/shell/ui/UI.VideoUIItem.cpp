@@ -333,6 +333,12 @@ void TVideoUIItem::TakeSubtitleCaption()
         FSubtitleCaption = FVideo->Subtitles()[index].DisplayName;
 }
 
+QString TVideoUIItem::EncodingCaption() const
+{
+    const TEncodingTemplate* entry = SelectedEncodingTemplate();
+    return entry ? entry->ShownTitle() : FEncodingCaption;
+}
+
 void TVideoUIItem::TakeEncodingCaption()
 {
     if (const TEncodingTemplate* entry = SelectedEncodingTemplate())

@@ -139,7 +139,8 @@ public:
     int ProgressPosition() const { return FProgressPosition; }
     const QString& FormatCaption() const { return FFormatCaption; }
     const QString& SubtitleCaption() const { return FSubtitleCaption; }
-    const QString& EncodingCaption() const { return FEncodingCaption; }
+    // The chosen conversion as the row shows it, in the language of the moment.
+    QString EncodingCaption() const;
     QString PartCaption() const { return FPart.Text(); }
     // "Audio only", "Audio only (changed)" once the row changed a choice of its own, "No preset".
     QString PresetCaption() const;

@@ -5,6 +5,7 @@
 #include "common/FakeEngine.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/ProgressWatch.h"
+#include "common/ShippedLanguage.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoInfoFixtures.h"
@@ -22,6 +23,7 @@
 #include "shell/ui/UI.VideoItemDelegate.h"
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoListView.h"
+#include "shell/ui/UI.VideoRowLayout.h"
 #include "shell/ui/UI.VideoUIItem.h"
 #include "windows/UI.EncodingSelection.h"
 #include "windows/UI.FormatSelection.h"
@@ -532,6 +534,39 @@ TEST_F(VideoListTest, ClosingTheWindowWhileRowsDownloadLeavesNoEngineRunning)
     for (const qint64 pid : {engine, grandchild})
         EXPECT_TRUE(WaitFor([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(pid)); }, 5000))
             << pid;
+}
+
+} // namespace
+
+namespace {
+
+// The built-in conversion is the program's own words: the row, its accessible caption and the
+// conversion chooser show it in the language of the moment, and the row keeps it in English.
+TEST_F(VideoListTest, TheBuiltInConversionIsShownInTheLanguageOfTheMoment)
+{
+    QGuiApplication::clipboard()->setText(Link(QStringLiteral("clip1")));
+    FForm->PasteBtnClick();
+    ASSERT_EQ(List().Count(), 1) << LogLines().join('\n').toStdString();
+    const QString english = TVideoRowLayout::Caption(Row(0), TVideoRowLayout::TPart::EncodingBtn);
+    ASSERT_EQ(english, QStringLiteral("Do not convert"));
+    for (const QString& language : TShippedLanguage::Languages()) {
+        SCOPED_TRACE(language.toStdString());
+        const TShippedLanguage shipped(language);
+        ASSERT_EQ(shipped.ErrorMsg(), QString());
+        const QString caption = TVideoRowLayout::Caption(Row(0), TVideoRowLayout::TPart::EncodingBtn);
+        EXPECT_NE(caption, english);
+        EXPECT_FALSE(shipped.IsEnglish(caption)) << caption.toStdString();
+        if (language == QLatin1String("de")) {
+            EXPECT_EQ(caption, QStringLiteral("Nicht umwandeln"));
+        }
+        TEncodingSelectionForm chooser(FForm);
+        chooser.PopulateList(Row(0).EncodingTemplates(), 0);
+        auto* list = chooser.findChild<QComboBox*>(QStringLiteral("EncodingTemplateList"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->itemText(0), caption);
+        EXPECT_EQ(Row(0).EncodingTemplates().front()->Title(), english) << "kept in English";
+    }
+    EXPECT_EQ(TVideoRowLayout::Caption(Row(0), TVideoRowLayout::TPart::EncodingBtn), english);
 }
 
 } // namespace

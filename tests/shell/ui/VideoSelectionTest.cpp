@@ -85,11 +85,11 @@ protected:
         return entries;
     }
     // What a chooser of each row shows.
-    QStringList Captions(const QString& (TVideoUIItem::*Caption)() const) const
+    QStringList Captions(const std::function<QString(const TVideoUIItem&)>& Caption) const
     {
         QStringList captions;
         for (int i = 0; i < List().Count(); ++i)
-            captions.append((Row(i).*Caption)());
+            captions.append(Caption(Row(i)));
         return captions;
     }
     QStringList FormatCaptions() const { return Captions(&TVideoUIItem::FormatCaption); }
