@@ -22,6 +22,22 @@ void TOptionsRefusalNote::changeEvent(QEvent* Event)
     QLabel::changeEvent(Event);
 }
 
+void TOptionsRefusalNote::resizeEvent(QResizeEvent* Event)
+{
+    QLabel::resizeEvent(Event);
+    FitHeight();
+}
+
+void TOptionsRefusalNote::FitHeight()
+{
+    // Before its first layout a label has no width of its own to wrap in.
+    if (!testAttribute(Qt::WA_Resized))
+        return;
+    const int height = text().isEmpty() ? 0 : heightForWidth(width());
+    if (height != minimumHeight())
+        setMinimumHeight(height);
+}
+
 void TOptionsRefusalNote::Update()
 {
     const QStringList lines = TRowTexts::ShownRefusals(FEdit.text());
@@ -29,4 +45,5 @@ void TOptionsRefusalNote::Update()
     setAccessibleDescription(text());
     // Before the window shows, a widget reads as hidden whatever it was told.
     setVisible(!lines.isEmpty());
+    FitHeight();
 }

@@ -13,9 +13,13 @@ public:
 
 protected:
     void changeEvent(QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     void Update();
+    // A wrapped text's height for the width it got: the pages of a window pass a label's height for
+    // its width on to nobody, and the reasons would be cut.
+    void FitHeight();
 
     QLineEdit& FEdit;
 };

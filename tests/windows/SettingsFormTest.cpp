@@ -434,11 +434,19 @@ TEST_F(SettingsFormTest, ExtraEngineOptionsTheProgramCannotWorkWithAreRefusedByN
     });
 
     // A settings file that holds an option no longer passed on: Settings tells it when it opens.
-    FWindow->ChangeSettings(QStringLiteral("ExtraEngineOptions=--limit-rate 2M --exec 'touch x'\n"));
+    FWindow->ChangeSettings(QStringLiteral("ExtraEngineOptions=--limit-rate 2M --exec 'touch x' --cache-dir x "
+                                           "--rm-cache-dir --proxy x --print-traffic --test --batch-file x -k -w\n"));
     OpenSettings([&](TSettingsForm& Form) {
         auto* refusals = Control<QLabel>(Form, "ExtraEngineOptionsRefusals");
         EXPECT_FALSE(refusals->isHidden());
-        EXPECT_EQ(refusals->text(), QStringLiteral("The engine option \"--exec\" cannot be used here: ") + runs);
+        EXPECT_EQ(refusals->text().section('\n', 0, 0),
+                  QStringLiteral("The engine option \"--exec\" cannot be used here: ") + runs);
+        EXPECT_EQ(refusals->text().count('\n'), 8);
+        // Whole on the page, however many lines its reasons wrap into.
+        Control<QListWidget>(Form, "PageList")->setCurrentRow(2);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(refusals->isVisible());
+        EXPECT_GE(refusals->height(), refusals->heightForWidth(refusals->width()));
         Control<QLineEdit>(Form, "ExtraEngineOptionsEdit")->setText(QStringLiteral("--limit-rate 2M"));
         EXPECT_TRUE(refusals->isHidden());
         Form.reject();
