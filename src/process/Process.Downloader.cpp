@@ -217,8 +217,9 @@ void TDownloadProcess::ProcessRead(const QString& S)
     const TCommandLineItem& item = FCommandLine->CommandLineItems()[index];
     QString line = TrimBlanks(S).toString();
     if (item.Backend == bkyoutubedl) {
-        // A warning is logged once its line is whole; the row shows the progress without it.
-        if (FProcess.LineEnded())
+        // A warning is logged once its line is whole, masked; the row shows the progress without
+        // it. Progress lines, the most of them, are not masked for nothing.
+        if (FProcess.LineEnded() && !TEngineWarnings::WarningIn(line).isEmpty())
             TEngineWarnings::LogWarningIn(FStepMask.Apply(line));
         line = TEngineWarnings::WithoutWarning(line).toString();
     }
@@ -335,8 +336,8 @@ void TDownloadProcess::SaveBackendOutput(const TCommandLineItem& Item)
 
     // The engine may echo what it was given (a proxy link in its debug lines, the link itself);
     // the transcripts go into the log package.
+    // The step's own mask; the logger's anew, which a save of the settings may have changed since.
     TSecretMask mask = FStepMask;
-    mask.Add(Item.SecretMask());
     mask.Add(TLogger::Instance().SecretMask());
     const QString lineEnd = NativeLineEnd();
     QString text = mask.Apply(Item.Shown()) + lineEnd;
