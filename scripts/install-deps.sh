@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev sqlite3
   libzip-dev zlib1g-dev
   libcurl4-openssl-dev
+  libicu-dev
   nlohmann-json3-dev
   libstb-dev
   qtkeychain-qt6-dev

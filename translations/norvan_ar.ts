@@ -421,6 +421,18 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
 </context>
 <context>
+    <name>TLanguageNames</name>
+    <message>
+        <source>LANGUAGE_CODE</source>
+        <comment>The code of the language of this translation as QLocale names it (de, fr, pt_BR): language names are shown and sorted in it</comment>
+        <translation>ar</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>بدون ترجمة</translation>
+    </message>
+</context>
+<context>
     <name>TLogForm</name>
     <message>
         <source>Logs</source>

@@ -413,6 +413,18 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     </message>
 </context>
 <context>
+    <name>TLanguageNames</name>
+    <message>
+        <source>LANGUAGE_CODE</source>
+        <comment>The code of the language of this translation as QLocale names it (de, fr, pt_BR): language names are shown and sorted in it</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Keine Untertitel</translation>
+    </message>
+</context>
+<context>
     <name>TLogForm</name>
     <message>
         <source>Logs</source>

@@ -413,6 +413,18 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     </message>
 </context>
 <context>
+    <name>TLanguageNames</name>
+    <message>
+        <source>LANGUAGE_CODE</source>
+        <comment>The code of the language of this translation as QLocale names it (de, fr, pt_BR): language names are shown and sorted in it</comment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Sin subtítulos</translation>
+    </message>
+</context>
+<context>
     <name>TLogForm</name>
     <message>
         <source>Logs</source>

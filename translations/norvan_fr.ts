@@ -413,6 +413,18 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     </message>
 </context>
 <context>
+    <name>TLanguageNames</name>
+    <message>
+        <source>LANGUAGE_CODE</source>
+        <comment>The code of the language of this translation as QLocale names it (de, fr, pt_BR): language names are shown and sorted in it</comment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Pas de sous-titres</translation>
+    </message>
+</context>
+<context>
     <name>TLogForm</name>
     <message>
         <source>Logs</source>

@@ -413,6 +413,18 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     </message>
 </context>
 <context>
+    <name>TLanguageNames</name>
+    <message>
+        <source>LANGUAGE_CODE</source>
+        <comment>The code of the language of this translation as QLocale names it (de, fr, pt_BR): language names are shown and sorted in it</comment>
+        <translation>pt_BR</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Sem legendas</translation>
+    </message>
+</context>
+<context>
     <name>TLogForm</name>
     <message>
         <source>Logs</source>

@@ -3,6 +3,7 @@
 #include "base/Utils.LanguageChoice.h"
 #include "base/Utils.TranslationLoader.h"
 #include "commandline/Commandline.SponsorBlock.h"
+#include "model/Utils.LanguageNames.h"
 #include "windows/UI.OptionsRefusalNote.h"
 
 #include <QCheckBox>
@@ -190,23 +191,24 @@ QWidget* TSettingsPages::FormatPage()
 {
     QWidget* page = NewPage(QStringLiteral("Format"));
     auto* languages = Named(new QComboBox(page), QStringLiteral("PreferedLangList"));
+    // By their names in the interface language, in its order; each entry keeps its code.
+    QStringList names;
     for (const TLangCode& language : FKnownLangCodes)
-        languages->addItem(language.Name);
+        names.append(TLanguageNames::Name(language.Code, language.Name));
+    for (const int position : TLanguageNames::SortedOrder(names))
+        languages->addItem(names[position], FKnownLangCodes[position].Code);
     // Nothing is chosen until a stored language is found; one that is not known leaves the list as
     // it is, and without a chosen language the stored one stays.
     languages->setCurrentIndex(-1);
     Bindings.Bind(
-        [this, languages](const TSettings& Settings) {
-            for (qsizetype i = 0; i < FKnownLangCodes.size(); ++i)
-                if (FKnownLangCodes[i].Code == Settings.PreferedSubLang) {
-                    languages->setCurrentIndex(static_cast<int>(i));
-                    break;
-                }
+        [languages](const TSettings& Settings) {
+            const int found = languages->findData(Settings.PreferedSubLang);
+            if (found >= 0)
+                languages->setCurrentIndex(found);
         },
-        [this, languages](TSettings& Settings) {
-            const int language = languages->currentIndex();
-            if (language >= 0 && language < FKnownLangCodes.size())
-                Settings.PreferedSubLang = FKnownLangCodes[language].Code;
+        [languages](TSettings& Settings) {
+            if (languages->currentIndex() >= 0)
+                Settings.PreferedSubLang = languages->currentData().toString();
         });
     PreferedFormatList = Named(new QListWidget(page), QStringLiteral("PreferedFormatList"));
     PreferedFormatList->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,5 +1,7 @@
 #include "windows/UI.SubtitleSelection.h"
 
+#include "model/Utils.LanguageNames.h"
+
 TSubtitleSelectionForm::TSubtitleSelectionForm(QWidget* MainWindow)
     : TSelectionForm(MainWindow, QStringLiteral("SubtitlesList"))
 {
@@ -14,15 +16,21 @@ void TSubtitleSelectionForm::RetranslateUi()
 
 void TSubtitleSelectionForm::PopulateList(const QList<TSubtitleItem>& Subtitles, int Index)
 {
-    QStringList entries;
-    entries.reserve(Subtitles.size());
+    QStringList names;
+    names.reserve(Subtitles.size());
     for (const TSubtitleItem& subtitle : Subtitles)
-        entries.append(subtitle.DisplayName);
-    FillList(entries, Index);
+        names.append(TLanguageNames::Shown(subtitle));
+    const bool noneFirst = !Subtitles.isEmpty() && Subtitles.first().Code.isEmpty();
+    FOrder = TLanguageNames::SortedOrder(names, noneFirst ? 1 : 0);
+    QStringList entries;
+    entries.reserve(names.size());
+    for (const int position : FOrder)
+        entries.append(names[position]);
+    FillList(entries, static_cast<int>(FOrder.indexOf(Index)));
 }
 
 void TSubtitleSelectionForm::SubtitlesListChange()
 {
     if (OnSelectedSubtitleChanged)
-        OnSelectedSubtitleChanged(ListIndex());
+        OnSelectedSubtitleChanged(FOrder.value(ListIndex(), -1));
 }

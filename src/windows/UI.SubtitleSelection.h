@@ -19,6 +19,8 @@ public:
     // Set by the row that opens the window, replaced by the next one.
     TSelectedSubtitleChangedEvent OnSelectedSubtitleChanged;
 
+    // Lists the languages by their names in the interface language, sorted in it, "No subtitles"
+    // first; Index and the callback's Index are positions in Subtitles, not in the list.
     void PopulateList(const QList<TSubtitleItem>& Subtitles, int Index);
     void SubtitlesListChange();
 
@@ -27,4 +29,7 @@ protected:
 
 private:
     void RetranslateUi() override;
+
+    // The position in Subtitles of each entry of the list.
+    QList<int> FOrder;
 };

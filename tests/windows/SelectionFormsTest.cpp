@@ -2,10 +2,11 @@
 #include "windows/UI.FormatSelection.h"
 #include "windows/UI.SubtitleSelection.h"
 
+#include "base/Utils.TranslationLoader.h"
+#include "common/TestMainWindow.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.IntefaceFormat.h"
 #include "model/Types.SubtitleItem.h"
-#include "common/TestMainWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -53,7 +54,8 @@ struct TSubtitleChooser {
     static inline const QString ListName = QStringLiteral("SubtitlesList");
     static QStringList Texts()
     {
-        return {QStringLiteral("No subtitles"), QStringLiteral("English"), QStringLiteral("Deutsch")};
+        // In the order the list sorts them.
+        return {QStringLiteral("No subtitles"), QStringLiteral("English"), QStringLiteral("German")};
     }
 
     void Populate(TForm& Form, int Index) const
@@ -214,6 +216,49 @@ TYPED_TEST(SelectionFormTest, OpenedFromRowAThenRowBAPickChangesRowBOnly)
     EXPECT_EQ(rowB.Picks, QList<int>({1}));
     EXPECT_EQ(rowA.Selected, 0);
     EXPECT_TRUE(rowA.Picks.isEmpty());
+}
+
+// The languages are listed by their names in the interface language, sorted in it; a pick still
+// calls back with the position in the row's own list.
+TEST(SubtitleSelectionFormTest, ListsTheLanguagesSortedByTheirShownNamesAndPicksByTheRowsOrder)
+{
+    TTestMainWindow main;
+    auto* form = new TSubtitleSelectionForm(&main);
+    const QList<TSubtitleItem> subtitles{
+        {QString(), QStringLiteral("No subtitles"), QString()},
+        {QStringLiteral("de"), QStringLiteral("German"), QStringLiteral("vtt")},
+        {QStringLiteral("ar"), QStringLiteral("Arabic"), QStringLiteral("vtt")},
+        {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("vtt")},
+    };
+    QList<int> picks;
+    form->OnSelectedSubtitleChanged = [&](int Index) { picks.append(Index); };
+    auto* list = form->findChild<QComboBox*>(QStringLiteral("SubtitlesList"));
+    ASSERT_NE(list, nullptr);
+    const auto entries = [list]() {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts.append(list->itemText(i));
+        return texts;
+    };
+
+    form->PopulateList(subtitles, 1);
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("No subtitles"), QStringLiteral("Arabic"),
+                                      QStringLiteral("English"), QStringLiteral("German")}));
+    EXPECT_EQ(list->currentText(), QStringLiteral("German")) << "the row's choice, wherever it is listed";
+    list->setCurrentIndex(1);
+    list->setCurrentIndex(0);
+    EXPECT_EQ(picks, QList<int>({2, 0}));
+
+    TTranslationLoader loader;
+    QString error;
+    ASSERT_TRUE(loader.Load(QStringLiteral("fr"), error)) << error.toStdString();
+    form->PopulateList(subtitles, 3);
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("Pas de sous-titres"), QStringLiteral("allemand"),
+                                      QStringLiteral("anglais"), QStringLiteral("arabe")}));
+    EXPECT_EQ(list->currentText(), QStringLiteral("anglais"));
+    list->setCurrentIndex(3);
+    EXPECT_EQ(picks.last(), 2);
+    ASSERT_TRUE(loader.Load(QStringLiteral("en"), error));
 }
 
 // While a chooser is open the main window ignores the user; every way of closing gives it back

@@ -11,6 +11,7 @@
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.Settings.h"
 #include "model/Types.VideoInfo.h"
+#include "model/Utils.LanguageNames.h"
 #include "process/Process.Downloader.h"
 #include "process/Process.EngineWarnings.h"
 #include "process/Process.RowTexts.h"
@@ -72,7 +73,6 @@ TVideoUIItem::TVideoUIItem(IVideoRowHost& Host, const TDownloadContext& Context,
     FTitleText = DurationPrefix() + FVideo->Title();
     // Not in the list yet: nothing is repainted.
     TakeFormatCaption();
-    TakeSubtitleCaption();
     FEncodingTemplates = FContext.Templates.OfferedTemplates(FormatType());
     TakeEncodingCaption();
     FStateImg = siIdle;
@@ -326,11 +326,12 @@ void TVideoUIItem::TakeFormatCaption()
         FFormatCaption = selected->Text();
 }
 
-void TVideoUIItem::TakeSubtitleCaption()
+QString TVideoUIItem::SubtitleCaption() const
 {
     const qint32 index = FVideo->SelectedSubtitleIndex();
     if (index >= 0 && index < FVideo->Subtitles().size())
-        FSubtitleCaption = FVideo->Subtitles()[index].DisplayName;
+        return TLanguageNames::Shown(FVideo->Subtitles()[index]);
+    return QString();
 }
 
 QString TVideoUIItem::EncodingCaption() const
@@ -359,7 +360,6 @@ void TVideoUIItem::ShowSelectedFormat()
 
 void TVideoUIItem::ShowSelectedSubtitle()
 {
-    TakeSubtitleCaption();
     Changed();
 }
 
@@ -456,7 +456,6 @@ void TVideoUIItem::TakeSubtitle(int Index)
 {
     FVideo->SetSelectedSubtitleIndex(Index);
     FResumeStub.clear();
-    TakeSubtitleCaption();
 }
 
 void TVideoUIItem::OwnChoice(TRowChoice Choice)

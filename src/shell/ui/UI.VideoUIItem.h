@@ -138,7 +138,8 @@ public:
     int ProgressMaximum() const { return FProgressMaximum; }
     int ProgressPosition() const { return FProgressPosition; }
     const QString& FormatCaption() const { return FFormatCaption; }
-    const QString& SubtitleCaption() const { return FSubtitleCaption; }
+    // The chosen subtitle as the row shows it: its language named in the language of the moment.
+    QString SubtitleCaption() const;
     // The chosen conversion as the row shows it, in the language of the moment.
     QString EncodingCaption() const;
     QString PartCaption() const { return FPart.Text(); }
@@ -209,7 +210,6 @@ private:
     void Changed();
     // The captions of the choices as the video and the templates have them, without a repaint.
     void TakeFormatCaption();
-    void TakeSubtitleCaption();
     void TakeEncodingCaption();
     // The kind of the chosen format; any kind when none is chosen.
     TInterfaceFormatType FormatType() const;
@@ -245,7 +245,6 @@ private:
     int FProgressMaximum = 100;
     int FProgressPosition = 0;
     QString FFormatCaption;
-    QString FSubtitleCaption;
     QString FEncodingCaption;
     QString FPreviewFile;
     QByteArray FPreviewData;

@@ -213,8 +213,9 @@ TEST_F(VideoSelectionTest, SubtitlesAndConversionsForTheSelectionFromItsButtonsA
     Click(2, TPart::SubtitleBtn);
     QComboBox* subtitles = ChooserList(FForm->SubtitleSelectionForm(), "SubtitlesList");
     ASSERT_NE(subtitles, nullptr);
-    EXPECT_EQ(Entries(*subtitles), QStringList({"No subtitles", "English", "English (United States)",
-                                                "English (United Kingdom)", "French", "German"}));
+    EXPECT_EQ(Entries(*subtitles), QStringList({"No subtitles", "English", "English (United Kingdom)",
+                                                "English (United States)", "French", "German"}))
+        << "sorted by name";
     subtitles->setCurrentIndex(subtitles->findText(QStringLiteral("English")));
     EXPECT_EQ(SubtitleCaptions(), QStringList({"English", "No subtitles", "English (United Kingdom)", "No subtitles",
                                                "English (United States)"}))
