@@ -122,7 +122,7 @@ QString OutsideParts(const std::vector<TPreset>& Presets)
     for (const TPreset& preset : Presets) {
         if (preset.ExtraEngineOptions.isEmpty() && preset.OutputFolder.isEmpty())
             continue;
-        lines.append(TPresetStore::tr("Preset \"%1\":").arg(preset.Name));
+        lines.append(TPresetStore::tr("Preset \"%1\":").arg(TPresetList::ShownName(preset)));
         if (!preset.ExtraEngineOptions.isEmpty()) {
             lines.append(TPresetStore::tr("    Extra engine options: %1").arg(preset.ExtraEngineOptions));
             for (const QString& refusal : TRowTexts::ShownRefusals(preset.ExtraEngineOptions))
@@ -169,7 +169,7 @@ bool TPresetStore::Export(const QString& File, const QStringList& Ids, QString& 
             continue;
         preset.ExtraEngineOptions = shared;
         if (LeftOut && (Ids.isEmpty() || Ids.contains(preset.Id)))
-            LeftOut->append(preset.Name);
+            LeftOut->append(TPresetList::ShownName(preset));
     }
     return WriteFileAtomically(File, TPresetsFile::Write(presets, QString(), Ids), ErrorMsg);
 }

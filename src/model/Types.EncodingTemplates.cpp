@@ -11,5 +11,10 @@ std::unique_ptr<TEncodingTemplate> TEncodingTemplate::CreateDoNotConvert()
 
 QString TEncodingTemplate::ShownTitle() const
 {
-    return FId == kBuiltInId ? QCoreApplication::translate("TEncodingTemplate", kDoNotConvert) : FTitle;
+    return FId == kBuiltInId ? ShownDoNotConvert() : FTitle;
+}
+
+QString TEncodingTemplate::ShownDoNotConvert()
+{
+    return QCoreApplication::translate("TEncodingTemplate", kDoNotConvert);
 }

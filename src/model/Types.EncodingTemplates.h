@@ -24,6 +24,7 @@ public:
     const QString& Title() const { return FTitle; }
     // The title as the user reads it: the built-in entry's in the language of the moment.
     QString ShownTitle() const;
+    static QString ShownDoNotConvert();
     void SetTitle(const QString& Value) { FTitle = Value; }
     const QString& CommandLine() const { return FCommandLine; }
     void SetCommandLine(const QString& Value) { FCommandLine = Value; }

@@ -4,21 +4,40 @@
 
 #include <algorithm>
 
+namespace {
+
+// The built-in presets' names: kept in English, shown translated while the user keeps them.
+const char* const kVideoBestName = QT_TRANSLATE_NOOP("TPresetList", "Video (best)");
+const char* const kAudioOnlyName = QT_TRANSLATE_NOOP("TPresetList", "Audio only");
+const char* const kVideo720Name = QT_TRANSLATE_NOOP("TPresetList", "Video 720p with subtitles");
+
+} // namespace
+
+QString TPresetList::ShownName(const TPreset& Preset)
+{
+    const std::pair<const QString&, const char*> builtIns[] = {
+        {kVideoBestId, kVideoBestName}, {kAudioOnlyId, kAudioOnlyName}, {kVideo720Id, kVideo720Name}};
+    for (const auto& [id, name] : builtIns)
+        if (Preset.Id == id && Preset.Name == QLatin1String(name))
+            return tr(name);
+    return Preset.Name;
+}
+
 TPresetList TPresetList::BuiltIns(const QString& PreferedSubLang)
 {
     TPresetList list;
     TPreset video;
     video.Id = kVideoBestId;
-    video.Name = tr("Video (best)");
+    video.Name = QLatin1String(kVideoBestName);
     video.Format = TFormatRule{iftVideo, 0, tofNone};
     TPreset audio;
     audio.Id = kAudioOnlyId;
-    audio.Name = tr("Audio only");
+    audio.Name = QLatin1String(kAudioOnlyName);
     audio.Format = TFormatRule{iftAudio, 0, tofM4a};
     audio.SubtitleLanguages = QStringList();
     TPreset video720;
     video720.Id = kVideo720Id;
-    video720.Name = tr("Video 720p with subtitles");
+    video720.Name = QLatin1String(kVideo720Name);
     video720.Format = TFormatRule{iftVideo, 720, tofNone};
     video720.SubtitleLanguages = PreferedSubLang.trimmed().isEmpty() ? QStringList{QStringLiteral("en")}
                                                                      : QStringList{PreferedSubLang.trimmed()};

@@ -24,8 +24,11 @@ public:
     static inline const QString kVideo720Id = QStringLiteral("video-720p-subtitles");
 
     // "Video (best)" (the default), "Audio only" (best M4A audio, no subtitles) and "Video 720p
-    // with subtitles" (in PreferedSubLang).
+    // with subtitles" (in PreferedSubLang), named in English as they are kept.
     static TPresetList BuiltIns(const QString& PreferedSubLang);
+    // A preset's name as shown: a built-in one that keeps its English name in the language of the
+    // moment, every other as the user named it.
+    static QString ShownName(const TPreset& Preset);
 
     const std::vector<TPreset>& Presets() const { return FPresets; }
     const QString& DefaultId() const { return FDefaultId; }

@@ -138,7 +138,8 @@ void TPresetsPage::FillList(const QString& Id)
     int selected = 0;
     for (size_t i = 0; i < list.Presets().size(); ++i) {
         const TPreset& preset = list.Presets()[i];
-        FList->addItem(preset.Id == list.DefaultId() ? tr("%1 (default)").arg(preset.Name) : preset.Name);
+        const QString name = TPresetList::ShownName(preset);
+        FList->addItem(preset.Id == list.DefaultId() ? tr("%1 (default)").arg(name) : name);
         if (preset.Id == Id)
             selected = static_cast<int>(i);
     }
@@ -148,7 +149,7 @@ void TPresetsPage::FillList(const QString& Id)
 void TPresetsPage::ShowPreset(const TPreset* Preset)
 {
     const TPreset shown = Preset ? *Preset : TPreset();
-    FNameEdit->setText(shown.Name);
+    FNameEdit->setText(TPresetList::ShownName(shown));
     const std::optional<TFormatRule>& rule = shown.Format;
     FKindList->setCurrentIndex(!rule ? keAny : rule->Kind == iftAudio ? keAudio : keVideo);
     FHeightSpin->setValue(rule ? rule->MaxHeight : 0);
@@ -167,7 +168,10 @@ void TPresetsPage::ShowPreset(const TPreset* Preset)
 TPreset TPresetsPage::FromFields(const TPreset& Preset) const
 {
     TPreset preset = Preset;
-    preset.Name = FNameEdit->text().trimmed();
+    // A built-in name left as shown stays the English one, so it follows the interface's language.
+    const QString name = FNameEdit->text().trimmed();
+    if (name != TPresetList::ShownName(Preset))
+        preset.Name = name;
     const int kind = FKindList->currentIndex();
     if (kind == keAny) {
         preset.Format.reset();

@@ -51,7 +51,7 @@ TSubscribeForm::TSubscribeForm(TSubscriptions& Subscriptions, const TPresetList&
     FPresetList = Named(new QComboBox(this), "SubscribePresetList");
     FPresetList->addItem(QString(), QString());
     for (const TPreset& preset : FPresets.Presets())
-        FPresetList->addItem(preset.Name, preset.Id);
+        FPresetList->addItem(TPresetList::ShownName(preset), preset.Id);
     FPresetLabel->setBuddy(FPresetList);
 
     FIntervalLabel = new QLabel(this);

@@ -1,5 +1,6 @@
 // Presets as records: the kind of format a rule takes from the catalogue, the list's edits that keep
 // it whole, who set a row's choice, and the settings a preset's download takes.
+#include "base/Utils.TranslationLoader.h"
 #include "common/VideoInfoFixtures.h"
 #include "model/Types.Preset.h"
 #include "model/Types.PresetList.h"
@@ -97,6 +98,35 @@ TEST(PresetList, TheBuiltInPresetsServeANewUserWithVideoAsTheDefault)
     EXPECT_EQ(video720->Name, QStringLiteral("Video 720p with subtitles"));
     EXPECT_EQ(video720->SubtitleLanguages, QStringList{QStringLiteral("de")});
     EXPECT_EQ(video720->Format, (TFormatRule{iftVideo, 720, tofNone}));
+}
+
+// The built-in presets are kept under their English names, which every language shows in its own
+// words while the user keeps them; a name the user gave stays as given.
+TEST(PresetList, ABuiltInPresetKeepsItsEnglishNameAndShowsItInTheLanguageOfTheMoment)
+{
+    TTranslationLoader loader;
+    QString error;
+    ASSERT_TRUE(loader.Load(QStringLiteral("de"), error)) << error.toStdString();
+    const TPresetList list = TPresetList::BuiltIns(QString());
+    EXPECT_EQ(list.Default()->Name, QStringLiteral("Video (best)")) << "kept in English whatever the language";
+    const struct {
+        QString Id;
+        QString Name;
+        QString Shown;
+    } cases[] = {
+        {TPresetList::kVideoBestId, QStringLiteral("Video (best)"), QStringLiteral("Video (beste Qualität)")},
+        {TPresetList::kAudioOnlyId, QStringLiteral("Audio only"), QStringLiteral("Nur Audio")},
+        {TPresetList::kVideoBestId, QStringLiteral("Meine Videos"), QStringLiteral("Meine Videos")},
+        // Another preset's English name, or a built-in name under a preset of the user's.
+        {TPresetList::kVideoBestId, QStringLiteral("Audio only"), QStringLiteral("Audio only")},
+        {QStringLiteral("mine"), QStringLiteral("Video (best)"), QStringLiteral("Video (best)")},
+    };
+    for (const auto& c : cases) {
+        TPreset preset;
+        preset.Id = c.Id;
+        preset.Name = c.Name;
+        EXPECT_EQ(TPresetList::ShownName(preset), c.Shown) << c.Name.toStdString();
+    }
 }
 
 TEST(PresetList, EditsKeepNamesAndIdsUniqueAndOnePresetTheDefault)

@@ -1,6 +1,7 @@
 // Settings → Presets as a user meets it: the settings window opened from the main window offscreen,
 // the page's buttons and fields used as clicked and typed, presets.json read back.
 #include "common/ModalWindow.h"
+#include "common/ShippedLanguage.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "maintenance/Manager.Presets.h"
@@ -37,22 +38,24 @@ protected:
         StartWindow();
     }
 
-    // Opens the settings window on its Presets page; Act gets the page, and the window closes after.
-    void OnPresetsPage(const std::function<void(TPresetsPage&)>& Act)
+    // Opens the settings window on its Presets page, listed as Caption; Act gets the page, and the
+    // window closes after.
+    void OnPresetsPage(const std::function<void(TPresetsPage&)>& Act,
+                       const QString& Caption = QStringLiteral("Presets"))
     {
         QAction* action = FForm->findChild<QAction*>(QStringLiteral("SettingsBtn"));
         ASSERT_NE(action, nullptr);
-        EXPECT_TRUE(WhenModal<TSettingsForm>(
-            [action] { action->trigger(); },
-            [&](TSettingsForm& Form) {
-                auto* pages = Form.findChild<QListWidget*>();
-                auto* page = Form.findChild<TPresetsPage*>(QStringLiteral("PresetsTab"));
-                ASSERT_NE(page, nullptr);
-                ASSERT_NE(pages, nullptr);
-                EXPECT_FALSE(pages->findItems(QStringLiteral("Presets"), Qt::MatchExactly).isEmpty());
-                Act(*page);
-                Form.close();
-            }));
+        EXPECT_TRUE(WhenModal<TSettingsForm>([action] { action->trigger(); },
+                                             [&](TSettingsForm& Form) {
+                                                 auto* pages = Form.findChild<QListWidget*>();
+                                                 auto* page =
+                                                     Form.findChild<TPresetsPage*>(QStringLiteral("PresetsTab"));
+                                                 ASSERT_NE(page, nullptr);
+                                                 ASSERT_NE(pages, nullptr);
+                                                 EXPECT_FALSE(pages->findItems(Caption, Qt::MatchExactly).isEmpty());
+                                                 Act(*page);
+                                                 Form.close();
+                                             }));
     }
     template <typename T> static T* Control(TPresetsPage& Page, const char* Name)
     {
@@ -182,3 +185,27 @@ TEST_F(PresetsPageTest, ExportAndImportGoThroughOneFileAndAnImportAddsOnlyWhatIs
 }
 
 } // namespace
+
+// A built-in preset is shown in the language of the moment and stays English in the file while
+// the user keeps its name, so it follows the next language too.
+TEST_F(PresetsPageTest, ABuiltInPresetSavedUnderItsShownNameKeepsItsEnglishName)
+{
+    const TShippedLanguage german(QStringLiteral("de"));
+    ASSERT_EQ(german.ErrorMsg(), QString());
+    OnPresetsPage(
+        [&](TPresetsPage& Page) {
+            EXPECT_EQ(Entries(Page).first(), QStringLiteral("Video (beste Qualität) (Standard)"));
+            Control<QListWidget>(Page, "PresetsList")->setCurrentRow(0);
+            EXPECT_EQ(Control<QLineEdit>(Page, "PresetNameEdit")->text(), QStringLiteral("Video (beste Qualität)"));
+            Control<QCheckBox>(Page, "PresetNoSubtitlesCheck")->setChecked(true);
+            Click(Page, "SavePresetBtn");
+            EXPECT_EQ(FromFile().Find(TPresetList::kVideoBestId)->Name, QStringLiteral("Video (best)"));
+            EXPECT_EQ(FromFile().Find(TPresetList::kVideoBestId)->SubtitleLanguages,
+                      std::optional<QStringList>(QStringList()));
+
+            Control<QLineEdit>(Page, "PresetNameEdit")->setText(QStringLiteral("Beste Videos"));
+            Click(Page, "SavePresetBtn");
+            EXPECT_EQ(FromFile().Find(TPresetList::kVideoBestId)->Name, QStringLiteral("Beste Videos"));
+        },
+        QStringLiteral("Vorlagen"));
+}

@@ -14,6 +14,7 @@
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.VideoListModel.h"
+#include "shell/ui/UI.VideoListView.h"
 #include "shell/ui/UI.VideoRowLayout.h"
 #include "shell/ui/UI.VideoUIItem.h"
 #include "windows/UI.Settings.h"
@@ -177,8 +178,8 @@ TEST_F(SettingsLanguageTest, ALanguageChosenTurnsTheOpenWindowAtOnceAndArabicMir
         // The title isolated, so the row's direction cannot reorder it; the picture on the row's
         // leading side: the right in Arabic.
         EXPECT_EQ(Row(0).ShownTitleText(), QStringLiteral("[00:00:00] \u2068Big Buck Bunny (2008) - 1080p\u2069"));
-        const QRect row(0, 0, 800, TVideoRowLayout::kRowHeight);
-        const QRect preview = TVideoRowLayout::PartRect(TVideoRowLayout::TPart::Preview, row);
+        const QRect row = FForm->VideoListView().visualRect(FForm->VideoListView().Model().index(0));
+        const QRect preview = FForm->VideoListView().PartRect(0, TVideoRowLayout::TPart::Preview);
         EXPECT_EQ(preview.center().x() > row.center().x(), arabic);
         if (!shots.isEmpty()) {
             const QString file = QDir(shots).filePath(QStringLiteral("main-%1.png").arg(QLatin1String(language)));

@@ -208,7 +208,7 @@ bool TMainForm::AskPlaylistPreset(int Count, QString& PresetId)
     for (const TPreset& preset : presets.Presets()) {
         if (preset.Id == presets.DefaultId())
             index = static_cast<int>(names.size());
-        names.append(preset.Name);
+        names.append(TPresetList::ShownName(preset));
     }
     if (!FInteraction.ChooseOne(tr("Add playlist"), tr("Download these %n videos with:", nullptr, Count), names, index))
         return false;

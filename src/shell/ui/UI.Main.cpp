@@ -201,6 +201,8 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 
 void TMainForm::FormShow()
 {
+    // The catalogue is read by now.
+    FVideoList->FitToCatalogue();
     FSession.ClearOldFiles(FList.ResumableStubs());
     RestoreKeptRowsOnceSeen();
     FStatusPanels[0]->setText(VersionStatusText());

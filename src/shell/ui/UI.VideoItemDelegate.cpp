@@ -51,7 +51,8 @@ QPixmap TVideoItemDelegate::Preview(const TVideoUIItem& Item)
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
     // Decoded with the checks of every outside picture, scaled down into the box as it is read.
-    const QRect box = TVideoRowLayout::PartRect(TPart::Preview, QRect(0, 0, 1000, TVideoRowLayout::kRowHeight));
+    const QRect box = TVideoRowLayout::PartRect(TPart::Preview, QRect(0, 0, 1000, TVideoRowLayout::kRowHeight),
+                                                TVideoRowLayout::TFit());
     QString error;
     const QImage image = Item.PreviewFile().isEmpty() ? TPreviewImage::Read(Item.PreviewData(), box.size(), error)
                                                       : TPreviewImage::ReadFile(Item.PreviewFile(), box.size(), error);
@@ -86,7 +87,7 @@ void TVideoItemDelegate::PaintRow(QPainter& Painter, const QStyleOptionViewItem&
     Painter.drawLine(row.bottomLeft(), row.bottomRight());
 
     // Preview: black box, picture centred and scaled to fit.
-    const QRect previewBox = TVideoRowLayout::PartRect(TPart::Preview, row);
+    const QRect previewBox = PartRect(TPart::Preview, row);
     Painter.fillRect(previewBox, Qt::black);
     const QPixmap preview = Preview(Item);
     if (!preview.isNull()) {
@@ -95,14 +96,14 @@ void TVideoItemDelegate::PaintRow(QPainter& Painter, const QStyleOptionViewItem&
         Painter.drawPixmap(target, preview);
     }
     if (TVideoRowLayout::IsVisible(Item, TPart::DownloadedMark))
-        PaintDownloadedMark(Painter, palette, TVideoRowLayout::PartRect(TPart::DownloadedMark, row));
+        PaintDownloadedMark(Painter, palette, PartRect(TPart::DownloadedMark, row));
 
     // Title, with the duration in front.
     QFont titleFont = Option.font;
     titleFont.setBold(true);
     Painter.setFont(titleFont);
     Painter.setPen(palette.color(QPalette::Text));
-    const QRect titleBox = TVideoRowLayout::PartRect(TPart::Title, row);
+    const QRect titleBox = PartRect(TPart::Title, row);
     Painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(titleFont).elidedText(Item.ShownTitleText(), Qt::ElideRight, titleBox.width()));
     Painter.setFont(Option.font);
@@ -114,19 +115,19 @@ void TVideoItemDelegate::PaintRow(QPainter& Painter, const QStyleOptionViewItem&
     // State icon, state text and progress.
     const int state = static_cast<int>(Item.StateImg());
     if (state >= 0 && state < 4 && !FStateIcons[state].isNull()) {
-        const QRect iconBox = TVideoRowLayout::PartRect(TPart::StateImg, row);
+        const QRect iconBox = PartRect(TPart::StateImg, row);
         QRect target(QPoint(), FStateIcons[state].size().boundedTo(iconBox.size()));
         target.moveCenter(iconBox.center());
         Painter.drawPixmap(target, FStateIcons[state]);
     }
-    const QRect stateBox = TVideoRowLayout::PartRect(TPart::StateLabel, row);
+    const QRect stateBox = PartRect(TPart::StateLabel, row);
     Painter.setPen(palette.color(QPalette::Text));
     Painter.drawText(
         stateBox, Qt::AlignLeft | Qt::AlignVCenter,
         Option.fontMetrics.elidedText(BidiIsolate(Item.ShownStateText()), Qt::ElideRight, stateBox.width()));
 
     QStyleOptionProgressBar bar;
-    bar.rect = TVideoRowLayout::PartRect(TPart::ProgressBar, row);
+    bar.rect = PartRect(TPart::ProgressBar, row);
     bar.palette = palette;
     bar.state = QStyle::State_Enabled | QStyle::State_Horizontal;
     bar.minimum = 0;
@@ -156,7 +157,7 @@ void TVideoItemDelegate::PaintButton(QPainter& Painter, const QStyleOptionViewIt
                                      TPart Part) const
 {
     QStyleOptionButton button;
-    button.rect = TVideoRowLayout::PartRect(Part, Option.rect);
+    button.rect = PartRect(Part, Option.rect);
     button.palette = Option.palette;
     button.fontMetrics = Option.fontMetrics;
     const bool enabled = TVideoRowLayout::IsEnabled(Item, Part);
@@ -168,7 +169,7 @@ void TVideoItemDelegate::PaintButton(QPainter& Painter, const QStyleOptionViewIt
     if (enabled && &Item == FPressedItem && Part == FPressedPart)
         button.state |= QStyle::State_Sunken;
     const QString caption = TVideoRowLayout::Caption(Item, Part);
-    button.text = button.fontMetrics.elidedText(caption, Qt::ElideRight, button.rect.width() - 12);
+    button.text = TVideoRowLayout::FittedCaption(caption, button.rect, button.fontMetrics);
     const QWidget* widget = Option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_PushButton, &button, &Painter, widget);

@@ -24,6 +24,19 @@ public:
     void SetPressed(const TVideoUIItem* Item, TVideoRowLayout::TPart Part);
     void SetHovered(const TVideoUIItem* Item, TVideoRowLayout::TPart Part);
 
+    // Fits the rows to their captions as Metrics writes them (see TVideoRowLayout::Fit); the view
+    // calls it whenever its language or font changes.
+    void Refit(const QFontMetrics& Metrics, const QStringList& FormatTitles)
+    {
+        FFit = TVideoRowLayout::Fit(Metrics, FormatTitles);
+    }
+    const TVideoRowLayout::TFit& Fit() const { return FFit; }
+    // The rectangle of Part in a row drawn into Row, as it is painted.
+    QRect PartRect(TVideoRowLayout::TPart Part, const QRect& Row) const
+    {
+        return TVideoRowLayout::PartRect(Part, Row, FFit);
+    }
+
     // Where the frame of the current row is drawn, in a row drawn into Row.
     static QRect FocusFrame(const QRect& Row);
     static constexpr int kFocusFrameWidth = 2;
@@ -41,6 +54,7 @@ private:
 
     const TVideoListModel& FModel;
     QPixmap FStateIcons[4];
+    TVideoRowLayout::TFit FFit;
     const TVideoUIItem* FPressedItem = nullptr;
     TVideoRowLayout::TPart FPressedPart = TVideoRowLayout::TPart::None;
     const TVideoUIItem* FHoveredItem = nullptr;

@@ -137,7 +137,7 @@ TVideoListChoices::TOffer<QStringList> TVideoListChoices::Presets() const
     // Found again by id when picked: Settings → Presets may have changed the list meanwhile.
     QStringList ids;
     for (const TPreset& preset : presets->Presets()) {
-        offer.Entries.append(preset.Name);
+        offer.Entries.append(TPresetList::ShownName(preset));
         ids.append(preset.Id);
     }
     offer.Current = FPressed >= 0 ? FList.Item(FPressed).PresetIndex() : -1;

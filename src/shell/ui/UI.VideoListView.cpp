@@ -1,5 +1,7 @@
 #include "shell/ui/UI.VideoListView.h"
 
+#include "model/DataAccess.Formats.h"
+#include "shell/Main.Session.h"
 #include "shell/ui/UI.VideoItemDelegate.h"
 #include "shell/ui/UI.VideoListAccessible.h"
 #include "shell/ui/UI.VideoListModel.h"
@@ -57,6 +59,7 @@ TVideoListView::TVideoListView(TVideoListModel& Model, TVideoItemDelegate& Deleg
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
+    Refit();
 
     // A screen reader follows the rows as they come, change and go.
     TVideoListAccessible::InstallFactory();
@@ -140,7 +143,7 @@ void TVideoListView::AnnounceCurrentRow()
 QRect TVideoListView::PartRect(int Row, TPart Part) const
 {
     const QRect row = visualRect(FModel.index(Row));
-    return row.isValid() ? TVideoRowLayout::PartRect(Part, row) : QRect();
+    return row.isValid() ? FDelegate.PartRect(Part, row) : QRect();
 }
 
 TPart TVideoListView::HitTest(const QPoint& Position, int& Row) const
@@ -149,7 +152,7 @@ TPart TVideoListView::HitTest(const QPoint& Position, int& Row) const
     Row = index.isValid() ? index.row() : -1;
     if (Row < 0)
         return TPart::None;
-    return TVideoRowLayout::PartAt(FModel.Item(Row), visualRect(index), Position);
+    return TVideoRowLayout::PartAt(FModel.Item(Row), visualRect(index), FDelegate.Fit(), Position);
 }
 
 void TVideoListView::Repaint(const TVideoUIItem* Item)
@@ -199,6 +202,30 @@ bool TVideoListView::ShowRowMenu(int Row, const QPoint& Position)
     connect(FRowMenu, &QMenu::aboutToHide, FRowMenu, &QObject::deleteLater);
     FRowMenu->popup(Position);
     return true;
+}
+
+void TVideoListView::FitToCatalogue()
+{
+    FFormatTitles.clear();
+    for (const auto& format : FModel.Session().FormatDataAccess().InterfaceFormats())
+        FFormatTitles.append(format->Text());
+    Refit();
+    viewport()->update();
+}
+
+void TVideoListView::Refit()
+{
+    FDelegate.Refit(fontMetrics(), FFormatTitles);
+}
+
+void TVideoListView::changeEvent(QEvent* Event)
+{
+    QListView::changeEvent(Event);
+    // Download, Stop and Delete keep their whole captions in every language and font.
+    if (Event->type() == QEvent::LanguageChange || Event->type() == QEvent::FontChange) {
+        Refit();
+        viewport()->update();
+    }
 }
 
 void TVideoListView::keyPressEvent(QKeyEvent* Event)

@@ -4,6 +4,7 @@
 
 #include <QListView>
 #include <QPointer>
+#include <QStringList>
 
 class TVideoItemDelegate;
 class TVideoListAccessible;
@@ -27,6 +28,8 @@ public:
     TVideoListModel& Model() const { return FModel; }
     // The rectangle of a part of row Row in viewport coordinates; empty when the row is not laid out.
     QRect PartRect(int Row, TVideoRowLayout::TPart Part) const;
+    // The row and part under a viewport position.
+    TVideoRowLayout::TPart HitTest(const QPoint& Position, int& Row) const;
     // Presses a part of row Row as a click would, after the current event; false when the part
     // cannot be pressed now.
     bool PressPart(int Row, TVideoRowLayout::TPart Part);
@@ -39,6 +42,9 @@ public:
     // Whether a press of Part on row Row acts on the selection: the row is one of several selected
     // and the part is one that serves many rows at once.
     bool PressesSelection(int Row, TVideoRowLayout::TPart Part) const;
+    // The rows leave their format choosers room for the widest title of the format catalogue,
+    // once the session has read it.
+    void FitToCatalogue();
     // Makes row Row the current and only selected one and brings it into view.
     void SelectOnly(int Row);
 
@@ -49,6 +55,7 @@ signals:
     void LinkDropped(const QString& Link, const QPoint& Position);
 
 protected:
+    void changeEvent(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
@@ -62,9 +69,9 @@ protected:
     void dropEvent(QDropEvent* Event) override;
 
 private:
-    // The row and part under a viewport position.
-    TVideoRowLayout::TPart HitTest(const QPoint& Position, int& Row) const;
     void Repaint(const TVideoUIItem* Item);
+    // Fits the rows to their captions in the language and font of the moment.
+    void Refit();
     // The screen reader's view of the list; null while no reader listens.
     TVideoListAccessible* Accessible();
     // The menu of row Row, opened from the keyboard: below the row's title, the row scrolled into view.
@@ -80,4 +87,5 @@ private:
     TVideoRowLayout::TPart FPressedPart = TVideoRowLayout::TPart::None;
     const TVideoUIItem* FHoveredItem = nullptr;
     QPointer<TVideoRowMenu> FRowMenu;
+    QStringList FFormatTitles;
 };

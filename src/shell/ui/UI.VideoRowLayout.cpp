@@ -1,6 +1,9 @@
 #include "shell/ui/UI.VideoRowLayout.h"
 
 #include "base/Utils.BidiIsolate.h"
+#include "model/Types.EncodingTemplates.h"
+#include "model/Types.TimeRange.h"
+#include "model/Utils.LanguageNames.h"
 #include "shell/ui/UI.VideoUIItem.h"
 
 #include <QGuiApplication>
@@ -13,7 +16,8 @@ namespace {
 constexpr int kMargin = 3;
 constexpr int kPreviewWidth = 89;
 constexpr int kPreviewHeight = 69;
-constexpr int kColumnWidth = 84;
+// A caption leaves this much of its button to the frame, as the styles draw it.
+constexpr int kCaptionPadding = 12;
 constexpr int kButtonHeight = 24;
 constexpr int kChooserGap = 4;
 // The shares of the choosers' line, in the order of kChoosers: the part's times are short.
@@ -24,16 +28,26 @@ constexpr int kProgressWidth = 120;
 constexpr int kProgressHeight = 14;
 constexpr int kMarkSize = 18;
 
-// The choosers share the line from Left to Right by their shares, each at least the narrowest a
-// chooser gets: on a row too narrow for that they run on past Right rather than over each other.
-QRect ChooserRect(TVideoRowLayout::TPart Part, int Left, int Right, int Top)
+// The most a chooser asks for its own captions: a long name must not squeeze the others.
+constexpr int kMaxChooserNeed = 260;
+
+// The choosers share the line from Left to Right: each first gets what it needs, the rest of the
+// line goes by their shares; on a line too short for their needs they shrink alike, each at least
+// the narrowest a chooser gets, and on a row too narrow for that they run on past Right rather
+// than over each other.
+QRect ChooserRect(TVideoRowLayout::TPart Part, int Left, int Right, int Top, const TVideoRowLayout::TFit& Fit)
 {
     constexpr int count = int(std::size(kChooserShares));
     const int shares = std::accumulate(std::begin(kChooserShares), std::end(kChooserShares), 0);
     const int room = qMax(0, Right - Left + 1 - (count - 1) * kChooserGap);
+    int needs = 0;
+    for (int i = 0; i < count; ++i)
+        needs += qMax(TVideoRowLayout::kMinChooserWidth, Fit.Choosers[size_t(i)]);
     int start = Left;
     for (int i = 0; i < count; ++i) {
-        const int width = qMax(TVideoRowLayout::kMinChooserWidth, room * kChooserShares[i] / shares);
+        const int need = qMax(TVideoRowLayout::kMinChooserWidth, Fit.Choosers[size_t(i)]);
+        const int width = needs <= room ? need + (room - needs) * kChooserShares[i] / shares
+                                        : qMax(TVideoRowLayout::kMinChooserWidth, room * need / needs);
         if (TVideoRowLayout::kChoosers[i] == Part)
             return QRect(start, Top, width, kButtonHeight);
         start += width + kChooserGap;
@@ -43,19 +57,50 @@ QRect ChooserRect(TVideoRowLayout::TPart Part, int Left, int Right, int Top)
 
 } // namespace
 
-QRect TVideoRowLayout::PartRect(TPart Part, const QRect& Row)
+QRect TVideoRowLayout::PartRect(TPart Part, const QRect& Row, const TFit& Fit)
 {
-    const QRect rect = LeftToRightRect(Part, Row);
+    const QRect rect = LeftToRightRect(Part, Row, Fit);
     if (QGuiApplication::layoutDirection() != Qt::RightToLeft || rect.isNull())
         return rect;
     // The same distance from the right edge as from the left one.
     return QRect(Row.left() + Row.right() - rect.right(), rect.top(), rect.width(), rect.height());
 }
 
-QRect TVideoRowLayout::LeftToRightRect(TPart Part, const QRect& Row)
+TVideoRowLayout::TFit TVideoRowLayout::Fit(const QFontMetrics& Metrics, const QStringList& FormatTitles)
+{
+    // A pixel to spare on each side: rounding in the style must not cut the last letter.
+    const auto need = [&Metrics](const QStringList& Captions) {
+        int widest = 0;
+        for (const QString& caption : Captions)
+            widest = qMax(widest, Metrics.horizontalAdvance(caption));
+        return widest + kCaptionPadding + 2;
+    };
+    TFit fit;
+    fit.Column = qMax(kMinColumnWidth, need({Name(TPart::DownloadBtn), Name(TPart::StopBtn), Name(TPart::DeleteBtn)}));
+    for (size_t i = 0; i < std::size(kChoosers); ++i) {
+        QStringList captions;
+        switch (kChoosers[i]) {
+        case TPart::PresetBtn: captions = TVideoUIItem::BuiltInPresetCaptions(); break;
+        case TPart::FormatBtn: captions = FormatTitles; break;
+        case TPart::PartBtn: captions = {TVideoUIItem::Shown(TTimeRange::kWholeVideo)}; break;
+        case TPart::SubtitleBtn: captions = {TLanguageNames::Shown(TSubtitleItem())}; break;
+        case TPart::EncodingBtn: captions = {TEncodingTemplate::ShownDoNotConvert()}; break;
+        default: break;
+        }
+        fit.Choosers[i] = qMin(kMaxChooserNeed, need(captions));
+    }
+    return fit;
+}
+
+QString TVideoRowLayout::FittedCaption(const QString& Caption, const QRect& Rect, const QFontMetrics& Metrics)
+{
+    return Metrics.elidedText(Caption, Qt::ElideRight, Rect.width() - kCaptionPadding);
+}
+
+QRect TVideoRowLayout::LeftToRightRect(TPart Part, const QRect& Row, const TFit& Fit)
 {
     const int left = Row.left() + kMargin + kPreviewWidth + 6;
-    const int column = Row.right() - kMargin - kColumnWidth + 1;
+    const int column = Row.right() - kMargin - Fit.Column + 1;
     const int middle = column - 6;
     const int top = Row.top();
     switch (Part) {
@@ -66,7 +111,7 @@ QRect TVideoRowLayout::LeftToRightRect(TPart Part, const QRect& Row)
     case TPart::FormatBtn:
     case TPart::PartBtn:
     case TPart::SubtitleBtn:
-    case TPart::EncodingBtn: return ChooserRect(Part, left, middle, top + 23);
+    case TPart::EncodingBtn: return ChooserRect(Part, left, middle, top + 23, Fit);
     case TPart::StateImg: return QRect(left, top + 52, kStateImgWidth, kStateImgHeight);
     case TPart::StateLabel:
         return QRect(
@@ -74,11 +119,10 @@ QRect TVideoRowLayout::LeftToRightRect(TPart Part, const QRect& Row)
             QPoint(qMax(left + kStateImgWidth + 40, middle - kProgressWidth - 6), top + 52 + kStateImgHeight - 1));
     case TPart::ProgressBar: return QRect(middle - kProgressWidth + 1, top + 54, kProgressWidth, kProgressHeight);
     case TPart::DownloadBtn:
-    case TPart::StopBtn: return QRect(column, top + kMargin, kColumnWidth, kButtonHeight + 4);
-    case TPart::DeleteBtn:
-        return QRect(column, top + kRowHeight - kMargin - kButtonHeight, kColumnWidth, kButtonHeight);
+    case TPart::StopBtn: return QRect(column, top + kMargin, Fit.Column, kButtonHeight + 4);
+    case TPart::DeleteBtn: return QRect(column, top + kRowHeight - kMargin - kButtonHeight, Fit.Column, kButtonHeight);
     case TPart::DownloadedMark: {
-        const QRect preview = LeftToRightRect(TPart::Preview, Row);
+        const QRect preview = LeftToRightRect(TPart::Preview, Row, Fit);
         return QRect(preview.right() - kMarkSize - 1, preview.bottom() - kMarkSize - 1, kMarkSize, kMarkSize);
     }
     }
@@ -118,15 +162,16 @@ bool TVideoRowLayout::IsEnabled(const TVideoUIItem& Item, TPart Part)
     }
 }
 
-TVideoRowLayout::TPart TVideoRowLayout::PartAt(const TVideoUIItem& Item, const QRect& Row, const QPoint& Point)
+TVideoRowLayout::TPart TVideoRowLayout::PartAt(const TVideoUIItem& Item, const QRect& Row, const TFit& Fit,
+                                               const QPoint& Point)
 {
     // Buttons first: they lie on top of nothing else, but checking them first keeps it so.
     for (const TPart part : kButtons)
-        if (IsVisible(Item, part) && PartRect(part, Row).contains(Point))
+        if (IsVisible(Item, part) && PartRect(part, Row, Fit).contains(Point))
             return part;
     for (const TPart part :
          {TPart::DownloadedMark, TPart::Preview, TPart::Title, TPart::StateImg, TPart::StateLabel, TPart::ProgressBar})
-        if (IsVisible(Item, part) && PartRect(part, Row).contains(Point))
+        if (IsVisible(Item, part) && PartRect(part, Row, Fit).contains(Point))
             return part;
     return TPart::None;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+
+#include <array>
+#include <iterator>
 
 class TVideoUIItem;
 
@@ -41,13 +46,29 @@ public:
     static constexpr TPart kChoosers[] = {TPart::PresetBtn, TPart::FormatBtn, TPart::PartBtn, TPart::SubtitleBtn,
                                           TPart::EncodingBtn};
 
-    // The rectangle of Part in a row drawn into Row; mirrored while the interface is laid out from
-    // the right, as Qt mirrors its own widgets.
-    static QRect PartRect(TPart Part, const QRect& Row);
     // The narrowest a chooser gets, whatever the row's width.
     static constexpr int kMinChooserWidth = 40;
+    // The narrowest the column of Download, Stop and Delete gets.
+    static constexpr int kMinColumnWidth = 84;
+
+    // The row fitted to its captions in the language of the moment: the column of Download, Stop
+    // and Delete wide enough for theirs, however narrow the row; and the width each chooser of
+    // kChoosers needs for the widest of the captions the program gives it, which it gets first
+    // while the row has room.
+    struct TFit {
+        int Column = kMinColumnWidth;
+        std::array<int, std::size(kChoosers)> Choosers{};
+    };
+    // Measured with Metrics; FormatTitles are the titles the format chooser shows.
+    static TFit Fit(const QFontMetrics& Metrics, const QStringList& FormatTitles);
+
+    // The rectangle of Part in a row drawn into Row, laid out by Fit; mirrored while the interface
+    // is laid out from the right, as Qt mirrors its own widgets.
+    static QRect PartRect(TPart Part, const QRect& Row, const TFit& Fit);
     // The visible part under Point, or None.
-    static TPart PartAt(const TVideoUIItem& Item, const QRect& Row, const QPoint& Point);
+    static TPart PartAt(const TVideoUIItem& Item, const QRect& Row, const TFit& Fit, const QPoint& Point);
+    // A button's caption as drawn into Rect: cut with an ellipsis where it does not fit.
+    static QString FittedCaption(const QString& Caption, const QRect& Rect, const QFontMetrics& Metrics);
 
     static bool IsButton(TPart Part);
     static bool IsVisible(const TVideoUIItem& Item, TPart Part);
@@ -68,5 +89,5 @@ public:
 
 private:
     // The rectangle as laid out from the left.
-    static QRect LeftToRightRect(TPart Part, const QRect& Row);
+    static QRect LeftToRightRect(TPart Part, const QRect& Row, const TFit& Fit);
 };

@@ -40,12 +40,30 @@ int TVideoUIItem::PresetIndex() const
     return -1;
 }
 
+namespace {
+
+QString ShownPresetCaption(const TPreset* Preset, bool Changed)
+{
+    if (!Preset)
+        return TVideoUIItem::tr("No preset");
+    const QString name = TPresetList::ShownName(*Preset);
+    return Changed ? TVideoUIItem::tr("%1 (changed)").arg(name) : name;
+}
+
+} // namespace
+
 QString TVideoUIItem::PresetCaption() const
 {
-    const TPreset* preset = Preset();
-    if (!preset)
-        return tr("No preset");
-    return FRowPreset.Changed ? tr("%1 (changed)").arg(preset->Name) : preset->Name;
+    return ShownPresetCaption(Preset(), FRowPreset.Changed);
+}
+
+QStringList TVideoUIItem::BuiltInPresetCaptions()
+{
+    QStringList captions{ShownPresetCaption(nullptr, false)};
+    const TPresetList builtIns = TPresetList::BuiltIns(QString());
+    for (const TPreset& preset : builtIns.Presets())
+        captions << ShownPresetCaption(&preset, false) << ShownPresetCaption(&preset, true);
+    return captions;
 }
 
 void TVideoUIItem::TakePreset(const TPreset& Preset)
@@ -88,7 +106,7 @@ void TVideoUIItem::PresetBtnClick()
         return;
     QStringList names;
     for (const TPreset& preset : list->Presets())
-        names.append(preset.Name);
+        names.append(TPresetList::ShownName(preset));
     FHost.Dialogs().OpenPresetSelection(names, PresetIndex(),
                                         FLifetime.Guard([this](int Index) { HandlePresetSelected(Index); }));
 }

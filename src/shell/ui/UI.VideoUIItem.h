@@ -145,6 +145,8 @@ public:
     QString PartCaption() const { return FPart.Text(); }
     // "Audio only", "Audio only (changed)" once the row changed a choice of its own, "No preset".
     QString PresetCaption() const;
+    // Every caption the preset chooser can show for a built-in preset, and "No preset".
+    static QStringList BuiltInPresetCaptions();
     bool DownloadBtnVisible() const { return FLook == usNormal; }
     bool StopBtnVisible() const { return FLook == usDownloading && FStopVisible; }
     // Not while a batch runs: it knows its rows by their places, which a deletion would move.

@@ -122,22 +122,26 @@ TEST_F(LanguageChangeTest, ARowShowsTheSitesTitleIsolatedAndKeepsItAsGiven)
 TEST_F(LanguageChangeTest, ARowLaidOutFromTheRightIsMirroredAndFoundWhereItIsPainted)
 {
     const QRect row(0, 0, 800, TVideoRowLayout::kRowHeight);
+    // A row fitted to longer captions than the narrowest.
+    TVideoRowLayout::TFit column;
+    column.Column = TVideoRowLayout::kMinColumnWidth + 20;
+    column.Choosers = {150, 90, 70, 100, 110};
     const TPart parts[] = {TPart::Preview,    TPart::Title,       TPart::FormatBtn, TPart::PartBtn,
                            TPart::StateLabel, TPart::ProgressBar, TPart::DeleteBtn};
     QList<QRect> leftToRight;
     for (const TPart part : parts)
-        leftToRight.append(TVideoRowLayout::PartRect(part, row));
+        leftToRight.append(TVideoRowLayout::PartRect(part, row, column));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     for (size_t i = 0; i < std::size(parts); ++i) {
-        const QRect mirrored = TVideoRowLayout::PartRect(parts[i], row);
+        const QRect mirrored = TVideoRowLayout::PartRect(parts[i], row, column);
         EXPECT_EQ(mirrored.right(), row.right() - (leftToRight[static_cast<qsizetype>(i)].left() - row.left())) << i;
         EXPECT_EQ(mirrored.size(), leftToRight[static_cast<qsizetype>(i)].size()) << i;
-        EXPECT_EQ(TVideoRowLayout::PartAt(Row(0), row, mirrored.center()), parts[i]) << i;
+        EXPECT_EQ(TVideoRowLayout::PartAt(Row(0), row, column, mirrored.center()), parts[i]) << i;
     }
-    EXPECT_GT(TVideoRowLayout::PartRect(TPart::Preview, row).left(),
-              TVideoRowLayout::PartRect(TPart::DeleteBtn, row).right());
+    EXPECT_GT(TVideoRowLayout::PartRect(TPart::Preview, row, column).left(),
+              TVideoRowLayout::PartRect(TPart::DeleteBtn, row, column).right());
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    EXPECT_EQ(TVideoRowLayout::PartRect(TPart::Preview, row), leftToRight[0]);
+    EXPECT_EQ(TVideoRowLayout::PartRect(TPart::Preview, row, column), leftToRight[0]);
 }
 
 // The language of the settings, through the catalogues of a folder: Arabic mirrors the layout, a

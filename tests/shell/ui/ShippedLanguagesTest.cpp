@@ -1,6 +1,7 @@
 // The languages the program ships, as a user of each meets the main window: no text of ours left in
 // English (a failed row's reason included, the engine's own words as the engine wrote them), and
 // counted texts in each language's plural forms.
+#include "common/FakeEngineWindowTest.h"
 #include "common/PseudoTranslation.h"
 #include "common/ShippedLanguage.h"
 #include "common/StartedWindowTest.h"
@@ -17,12 +18,20 @@
 #include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.VideoRowLayout.h"
 #include "shell/ui/UI.VideoUIItem.h"
+#include "windows/UI.EncodingSelection.h"
 #include "windows/UI.Subscribe.h"
 #include "windows/UI.Subscriptions.h"
+#include "windows/UI.SubtitleSelection.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -187,4 +196,178 @@ TEST(ShippedLanguagePlurals, EachCountTakesItsLanguagesForm)
         }
     }
     TPseudoTranslation::ServeLanguageChange();
+}
+
+namespace {
+
+// Rows as the engine gives them, with every chooser set: what the row shows then comes from data
+// (the format catalogue, the conversion templates, the languages' names).
+class ShippedLanguagesDataTest : public TFakeEngineWindowTest {
+protected:
+    void SetUp() override
+    {
+        StartWithFakeEngine(QStringLiteral("shipped-languages-data"));
+        WriteDump(QStringLiteral("clip1"),
+                  QStringLiteral(R"({"id":"clip1","fulltitle":"A clip","duration":65,"formats":[)"
+                                 R"({"format_id":"140"},{"format_id":"251"},{"format_id":"18"},)"
+                                 R"({"format_id":"137"},{"format_id":"248"}],"subtitles":{)"
+                                 R"("en":[{"ext":"vtt"}],"de":[{"ext":"vtt"}],"fr":[{"ext":"vtt"}],)"
+                                 R"("ar":[{"ext":"vtt"}],"zh-Hans":[{"ext":"vtt"}]}})"));
+        FInteraction.InputReplies = {QStringLiteral("https://www.example.com/watch?v=clip1"),
+                                     QStringLiteral("https://www.example.com/watch?v=clip1")};
+        FForm->A2Click();
+        FForm->A2Click();
+        ASSERT_EQ(List().Count(), 2) << LogText().toStdString();
+        // The first: a video with German subtitles and a conversion; the second: audio, no
+        // subtitles, not converted.
+        TVideoUIItem& first = Row(0);
+        first.HandleSubtitleSelected(SubtitleIndex(0, QStringLiteral("de")));
+        ASSERT_GT(first.EncodingTemplates().size(), 1u);
+        first.HandleEncodingSelected(1);
+        TVideoUIItem& second = Row(1);
+        for (size_t i = 0; i < List().Info(1).InterfaceFormats().size(); ++i)
+            if (List().Info(1).InterfaceFormats()[i]->InterfaceFormatType() == iftAudio) {
+                second.HandleFormatSelected(static_cast<int>(i));
+                break;
+            }
+        second.HandleSubtitleSelected(0);
+        FForm->resize(1000, FForm->height());
+        Settle();
+    }
+
+    int SubtitleIndex(int RowIndex, const QString& Code) const
+    {
+        const QList<TSubtitleItem>& subtitles = List().Info(RowIndex).Subtitles();
+        for (qsizetype i = 0; i < subtitles.size(); ++i)
+            if (subtitles[i].Code == Code)
+                return static_cast<int>(i);
+        return -1;
+    }
+    // The entries of a chooser's list.
+    static QStringList Entries(QWidget& Chooser, const char* ListName)
+    {
+        QStringList entries;
+        if (const auto* list = Chooser.findChild<QComboBox*>(QLatin1String(ListName)))
+            for (int i = 0; i < list->count(); ++i)
+                entries.append(list->itemText(i));
+        return entries;
+    }
+    // The buttons of the rows whose captions are drawn cut, as "row: caption".
+    QStringList CutCaptions() const
+    {
+        QStringList cut;
+        const TVideoListView& view = FForm->VideoListView();
+        for (int i = 0; i < List().Count(); ++i)
+            for (const TPart part : TVideoRowLayout::kButtons) {
+                if (!TVideoRowLayout::IsVisible(Row(i), part))
+                    continue;
+                const QString caption = TVideoRowLayout::Caption(Row(i), part);
+                if (TVideoRowLayout::FittedCaption(caption, view.PartRect(i, part), view.fontMetrics()) != caption)
+                    cut.append(QStringLiteral("%1: %2").arg(i).arg(caption));
+            }
+        return cut;
+    }
+    // The tool bar's buttons left out for want of room, and the status bar's texts cut.
+    QStringList CutBars() const
+    {
+        QStringList cut;
+        const auto* toolBar = FForm->findChild<QToolBar*>(QStringLiteral("TopToolBar"));
+        for (QAction* action : toolBar->actions())
+            if (QWidget* button = toolBar->widgetForAction(action);
+                button && action->isVisible() && !action->isSeparator())
+                if (!button->isVisible() || button->width() < button->sizeHint().width())
+                    cut.append(action->text());
+        for (const QLabel* panel : FForm->statusBar()->findChildren<QLabel*>())
+            if (panel->isVisible() &&
+                panel->contentsRect().width() < panel->fontMetrics().horizontalAdvance(panel->text()))
+                cut.append(panel->text());
+        return cut;
+    }
+    static void Settle()
+    {
+        TWaitLoop::ServeFor(0);
+        TWaitLoop::ServeFor(0);
+    }
+};
+
+} // namespace
+
+TEST_F(ShippedLanguagesDataTest, InEachLanguageTheRowsChoicesAndTheChoosersListsAreTranslatedAndWhole)
+{
+    const struct {
+        const char* Language;
+        QString German;
+    } expected[] = {
+        {"de", QStringLiteral("Deutsch")},   {"fr", QStringLiteral("allemand")},  {"es", QStringLiteral("alemán")},
+        {"pt_BR", QStringLiteral("alemão")}, {"ar", QStringLiteral("الألمانية")},
+    };
+    ASSERT_EQ(std::size(expected), static_cast<size_t>(TShippedLanguage::Languages().size()));
+    QStringList englishNames;
+    for (const TSubtitleItem& subtitle : List().Info(0).Subtitles())
+        englishNames.append(subtitle.DisplayName);
+    for (const auto& language : expected) {
+        SCOPED_TRACE(language.Language);
+        const TShippedLanguage shipped(QString::fromUtf8(language.Language));
+        ASSERT_EQ(shipped.ErrorMsg(), QString());
+        Settle();
+        QStringList captions;
+        for (int i = 0; i < List().Count(); ++i)
+            for (const TPart part : TVideoRowLayout::kButtons)
+                captions.append(TVideoRowLayout::Caption(Row(i), part));
+        EXPECT_EQ(shipped.English(captions).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(Row(0).SubtitleCaption(), language.German);
+        EXPECT_FALSE(Row(0).PresetCaption().contains(QStringLiteral("Video (best)")))
+            << Row(0).PresetCaption().toStdString();
+
+        // The choosers' lists: the languages by their names in this language, the conversions.
+        Press(0, TPart::SubtitleBtn);
+        const QStringList subtitles = Entries(FForm->SubtitleSelectionForm(), "SubtitlesList");
+        FForm->SubtitleSelectionForm().close();
+        ASSERT_EQ(subtitles.size(), englishNames.size());
+        EXPECT_EQ(shipped.English(subtitles).join(QLatin1Char('\n')).toStdString(), "");
+        for (const QString& entry : subtitles)
+            EXPECT_FALSE(englishNames.contains(entry)) << entry.toStdString();
+        for (const int row : {0, 1}) {
+            Press(row, TPart::EncodingBtn);
+            const QStringList templates = Entries(FForm->EncodingSelectionForm(), "EncodingTemplateList");
+            FForm->EncodingSelectionForm().close();
+            EXPECT_FALSE(templates.isEmpty());
+            EXPECT_EQ(shipped.English(templates).join(QLatin1Char('\n')).toStdString(), "");
+        }
+
+        // At the default width no caption is cut; at the narrowest the buttons' are still whole,
+        // and a cut chooser says its whole choice in its tooltip and to a screen reader.
+        EXPECT_EQ(CutCaptions().join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(CutBars().join(QLatin1Char('\n')).toStdString(), "");
+        // Pictures of the rows to look at, when asked for.
+        if (const QString shots = qEnvironmentVariable("NORVAN_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            EXPECT_TRUE(FForm->grab().save(
+                QDir(shots).filePath(QStringLiteral("rows-%1.png").arg(QLatin1String(language.Language)))));
+        }
+        FForm->resize(FForm->minimumWidth(), FForm->height());
+        Settle();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&FForm->VideoListView());
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < List().Count(); ++i)
+            for (const TPart part : TVideoRowLayout::kButtons) {
+                if (!TVideoRowLayout::IsVisible(Row(i), part))
+                    continue;
+                const QString caption = TVideoRowLayout::Caption(Row(i), part);
+                const QRect rect = FForm->VideoListView().PartRect(i, part);
+                if (TVideoRowLayout::FittedCaption(caption, rect, FForm->VideoListView().fontMetrics()) == caption)
+                    continue;
+                EXPECT_TRUE(TVideoRowLayout::IsChooser(part)) << caption.toStdString() << ": only choosers get cut";
+                EXPECT_TRUE(TVideoRowLayout::ToolTip(Row(i), part).contains(caption.toHtmlEscaped()))
+                    << caption.toStdString();
+                QStringList names;
+                for (int c = 0; c < list->child(i)->childCount(); ++c)
+                    names.append(list->child(i)->child(c)->text(QAccessible::Name));
+                EXPECT_TRUE(names.join(QLatin1Char('\n')).contains(caption)) << caption.toStdString();
+            }
+        FForm->resize(1000, FForm->height());
+        Settle();
+    }
+    TPseudoTranslation::ServeLanguageChange();
+    EXPECT_EQ(Row(0).SubtitleCaption(), QStringLiteral("German"));
+    EXPECT_EQ(Row(1).EncodingCaption(), QStringLiteral("Do not convert"));
 }

@@ -414,7 +414,9 @@ TEST_F(VideoListTest, ButtonsAreHitWherePaintedAndAScreenReaderCanReadAndPressTh
             continue;
         const QRect rect = view.PartRect(0, part);
         EXPECT_TRUE(row.contains(rect)) << static_cast<int>(part);
-        EXPECT_EQ(TVideoRowLayout::PartAt(Row(0), row, rect.center()), part) << static_cast<int>(part);
+        int hit = -1;
+        EXPECT_EQ(view.HitTest(rect.center(), hit), part) << static_cast<int>(part);
+        EXPECT_EQ(hit, 0);
     }
 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&view);
