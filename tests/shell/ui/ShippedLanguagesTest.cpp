@@ -28,6 +28,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -309,6 +311,8 @@ TEST_F(ShippedLanguagesDataTest, InEachLanguageTheRowsChoicesAndTheChoosersLists
         SCOPED_TRACE(language.Language);
         const TShippedLanguage shipped(QString::fromUtf8(language.Language));
         ASSERT_EQ(shipped.ErrorMsg(), QString());
+        // Laid out as the program lays out the language: Arabic from the right.
+        QGuiApplication::setLayoutDirection(QLocale(QString::fromUtf8(language.Language)).textDirection());
         Settle();
         QStringList captions;
         for (int i = 0; i < List().Count(); ++i)
@@ -367,6 +371,7 @@ TEST_F(ShippedLanguagesDataTest, InEachLanguageTheRowsChoicesAndTheChoosersLists
         FForm->resize(1000, FForm->height());
         Settle();
     }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     TPseudoTranslation::ServeLanguageChange();
     EXPECT_EQ(Row(0).SubtitleCaption(), QStringLiteral("German"));
     EXPECT_EQ(Row(1).EncodingCaption(), QStringLiteral("Do not convert"));
