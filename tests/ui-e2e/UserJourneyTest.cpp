@@ -3,6 +3,7 @@
 // rows downloaded with their buttons, and the files checked with ffprobe.
 #include "base/Utils.Logger.h"
 #include "common/MediaProbe.h"
+#include "common/ShippedLanguage.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "common/VideoSite.h"
@@ -134,6 +135,40 @@ TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)
     FForm->findChild<QAction*>(QStringLiteral("AsSingleVideo1"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return List().Count() == 3; }, 60000)) << LogText().toStdString();
     EXPECT_EQ(Row(2).TitleText(), QStringLiteral("[00:00:04] Loopback Video Two"));
+}
+
+// A German user pastes a link: the row speaks German, its captions whole, and the subtitle picked
+// by its German name is the one muxed.
+TEST_F(UserJourney, AGermanUsersRowIsInGermanWholeAndDownloadsWhatItShows)
+{
+    const TShippedLanguage german(QStringLiteral("de"));
+    ASSERT_EQ(german.ErrorMsg(), QString());
+    FForm->resize(1000, FForm->height());
+    QGuiApplication::clipboard()->setText(FSite.WatchUrl(QStringLiteral("vid001")));
+    FForm->PasteBtnClick();
+    ASSERT_TRUE(WaitFor([&] { return List().Count() == 1 && FForm->isEnabled(); }, 120000)) << LogText().toStdString();
+    Press(0, TPart::FormatBtn);
+    Pick(FForm->FormatSelectionForm(), "FormatsList", QStringLiteral("1080p MP4"));
+    Press(0, TPart::SubtitleBtn);
+    Pick(FForm->SubtitleSelectionForm(), "SubtitlesList", QStringLiteral("Englisch"));
+    EXPECT_EQ(Row(0).SubtitleCaption(), QStringLiteral("Englisch"));
+    EXPECT_EQ(Row(0).EncodingCaption(), QStringLiteral("Nicht umwandeln"));
+    EXPECT_EQ(TVideoRowLayout::Caption(Row(0), TPart::DownloadBtn), QStringLiteral("Herunterladen"));
+    const TVideoListView& view = FForm->VideoListView();
+    for (const TPart part : TVideoRowLayout::kButtons) {
+        const QString caption = TVideoRowLayout::Caption(Row(0), part);
+        if (TVideoRowLayout::IsVisible(Row(0), part)) {
+            EXPECT_EQ(TVideoRowLayout::FittedCaption(caption, view.PartRect(0, part), view.fontMetrics()), caption);
+        }
+    }
+    if (const QString shots = qEnvironmentVariable("NORVAN_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        EXPECT_TRUE(FForm->grab().save(QDir(shots).filePath(QStringLiteral("journey-de.png"))));
+    }
+    Press(0, TPart::DownloadBtn);
+    ASSERT_TRUE(Finished(0));
+    EXPECT_EQ(Row(0).StateText(), QStringLiteral("Done")) << "kept in English";
+    EXPECT_EQ(Streams(FOutput + QStringLiteral("/Loopback Video One.mp4")),
+              QStringList({"video:h264", "audio:aac", "subtitle:mov_text"}));
 }
 
 // The site goes away half way through the file: the row fails with the engine's reason and offers
