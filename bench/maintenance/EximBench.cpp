@@ -13,7 +13,7 @@
 #include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
-#include "shell/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoListModel.h"
 
 #include <QAction>
 #include <QBuffer>

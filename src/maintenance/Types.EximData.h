@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Utils.ZipReader.h"
-#include "maintenance/Types.KeptRowState.h"
 #include "model/Types.EncodingTemplates.h"
+#include "model/Types.KeptRowState.h"
 #include "model/Types.VideoInfo.h"
 
 #include <QByteArray>

@@ -30,7 +30,7 @@
 #include "process/Process.VideoInfoChunkExtractor.h"
 #include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.EngineInUse.h"
-#include "shell/Manager.Subscriptions.h"
+#include "subscriptions/Manager.Subscriptions.h"
 
 #include <QCryptographicHash>
 #include <QDir>

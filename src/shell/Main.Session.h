@@ -7,7 +7,7 @@
 #include "model/Types.TempFormat.h"
 #include "process/Process.DownloadHost.h"
 #include "shell/Main.Startup.h"
-#include "shell/Manager.SubscriptionHost.h"
+#include "subscriptions/Manager.SubscriptionHost.h"
 
 #include <QList>
 #include <QObject>

@@ -5,7 +5,7 @@
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "shell/ui/UI.Main.h"
-#include "shell/ui/UI.VideoListView.h"
+#include "videolist/ui/UI.VideoListView.h"
 
 #include <QDir>
 #include <QString>

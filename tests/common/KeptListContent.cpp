@@ -5,7 +5,7 @@
 #include "common/WaitFor.h"
 #include "maintenance/Exim.Entries.h"
 #include "maintenance/Exim.Worker.h"
-#include "shell/Manager.KeptList.h"
+#include "videolist/Manager.KeptList.h"
 
 #include <QObject>
 

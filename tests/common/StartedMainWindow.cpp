@@ -11,8 +11,8 @@
 #include "shell/Main.Startup.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.Program.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoUIItem.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoUIItem.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -5,10 +5,10 @@
 #include "common/WaitFor.h"
 #include "maintenance/Manager.LogList.h"
 #include "shell/Main.Session.h"
-#include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.Main.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoListView.h"
+#include "videolist/Manager.KeptList.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoListView.h"
 
 #include <QComboBox>
 #include <QDir>

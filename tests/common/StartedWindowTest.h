@@ -2,7 +2,7 @@
 
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
-#include "shell/ui/UI.VideoRowLayout.h"
+#include "videolist/ui/UI.VideoRowLayout.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,9 +5,9 @@
 #include "common/VideoSite.h"
 #include "common/WaitFor.h"
 #include "model/Types.Settings.h"
-#include "shell/DataAccess.Subscriptions.h"
-#include "shell/Manager.SubscriptionHost.h"
-#include "shell/Manager.Subscriptions.h"
+#include "subscriptions/DataAccess.Subscriptions.h"
+#include "subscriptions/Manager.SubscriptionHost.h"
+#include "subscriptions/Manager.Subscriptions.h"
 
 #include <QStandardPaths>
 

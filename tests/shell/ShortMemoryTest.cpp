@@ -16,8 +16,8 @@
 #include "model/DataAccess.SqliteConnection.h"
 #include "model/DataAccess.SqliteQuery.h"
 #include "model/Types.VideoInfo.h"
-#include "shell/DataAccess.KeptList.h"
-#include "shell/Manager.KeptListMigration.h"
+#include "videolist/DataAccess.KeptList.h"
+#include "videolist/Manager.KeptListMigration.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,8 +9,8 @@
 #include "maintenance/Manager.DownloadArchive.h"
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoUIItem.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoUIItem.h"
 
 #include <QDir>
 #include <QFileInfo>

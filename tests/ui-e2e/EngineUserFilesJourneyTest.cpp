@@ -12,8 +12,8 @@
 #include "process/Process.Downloader.h"
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoUIItem.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoUIItem.h"
 #include "windows/UI.Settings.h"
 
 #include <QAction>

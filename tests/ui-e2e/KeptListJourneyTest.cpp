@@ -8,7 +8,7 @@
 #include "maintenance/Exim.Records.h"
 #include "maintenance/Types.EximData.h"
 #include "model/Types.VideoInfo.h"
-#include "shell/DataAccess.KeptList.h"
+#include "videolist/DataAccess.KeptList.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -11,10 +11,10 @@
 #include "model/Manager.Settings.h"
 #include "process/Process.EngineErrors.h"
 #include "shell/Main.Session.h"
-#include "shell/Manager.BatchModeLaunch.h"
 #include "shell/ui/UI.Main.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoUIItem.h"
+#include "videolist/Manager.BatchModeLaunch.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoUIItem.h"
 
 #include <QAction>
 #include <QDir>

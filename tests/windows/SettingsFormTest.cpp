@@ -11,11 +11,11 @@
 #include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
 #include "shell/Main.Session.h"
-#include "shell/Manager.KeptList.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.Progress.h"
 #include "shell/ui/UI.Skin.h"
-#include "shell/ui/UI.VideoListModel.h"
+#include "videolist/Manager.KeptList.h"
+#include "videolist/ui/UI.VideoListModel.h"
 #include "windows/UI.Settings.h"
 
 #include <QAction>

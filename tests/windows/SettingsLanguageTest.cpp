@@ -13,10 +13,10 @@
 #include "model/Types.VideoInfo.h"
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoListView.h"
-#include "shell/ui/UI.VideoRowLayout.h"
-#include "shell/ui/UI.VideoUIItem.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoListView.h"
+#include "videolist/ui/UI.VideoRowLayout.h"
+#include "videolist/ui/UI.VideoUIItem.h"
 #include "windows/UI.Settings.h"
 
 #include <QAction>

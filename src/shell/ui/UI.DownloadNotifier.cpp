@@ -5,9 +5,9 @@
 #include "model/Types.Settings.h"
 #include "model/Types.VideoInfo.h"
 #include "shell/Main.Session.h"
-#include "shell/Manager.BatchModeLaunch.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoUIItem.h"
+#include "videolist/Manager.BatchModeLaunch.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoUIItem.h"
 
 #include <QApplication>
 

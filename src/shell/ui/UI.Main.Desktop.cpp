@@ -7,8 +7,8 @@
 #include "shell/Manager.ClipboardWatch.h"
 #include "shell/ui/UI.DownloadNotifier.h"
 #include "shell/ui/UI.Progress.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoListView.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoListView.h"
 
 #include <QApplication>
 #include <QStatusBar>

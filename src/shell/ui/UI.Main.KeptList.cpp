@@ -1,8 +1,8 @@
 #include "shell/ui/UI.Main.h"
 
-#include "shell/ui/UI.KeptRows.h"
-#include "shell/ui/UI.VideoListModel.h"
 #include "shell/ui/UI.WhenExposed.h"
+#include "videolist/ui/UI.KeptRows.h"
+#include "videolist/ui/UI.VideoListModel.h"
 
 #include <QStatusBar>
 #include <QTimer>

@@ -19,12 +19,12 @@
 #include "model/Types.Settings.h"
 #include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
-#include "shell/ui/UI.KeptRows.h"
 #include "shell/ui/UI.Main.Hosts.h"
 #include "shell/ui/UI.Skin.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoListView.h"
-#include "shell/ui/UI.VideoUIItem.h"
+#include "videolist/ui/UI.KeptRows.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoListView.h"
+#include "videolist/ui/UI.VideoUIItem.h"
 #include "windows/UI.Settings.h"
 
 #include <QCoreApplication>

@@ -14,9 +14,9 @@
 #include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Progress.h"
-#include "shell/ui/UI.VideoListBatch.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoListView.h"
+#include "videolist/ui/UI.VideoListBatch.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoListView.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/ui/UI.ToolBarIcons.h"
-#include "shell/ui/UI.VideoRowDialogs.h"
-#include "shell/ui/UI.VideoRowLayout.h"
+#include "videolist/ui/UI.VideoRowDialogs.h"
+#include "videolist/ui/UI.VideoRowLayout.h"
 
 #include <QList>
 #include <QMainWindow>

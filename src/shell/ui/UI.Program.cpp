@@ -6,8 +6,8 @@
 #include "shell/ui/UI.DownloadNotifier.h"
 #include "shell/ui/UI.InterfaceLanguage.h"
 #include "shell/ui/UI.Main.h"
-#include "shell/ui/UI.SubscriptionRows.h"
-#include "shell/ui/UI.VideoListModel.h"
+#include "subscriptions/ui/UI.SubscriptionRows.h"
+#include "videolist/ui/UI.VideoListModel.h"
 
 #include <QPointer>
 

@@ -7,9 +7,9 @@
 #include "shell/Manager.ClipboardWatch.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.Progress.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoListView.h"
-#include "shell/ui/UI.VideoUIItem.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoListView.h"
+#include "videolist/ui/UI.VideoUIItem.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -9,9 +9,9 @@
 #include "shell/ui/UI.DesktopNotifications.h"
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.UserInteraction.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoListView.h"
-#include "shell/ui/UI.VideoUIItem.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoListView.h"
+#include "videolist/ui/UI.VideoUIItem.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -4,11 +4,11 @@
 #include "common/FakeEngineWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
-#include "shell/Manager.BatchModeLaunch.h"
 #include "shell/ui/UI.Main.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoListView.h"
-#include "shell/ui/UI.VideoUIItem.h"
+#include "videolist/Manager.BatchModeLaunch.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoListView.h"
+#include "videolist/ui/UI.VideoUIItem.h"
 
 #include <QAction>
 #include <QDir>

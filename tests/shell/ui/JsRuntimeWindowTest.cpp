@@ -17,8 +17,8 @@
 #include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoUIItem.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoUIItem.h"
 #include "windows/UI.Settings.h"
 
 #include <QAction>

@@ -11,9 +11,9 @@
 #include "shell/ui/UI.BatchAdd.h"
 #include "shell/ui/UI.InterfaceLanguage.h"
 #include "shell/ui/UI.Main.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoRowLayout.h"
-#include "shell/ui/UI.VideoUIItem.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoRowLayout.h"
+#include "videolist/ui/UI.VideoUIItem.h"
 
 #include <QAction>
 #include <QCoreApplication>

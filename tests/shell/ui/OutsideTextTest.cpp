@@ -14,8 +14,8 @@
 #include "shell/ui/UI.Main.h"
 #include "shell/ui/UI.Progress.h"
 #include "shell/ui/UI.UserInteraction.h"
-#include "shell/ui/UI.VideoListModel.h"
-#include "shell/ui/UI.VideoListView.h"
+#include "videolist/ui/UI.VideoListModel.h"
+#include "videolist/ui/UI.VideoListView.h"
 
 #include <QApplication>
 #include <QHelpEvent>
