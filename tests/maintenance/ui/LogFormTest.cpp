@@ -2,9 +2,9 @@
 
 #include "common/ScriptedInteraction.h"
 #include "common/TestEnvironment.h"
+#include "common/TestMainWindow.h"
 #include "maintenance/Manager.LogList.h"
 #include "maintenance/ui/UI.LogListModel.h"
-#include "common/TestMainWindow.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
