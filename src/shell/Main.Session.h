@@ -108,11 +108,13 @@ public:
     // What every row's download is prepared from.
     const TDownloadContext& DownloadContext() const { return *FDownloadContext; }
     // The user's presets; Settings → Presets changes them.
-    TPresetStore& Presets() const { return *FPresetStore; }
+    TPresetStore& Presets() { return *FPresetStore; }
+    const TPresetStore& Presets() const { return *FPresetStore; }
     const QList<TLangCode>& KnownLangCodes() const { return FKnownLangCodes; }
     const QList<TTempFormat>& TempFormats() const { return FTempFormats; }
 
-    TLogList& Logs() const { return *FLogs; }
+    TLogList& Logs() { return *FLogs; }
+    const TLogList& Logs() const { return *FLogs; }
     // Appends a line to the in-memory log list and writes it to the log file as "Info".
     void AddToLog(const QString& Msg, TLogType LogType);
     // An adding failure in the log list: a known engine error as its short message, the engine's
@@ -134,7 +136,8 @@ public:
 
     // What is known of the engine in use: its version and the runtime it takes, the start-up
     // questions about it.
-    TEngineInUse& Engine() const { return *FEngine; }
+    TEngineInUse& Engine() { return *FEngine; }
+    const TEngineInUse& Engine() const { return *FEngine; }
     // The executable of Engine this run uses, and a new one installed at Path.
     QString EnginePath(TEngine Engine) const;
     void EngineInstalled(TEngine Engine, const QString& Path);
@@ -166,7 +169,8 @@ public:
     // The user's subscriptions in the per-user folder; read in Start once the kept list was opened
     // (a damaged list.db is set aside by then), their looks begun by whoever brings the kept rows
     // in (TSubscriptions::Start).
-    TSubscriptions& Subscriptions() const { return *FSubscriptions; }
+    TSubscriptions& Subscriptions() { return *FSubscriptions; }
+    const TSubscriptions& Subscriptions() const { return *FSubscriptions; }
     // What a look at a subscription asks of the run.
     const TSettings& RunSettings() const override { return Settings(); }
     QString JsRuntimeValue() const override;
