@@ -668,10 +668,6 @@ You are responsible for what you download with %1 and for respecting the terms o
         <translation>إضافة روابط</translation>
     </message>
     <message>
-        <source>Adding %1 of %2</source>
-        <translation>جارٍ إضافة %1 من %2</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this?</source>
         <translation>هل أنت متأكد من أنك تريد حذف هذا؟</translation>
     </message>
@@ -2214,6 +2210,13 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Video list</source>
         <translation>قائمة مقاطع الفيديو</translation>
+    </message>
+</context>
+<context>
+    <name>TVideoListIntake</name>
+    <message>
+        <source>Adding %1 of %2</source>
+        <translation>جارٍ إضافة %1 من %2</translation>
     </message>
 </context>
 <context>

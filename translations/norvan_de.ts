@@ -640,10 +640,6 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
         <translation>Links hinzufügen</translation>
     </message>
     <message>
-        <source>Adding %1 of %2</source>
-        <translation>%1 von %2 wird hinzugefügt</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this?</source>
         <translation>Möchten Sie dieses Video wirklich löschen?</translation>
     </message>
@@ -2126,6 +2122,13 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>Video list</source>
         <translation>Videoliste</translation>
+    </message>
+</context>
+<context>
+    <name>TVideoListIntake</name>
+    <message>
+        <source>Adding %1 of %2</source>
+        <translation>%1 von %2 wird hinzugefügt</translation>
     </message>
 </context>
 <context>

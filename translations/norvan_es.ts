@@ -640,10 +640,6 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
         <translation>Agregar enlaces</translation>
     </message>
     <message>
-        <source>Adding %1 of %2</source>
-        <translation>Agregando %1 de %2</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this?</source>
         <translation>¿Seguro que desea eliminar esto?</translation>
     </message>
@@ -2126,6 +2122,13 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>Video list</source>
         <translation>Lista de vídeos</translation>
+    </message>
+</context>
+<context>
+    <name>TVideoListIntake</name>
+    <message>
+        <source>Adding %1 of %2</source>
+        <translation>Agregando %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -640,10 +640,6 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
         <translation>Ajouter des liens</translation>
     </message>
     <message>
-        <source>Adding %1 of %2</source>
-        <translation>Ajout de %1 sur %2</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this?</source>
         <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
     </message>
@@ -2126,6 +2122,13 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>Video list</source>
         <translation>Liste des vidéos</translation>
+    </message>
+</context>
+<context>
+    <name>TVideoListIntake</name>
+    <message>
+        <source>Adding %1 of %2</source>
+        <translation>Ajout de %1 sur %2</translation>
     </message>
 </context>
 <context>

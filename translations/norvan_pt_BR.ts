@@ -640,10 +640,6 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
         <translation>Adicionar links</translation>
     </message>
     <message>
-        <source>Adding %1 of %2</source>
-        <translation>Adicionando %1 de %2</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this?</source>
         <translation>Tem certeza de que deseja excluir isto?</translation>
     </message>
@@ -2126,6 +2122,13 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>Video list</source>
         <translation>Lista de vídeos</translation>
+    </message>
+</context>
+<context>
+    <name>TVideoListIntake</name>
+    <message>
+        <source>Adding %1 of %2</source>
+        <translation>Adicionando %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Progress.h"
 #include "videolist/ui/UI.VideoListBatch.h"
+#include "videolist/ui/UI.VideoListIntake.h"
 #include "videolist/ui/UI.VideoListModel.h"
 #include "videolist/ui/UI.VideoListView.h"
 
@@ -218,41 +219,7 @@ bool TMainForm::AskPlaylistPreset(int Count, QString& PresetId)
 
 void TMainForm::AddPlaylistVideos(const QStringList& Ids, int& ErrorCount, const QString& PresetId)
 {
-    ErrorCount = 0;
-    const int count = static_cast<int>(Ids.size());
-    if (count == 0)
-        return;
-    IProgress& progress = Progress();
-    QStringList links;
-    for (const QString& id : Ids)
-        links.append(FSession.Endpoints().WatchLink(id));
-    // A few engine runs, several at once, each read many videos; the rows still come in the order
-    // of the ids, each as soon as it and all before it are known.
-    TVideoInfoExtractPool pool(
-        Ids, links, std::max(2, FSession.Settings().ProcessCount),
-        [this](const QString& VideoLink) { return FSession.NewVideoInfoExtraction(VideoLink); },
-        [this](const QStringList& Links, const QStringList& LinkIds) {
-            return FSession.NewVideoInfoChunkExtraction(Links, LinkIds);
-        });
-    const auto aborted = [&progress] { return progress.AbortCurrentProgress(); };
-    for (int i = 0; i < count; ++i) {
-        TWaitLoop::ServeFor(0);
-        if (aborted())
-            break;
-        progress.SetProgressText(tr("Adding %1 of %2").arg(i + 1).arg(count));
-        progress.SetProgress(i, count);
-        std::optional<TExtractedVideo> extracted = pool.Take(i, 20, aborted);
-        if (!extracted || aborted())
-            break;
-        QString error;
-        FList.AddExtractedVideo(std::move(*extracted), error, PresetId);
-        if (!error.isEmpty()) {
-            ++ErrorCount;
-            FSession.LogAddError(error, QString());
-        }
-    }
-    // An abort ends every engine run at once.
-    pool.Stop();
+    ErrorCount = TVideoListIntake(FList).AddIds(Ids, Progress(), PresetId).Failed;
 }
 
 bool TMainForm::FormMouseWheel(QWheelEvent& Event)

@@ -13,6 +13,7 @@
 #include "subscriptions/Manager.Subscriptions.h"
 #include "subscriptions/ui/UI.Subscribe.h"
 #include "subscriptions/ui/UI.Subscriptions.h"
+#include "videolist/ui/UI.VideoListIntake.h"
 #include "videolist/ui/UI.VideoListModel.h"
 #include "windows/UI.CommandView.h"
 #include "windows/UI.EncodingSelection.h"
@@ -28,50 +29,21 @@
 // ---------------------------------------------------------------------------------------------
 // Adding videos
 
-void TMainForm::AddVideo(const QString& VideoLink, QString& ErrorMsg)
-{
-    ErrorMsg.clear();
-    const std::unique_ptr<TVideoInfoExtractProcess> extraction = FSession.NewVideoInfoExtraction(VideoLink);
-    extraction->Start();
-    IProgress& progress = Progress();
-    if (!TWaitLoop::WaitWhile([&] { return extraction->IsRunning(); }, 200,
-                              [&] { return progress.AbortCurrentProgress(); })) {
-        extraction->Stop();
-        return;
-    }
-    FList.AddExtractedVideo(extraction->TakeResult(), ErrorMsg);
-}
-
 void TMainForm::AddSingleVideo(const QString& Link, const QString& ProgressText)
 {
-    QString error;
+    TVideoListIntake::TResult result;
     {
         const TProgressScope progress(Progress(), ProgressText, true, IProgress::TBarStyle::Marquee);
-        AddVideo(Link, error);
+        result = TVideoListIntake(FList).AddLinks({Link}, Progress());
     }
-    if (!error.isEmpty()) {
-        FSession.LogAddError(error, Link);
+    if (result.Failed > 0)
         ShowLogWindow();
-    }
 }
 
 int TMainForm::AddLinks(const QStringList& Links, const QString& ProgressText)
 {
-    int errors = 0;
     const TProgressScope scope(Progress(), ProgressText, true, IProgress::TBarStyle::Normal);
-    IProgress& progress = Progress();
-    const int count = static_cast<int>(Links.size());
-    for (int i = 0; i < count && !progress.AbortCurrentProgress(); ++i) {
-        progress.SetProgressText(tr("Adding %1 of %2").arg(i + 1).arg(count));
-        progress.SetProgress(i + 1, count);
-        QString error;
-        AddVideo(Links[i], error);
-        if (!error.isEmpty()) {
-            FSession.LogAddError(error, Links[i]);
-            ++errors;
-        }
-    }
-    return errors;
+    return TVideoListIntake(FList).AddLinks(Links, Progress()).Failed;
 }
 
 void TMainForm::AddVideoLinksInBatch(const QStringList& Links)

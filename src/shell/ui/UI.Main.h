@@ -77,8 +77,6 @@ public:
     // ---------------------------------------------------------------------------------------------
     // Adding videos (UI.Main.Videos.cpp)
 
-    // AddVideo leaves ErrorMsg empty when a row was added or the user aborted.
-    void AddVideo(const QString& VideoLink, QString& ErrorMsg);
     // Adds each text as one video, behind the progress dialog; the log window shows the failures.
     void AddVideoLinksInBatch(const QStringList& Links);
 

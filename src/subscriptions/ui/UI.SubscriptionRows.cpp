@@ -7,6 +7,7 @@
 #include "shell/Main.Session.h"
 #include "subscriptions/Manager.Subscriptions.h"
 #include "videolist/ui/UI.KeptRows.h"
+#include "videolist/ui/UI.VideoListIntake.h"
 #include "videolist/ui/UI.VideoListModel.h"
 #include "videolist/ui/UI.VideoUIItem.h"
 
@@ -98,14 +99,11 @@ void TSubscriptionRows::ReadNext()
         return;
     FReading = std::make_unique<TWaiting>(std::move(FQueue.front()));
     FQueue.pop_front();
-    FExtraction = FList.Session().NewVideoInfoExtraction(FReading->Video.Link);
-    try {
-        FExtraction->Start();
-    } catch (const std::exception& E) {
-        // The engine cannot run: the video stays new and comes again at the next start.
-        FList.Session().LogAddError(QString::fromUtf8(E.what()), FReading->Video.Link);
+    FExtraction = TVideoListIntake(FList).StartReading(FReading->Video.Link);
+    if (!FExtraction) {
+        // The engine cannot run (the log list says why): the video stays new and comes again at
+        // the next start.
         FQueued.remove({FReading->Video.Subscription, FReading->Video.Id});
-        FExtraction.reset();
         FReading.reset();
         ReadNext();
         return;
@@ -119,11 +117,8 @@ void TSubscriptionRows::ReadingTick()
         return;
     FPoll.stop();
     const std::unique_ptr<TWaiting> waiting = std::move(FReading);
-    QString error;
-    TakeRow(*waiting, error);
+    TakeRow(*waiting);
     FExtraction.reset();
-    if (!error.isEmpty())
-        FList.Session().LogAddError(error, waiting->Video.Link);
     // Taken also when its information could not be read: the log says so, and a video that fails
     // would otherwise come at every start.
     QString takenError;
@@ -133,12 +128,12 @@ void TSubscriptionRows::ReadingTick()
     ReadNext();
 }
 
-void TSubscriptionRows::TakeRow(const TWaiting& Waiting, QString& ErrorMsg)
+void TSubscriptionRows::TakeRow(const TWaiting& Waiting)
 {
     // The preset as the subscription names it now; a preset gone means the default one.
     const TSubscription* subscription = FSubscriptions.Find(Waiting.Video.Subscription);
     const QString presetId = subscription ? subscription->PresetId : QString();
-    if (!FList.AddExtractedVideo(FExtraction->TakeResult(), ErrorMsg, presetId))
+    if (!TVideoListIntake(FList).TakeRow(*FExtraction, Waiting.Video.Link, presetId))
         return;
     Log(QStringLiteral("TSubscriptionRows.TakeRow %1 of subscription %2")
             .arg(Waiting.Video.Id)

@@ -56,7 +56,7 @@ private:
     void ReadNext();
     // Polled while the engine reads: adds the row once it ended.
     void ReadingTick();
-    void TakeRow(const TWaiting& Waiting, QString& ErrorMsg);
+    void TakeRow(const TWaiting& Waiting);
 
     TVideoListModel& FList;
     TSubscriptions& FSubscriptions;

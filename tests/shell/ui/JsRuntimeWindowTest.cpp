@@ -17,6 +17,7 @@
 #include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.h"
+#include "videolist/ui/UI.VideoListIntake.h"
 #include "videolist/ui/UI.VideoListModel.h"
 #include "videolist/ui/UI.VideoUIItem.h"
 #include "windows/UI.Settings.h"
@@ -143,9 +144,10 @@ protected:
                   QStringLiteral(R"({"id":"%1","fulltitle":"Title %1","duration":5,"formats":[{"format_id":"140"}]})")
                       .arg(Id)
                       .toUtf8());
-        QString error;
-        FForm->AddVideo(QStringLiteral("https://www.example.com/watch?v=") + Id, error);
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        const TVideoListIntake::TResult added =
+            TVideoListIntake(FForm->VideoList())
+                .AddLinks({QStringLiteral("https://www.example.com/watch?v=") + Id}, FForm->Progress());
+        EXPECT_EQ(added.Added, 1) << FForm->Session().Logs().Count();
         TVideoUIItem& row = FForm->VideoList().Item(FForm->VideoList().Count() - 1);
         row.DownloadBtnClick();
         EXPECT_TRUE(WaitFor([&] { return row.State() != tdsDownloading; }));

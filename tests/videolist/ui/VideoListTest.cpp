@@ -491,12 +491,28 @@ TEST_F(VideoListTest, AnEngineThatCannotStartStillGivesTheWindowBack)
     WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
               ("[General]\nOutputFolderPath=" + FOutput + "\nUseYoutubeDl2=1\n").toUtf8());
     FForm->Session().SettingsManager().Load();
-    QGuiApplication::clipboard()->setText(Link(QStringLiteral("clip1")));
-    // The application's exception handler shows the reason; the window must be usable behind it.
-    EXPECT_THROW(FForm->PasteBtnClick(), std::exception);
-    EXPECT_TRUE(FForm->isEnabled());
-    EXPECT_FALSE(FForm->Progress().IsProgressVisible());
-    EXPECT_EQ(List().Count(), 0);
+    // Told once in the log list with the link, as any video that could not be added; of several
+    // links none is tried after it.
+    const struct {
+        const char* Name;
+        QStringList Links;
+    } cases[] = {
+        {"one link", {Link(QStringLiteral("clip1"))}},
+        {"three links", {Link(QStringLiteral("clip1")), Link(QStringLiteral("clip2")), Link(QStringLiteral("clip3"))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FForm->Session().Logs().Clear();
+        QGuiApplication::clipboard()->setText(c.Links.join(QLatin1Char('\n')));
+        FForm->PasteBtnClick();
+        EXPECT_TRUE(FForm->isEnabled());
+        EXPECT_FALSE(FForm->Progress().IsProgressVisible());
+        EXPECT_EQ(List().Count(), 0);
+        ASSERT_EQ(LogLines().size(), 1) << LogLines().join('\n').toStdString();
+        EXPECT_TRUE(LogLines().first().endsWith(QLatin1Char(' ') + c.Links.first()))
+            << LogLines().first().toStdString();
+        EXPECT_TRUE(LogWindowShown());
+    }
 }
 
 TEST_F(VideoListTest, APreviewThatCannotBeReadGivesARowWithoutPicture)
