@@ -9,9 +9,6 @@
 #include "model/Types.PresetList.h"
 #include "model/Types.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
-#include "process/Process.VideoInfoChunkExtractor.h"
-#include "process/Process.VideoInfoExtractPool.h"
-#include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Progress.h"
 #include "videolist/ui/UI.VideoListBatch.h"
@@ -28,8 +25,6 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include <algorithm>
-#include <optional>
 #include <utility>
 
 // ---------------------------------------------------------------------------------------------
