@@ -2178,6 +2178,13 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
 </context>
 <context>
+    <name>TUpdateChecksHost</name>
+    <message>
+        <source>Question</source>
+        <translation>سؤال</translation>
+    </message>
+</context>
+<context>
     <name>TUpdateForm</name>
     <message>
         <source>New Version</source>

@@ -2090,6 +2090,13 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     </message>
 </context>
 <context>
+    <name>TUpdateChecksHost</name>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+</context>
+<context>
     <name>TUpdateForm</name>
     <message>
         <source>New Version</source>

@@ -2090,6 +2090,13 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     </message>
 </context>
 <context>
+    <name>TUpdateChecksHost</name>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+</context>
+<context>
     <name>TUpdateForm</name>
     <message>
         <source>New Version</source>

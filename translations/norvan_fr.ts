@@ -2090,6 +2090,13 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     </message>
 </context>
 <context>
+    <name>TUpdateChecksHost</name>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
     <name>TUpdateForm</name>
     <message>
         <source>New Version</source>

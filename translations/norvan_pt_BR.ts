@@ -2090,6 +2090,13 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     </message>
 </context>
 <context>
+    <name>TUpdateChecksHost</name>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+</context>
+<context>
     <name>TUpdateForm</name>
     <message>
         <source>New Version</source>

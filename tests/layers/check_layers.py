@@ -169,7 +169,6 @@ PLANTS = [
     ('shell/ui/UI.Main.h', '#include "base/Utils.FolderLock.h"'),
     ('shell/ui/UI.Main.h', '#include "process/Threads.EngineFacts.h"'),
     ('shell/ui/UI.Main.h', '#include "shell/Main.Session.h"'),
-    ('shell/ui/UI.Main.Hosts.h', '#include "shell/Main.Session.h"'),
     ('shell/ui/UI.Main.Queue.cpp', '#include "model/Manager.Settings.h"'),
     ('shell/ui/UI.Main.Maintenance.cpp', '#include "process/Process.JsRuntime.h"'),
     ('shell/ui/UI.Main.cpp', '#include "process/Process.FileMoves.h"'),

@@ -19,7 +19,7 @@
 #include "model/Types.Settings.h"
 #include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
-#include "shell/ui/UI.Main.Hosts.h"
+#include "shell/Main.UpdateChecksHost.h"
 #include "shell/ui/UI.Skin.h"
 #include "videolist/ui/UI.KeptRows.h"
 #include "videolist/ui/UI.VideoListModel.h"
@@ -39,56 +39,18 @@
 // ---------------------------------------------------------------------------------------------
 // Update checks, engine update, feedback, About and the small commands
 
-void TMainForm::TUpdateHost::AddToLog(const QString& Msg, TLogType LogType)
-{
-    FForm.FSession.AddToLog(Msg, LogType);
-}
-
-QString TMainForm::TUpdateHost::EnginePath(TEngine Engine) const
-{
-    return FForm.FSession.EnginePath(Engine);
-}
-
-void TMainForm::TUpdateHost::EngineInstalled(TEngine Engine, const QString& NewPath)
-{
-    FForm.FSession.EngineInstalled(Engine, NewPath);
-}
-
-const TRemoteEndpoints& TMainForm::TUpdateHost::Endpoints()
-{
-    return FForm.FSession.Endpoints();
-}
-
-TNetworkOptions TMainForm::TUpdateHost::NetworkOptions() const
-{
-    return FForm.FSession.NetworkOptions();
-}
-
-bool TMainForm::TUpdateHost::AskYesNo(const QString& Question)
-{
-    return FForm.FInteraction.MessageBox(Question, TMainForm::tr("Question"), IUserInteraction::TIcon::Question,
-                                         IUserInteraction::TButtons::YesNo) == IUserInteraction::TAnswer::Yes;
-}
-
-bool TMainForm::TUpdateHost::NightlyEngine() const
-{
-    return FForm.FSession.Settings().NightlyEngine();
-}
-
-void TMainForm::TUpdateHost::ShowNewVersion(const TUpdateData& Info)
-{
-    FForm.UpdateForm().ShowNewVersion(Info);
-}
-
-void TMainForm::TUpdateHost::RaiseMainWindow()
-{
-    FForm.raise();
-    FForm.activateWindow();
-}
-
 void TMainForm::SetUpUpdateCommands()
 {
-    FUpdateHost = std::make_unique<TUpdateHost>(*this);
+    // The checks take the run's parts from the session; the window lends only what it shows.
+    TUpdateChecksHost::TWindowPart window;
+    window.Progress = [this]() -> IProgress& { return Progress(); };
+    window.ShowNewVersion = [this](const TUpdateData& Info) { UpdateForm().ShowNewVersion(Info); };
+    window.Raise = [this] {
+        raise();
+        activateWindow();
+    };
+    window.ChecksFinished = [this] { ImportRememberedExportFile(); };
+    FUpdateHost = std::make_unique<TUpdateChecksHost>(FSession, FInteraction, std::move(window));
     FUpdateChecks = std::make_unique<TUpdateChecks>(*FUpdateHost, FSession.AppDataFolder());
     FUpdateProgramCheckDelayTimer.setInterval(100);
     connect(&FUpdateProgramCheckDelayTimer, &QTimer::timeout, this, &TMainForm::UpdateProgramCheckDelayTimerTimer);

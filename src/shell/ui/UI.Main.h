@@ -33,6 +33,7 @@ class TVideoPartForm;
 class TPresetSelectionForm;
 class TCommandViewForm;
 class TUpdateChecks;
+class TUpdateChecksHost;
 class TUpdateForm;
 class TVideoItemDelegate;
 class TVideoListModel;
@@ -318,7 +319,6 @@ private:
     void AddCopiedLinks();
 
     // Maintenance (UI.Main.Maintenance.cpp).
-    class TUpdateHost;
     void SetUpUpdateCommands();
     // Enables the start-up check the settings ask for; without one, the remembered export file is
     // imported once the window shows.
@@ -371,7 +371,7 @@ private:
     // What BatchModeDisableUI turned off, and BatchModeEnableUI turns on again.
     QList<QAction*> FBatchDisabledActions;
 
-    std::unique_ptr<TUpdateHost> FUpdateHost;
+    std::unique_ptr<TUpdateChecksHost> FUpdateHost;
     std::unique_ptr<TUpdateChecks> FUpdateChecks;
     QTimer FUpdateProgramCheckDelayTimer;
     QTimer FUpdateBackendCheckDelayTimer;

@@ -79,8 +79,7 @@ TVideoListIntake::TResult TVideoListIntake::AddLinks(const QStringList& Links, I
     return result;
 }
 
-TVideoListIntake::TResult TVideoListIntake::AddIds(const QStringList& Ids, IProgress& Progress,
-                                                   const QString& PresetId)
+TVideoListIntake::TResult TVideoListIntake::AddIds(const QStringList& Ids, IProgress& Progress, const QString& PresetId)
 {
     TResult result;
     const int count = static_cast<int>(Ids.size());

@@ -285,11 +285,6 @@ protected:
                 cut.append(panel->text());
         return cut;
     }
-    static void Settle()
-    {
-        TWaitLoop::ServeFor(0);
-        TWaitLoop::ServeFor(0);
-    }
 };
 
 } // namespace
