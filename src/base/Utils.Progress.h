@@ -49,3 +49,19 @@ public:
 private:
     IProgress& FProgress;
 };
+
+// Progress that nobody sees and nobody aborts: for work that must end where no window is (a
+// program run without one).
+class TUnseenProgress : public IProgress {
+public:
+    void ShowProgress(bool Show, const QString&, bool, TBarStyle) override { FVisible = Show; }
+    void SetProgress(int, int) override {}
+    void SetProgressText(const QString&) override {}
+    void SetProgressStyle(TBarStyle) override {}
+    bool IsProgressVisible() const override { return FVisible; }
+    bool AbortCurrentProgress() const override { return false; }
+    void SetAbortCurrentProgress(bool) override {}
+
+private:
+    bool FVisible = false;
+};

@@ -1,5 +1,6 @@
 #include "shell/ui/UI.Program.h"
 
+#include "base/Utils.Progress.h"
 #include "model/Types.SettingsChange.h"
 #include "shell/Main.Session.h"
 #include "shell/Main.Startup.h"
@@ -46,6 +47,13 @@ TProgram::TProgram(IUserInteraction& Interaction, const TAppFolders& Folders, TW
 
 TProgram::~TProgram()
 {
+    // Finished files still on their way to the output folder arrive first, and their rows hear of
+    // it, so the kept list keeps them as done. The window does so behind its progress dialog as it
+    // goes (it first stops its own delayed work); a program without one waits unseen.
+    if (!FForm) {
+        TUnseenProgress unseen;
+        FList->Finish([&unseen]() -> IProgress& { return unseen; });
+    }
     FForm.reset();
     FSubscriptionRows.reset();
     FNotifier.reset();

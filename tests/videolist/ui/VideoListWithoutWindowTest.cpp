@@ -2,23 +2,27 @@
 // makes them, the window's dialogs replaced by a small stand-in, the fake engine as yt-dlp. A video
 // is added, downloaded from its row's button to "Done", and then the kept list (list.db, the real
 // SQLite file) holds it as done and the archive (archive.txt) remembers it.
+#include "base/Utils.Progress.h"
 #include "common/FakeEngine.h"
+#include "common/HeldMoves.h"
 #include "common/KeptListContent.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
+#include "maintenance/Manager.LogList.h"
 #include "maintenance/Types.EximData.h"
 #include "model/Types.VideoInfo.h"
-#include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.Session.h"
 #include "videolist/Manager.KeptList.h"
+#include "videolist/ui/UI.VideoListIntake.h"
 #include "videolist/ui/UI.VideoListModel.h"
 #include "videolist/ui/UI.VideoRowDialogs.h"
 #include "videolist/ui/UI.VideoUIItem.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -94,14 +98,13 @@ protected:
     void TearDown() override { FProgram.reset(); }
 
     TVideoListModel& List() const { return FProgram->List(); }
-    // Adds the video of Link as the list's next row, as the window's Add Link does.
+    // Adds the video of Link as the list's next row, through the list's intake as the window's Add
+    // Link does.
     void Add(const QString& Link)
     {
-        const std::unique_ptr<TVideoInfoExtractProcess> extraction = FProgram->Session().NewVideoInfoExtraction(Link);
-        extraction->Start();
-        ASSERT_TRUE(WaitFor([&] { return !extraction->IsRunning(); }, 20000));
-        QString error;
-        ASSERT_TRUE(List().AddExtractedVideo(extraction->TakeResult(), error)) << error.toStdString();
+        TUnseenProgress progress;
+        const TVideoListIntake::TResult added = TVideoListIntake(List()).AddLinks({Link}, progress);
+        ASSERT_EQ(added.Added, 1) << FProgram->Session().Logs().Count();
     }
 
     QString FRoot;
@@ -172,6 +175,28 @@ TEST_F(VideoListWithoutWindowTest, ADownloadFromTheRowsButtonEndsDoneKeptAndReme
     EXPECT_EQ(kept.Records[0].RowState()->OutputFile, file);
     EXPECT_EQ(kept.Records[0].VideoInfo()->SelectedFormatIndex(), formats - 1);
     EXPECT_TRUE(FInteraction.Messages.isEmpty()) << FInteraction.Messages.first().Text.toStdString();
+}
+
+// A program without a window that ends while a finished file is still on its way to the output
+// folder waits for it: the file arrives and the kept list keeps its row as done.
+TEST_F(VideoListWithoutWindowTest, AFileStillOnItsWayWhenTheProgramEndsArrivesAndIsKeptDone)
+{
+    Add(QStringLiteral("https://www.youtube.com/watch?v=clip1"));
+    ASSERT_EQ(List().Count(), 1);
+    const QString appData = FProgram->Session().AppDataFolder();
+    THeldMoves held(FProgram->Session().FileMoves());
+    List().Item(0).DownloadBtnClick();
+    ASSERT_TRUE(WaitFor([&] { return FProgram->Session().FileMoves().Count() == 1; }, 30000));
+    ASSERT_TRUE(WaitFor([&] { return !List().KeptList()->Busy(); }, 20000));
+    // Let go while the end of the program waits for it.
+    QTimer::singleShot(200, [&held] { held.Release(); });
+    FProgram.reset();
+    EXPECT_FALSE(held.Fired()) << "the end of the program served events while it waited";
+    EXPECT_TRUE(QFileInfo(FOutput + QStringLiteral("/Title clip1.m4a")).isFile());
+    const TKeptListContent kept = TKeptListContent::Read(appData);
+    ASSERT_EQ(kept.Records.size(), 1u) << kept.Notice.toStdString();
+    ASSERT_TRUE(kept.Records[0].RowState().has_value());
+    EXPECT_EQ(kept.Records[0].RowState()->Kind, TKeptRowState::TKind::Done);
 }
 
 } // namespace
