@@ -37,6 +37,11 @@ void TClipboardWatch::CopyOwnText(const QString& Text)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+QString TClipboardWatch::PastedText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
 void TClipboardWatch::SetEnabled(bool Value)
 {
     FEnabled = Value;

@@ -27,6 +27,9 @@ public:
 
     // Puts Text on the clipboard as the program's own copy, which the watch leaves alone.
     static void CopyOwnText(const QString& Text);
+    // What the user pastes (Paste, Paste Playlist, Subscribe…): the clipboard's text now. The
+    // program reads the clipboard here and in the watch's own reads, nowhere else.
+    static QString PastedText();
     // Off: the clipboard is not read at all. Whatever it holds when the watch is turned on is no
     // new copy.
     void SetEnabled(bool Value);

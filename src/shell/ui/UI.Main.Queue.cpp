@@ -10,6 +10,7 @@
 #include "model/Types.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
 #include "shell/Main.Session.h"
+#include "shell/Manager.ClipboardWatch.h"
 #include "shell/ui/UI.Progress.h"
 #include "videolist/ui/UI.VideoListBatch.h"
 #include "videolist/ui/UI.VideoListIntake.h"
@@ -17,7 +18,6 @@
 #include "videolist/ui/UI.VideoListView.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -135,7 +135,7 @@ void TMainForm::P2Click()
 {
     if (Progress().IsProgressVisible())
         return;
-    const QString link = QGuiApplication::clipboard()->text().trimmed();
+    const QString link = TClipboardWatch::PastedText().trimmed();
     if (link.isEmpty() || !IsLink(link))
         return;
     const TProgressScope scope(Progress(), tr("Adding playlist / user..."), true, IProgress::TBarStyle::Normal);

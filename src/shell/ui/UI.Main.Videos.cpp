@@ -20,7 +20,6 @@
 #include "windows/UI.SubtitleSelection.h"
 #include "windows/UI.VideoPart.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -57,7 +56,7 @@ void TMainForm::PasteBtnClick()
     // Links copied from a text, one a line, are each a video, added as a batch adds them; lines
     // that are no link are left out.
     QStringList links;
-    for (const QString& line : TClipboardWatch::Lines(QGuiApplication::clipboard()->text()))
+    for (const QString& line : TClipboardWatch::Lines(TClipboardWatch::PastedText()))
         if (IsLink(line))
             links.append(line);
     if (links.size() == 1)
@@ -130,7 +129,7 @@ void TMainForm::DropDelayTimerTimer()
 void TMainForm::SubscribeClick()
 {
     TSubscribeForm form(FSession.Subscriptions(), FSession.Presets().List(), this);
-    form.ForNew(TSubscribeForm::LinkOf(QGuiApplication::clipboard()->text()));
+    form.ForNew(TSubscribeForm::LinkOf(TClipboardWatch::PastedText()));
     form.exec();
 }
 
