@@ -3,6 +3,7 @@
 #include "windows/UI.SubtitleSelection.h"
 
 #include "base/Utils.TranslationLoader.h"
+#include "common/ComboEntries.h"
 #include "common/TestMainWindow.h"
 #include "model/Types.EncodingTemplates.h"
 #include "model/Types.IntefaceFormat.h"
@@ -114,13 +115,7 @@ protected:
 
     QComboBox* List() const { return FForm->template findChild<QComboBox*>(TChooser::ListName); }
     QPushButton* CloseBtn() const { return FForm->template findChild<QPushButton*>(QStringLiteral("CloseBtn")); }
-    QStringList Entries() const
-    {
-        QStringList entries;
-        for (int i = 0; i < List()->count(); ++i)
-            entries.append(List()->itemText(i));
-        return entries;
-    }
+    QStringList Entries() const { return ComboEntries(*List()); }
     // What a row's button does: callback, entries, then open.
     void OpenFor(TRow& Row)
     {
@@ -234,12 +229,7 @@ TEST(SubtitleSelectionFormTest, ListsTheLanguagesSortedByTheirShownNamesAndPicks
     form->OnSelectedSubtitleChanged = [&](int Index) { picks.append(Index); };
     auto* list = form->findChild<QComboBox*>(QStringLiteral("SubtitlesList"));
     ASSERT_NE(list, nullptr);
-    const auto entries = [list]() {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts.append(list->itemText(i));
-        return texts;
-    };
+    const auto entries = [list]() { return ComboEntries(*list); };
 
     form->PopulateList(subtitles, 1);
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("No subtitles"), QStringLiteral("Arabic"),

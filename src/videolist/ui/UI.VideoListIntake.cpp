@@ -38,8 +38,13 @@ std::unique_ptr<TVideoInfoExtractProcess> TVideoListIntake::StartReading(const Q
 
 bool TVideoListIntake::TakeRow(TVideoInfoExtractProcess& Reading, const QString& Link, const QString& PresetId)
 {
+    return Take(Reading.TakeResult(), Link, PresetId);
+}
+
+bool TVideoListIntake::Take(TExtractedVideo Extracted, const QString& Link, const QString& PresetId)
+{
     QString error;
-    if (FList.AddExtractedVideo(Reading.TakeResult(), error, PresetId))
+    if (FList.AddExtractedVideo(std::move(Extracted), error, PresetId))
         return true;
     Tell(error, Link);
     return false;
@@ -119,13 +124,10 @@ TVideoListIntake::TResult TVideoListIntake::AddIds(const QStringList& Ids, IProg
             result.Aborted = true;
             break;
         }
-        QString error;
-        if (FList.AddExtractedVideo(std::move(*extracted), error, PresetId)) {
+        if (Take(std::move(*extracted), QString(), PresetId))
             ++result.Added;
-        } else {
+        else
             ++result.Failed;
-            Tell(error, QString());
-        }
     }
     // An abort ends every engine run at once.
     pool.Stop();

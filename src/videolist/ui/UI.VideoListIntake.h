@@ -9,6 +9,7 @@
 class IProgress;
 class TVideoInfoExtractProcess;
 class TVideoListModel;
+struct TExtractedVideo;
 
 // Where links become rows: a pasted, typed, dropped, copied or batch-added link, a playlist's ids
 // and a subscription's new videos all come in here. Each link is read by an engine run of the
@@ -48,6 +49,8 @@ public:
     bool TakeRow(TVideoInfoExtractProcess& Reading, const QString& Link, const QString& PresetId);
 
 private:
+    // Adds the row of Extracted; false when it gave none (told with Link).
+    bool Take(TExtractedVideo Extracted, const QString& Link, const QString& PresetId);
     // Tells a failure of Link in the log list.
     void Tell(const QString& Error, const QString& Link);
 

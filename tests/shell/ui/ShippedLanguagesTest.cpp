@@ -1,6 +1,7 @@
 // The languages the program ships, as a user of each meets the main window: no text of ours left in
 // English (a failed row's reason included, the engine's own words as the engine wrote them), and
 // counted texts in each language's plural forms.
+#include "common/ComboEntries.h"
 #include "common/FakeEngineWindowTest.h"
 #include "common/PseudoTranslation.h"
 #include "common/ShippedLanguage.h"
@@ -248,11 +249,8 @@ protected:
     // The entries of a chooser's list.
     static QStringList Entries(QWidget& Chooser, const char* ListName)
     {
-        QStringList entries;
-        if (const auto* list = Chooser.findChild<QComboBox*>(QLatin1String(ListName)))
-            for (int i = 0; i < list->count(); ++i)
-                entries.append(list->itemText(i));
-        return entries;
+        const auto* list = Chooser.findChild<QComboBox*>(QLatin1String(ListName));
+        return list ? ComboEntries(*list) : QStringList();
     }
     // The buttons of the rows whose captions are drawn cut, as "row: caption".
     QStringList CutCaptions() const

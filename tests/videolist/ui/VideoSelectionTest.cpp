@@ -1,6 +1,7 @@
 // Several rows at once: selected with the mouse and the keys as in any list, their choosers set
 // from one pick, Download and Delete for all of them. The real main window offscreen, the fake
 // engine as yt-dlp, the shipped catalogue, dialogs answered through the scripted seam.
+#include "common/ComboEntries.h"
 #include "common/FakeEngineWindowTest.h"
 #include "common/TestEnvironment.h"
 #include "common/WaitFor.h"
@@ -77,13 +78,7 @@ protected:
         EXPECT_TRUE(Chooser.isVisible()) << Name;
         return Chooser.findChild<QComboBox*>(QLatin1String(Name));
     }
-    static QStringList Entries(const QComboBox& Box)
-    {
-        QStringList entries;
-        for (int i = 0; i < Box.count(); ++i)
-            entries.append(Box.itemText(i));
-        return entries;
-    }
+    static QStringList Entries(const QComboBox& Box) { return ComboEntries(Box); }
     // What a chooser of each row shows.
     QStringList Captions(const std::function<QString(const TVideoUIItem&)>& Caption) const
     {
