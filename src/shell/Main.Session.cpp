@@ -30,6 +30,7 @@
 #include "process/Process.VideoInfoChunkExtractor.h"
 #include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.EngineInUse.h"
+#include "shell/Main.VideoReads.h"
 #include "subscriptions/Manager.Subscriptions.h"
 
 #include <QCryptographicHash>
@@ -48,6 +49,7 @@ TSession::TSession(IUserInteraction& Interaction, const TAppFolders& Folders)
           Interaction, FFolders.AppDataFolder, [this] { return DownloadEnginePath(); },
           [this](const QString& Msg, TLogType LogType) { AddToLog(Msg, LogType); }))
     , FSubscriptions(std::make_unique<TSubscriptions>(FFolders.AppDataFolder, *this))
+    , FReads(std::make_unique<TVideoReads>(*this, FKnownCodes))
 {
 }
 
@@ -146,7 +148,7 @@ void TSession::Start(const QStringList& Args, const TRestoreRows& RestoreRows)
             RegisterExportFileType();
             FTerminateRequested = true;
         } else {
-            CheckParamProjectFile(Args.first());
+            FParamProjectFile.Check(Args.first());
         }
     }
 }
@@ -293,18 +295,6 @@ void TSession::LogAddError(const QString& Error, const QString& Link)
         AddToLog(explained + linkPart + QStringLiteral(" (") + Error + QLatin1Char(')'), ltError);
 }
 
-void TSession::CheckParamProjectFile(const QString& Path)
-{
-    const QString checked = TStartup::CheckParamProjectFile(Path);
-    if (!checked.isEmpty())
-        FParamProjectFilePath = checked;
-}
-
-QString TSession::TakeParamProjectFile()
-{
-    return std::exchange(FParamProjectFilePath, QString());
-}
-
 const TRemoteEndpoints& TSession::Endpoints() const
 {
     if (!FEndpoints)
@@ -346,66 +336,6 @@ void TSession::EngineInstalled(TEngine Engine, const QString& Path)
     (Engine == TEngine::YoutubeDl ? FToolPaths.YoutubeDlPath : FToolPaths.YTDlpPath) = Path;
     // Whether the new engine takes a runtime depends on its version.
     FEngine->ProbeEngine(false);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Videos
-
-TEngineRun TSession::EngineRun() const
-{
-    // Braces: clang before 16 takes no parentheses for an aggregate.
-    return TEngineRun{DownloadEnginePath(), FFolders.TempFolder, FSettingsManager->Settings(),
-                      FEngine->JsRuntimeValue()};
-}
-
-std::unique_ptr<TVideoInfoExtractProcess> TSession::NewVideoInfoExtraction(const QString& Link) const
-{
-    return std::make_unique<TVideoInfoExtractProcess>(Link, EngineRun(), FFormatDataAccess->InterfaceFormats(),
-                                                      FKnownLangCodes);
-}
-
-std::unique_ptr<TVideoInfoChunkExtractProcess> TSession::NewVideoInfoChunkExtraction(const QStringList& Links,
-                                                                                     const QStringList& Ids) const
-{
-    return std::make_unique<TVideoInfoChunkExtractProcess>(Links, Ids, EngineRun(),
-                                                           FFormatDataAccess->InterfaceFormats(), FKnownLangCodes);
-}
-
-std::unique_ptr<TPlaylistExtractProcess> TSession::NewPlaylistExtraction(const QString& Link) const
-{
-    return std::make_unique<TPlaylistExtractProcess>(Link, EngineRun());
-}
-
-std::unique_ptr<TVideoInfo> TSession::ExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg) const
-{
-    ErrorMsg.clear();
-    if (!Extracted.ErrorMsg.isEmpty()) {
-        ErrorMsg = Extracted.ErrorMsg;
-        return nullptr;
-    }
-    std::unique_ptr<TVideoInfo> info = std::move(Extracted.VideoInfo);
-    if (!info || info->InterfaceFormats().empty()) {
-        ErrorMsg = QStringLiteral("Unable to extract formats.");
-        return nullptr;
-    }
-    info->PreselectChoices(FFormatDataAccess->InterfaceFormats(), FSettingsManager->Settings().PreferedSubLang);
-    return info;
-}
-
-std::unique_ptr<TVideoInfo> TSession::ImportedVideo(TEximData& Record) const
-{
-    std::unique_ptr<TVideoInfo> info = Record.TakeVideoInfo();
-    // What the file does not keep comes from the catalogue, before the row asks for it.
-    if (info)
-        TEximWorker::RestoreFromCatalogue(*info, FFormatDataAccess->InterfaceFormats());
-    return info;
-}
-
-std::unique_ptr<TVideoInfo> TSession::KeptVideo(TEximData& Record) const
-{
-    if (TVideoInfo* info = Record.OwnedVideoInfo())
-        TEximWorker::KeepKnownSubtitles(*info, FKnownCodes);
-    return ImportedVideo(Record);
 }
 
 // ---------------------------------------------------------------------------------------------

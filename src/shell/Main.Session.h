@@ -23,11 +23,9 @@ class IUserInteraction;
 class TDownloadArchive;
 class TEncodingTemplateDataAccess;
 class TEngineInUse;
-class TEximData;
 class TFileMoves;
 class TFormatDataAccess;
 class TLogList;
-class TPlaylistExtractProcess;
 class TPreferedFormatManager;
 class TPresetStore;
 class TRemoteEndpoints;
@@ -35,20 +33,17 @@ class TSettingsChange;
 class TSettings;
 class TSettingsManager;
 class TSubscriptions;
+class TVideoReads;
 class TVideoInfo;
-class TVideoInfoChunkExtractProcess;
-class TVideoInfoExtractProcess;
 struct TDownloadContext;
-struct TEngineRun;
-struct TExtractedVideo;
 struct TNetworkOptions;
 
 // The run of the program, without a window: the folders and the lock on the temporary folder, the
 // tool paths, the known languages, the stores (settings, catalogue, templates, preferred order),
 // what every download is prepared from, the log list, the remote services, the engine in use (a
-// unit of its own, TEngineInUse) and the moves of finished files. It runs the start-up, makes the
-// engine runs that read videos, turns what they read (or an export file holds) into the videos of
-// rows, and answers what the download processes ask. The list of videos and then the main window
+// unit of its own, TEngineInUse) and the moves of finished files. It runs the start-up, lends the
+// engine runs that read videos and the videos of rows (TVideoReads), and answers what the download
+// processes ask. The list of videos and then the main window
 // are made after it (see TProgram); the window shows what it holds and wires the user's commands
 // to it. It also hosts the user's subscriptions (TSubscriptions), kept beside the kept list: it
 // gives their looks the engine and how it is run, and opens them once the kept list was read.
@@ -79,14 +74,9 @@ public:
 
     const TAppFolders& Folders() const { return FFolders; }
     const QString& TempFolder() const override { return FFolders.TempFolder; }
-    const QString& AppDataFolder() const { return FFolders.AppDataFolder; }
     QString BackendOutputFolder() const override { return FFolders.BackendOutputFolder; }
-    const QString& InstallFolder() const { return FFolders.InstallFolder; }
-    const QString& ToolsFolder() const { return FFolders.ToolsFolder; }
-    const QString& YoutubeDlPath() const { return FToolPaths.YoutubeDlPath; }
-    const QString& YTDlpPath() const { return FToolPaths.YTDlpPath; }
-    const QString& FFMpegPath() const { return FToolPaths.FFMpegPath; }
-    const QString& DbFilePath() const { return FToolPaths.DbFilePath; }
+    // The programs and the catalogue this run uses, found at start.
+    const TToolPaths& ToolPaths() const { return FToolPaths; }
     // yt-dlp, or youtube-dl when the settings ask for it.
     QString DownloadEnginePath() const override;
     // The program that runs a command step of the given kind.
@@ -122,11 +112,8 @@ public:
     void LogAddError(const QString& Error, const QString& Link);
 
     // The export file named on the command line or by a second start, until it is taken.
-    const QString& ParamProjectFilePath() const { return FParamProjectFilePath; }
-    // Remembers Path when it names an existing export file, in place of the one remembered.
-    void CheckParamProjectFile(const QString& Path);
-    // The remembered export file, forgotten from now on; empty when there is none.
-    QString TakeParamProjectFile();
+    TParamProjectFile& ParamProjectFile() { return FParamProjectFile; }
+    const TParamProjectFile& ParamProjectFile() const { return FParamProjectFile; }
 
     // The remote services of this run: read at the first use from the defaults, endpoints.ini in
     // the install folder and the environment.
@@ -142,19 +129,8 @@ public:
     QString EnginePath(TEngine Engine) const;
     void EngineInstalled(TEngine Engine, const QString& Path);
 
-    // The engine runs that read videos, with what the run knows of the engine.
-    std::unique_ptr<TVideoInfoExtractProcess> NewVideoInfoExtraction(const QString& Link) const;
-    std::unique_ptr<TVideoInfoChunkExtractProcess> NewVideoInfoChunkExtraction(const QStringList& Links,
-                                                                               const QStringList& Ids) const;
-    std::unique_ptr<TPlaylistExtractProcess> NewPlaylistExtraction(const QString& Link) const;
-    // The video of an ended extraction with its choices preselected; null with the reason (a video
-    // without a title failed its extraction already).
-    std::unique_ptr<TVideoInfo> ExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg) const;
-    // The video of an export file's record, which hands it over, with what the file does not keep
-    // taken from the catalogue; null when the record holds none.
-    std::unique_ptr<TVideoInfo> ImportedVideo(TEximData& Record) const;
-    // The same for a record of the kept list, whose subtitles are limited to the known languages.
-    std::unique_ptr<TVideoInfo> KeptVideo(TEximData& Record) const;
+    // The engine runs that read videos and the videos of rows made from what they read.
+    const TVideoReads& Reads() const { return *FReads; }
 
     // The videos downloaded before (archive.txt), read at the first use; a damaged file is set
     // aside, and DownloadArchiveNotice says so. Consulted and written only while the settings
@@ -199,8 +175,6 @@ private:
     void LoadStores();
     // Tells once which of the user's extra engine options are left out (EngineOptionsNotice).
     void TellRefusedOptions();
-    // What the engine runs that read videos are made with.
-    TEngineRun EngineRun() const;
 
     IUserInteraction& FInteraction;
     TAppFolders FFolders;
@@ -222,6 +196,7 @@ private:
     mutable std::unique_ptr<TRemoteEndpoints> FEndpoints;
     std::unique_ptr<TEngineInUse> FEngine;
     std::unique_ptr<TSubscriptions> FSubscriptions;
-    QString FParamProjectFilePath;
+    std::unique_ptr<TVideoReads> FReads;
+    TParamProjectFile FParamProjectFile;
     bool FTerminateRequested = false;
 };

@@ -384,6 +384,13 @@ QString TStartup::CheckParamProjectFile(const QString& Path)
     return info.fileName().toLower().endsWith(QLatin1String(".nvf")) ? Path : QString();
 }
 
+void TParamProjectFile::Check(const QString& Path)
+{
+    const QString checked = TStartup::CheckParamProjectFile(Path);
+    if (!checked.isEmpty())
+        FPath = checked;
+}
+
 TStartup::TClearResult TStartup::ClearFolderFiles(const QString& Folder, const QString& Location,
                                                   const QStringList& KeptStubs)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class TFolderLock;
 
@@ -40,6 +41,19 @@ struct TToolPaths {
     QString DbFilePath;
     // Reported once the settings say which engine is in use (LogMissingTools).
     QList<TMissingTool> MissingTools;
+};
+
+// The export file named on the command line or by a second start, until it is taken.
+class TParamProjectFile {
+public:
+    const QString& Path() const { return FPath; }
+    // Remembers Path when it names an existing export file, in place of the one remembered.
+    void Check(const QString& Path);
+    // The remembered export file, forgotten from now on; empty when there is none.
+    QString Take() { return std::exchange(FPath, QString()); }
+
+private:
+    QString FPath;
 };
 
 // Start-up file work, free of widgets. Its log lines keep the "TMainForm." names the program has

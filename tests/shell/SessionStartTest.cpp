@@ -62,17 +62,17 @@ TEST_F(SessionStartTest, FirstStartCreatesTheFoldersTheCopiesAndTheLogOfThisStar
     EXPECT_EQ(QFileInfo(session.BackendOutputFolder()).permissions() & 0x0077, 0);
 
     // The engine and the database run from the per-user copies; ffmpeg from the install folder.
-    EXPECT_EQ(session.YTDlpPath(), AppData() + QStringLiteral("yt-dlp"));
-    EXPECT_TRUE(QFileInfo(session.YTDlpPath()).isExecutable());
-    EXPECT_EQ(ReadFile(session.YTDlpPath()), QByteArray("#!/bin/sh\necho installed-yt-dlp\n"));
-    EXPECT_EQ(session.DbFilePath(), AppData() + QStringLiteral("data.db"));
-    EXPECT_EQ(ReadFile(session.DbFilePath()), ReadFile(InstalledDb()));
-    EXPECT_EQ(session.FFMpegPath(), FInstall + QStringLiteral("/Tools/ffmpeg"));
+    EXPECT_EQ(session.ToolPaths().YTDlpPath, AppData() + QStringLiteral("yt-dlp"));
+    EXPECT_TRUE(QFileInfo(session.ToolPaths().YTDlpPath).isExecutable());
+    EXPECT_EQ(ReadFile(session.ToolPaths().YTDlpPath), QByteArray("#!/bin/sh\necho installed-yt-dlp\n"));
+    EXPECT_EQ(session.ToolPaths().DbFilePath, AppData() + QStringLiteral("data.db"));
+    EXPECT_EQ(ReadFile(session.ToolPaths().DbFilePath), ReadFile(InstalledDb()));
+    EXPECT_EQ(session.ToolPaths().FFMpegPath, FInstall + QStringLiteral("/Tools/ffmpeg"));
     EXPECT_EQ(ReadFile(AppData() + QStringLiteral("ffmpeg")), QByteArray("ffmpeg-v1"));
 
     // youtube-dl is neither installed nor on PATH: reported, start-up goes on. It is not the engine
     // in use, so a warning.
-    EXPECT_EQ(session.YoutubeDlPath(), FInstall + QStringLiteral("/Tools/youtube-dl"));
+    EXPECT_EQ(session.ToolPaths().YoutubeDlPath, FInstall + QStringLiteral("/Tools/youtube-dl"));
     const QString log = LogText();
     EXPECT_TRUE(log.contains(QStringLiteral("|warn|TMainForm.CopyBackendsToAppData youtube-dl not found under tools|")))
         << log.toStdString();
@@ -103,7 +103,7 @@ TEST_F(SessionStartTest, LaterStartsReplaceAChangedDatabaseAndCopyFfmpegOnlyWhen
     TSession& second = Start();
     EXPECT_EQ(ReadFile(userFfmpeg), QByteArray("ffmpeg-XX"));
     EXPECT_EQ(ReadFile(userDb), ReadFile(InstalledDb()));
-    EXPECT_EQ(second.DbFilePath(), userDb);
+    EXPECT_EQ(second.ToolPaths().DbFilePath, userDb);
 
     // Another size: copied over.
     WriteFile(FInstall + QStringLiteral("/Tools/ffmpeg"), "ffmpeg-version-2");
@@ -113,7 +113,7 @@ TEST_F(SessionStartTest, LaterStartsReplaceAChangedDatabaseAndCopyFfmpegOnlyWhen
     // A per-user engine (an updated one) is kept, not overwritten by the installed one.
     WriteExecutable(AppData() + QStringLiteral("yt-dlp"), "#!/bin/sh\necho updated\n");
     TSession& fourth = Start();
-    EXPECT_EQ(ReadFile(fourth.YTDlpPath()), QByteArray("#!/bin/sh\necho updated\n"));
+    EXPECT_EQ(ReadFile(fourth.ToolPaths().YTDlpPath), QByteArray("#!/bin/sh\necho updated\n"));
 }
 
 TEST_F(SessionStartTest, MissingInstalledFilesAreLoggedAndNothingThatShouldStayIsDeleted)
@@ -125,9 +125,9 @@ TEST_F(SessionStartTest, MissingInstalledFilesAreLoggedAndNothingThatShouldStayI
     EXPECT_FALSE(session.TerminateRequested());
     EXPECT_TRUE(session.KnownLangCodes().isEmpty());
     // Engines and ffmpeg come from PATH when the install folder has none.
-    EXPECT_EQ(session.YTDlpPath(), FPath + QStringLiteral("/yt-dlp"));
-    EXPECT_EQ(session.FFMpegPath(), FPath + QStringLiteral("/ffmpeg"));
-    EXPECT_EQ(session.DbFilePath(), FInstall + QStringLiteral("/Data/data.db"));
+    EXPECT_EQ(session.ToolPaths().YTDlpPath, FPath + QStringLiteral("/yt-dlp"));
+    EXPECT_EQ(session.ToolPaths().FFMpegPath, FPath + QStringLiteral("/ffmpeg"));
+    EXPECT_EQ(session.ToolPaths().DbFilePath, FInstall + QStringLiteral("/Data/data.db"));
     const QString log = LogText();
     // Taken from PATH, as on a normal Linux install: one line naming it, no error.
     for (const QString& line :
@@ -161,7 +161,7 @@ TEST_F(SessionStartTest, MissingInstalledFilesAreLoggedAndNothingThatShouldStayI
     // A per-user database with no installed one to compare with stays in use.
     WriteFile(AppData() + QStringLiteral("data.db"), "user catalogue");
     TSession& again = Start();
-    EXPECT_EQ(again.DbFilePath(), AppData() + QStringLiteral("data.db"));
+    EXPECT_EQ(again.ToolPaths().DbFilePath, AppData() + QStringLiteral("data.db"));
     EXPECT_EQ(ReadFile(AppData() + QStringLiteral("data.db")), QByteArray("user catalogue"));
 }
 
@@ -286,7 +286,7 @@ TEST_F(SessionStartTest, CommandLineRegistersTheFileTypeOrRemembersAnExportFile)
     for (const auto& c : cases) {
         TSession& session = Start(c.Args);
         EXPECT_EQ(session.TerminateRequested(), c.Terminate) << c.Args.join(' ').toStdString();
-        EXPECT_EQ(session.ParamProjectFilePath(), c.Remembered) << c.Args.join(' ').toStdString();
+        EXPECT_EQ(session.ParamProjectFile().Path(), c.Remembered) << c.Args.join(' ').toStdString();
         EXPECT_EQ(QFileInfo::exists(mimePackage), c.Registered) << c.Args.join(' ').toStdString();
     }
     // "/fileasc" still ran the other start-up steps.

@@ -126,7 +126,7 @@ TEST_F(DownloadFeaturesJourney, APartChaptersTagsCoverAndSponsorBlockAsTheUserSe
     EXPECT_NEAR(DurationSeconds(Output(kName + QStringLiteral(".mp4"))), 10, 0.6);
 
     // An option the program cannot work with is refused by its name, and nothing is saved.
-    const QString settingsFile = FForm->Session().AppDataFolder() + QStringLiteral("settings.ini");
+    const QString settingsFile = FForm->Session().Folders().AppDataFolder + QStringLiteral("settings.ini");
     const QByteArray before = ReadFile(settingsFile);
     InSettings([&](TSettingsForm& Form) {
         Control<QLineEdit>(Form, "ExtraEngineOptionsEdit")->setText(QStringLiteral("--exec 'echo done'"));

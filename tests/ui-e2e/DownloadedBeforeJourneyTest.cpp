@@ -53,7 +53,7 @@ protected:
         StartWindow(QStringLiteral(NORVAN_OUTPUT_DIR));
     }
 
-    QString ArchiveFile() const { return FForm->Session().AppDataFolder() + TDownloadArchive::FileName(); }
+    QString ArchiveFile() const { return FForm->Session().Folders().AppDataFolder + TDownloadArchive::FileName(); }
     void AddRow(const QString& Id)
     {
         const int count = List().Count();
@@ -146,10 +146,10 @@ TEST_F(DownloadedBeforeJourney, ADamagedListIsSetAsideAndANewOneBegins)
     ASSERT_EQ(FInteraction.Messages.size(), 1);
     EXPECT_TRUE(FInteraction.Messages[0].Text.contains(QStringLiteral("A line is longer than 1024 bytes.")));
     EXPECT_FALSE(Row(0).DownloadedBefore());
-    const QStringList aside = QDir(FForm->Session().AppDataFolder())
+    const QStringList aside = QDir(FForm->Session().Folders().AppDataFolder)
                                   .entryList({TDownloadArchive::FileName() + QStringLiteral(".broken-*")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(ReadFile(FForm->Session().AppDataFolder() + aside.first()), damaged);
+    EXPECT_EQ(ReadFile(FForm->Session().Folders().AppDataFolder + aside.first()), damaged);
     Download(0);
     EXPECT_EQ(ReadFile(ArchiveFile()), QByteArray("generic watch?v=w1\n"));
     EXPECT_TRUE(Row(0).DownloadedBefore());

@@ -156,7 +156,7 @@ TEST_F(EngineUserFilesJourney, TheEngineWorksForTheProgramAloneAsTheUserMeetsIt)
     ASSERT_EQ(SaveExtraOptions(QStringLiteral("--add-headers \"Authorization: Bearer SECRET\"")), QString());
     ASSERT_EQ(Download(), QStringLiteral("Done")) << Transcripts().toStdString();
     const TSession& session = FForm->Session();
-    const QByteArray packed = PackedLogs(session.AppDataFolder(), session.BackendOutputFolder());
+    const QByteArray packed = PackedLogs(session.Folders().AppDataFolder, session.BackendOutputFolder());
     EXPECT_TRUE(packed.contains("--add-headers")) << "the package holds the transcripts";
     EXPECT_FALSE(packed.contains("SECRET"));
     EXPECT_FALSE(Transcripts().contains(QStringLiteral("SECRET")));

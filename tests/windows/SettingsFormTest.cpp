@@ -57,7 +57,7 @@ protected:
         TSkin::Apply(0);
     }
 
-    QString SettingsFile() const { return FForm->Session().AppDataFolder() + QStringLiteral("settings.ini"); }
+    QString SettingsFile() const { return FForm->Session().Folders().AppDataFolder + QStringLiteral("settings.ini"); }
     QStringList CatalogueTitles() const
     {
         QStringList titles;
@@ -318,7 +318,7 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
 
 TEST_F(SettingsFormTest, ForgetDownloadedVideosEmptiesTheListAfterAQuestionAtOnce)
 {
-    const QString archive = FForm->Session().AppDataFolder() + QStringLiteral("archive.txt");
+    const QString archive = FForm->Session().Folders().AppDataFolder + QStringLiteral("archive.txt");
     WriteFile(archive, "youtube a\ngeneric b\n");
     const QByteArray settings = ReadFile(SettingsFile());
     FInteraction.Answers = {IUserInteraction::TAnswer::No, IUserInteraction::TAnswer::Yes};
@@ -489,7 +489,7 @@ TEST_F(SettingsFormTest, InstallDenoInstallsTheLatestReleaseAndTheLineNamesIt)
     const TEnvironmentValue path("PATH", QFile::encodeName(TTestEnvironment::NewFolder(QStringLiteral("path"))));
     TDenoRelease::Publish(server, TTestEnvironment::NewFolder(QStringLiteral("served")), QStringLiteral("v2.1.4"));
     StartWindow();
-    const QString deno = FForm->Session().AppDataFolder() + QStringLiteral("deno");
+    const QString deno = FForm->Session().Folders().AppDataFolder + QStringLiteral("deno");
 
     OpenSettings([&](TSettingsForm& Form) {
         auto* line = Control<QLabel>(Form, "JsRuntimeLabel");
@@ -610,7 +610,7 @@ TEST_F(SettingsFormTest, UpAndDownMoveTheSelectedFormatInTheCatalogue)
         EXPECT_EQ(Entries(list), moved);
         EXPECT_EQ(Selected(list), 1);
         EXPECT_EQ(CatalogueTitles(), moved);
-        TFormatDataAccess fromDisk(FForm->Session().DbFilePath());
+        TFormatDataAccess fromDisk(FForm->Session().ToolPaths().DbFilePath);
         fromDisk.LoadData();
         EXPECT_EQ(fromDisk.InterfaceFormats()[0]->Text(), shipped[1]);
 

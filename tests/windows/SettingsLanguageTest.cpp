@@ -61,7 +61,7 @@ protected:
     // [General] Language as settings.ini holds it.
     QString StoredLanguage() const
     {
-        TIniFile ini(FForm->Session().AppDataFolder() + QStringLiteral("settings.ini"));
+        TIniFile ini(FForm->Session().Folders().AppDataFolder + QStringLiteral("settings.ini"));
         ini.Load();
         return ini.ReadString(QStringLiteral("General"), QStringLiteral("Language"), QStringLiteral("(none)"));
     }

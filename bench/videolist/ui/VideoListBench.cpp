@@ -148,7 +148,7 @@ void BM_EventLatencyWhileFourRowsDownload(benchmark::State& State)
         }
         for (int i = 0; i < 4; ++i) {
             TCommandLineGenerator generator(form.Session().SettingsManager().Settings(), form.Session().TempFolder(),
-                                            nullptr, form.Session().FFMpegPath());
+                                            nullptr, form.Session().ToolPaths().FFMpegPath);
             auto commandLine = std::make_unique<TCommandLine>();
             QString error;
             generator.GenerateCommandLine({server.Url(QStringLiteral("/big.mp4")),

@@ -51,7 +51,7 @@ void TMainForm::SetUpUpdateCommands()
     };
     window.ChecksFinished = [this] { ImportRememberedExportFile(); };
     FUpdateHost = std::make_unique<TUpdateChecksHost>(FSession, FInteraction, std::move(window));
-    FUpdateChecks = std::make_unique<TUpdateChecks>(*FUpdateHost, FSession.AppDataFolder());
+    FUpdateChecks = std::make_unique<TUpdateChecks>(*FUpdateHost, FSession.Folders().AppDataFolder);
     FUpdateProgramCheckDelayTimer.setInterval(100);
     connect(&FUpdateProgramCheckDelayTimer, &QTimer::timeout, this, &TMainForm::UpdateProgramCheckDelayTimerTimer);
     FUpdateBackendCheckDelayTimer.setInterval(100);
@@ -115,10 +115,10 @@ void TMainForm::UpdateBackendCheckDelayTimerTimer()
 
 void TMainForm::ImportRememberedExportFile()
 {
-    if (FSession.ParamProjectFilePath().isEmpty())
+    if (FSession.ParamProjectFile().Path().isEmpty())
         return;
     // Imported once and forgotten, so a later engine check from the menu does not import it again.
-    Log(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FSession.ParamProjectFilePath(), kLogInfo);
+    Log(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FSession.ParamProjectFile().Path(), kLogInfo);
     ImportParamProjectFile();
 }
 
@@ -132,7 +132,7 @@ void TMainForm::C2Click()
     QString package;
     {
         const TProgressScope progress(Progress(), tr("Please wait..."), false, IProgress::TBarStyle::Marquee);
-        TLogPackageThread thread(FSession.AppDataFolder(), FSession.BackendOutputFolder());
+        TLogPackageThread thread(FSession.Folders().AppDataFolder, FSession.BackendOutputFolder());
         thread.start();
         TWaitLoop::WaitWhile([&] { return thread.IsRunning(); }, 10);
         TWaitLoop::ServeFor(500);
@@ -165,7 +165,7 @@ void TMainForm::O1Click()
 
 void TMainForm::Changelog1Click()
 {
-    const QString path = FSession.InstallFolder() + QStringLiteral("changelog.txt");
+    const QString path = FSession.Folders().InstallFolder + QStringLiteral("changelog.txt");
     if (QFileInfo::exists(path))
         FInteraction.OpenUrl(path);
 }
@@ -193,8 +193,8 @@ void TMainForm::JvAppInstances1CmdLineReceived(const QStringList& Args)
     activateWindow();
     if (Args.isEmpty())
         return;
-    FSession.TakeParamProjectFile();
-    FSession.CheckParamProjectFile(Args.first());
+    FSession.ParamProjectFile().Take();
+    FSession.ParamProjectFile().Check(Args.first());
     ImportParamProjectFile();
 }
 
@@ -226,9 +226,10 @@ void TMainForm::SettingsBtnClick()
     form.SetJsRuntime(engine.RuntimeDescription(), engine.RuntimeFound(), std::move(installDeno));
     form.SetForgetDownloaded([this](QString& ErrorMsg) { return FList.ForgetDownloaded(ErrorMsg); });
     form.SetPresets(FSession.Presets());
-    form.exec();
-    // The rows name their presets as they are now: renamed, or gone.
-    FVideoList->viewport()->update();
+    // Cancel leaves everything as it was: a preset saved meanwhile repaints the rows through the
+    // store's signal, an installed deno was looked at by its install.
+    if (form.exec() != QDialog::Accepted)
+        return;
     // A runtime may have come or gone meanwhile: the engine's runs get what is there now.
     engine.LookAgain();
 }
@@ -367,7 +368,7 @@ void TMainForm::I1Click()
 
 void TMainForm::ImportParamProjectFile()
 {
-    if (FSession.ParamProjectFilePath().isEmpty())
+    if (FSession.ParamProjectFile().Path().isEmpty())
         return;
     // Never inside another long operation: its progress dialog would be closed under it. The kept
     // rows come first.
@@ -375,5 +376,5 @@ void TMainForm::ImportParamProjectFile()
         QTimer::singleShot(100, this, &TMainForm::ImportParamProjectFile);
         return;
     }
-    ImportFromFile(FSession.TakeParamProjectFile());
+    ImportFromFile(FSession.ParamProjectFile().Take());
 }

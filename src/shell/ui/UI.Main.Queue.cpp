@@ -10,6 +10,7 @@
 #include "model/Types.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
 #include "shell/Main.Session.h"
+#include "shell/Main.VideoReads.h"
 #include "shell/Manager.ClipboardWatch.h"
 #include "shell/ui/UI.Progress.h"
 #include "videolist/ui/UI.VideoListBatch.h"
@@ -154,7 +155,7 @@ void TMainForm::AddPlaylist(const QString& Link)
     const TProgressScope scope(Progress(), tr("Extracting playlist info"), true, IProgress::TBarStyle::Marquee);
     IProgress& progress = Progress();
     // Its destruction kills an engine that still runs, also when an exception leaves from here.
-    const std::unique_ptr<TPlaylistExtractProcess> extraction = FSession.NewPlaylistExtraction(Link);
+    const std::unique_ptr<TPlaylistExtractProcess> extraction = FSession.Reads().NewPlaylistExtraction(Link);
     TPlaylistExtractProcess& listing = *extraction;
     listing.Start();
     // The videos listed, and what the engine said instead of an id (a private video, a link it

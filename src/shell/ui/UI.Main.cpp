@@ -3,6 +3,7 @@
 #include "base/Constants.General.h"
 #include "base/Utils.IniFile.h"
 #include "base/Utils.Logger.h"
+#include "maintenance/Manager.Presets.h"
 #include "maintenance/Manager.UpdateChecks.h"
 #include "maintenance/ui/UI.About.h"
 #include "maintenance/ui/UI.Feedback.h"
@@ -95,21 +96,28 @@ TMainForm::TMainForm(TSession& Session, TVideoListModel& List, IUserInteraction&
     connect(&FList.Batch(), &TVideoListBatch::ItemLaunched, this, &TMainForm::ScrollToItem);
     ListenToKeptRows();
     connect(&FSession, &TSession::SettingsChanged, this, &TMainForm::FollowSettings);
+    // The rows name their presets as they are now: renamed, or gone.
+    connect(&FSession.Presets(), &TPresetStore::Changed, this, [this] {
+        if (FVideoList)
+            FVideoList->viewport()->update();
+    });
     connect(&FSession.Engine(), &TEngineInUse::EngineUpdateWanted, this, &TMainForm::CheckEngineUpdate);
     // After the probe that asked has ended.
     connect(&FSession.Engine(), &TEngineInUse::DenoInstallWanted, this, &TMainForm::InstallDenoAtStart,
             Qt::QueuedConnection);
 }
 
-TMainForm::~TMainForm()
+void TMainForm::Closing()
 {
-    // No row asks a window that goes.
     FList.SetDialogs(nullptr);
     FUpdateProgramCheckDelayTimer.stop();
     FUpdateBackendCheckDelayTimer.stop();
-    // Finished files still on their way to the output folder arrive first, and their rows hear of
-    // it, so the kept list keeps them as done. Nothing new starts meanwhile.
-    FList.Finish([this]() -> IProgress& { return Progress(); });
+}
+
+TMainForm::~TMainForm()
+{
+    // No row asks a window that goes.
+    Closing();
     // The windows go first: they show the log list, the rows and their choices, which would
     // otherwise be gone before the base class deletes its child windows.
     delete FUpdateForm;
@@ -154,7 +162,7 @@ QString TMainForm::StatusText(int Panel) const
 
 void TMainForm::RestorePlacement()
 {
-    TIniFile ini(FSession.AppDataFolder() + QStringLiteral("pos1.ini"));
+    TIniFile ini(FSession.Folders().AppDataFolder + QStringLiteral("pos1.ini"));
     ini.Load();
     const QByteArray geometry =
         QByteArray::fromBase64(ini.ReadString(kPlacementSection, kPlacementKey, QString()).toLatin1());
@@ -173,7 +181,7 @@ void TMainForm::RestorePlacement()
 
 void TMainForm::SavePlacement() const
 {
-    const QString& folder = FSession.AppDataFolder();
+    const QString& folder = FSession.Folders().AppDataFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     TIniFile ini(folder + QStringLiteral("pos1.ini"));
@@ -355,7 +363,8 @@ void TMainForm::BuildLayout()
     Action(StopAllBtn)->setVisible(false);
 
     // The video list fills the rest of the window.
-    FVideoDelegate = std::make_unique<TVideoItemDelegate>(FList, FSession.InstallFolder() + QStringLiteral("Data/"));
+    FVideoDelegate =
+        std::make_unique<TVideoItemDelegate>(FList, FSession.Folders().InstallFolder + QStringLiteral("Data/"));
     FVideoList = new TVideoListView(FList, *FVideoDelegate, this);
     FVideoList->setObjectName(QStringLiteral("VideoList"));
     connect(FVideoList, &TVideoListView::LinkDropped, this, &TMainForm::VideoListLinkDropped);

@@ -62,6 +62,9 @@ class TMainForm : public QMainWindow, public IVideoRowDialogs {
 public:
     TMainForm(TSession& Session, TVideoListModel& List, IUserInteraction& Interaction, QWidget* Parent = nullptr);
     ~TMainForm() override;
+    // The program is ending: no row asks the window anything more and its delayed checks do not
+    // start while the files on their way are finished behind its progress dialog.
+    void Closing();
 
     TSession& Session() const { return FSession; }
     QString StatusText(int Panel) const;

@@ -48,12 +48,12 @@ TProgram::TProgram(IUserInteraction& Interaction, const TAppFolders& Folders, TW
 TProgram::~TProgram()
 {
     // Finished files still on their way to the output folder arrive first, and their rows hear of
-    // it, so the kept list keeps them as done. The window does so behind its progress dialog as it
-    // goes (it first stops its own delayed work); a program without one waits unseen.
-    if (!FForm) {
-        TUnseenProgress unseen;
-        FList->Finish([&unseen]() -> IProgress& { return unseen; });
-    }
+    // it, so the kept list keeps them as done: behind the window's progress dialog, or unseen when
+    // there is no window. Nothing new starts meanwhile.
+    if (FForm)
+        FForm->Closing();
+    TUnseenProgress unseen;
+    FList->Finish([this, &unseen]() -> IProgress& { return FForm ? FForm->Progress() : unseen; });
     FForm.reset();
     FSubscriptionRows.reset();
     FNotifier.reset();

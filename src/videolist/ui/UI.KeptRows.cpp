@@ -29,7 +29,7 @@ TKeptRows::~TKeptRows() = default;
 QStringList TKeptRows::Open()
 {
     FKeptList = std::make_unique<TKeptList>(
-        FList.Session().AppDataFolder(), [this] { return FList.Count(); },
+        FList.Session().Folders().AppDataFolder, [this] { return FList.Count(); },
         [this](int Index) { return FList.Item(Index).Serial(); },
         [this](int Index) {
             const TVideoUIItem& item = FList.Item(Index);

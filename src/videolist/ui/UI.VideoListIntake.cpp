@@ -8,6 +8,7 @@
 #include "process/Process.VideoInfoExtractPool.h"
 #include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.Session.h"
+#include "shell/Main.VideoReads.h"
 #include "videolist/ui/UI.VideoListModel.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ void TVideoListIntake::Tell(const QString& Error, const QString& Link)
 
 std::unique_ptr<TVideoInfoExtractProcess> TVideoListIntake::StartReading(const QString& Link)
 {
-    std::unique_ptr<TVideoInfoExtractProcess> reading = FList.Session().NewVideoInfoExtraction(Link);
+    std::unique_ptr<TVideoInfoExtractProcess> reading = FList.Session().Reads().NewVideoInfoExtraction(Link);
     try {
         reading->Start();
     } catch (const std::exception& E) {
@@ -98,9 +99,9 @@ TVideoListIntake::TResult TVideoListIntake::AddIds(const QStringList& Ids, IProg
     // of the ids, each as soon as it and all before it are known.
     TVideoInfoExtractPool pool(
         Ids, links, std::max(2, session.Settings().ProcessCount),
-        [&session](const QString& VideoLink) { return session.NewVideoInfoExtraction(VideoLink); },
+        [&session](const QString& VideoLink) { return session.Reads().NewVideoInfoExtraction(VideoLink); },
         [&session](const QStringList& Links, const QStringList& LinkIds) {
-            return session.NewVideoInfoChunkExtraction(Links, LinkIds);
+            return session.Reads().NewVideoInfoChunkExtraction(Links, LinkIds);
         });
     const auto aborted = [&Progress] { return Progress.AbortCurrentProgress(); };
     for (int i = 0; i < count; ++i) {

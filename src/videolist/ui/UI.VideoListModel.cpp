@@ -12,6 +12,7 @@
 #include "process/Process.VideoInfoExtractor.h"
 #include "process/Utils.PreviewImage.h"
 #include "shell/Main.Session.h"
+#include "shell/Main.VideoReads.h"
 #include "videolist/ui/UI.KeptRows.h"
 #include "videolist/ui/UI.VideoListBatch.h"
 #include "videolist/ui/UI.VideoRowDialogs.h"
@@ -172,7 +173,7 @@ std::unique_ptr<TVideoUIItem> TVideoListModel::NewRow(std::unique_ptr<TVideoInfo
 
 bool TVideoListModel::AddExtractedVideo(TExtractedVideo Extracted, QString& ErrorMsg, const QString& PresetId)
 {
-    std::unique_ptr<TVideoInfo> info = FSession.ExtractedVideo(std::move(Extracted), ErrorMsg);
+    std::unique_ptr<TVideoInfo> info = FSession.Reads().ExtractedVideo(std::move(Extracted), ErrorMsg);
     if (!info)
         return false;
     std::unique_ptr<TVideoUIItem> row = NewRow(std::move(info));
@@ -201,7 +202,7 @@ bool TVideoListModel::AddExtractedVideo(TExtractedVideo Extracted, QString& Erro
 
 void TVideoListModel::AddImportedVideo(TEximData& Record)
 {
-    std::unique_ptr<TVideoInfo> info = FSession.ImportedVideo(Record);
+    std::unique_ptr<TVideoInfo> info = FSession.Reads().ImportedVideo(Record);
     if (!info)
         return;
     std::unique_ptr<TVideoUIItem> row = NewRow(std::move(info));
@@ -212,7 +213,7 @@ void TVideoListModel::AddImportedVideo(TEximData& Record)
 quint64 TVideoListModel::AddKeptVideo(TEximData& Record)
 {
     const std::optional<TKeptRowState> state = Record.RowState();
-    std::unique_ptr<TVideoInfo> info = FSession.KeptVideo(Record);
+    std::unique_ptr<TVideoInfo> info = FSession.Reads().KeptVideo(Record);
     if (!info)
         return 0;
     std::unique_ptr<TVideoUIItem> row = NewRow(std::move(info));

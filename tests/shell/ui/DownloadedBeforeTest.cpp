@@ -48,7 +48,7 @@ protected:
             links.append(Link(id));
         FForm->AddVideoLinksInBatch(links);
     }
-    QString ArchiveFile() const { return FForm->Session().AppDataFolder() + QStringLiteral("archive.txt"); }
+    QString ArchiveFile() const { return FForm->Session().Folders().AppDataFolder + QStringLiteral("archive.txt"); }
     QList<bool> Marks() const
     {
         QList<bool> marks;
@@ -201,9 +201,10 @@ TEST_F(DownloadedBeforeTest, KeptRowsComeBackMarkedAndADamagedListIsSetAside)
         QStringLiteral("The list of videos downloaded before could not be read: It is not text. It was set aside")));
     EXPECT_EQ(FInteraction.Messages[0].Icon, IUserInteraction::TIcon::Warning);
     const QStringList aside =
-        QDir(FForm->Session().AppDataFolder()).entryList({QStringLiteral("archive.txt.broken-*")}, QDir::Files);
+        QDir(FForm->Session().Folders().AppDataFolder).entryList({QStringLiteral("archive.txt.broken-*")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(ReadFile(FForm->Session().AppDataFolder() + aside.first()), QByteArray("youtube pl1\n\0\0binary", 20));
+    EXPECT_EQ(ReadFile(FForm->Session().Folders().AppDataFolder + aside.first()),
+              QByteArray("youtube pl1\n\0\0binary", 20));
     Download(0);
     EXPECT_EQ(ReadFile(ArchiveFile()), QByteArray("youtube pl1\n"));
     EXPECT_TRUE(Row(0).DownloadedBefore());

@@ -308,7 +308,7 @@ TEST_F(EximCommandsTest, AnExportFileNamedAtStartIsImportedOnceWhenNoStartupChec
         WriteFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"),
                   "[General]\nOutputFolderPath=" + FOutput.toUtf8() + "\nKeepList=0\n" + Checks);
         auto program = std::make_unique<TStartedProgram>(FInteraction, FInstall, QStringList{file});
-        EXPECT_EQ(program->Session().ParamProjectFilePath(), file);
+        EXPECT_EQ(program->Session().ParamProjectFile().Path(), file);
         program->Form().show();
         return program;
     };
@@ -317,7 +317,7 @@ TEST_F(EximCommandsTest, AnExportFileNamedAtStartIsImportedOnceWhenNoStartupChec
         TMainForm* form = &program->Form();
         ASSERT_TRUE(WaitFor([&] { return form->VideoList().Count() == 3; }));
         EXPECT_EQ(form->VideoList().Info(2).Title(), QStringLiteral("Third Clip without preview"));
-        EXPECT_TRUE(form->Session().ParamProjectFilePath().isEmpty()) << "imported once";
+        EXPECT_TRUE(form->Session().ParamProjectFile().Path().isEmpty()) << "imported once";
         form->ImportParamProjectFile();
         EXPECT_EQ(form->VideoList().Count(), 3);
     }
@@ -327,10 +327,10 @@ TEST_F(EximCommandsTest, AnExportFileNamedAtStartIsImportedOnceWhenNoStartupChec
         TMainForm* form = &program->Form();
         TWaitLoop::ServeFor(100);
         EXPECT_EQ(form->VideoList().Count(), 0);
-        EXPECT_EQ(form->Session().ParamProjectFilePath(), file);
+        EXPECT_EQ(form->Session().ParamProjectFile().Path(), file);
         form->ImportParamProjectFile();
         EXPECT_EQ(form->VideoList().Count(), 3);
-        EXPECT_TRUE(form->Session().ParamProjectFilePath().isEmpty());
+        EXPECT_TRUE(form->Session().ParamProjectFile().Path().isEmpty());
     }
     TLogger::Instance().Configure(QString(), QString(), QString(), 0);
 }
@@ -345,7 +345,7 @@ TEST_F(EximCommandsTest, AnExportFileHandedOverByASecondStartIsImportedAtOnceOrA
 
     FForm->JvAppInstances1CmdLineReceived({file, QStringLiteral("ignored")});
     EXPECT_EQ(List().Count(), 6) << "at once";
-    EXPECT_TRUE(FForm->Session().ParamProjectFilePath().isEmpty());
+    EXPECT_TRUE(FForm->Session().ParamProjectFile().Path().isEmpty());
 
     // While another operation shows its progress, the import waits for its end.
     FForm->Progress().ShowProgress(true, QStringLiteral("Adding video..."), true, IProgress::TBarStyle::Marquee);

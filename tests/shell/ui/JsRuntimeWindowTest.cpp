@@ -179,10 +179,11 @@ TEST_F(JsRuntimeWindowTest, SettingsNamesARuntimeTheEngineRefusesAndNoRunIsGiven
     Start(QStringLiteral("DeclinedDenoInstall=yt-dlp 2026.12.01\n"));
     EXPECT_TRUE(Questions().isEmpty()) << Questions().join('\n').toStdString();
 
+    const QString tooOld = QStringLiteral("JavaScript runtime: node 20.20.2 (%1) is too old for yt-dlp 2026.12.01, "
+                                          "which needs deno 2.3 or node 22 or newer")
+                               .arg(node);
     OpenSettings([&](TSettingsForm&, QLabel& Line, QPushButton& Install) {
-        EXPECT_EQ(Line.text(), QStringLiteral("JavaScript runtime: node 20.20.2 (%1) is too old for yt-dlp 2026.12.01, "
-                                              "which needs deno 2.3 or node 22 or newer")
-                                   .arg(node));
+        EXPECT_EQ(Line.text(), tooOld);
         EXPECT_FALSE(Install.isHidden());
     });
     const TGiven refused = AddAndDownload(QStringLiteral("old"));
@@ -192,8 +193,12 @@ TEST_F(JsRuntimeWindowTest, SettingsNamesARuntimeTheEngineRefusesAndNoRunIsGiven
             << given.join(' ').toStdString();
     EXPECT_EQ(FForm->Session().Engine().JsRuntimeValue(), QString());
 
-    // The user puts node 22 in its place; closing Settings decides anew.
+    // The user puts node 22 in its place. Cancel leaves everything as it was; Save decides anew.
     OpenSettings([&](TSettingsForm&, QLabel&, QPushButton&) { Node(QStringLiteral("22.11.0")); });
+    OpenSettings([&](TSettingsForm& Form, QLabel& Line, QPushButton&) {
+        EXPECT_EQ(Line.text(), tooOld);
+        Form.findChild<QPushButton*>(QStringLiteral("SaveBtn"))->click();
+    });
     OpenSettings([&](TSettingsForm&, QLabel& Line, QPushButton& Install) {
         EXPECT_EQ(Line.text(), QStringLiteral("JavaScript runtime: node 22.11.0 (%1)").arg(node));
         EXPECT_TRUE(Install.isHidden());
@@ -253,7 +258,7 @@ TEST_F(JsRuntimeWindowTest, AtStartTheUserIsAskedOnceToInstallDenoAndYesInstalls
     ASSERT_EQ(Questions().size(), 2);
     EXPECT_EQ(Questions().last(),
               QStringLiteral("yt-dlp 2026.12.02 needs a JavaScript runtime for some sites. Install deno now?"));
-    const QString deno = FForm->Session().AppDataFolder() + QStringLiteral("deno");
+    const QString deno = FForm->Session().Folders().AppDataFolder + QStringLiteral("deno");
     const QString tooOld =
         QStringLiteral("1:The latest deno release v2.2.9 is older than 2.3.0, which yt-dlp 2026.12.02 "
                        "needs; it is not installed.");

@@ -204,7 +204,7 @@ TEST_F(StartupTest, ASecondStartHandsItsArgumentsToTheRunningInstanceAndEnds)
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received.first().first().toStringList(), (QStringList{exportFile, QStringLiteral("ignored")}));
     // The handed file was imported at once, and forgotten: it is no archive, so one error says so.
-    EXPECT_TRUE(form.Session().ParamProjectFilePath().isEmpty());
+    EXPECT_TRUE(form.Session().ParamProjectFile().Path().isEmpty());
     ASSERT_EQ(FInteraction.Messages.size(), 1);
     EXPECT_EQ(FInteraction.Messages[0].Caption, QStringLiteral("Error"));
     EXPECT_TRUE(FInteraction.Messages[0].Text.contains(exportFile)) << FInteraction.Messages[0].Text.toStdString();
@@ -214,7 +214,7 @@ TEST_F(StartupTest, ASecondStartHandsItsArgumentsToTheRunningInstanceAndEnds)
     // An empty hand-over and a path that is not an export file import nothing.
     form.JvAppInstances1CmdLineReceived({});
     form.JvAppInstances1CmdLineReceived({FRoot + QStringLiteral("/data")});
-    EXPECT_TRUE(form.Session().ParamProjectFilePath().isEmpty());
+    EXPECT_TRUE(form.Session().ParamProjectFile().Path().isEmpty());
     EXPECT_EQ(FInteraction.Messages.size(), 1);
 }
 

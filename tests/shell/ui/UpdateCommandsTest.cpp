@@ -242,12 +242,12 @@ TEST_F(UpdateCommandsTest, TheSmallCommandsOfAnEmptyListDoWhatTheySay)
     EXPECT_EQ(FInteraction.OpenedUrls,
               (QStringList{QStringLiteral("https://www.norvan.example.com/donate"),
                            QStringLiteral("https://www.norvan.example.com/donate"), FOutput, FOutput,
-                           form.Session().InstallFolder() + QStringLiteral("changelog.txt")}));
+                           form.Session().Folders().InstallFolder + QStringLiteral("changelog.txt")}));
 
     // Without the folder or the file, nothing happens.
     FInteraction.OpenedUrls.clear();
     ASSERT_TRUE(QDir(FOutput).removeRecursively());
-    ASSERT_TRUE(QFile::remove(form.Session().InstallFolder() + QStringLiteral("changelog.txt")));
+    ASSERT_TRUE(QFile::remove(form.Session().Folders().InstallFolder + QStringLiteral("changelog.txt")));
     Command("O1")->trigger();
     Command("OpenOutputFolderBtn")->trigger();
     Command("Changelog1")->trigger();
@@ -332,7 +332,7 @@ TEST_F(UpdateCommandsTest, ANewVersionAtStartOpensItsWindowAndNoEngineCheckFollo
     FServer.Route("/version/latest/1", TLoopbackHttpServer::Answer(
                                            R"({"VersionStr":"1.2.0","ChangeLog":"<b>New</b>","DownloadLink":"/d"})"));
     TMainForm& form = Start(true, true, {FExportFile});
-    EXPECT_EQ(form.Session().ParamProjectFilePath(), FExportFile);
+    EXPECT_EQ(form.Session().ParamProjectFile().Path(), FExportFile);
     TProgressWatch watch(form);
     ASSERT_TRUE(
         WaitFor([&] { return form.findChild<TUpdateForm*>() && form.findChild<TUpdateForm*>()->isVisible(); }, 30000));
@@ -350,7 +350,7 @@ TEST_F(UpdateCommandsTest, ANewVersionAtStartOpensItsWindowAndNoEngineCheckFollo
     EXPECT_EQ(Messages().first(), QStringLiteral("TMainForm.CheckProgramUpdate."));
     // Nothing else ends the start-up checks, so the remembered export file is imported here (once
     // the check's progress has closed); it is no export file, which the import says.
-    EXPECT_TRUE(WaitFor([&] { return form.Session().ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return form.Session().ParamProjectFile().Path().isEmpty() && ImportErrors() == 1; }));
     EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FExportFile), 1);
 }
 
@@ -358,7 +358,8 @@ TEST_F(UpdateCommandsTest, TheStartUpChecksRunInTurnAndTheRememberedFileIsTakenO
 {
     TMainForm& form = Start(true, true, {FExportFile});
     QStringList rememberedFile;
-    TProgressWatch watch(form, [&](const QString&) { rememberedFile.append(form.Session().ParamProjectFilePath()); });
+    TProgressWatch watch(form,
+                         [&](const QString&) { rememberedFile.append(form.Session().ParamProjectFile().Path()); });
     ASSERT_TRUE(WaitForEngineCheck());
 
     EXPECT_EQ(watch.Texts.first(), QStringLiteral("Checking program update..."));
@@ -371,7 +372,7 @@ TEST_F(UpdateCommandsTest, TheStartUpChecksRunInTurnAndTheRememberedFileIsTakenO
     const qsizetype lastCheck = watch.Texts.indexOf(QStringLiteral("yt-dlp is up to date."));
     ASSERT_GE(lastCheck, 0);
     EXPECT_EQ(rememberedFile.value(lastCheck), FExportFile);
-    EXPECT_TRUE(WaitFor([&] { return form.Session().ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return form.Session().ParamProjectFile().Path().isEmpty() && ImportErrors() == 1; }));
     EXPECT_EQ(
         Messages(),
         (QStringList{QStringLiteral("TMainForm.CheckProgramUpdate."),
@@ -450,7 +451,7 @@ TEST_F(UpdateCommandsTest, AStalledServerIsLeftWithAbort)
         user.stop();
         EXPECT_TRUE(form.isEnabled());
         EXPECT_EQ(FServer.RequestCount("/yt-dlp/yt-dlp/releases/download/" + newer.toUtf8() + "/SHA2-256SUMS"), 0);
-        EXPECT_EQ(VersionOf(form.Session().YTDlpPath()), QStringLiteral("2023.03.04"));
+        EXPECT_EQ(VersionOf(form.Session().ToolPaths().YTDlpPath), QStringLiteral("2023.03.04"));
         if (c.AtStart) {
             // youtube-dl's check was aborted: yt-dlp's does not follow, the remembered file is taken.
             EXPECT_EQ(FServer.RequestCount("/repos/yt-dlp/yt-dlp/releases/latest"), 0);
@@ -474,7 +475,7 @@ TEST_F(UpdateCommandsTest, TheProgramsOwnRequestsGoThroughTheUsersProxy)
     TMainForm& form = Start(true, true, {}, proxy.ProxyUrl(QStringLiteral("bob:Pr0xy%3APass")));
     ASSERT_TRUE(
         WaitFor([&] { return Messages().contains(QStringLiteral("yt-dlp is updated to latest version.")); }, 30000));
-    EXPECT_EQ(VersionOf(form.Session().YTDlpPath()), QStringLiteral("2024.01.01"));
+    EXPECT_EQ(VersionOf(form.Session().ToolPaths().YTDlpPath), QStringLiteral("2024.01.01"));
     ASSERT_TRUE(WaitFor([&] { return !form.Progress().IsProgressVisible(); }));
     Command("C2")->trigger();
     auto* feedback = form.findChild<TFeedbackForm*>();
@@ -503,7 +504,7 @@ TEST_F(UpdateCommandsTest, TheProgramsOwnRequestsGoThroughTheUsersProxy)
 TEST_F(UpdateCommandsTest, WithoutStartUpChecksTheRememberedFileIsTakenOnceTheWindowShows)
 {
     TMainForm& form = Start(false, false, {FExportFile});
-    EXPECT_TRUE(WaitFor([&] { return form.Session().ParamProjectFilePath().isEmpty() && ImportErrors() == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return form.Session().ParamProjectFile().Path().isEmpty() && ImportErrors() == 1; }));
     EXPECT_EQ(LogFileCount(QStringLiteral("TMainForm.ImportRememberedExportFile ") + FExportFile), 1);
     EXPECT_TRUE(FServer.Requests().isEmpty());
 }
@@ -511,15 +512,15 @@ TEST_F(UpdateCommandsTest, WithoutStartUpChecksTheRememberedFileIsTakenOnceTheWi
 TEST_F(UpdateCommandsTest, AnUpdatedEngineRunsFromThePerUserFolderFromThenOn)
 {
     TMainForm& form = Start(false, false);
-    ASSERT_EQ(form.Session().YTDlpPath(), form.Session().AppDataFolder() + QStringLiteral("yt-dlp"));
+    ASSERT_EQ(form.Session().ToolPaths().YTDlpPath, form.Session().Folders().AppDataFolder + QStringLiteral("yt-dlp"));
     // The engine the program found on PATH or installed is not the one replaced.
     const QString installed = FInstall + QStringLiteral("/Tools/yt-dlp");
     PublishYtDlp(QStringLiteral("2024.01.01"));
     Command("U1")->trigger();
     ASSERT_TRUE(WaitForEngineCheck());
     EXPECT_TRUE(Messages().contains(QStringLiteral("yt-dlp is updated to latest version.")));
-    EXPECT_EQ(form.Session().YTDlpPath(), form.Session().AppDataFolder() + QStringLiteral("yt-dlp"));
-    EXPECT_EQ(VersionOf(form.Session().YTDlpPath()), QStringLiteral("2024.01.01"));
+    EXPECT_EQ(form.Session().ToolPaths().YTDlpPath, form.Session().Folders().AppDataFolder + QStringLiteral("yt-dlp"));
+    EXPECT_EQ(VersionOf(form.Session().ToolPaths().YTDlpPath), QStringLiteral("2024.01.01"));
     EXPECT_EQ(VersionOf(installed), QStringLiteral("2023.03.04"));
 }
 
@@ -532,7 +533,7 @@ TEST_F(UpdateCommandsTest, AnotherEngineChannelChosenInSettingsIsTakenAtOnce)
     PublishNightly(nightly);
     ChooseChannel(QStringLiteral("Nightly"));
     ASSERT_TRUE(WaitFor([&] {
-        return VersionOf(form.Session().YTDlpPath()) == nightly && !form.Progress().IsProgressVisible();
+        return VersionOf(form.Session().ToolPaths().YTDlpPath) == nightly && !form.Progress().IsProgressVisible();
     })) << Messages().join('\n').toStdString();
     EXPECT_TRUE(ReadFile(FRoot + QStringLiteral("/data/NorvanVideoDownloader/settings.ini"))
                     .contains("EngineChannel=nightly\n"));
@@ -542,7 +543,7 @@ TEST_F(UpdateCommandsTest, AnotherEngineChannelChosenInSettingsIsTakenAtOnce)
     FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
     ChooseChannel(QStringLiteral("Stable"));
     ASSERT_TRUE(WaitFor([&] {
-        return VersionOf(form.Session().YTDlpPath()) == QStringLiteral("2023.03.04") &&
+        return VersionOf(form.Session().ToolPaths().YTDlpPath) == QStringLiteral("2023.03.04") &&
                !form.Progress().IsProgressVisible();
     })) << Messages().join('\n').toStdString();
     ASSERT_EQ(FInteraction.Messages.size(), 1);
@@ -563,7 +564,7 @@ TEST_F(UpdateCommandsTest, DenoWantedAtStartIsInstalledAfterTheStartUpChecks)
     const TEnvironmentValue path("PATH", QFile::encodeName(TTestEnvironment::NewFolder(QStringLiteral("nopath"))));
     FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
     TMainForm& form = Start(true, true, {}, {}, QStringLiteral("yt-dlp 2026.12.01"));
-    const QString deno = form.Session().AppDataFolder() + QStringLiteral("deno");
+    const QString deno = form.Session().Folders().AppDataFolder + QStringLiteral("deno");
     ASSERT_TRUE(WaitFor([&] {
         return form.Session().Engine().JsRuntime().Path == deno && !form.Progress().IsProgressVisible();
     })) << Messages().join('\n').toStdString();

@@ -205,8 +205,8 @@ TEST_F(VideoListTest, TheFilesOfTheLogPackageHoldNoAccountAndNoPasswordOfALink)
 
     QString written;
     for (const QString& name :
-         QDir(FForm->Session().AppDataFolder()).entryList({QStringLiteral("*.nxlog")}, QDir::Files))
-        written += QString::fromUtf8(ReadFile(FForm->Session().AppDataFolder() + name));
+         QDir(FForm->Session().Folders().AppDataFolder).entryList({QStringLiteral("*.nxlog")}, QDir::Files))
+        written += QString::fromUtf8(ReadFile(FForm->Session().Folders().AppDataFolder + name));
     const QStringList transcripts =
         QDir(FForm->Session().BackendOutputFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files);
     ASSERT_FALSE(transcripts.isEmpty());

@@ -157,7 +157,7 @@ TEST_F(VideoListWithoutWindowTest, ADownloadFromTheRowsButtonEndsDoneKeptAndReme
     EXPECT_FALSE(ended[0].InBatch);
 
     // The archive remembers the video, and its row shows so.
-    const QString appData = FProgram->Session().AppDataFolder();
+    const QString appData = FProgram->Session().Folders().AppDataFolder;
     EXPECT_EQ(ReadFile(appData + QStringLiteral("archive.txt")), QByteArray("youtube clip1\n"));
     EXPECT_TRUE(row.DownloadedBefore());
     EXPECT_TRUE(FProgram->Session().DownloadedBefore(row.Video()));
@@ -183,7 +183,7 @@ TEST_F(VideoListWithoutWindowTest, AFileStillOnItsWayWhenTheProgramEndsArrivesAn
 {
     Add(QStringLiteral("https://www.youtube.com/watch?v=clip1"));
     ASSERT_EQ(List().Count(), 1);
-    const QString appData = FProgram->Session().AppDataFolder();
+    const QString appData = FProgram->Session().Folders().AppDataFolder;
     THeldMoves held(FProgram->Session().FileMoves());
     List().Item(0).DownloadBtnClick();
     ASSERT_TRUE(WaitFor([&] { return FProgram->Session().FileMoves().Count() == 1; }, 30000));
