@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree: build.sh <folder> [cmake options...]
+# Configures and builds the tree of one preset of CMakePresets.json:
+#   build.sh <preset> [cmake options...] [-- build options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir="$1"
+preset="$1"
 shift
-cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+configure=()
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+  configure+=("$1")
+  shift
+done
+[ $# -gt 0 ] && shift
+cmake --preset "$preset" "${configure[@]}" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)" "$@"

@@ -19,9 +19,7 @@ shift 2
 
 scripts/install-deps.sh fuzz
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVAN_FUZZ=ON \
-  -DNORVAN_BUILD_TESTS=OFF -DNORVAN_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target "fuzz_${target}" -j"$(nproc)"
+scripts/build.sh fuzz -- --target "fuzz_${target}"
 
 scratch="${NORVAN_FUZZ_SCRATCH:-$(mktemp -d "${TMPDIR:-/tmp}/norvan-fuzz-${target}.XXXXXX")}"
 mkdir -p "$scratch/corpus" "$scratch/findings"

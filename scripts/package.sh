@@ -19,7 +19,7 @@ cflags="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-scripts/build.sh build-package -DCMAKE_BUILD_TYPE=Release -DNORVAN_BUILD_TESTS=OFF -DNORVAN_BUILD_BENCH=OFF \
+scripts/build.sh package \
   "-DCMAKE_C_FLAGS=$cflags" "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" "$@"
 rm -f build-package/*.deb
 (cd build-package && cpack -G DEB >/dev/null)

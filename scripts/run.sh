@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVAN_BUILD_TESTS=OFF -DNORVAN_BUILD_BENCH=OFF
+scripts/build.sh app
 program="$PWD/build/bin/norvan-video-downloader"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display is available. Run the program under a virtual display:"

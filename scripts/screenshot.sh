@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 program="${1:-}"
 out="${2:-$PWD/data/desktop/norvan-video-downloader-main.png}"
 if [ -z "$program" ]; then
-  scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVAN_BUILD_TESTS=OFF -DNORVAN_BUILD_BENCH=OFF
+  scripts/build.sh app
   program="$PWD/build/bin/norvan-video-downloader"
 fi
 program="$(realpath "$program")"

@@ -10,8 +10,8 @@ export QT_QPA_PLATFORM=offscreen
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 jobs="$(nproc)"
 
-scripts/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVAN_WERROR=ON
-(cd build-test && ctest -j"$jobs" --output-on-failure --timeout 600)
+scripts/build.sh test
+ctest --preset test -j"$jobs"
 
 # The runtime's hook on __tls_get_addr records bogus dynamic TLS ranges for libraries that Qt loads
 # and unloads, and the leak check then crashes at exit scanning them; without the hook that memory
@@ -19,6 +19,6 @@ scripts/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVAN_WERROR=ON
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DNORVAN_WERROR=ON -DNORVAN_SANITIZE=ON -DNORVAN_BUILD_BENCH=OFF
-(cd build-asan && ctest -j"$jobs" --output-on-failure --timeout 900)
+scripts/build.sh asan
+ctest --preset asan -j"$jobs"
 echo "All tests passed."
