@@ -2,6 +2,7 @@
 // site: links added by paste, input box, batch dialog and drop, choices made in the choosers,
 // rows downloaded with their buttons, and the files checked with ffprobe.
 #include "base/Utils.Logger.h"
+#include "common/DropOn.h"
 #include "common/MediaProbe.h"
 #include "common/ShippedLanguage.h"
 #include "common/StartedWindowTest.h"
@@ -126,12 +127,7 @@ TEST_F(UserJourney, AddChooseDownloadDeleteAndDropWithTheRealEngine)
     // A link dropped on the list, added as one video.
     QMimeData data;
     data.setUrls({QUrl(FSite.WatchUrl(QStringLiteral("vid002")))});
-    QWidget* viewport = FForm->VideoListView().viewport();
-    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &enter);
-    QDropEvent drop(QPointF(20, 20), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &drop);
-    ASSERT_TRUE(drop.isAccepted());
+    ASSERT_TRUE(DropOn(*FForm->VideoListView().viewport(), data));
     FForm->findChild<QAction*>(QStringLiteral("AsSingleVideo1"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return List().Count() == 3; }, 60000)) << LogText().toStdString();
     EXPECT_EQ(Row(2).TitleText(), QStringLiteral("[00:00:04] Loopback Video Two"));

@@ -1,5 +1,6 @@
 #include "shell/ui/UI.BatchAdd.h"
 
+#include "common/DropOn.h"
 #include "common/ScriptedInteraction.h"
 #include "common/TestEnvironment.h"
 #include "common/TestMainWindow.h"
@@ -44,17 +45,7 @@ protected:
     // viewport; whether the drop was taken, and with which action.
     std::optional<Qt::DropAction> Drop(QMimeData& Data, Qt::DropActions Actions)
     {
-        QWidget* target = Memo()->viewport();
-        const QPoint point = target->rect().center();
-        QDragEnterEvent enter(point, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        if (!enter.isAccepted())
-            return std::nullopt;
-        QDropEvent drop(point, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        if (!drop.isAccepted())
-            return std::nullopt;
-        return drop.dropAction();
+        return DropOn(*Memo()->viewport(), Data, Actions);
     }
 
     TTestMainWindow FMain;

@@ -2,6 +2,7 @@
 // session and the list as the program makes them, the fake engine as yt-dlp listing a channel and
 // reading each video, the subscriptions in the real list.db.
 #include "common/FakeEngine.h"
+#include "common/FakeEngineFolders.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
@@ -30,29 +31,19 @@ class SubscriptionRowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FRoot = TTestEnvironment::NewFolder(QStringLiteral("subscription-rows"));
-        FOutput = FRoot + QStringLiteral("/output");
-        FDumps = FRoot + QStringLiteral("/dumps");
-        QDir().mkpath(FOutput);
-        QDir().mkpath(FDumps);
-        TStartedMainWindow::PrepareInstallFolder(FRoot + QStringLiteral("/install"), TFakeEngine::Path());
-        TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
+        FFolders.PrepareUserFolders();
         for (const char* id : {"old1", "old2", "new1", "new2", "new3"})
-            WriteFile(FDumps + QLatin1Char('/') + QLatin1String(id) + QStringLiteral(".json"),
-                      QStringLiteral(R"({"id":"%1","extractor_key":"Youtube","fulltitle":"Title %1","duration":5,)"
-                                     R"("formats":[{"format_id":"140"},{"format_id":"251"}]})")
-                          .arg(QLatin1String(id))
-                          .toUtf8());
-        FListing = FRoot + QStringLiteral("/listing.jsonl");
+            FFolders.WritePlainDump(QLatin1String(id));
+        FListing = FFolders.Root + QStringLiteral("/listing.jsonl");
         List({"old1", "old2"});
-        FEngine.SetControl(QStringLiteral("json_dir=%1\nflat_file=%2\nprogress=3\nsize=2048\n").arg(FDumps, FListing));
+        FEngine.SetControl(FFolders.DumpsRule() +
+                           QStringLiteral("flat_file=%1\nprogress=3\nsize=2048\n").arg(FListing));
     }
     void TearDown() override { FProgram.reset(); }
 
     void Start()
     {
-        FProgram =
-            std::make_unique<TStartedProgram>(FInteraction, FRoot + QStringLiteral("/install"), QStringList(), false);
+        FProgram = std::make_unique<TStartedProgram>(FInteraction, FFolders.Install, QStringList(), false);
         ASSERT_FALSE(FProgram->Session().TerminateRequested());
         QObject::connect(&Subscriptions(), &TSubscriptions::CheckEnded, [this](qint64) { ++FEnded; });
     }
@@ -68,9 +59,7 @@ protected:
         return titles;
     }
 
-    QString FRoot;
-    QString FOutput;
-    QString FDumps;
+    TFakeEngineFolders FFolders{QStringLiteral("subscription-rows")};
     QString FListing;
     TFakeEngine FEngine;
     TScriptedInteraction FInteraction;

@@ -2,6 +2,7 @@
 // offscreen, with the fake engine as yt-dlp and ffmpeg and dialogs answered through the seam.
 #include "base/Utils.Progress.h"
 #include "commandline/Types.CommandLine.h"
+#include "common/DropOn.h"
 #include "common/FakeEngine.h"
 #include "common/FakeEngineWindowTest.h"
 #include "common/HeldMoves.h"
@@ -833,12 +834,7 @@ TEST_F(DownloadQueueTest, PastePlaylistAndTheDropMenuAddPlaylists)
 
     QMimeData data;
     data.setUrls({QUrl(QStringLiteral("https://www.example.com/playlist?list=DROP"))});
-    QWidget* viewport = FForm->VideoListView().viewport();
-    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &enter);
-    QDropEvent drop(QPointF(20, 20), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &drop);
-    ASSERT_TRUE(drop.isAccepted());
+    ASSERT_TRUE(DropOn(*FForm->VideoListView().viewport(), data));
     Action("AsPlaylist1")->trigger();
     ASSERT_TRUE(WaitFor([&] { return List().Count() == 4 && !FForm->Progress().IsProgressVisible(); }));
     bool listed = false;

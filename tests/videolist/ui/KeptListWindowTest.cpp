@@ -5,6 +5,7 @@
 #include "base/Utils.WaitLoop.h"
 #include "commandline/Types.CommandLine.h"
 #include "common/FakeEngine.h"
+#include "common/FakeEngineFolders.h"
 #include "common/KeptListContent.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
@@ -39,21 +40,14 @@ class KeptListWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FRoot = TTestEnvironment::NewFolder(QStringLiteral("kept-window"));
-        FOutput = FRoot + QStringLiteral("/output");
-        FDumps = FRoot + QStringLiteral("/dumps");
-        FInstall = FRoot + QStringLiteral("/install");
-        FKept = FRoot + QStringLiteral("/data/NorvanVideoDownloader/list.db");
-        QDir().mkpath(FDumps);
-        TStartedMainWindow::PrepareInstallFolder(FInstall, TFakeEngine::Path());
         for (int i = 1; i <= 3; ++i)
-            WriteFile(FDumps + QStringLiteral("/clip%1.json").arg(i),
-                      QStringLiteral(R"({"id":"clip%1","fulltitle":"Clip %1","duration":%1,"formats":[)"
-                                     R"({"format_id":"140"},{"format_id":"18"},{"format_id":"137"}],)"
-                                     R"("subtitles":{"en":[{"ext":"vtt"}],"de":[{"ext":"vtt"}]}})")
-                          .arg(i)
-                          .toUtf8());
-        FEngine.SetControl(QStringLiteral("json_dir=") + FDumps + QStringLiteral("\nprogress=3\nsize=2048\n"));
+            FFolders.WriteDump(QStringLiteral("clip%1").arg(i),
+                               QStringLiteral(R"({"id":"clip%1","fulltitle":"Clip %1","duration":%1,"formats":[)"
+                                              R"({"format_id":"140"},{"format_id":"18"},{"format_id":"137"}],)"
+                                              R"("subtitles":{"en":[{"ext":"vtt"}],"de":[{"ext":"vtt"}]}})")
+                                   .arg(i)
+                                   .toUtf8());
+        FEngine.SetControl(FFolders.DumpsRule() + QStringLiteral("progress=3\nsize=2048\n"));
         Start();
     }
 
@@ -61,7 +55,8 @@ protected:
     // come once the window shows.
     void Start(const QString& Extra = QString())
     {
-        FWindow = std::make_unique<TStartedMainWindow>(FInteraction, FInstall, FRoot, FOutput, Extra);
+        FWindow =
+            std::make_unique<TStartedMainWindow>(FInteraction, FFolders.Install, FFolders.Root, FFolders.Output, Extra);
         ASSERT_TRUE(WaitFor(
             [&] {
                 return Form().VideoList().KeptList()->PendingCount() == 0 &&
@@ -117,11 +112,8 @@ protected:
                 QString::number(row.StateImg())};
     }
 
-    QString FRoot;
-    QString FOutput;
-    QString FDumps;
-    QString FInstall;
-    QString FKept;
+    TFakeEngineFolders FFolders{QStringLiteral("kept-window")};
+    const QString FKept = FFolders.Root + QStringLiteral("/data/NorvanVideoDownloader/list.db");
     TFakeEngine FEngine;
     TScriptedInteraction FInteraction;
     std::unique_ptr<TStartedMainWindow> FWindow;
@@ -165,12 +157,12 @@ TEST_F(KeptListWindowTest, TheWindowShowsFirstAndTheKeptRowsComeInPages)
     constexpr int kRows = 1800;
     const QString stub = QStringLiteral("{0A1B2C3D-4E5F-4061-8293-A4B5C6D7E8F9}");
     WriteKeptRows(kRows, stub);
-    const QString temp = FRoot + QStringLiteral("/tmp/NorvanVideoDownloader/");
-    TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
+    const QString temp = FFolders.Root + QStringLiteral("/tmp/NorvanVideoDownloader/");
+    TStartedMainWindow::PrepareUserFolders(FFolders.Root, FFolders.Output);
     QDir().mkpath(temp);
     WriteFile(temp + stub + QStringLiteral(".m4a.part"), "half a download");
     {
-        const TStartedProgram program(FInteraction, FInstall);
+        const TStartedProgram program(FInteraction, FFolders.Install);
         TMainForm& form = program.Form();
         EXPECT_EQ(form.VideoList().Count(), 0);
         QStringList messages;
@@ -226,10 +218,10 @@ TEST_F(KeptListWindowTest, WithTheSettingOffNothingIsKeptAndTheFileIsDeleted)
     AddThreeVideos();
     ASSERT_TRUE(WaitFor([&] { return Kept() && QFileInfo::exists(FKept); }, 20000));
     FWindow.reset();
-    TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
-    TStartedMainWindow::WriteSettings(FRoot, FOutput, QStringLiteral("KeepList=0\n"));
+    TStartedMainWindow::PrepareUserFolders(FFolders.Root, FFolders.Output);
+    TStartedMainWindow::WriteSettings(FFolders.Root, FFolders.Output, QStringLiteral("KeepList=0\n"));
     {
-        const TStartedProgram program(FInteraction, FInstall);
+        const TStartedProgram program(FInteraction, FFolders.Install);
         TMainForm& form = program.Form();
         form.show();
         EXPECT_EQ(form.VideoList().Count(), 0);
@@ -262,13 +254,13 @@ TEST_F(KeptListWindowTest, ClearListEmptiesTheKeptList)
 TEST_F(KeptListWindowTest, KeptRowsComeBeforeTheRowsOfAnExportFileNamedAtStart)
 {
     AddThreeVideos();
-    const QString file = FRoot + QStringLiteral("/start.nvf");
+    const QString file = FFolders.Root + QStringLiteral("/start.nvf");
     FInteraction.FileNames = {file};
     Form().E3Click();
     ASSERT_TRUE(QFileInfo(file).isFile());
     FInteraction.Answers = {IUserInteraction::TAnswer::Yes};
     Form().C1Click();
-    WriteFile(FDumps + QStringLiteral("/clip4.json"),
+    WriteFile(FFolders.Dumps + QStringLiteral("/clip4.json"),
               R"({"id":"clip4","fulltitle":"Clip 4","duration":4,"formats":[{"format_id":"140"}]})");
     FInteraction.InputReplies = {QStringLiteral("https://www.example.com/watch?v=clip4")};
     Form().A2Click();
@@ -276,9 +268,9 @@ TEST_F(KeptListWindowTest, KeptRowsComeBeforeTheRowsOfAnExportFileNamedAtStart)
     ASSERT_TRUE(WaitFor([&] { return Kept() && QFileInfo::exists(FKept); }, 20000));
     FWindow.reset();
 
-    TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
+    TStartedMainWindow::PrepareUserFolders(FFolders.Root, FFolders.Output);
     {
-        const TStartedProgram program(FInteraction, FInstall, {file});
+        const TStartedProgram program(FInteraction, FFolders.Install, {file});
         TMainForm& form = program.Form();
         // The window comes first, then the kept row, then the file's rows.
         EXPECT_EQ(form.VideoList().Count(), 0);
@@ -370,7 +362,7 @@ TEST_F(KeptListWindowTest, ExtraOptionsNoLongerPassedOnAreToldOnceAtStart)
 
     // The next start reads the settings as the first one left them.
     FWindow.reset();
-    const TStartedProgram program(FInteraction, FInstall);
+    const TStartedProgram program(FInteraction, FFolders.Install);
     program.Form().show();
     ASSERT_TRUE(WaitFor([&] { return !program.Form().VideoList().KeptList()->Restoring(); }, 30000));
     TWaitLoop::ServeFor(100);

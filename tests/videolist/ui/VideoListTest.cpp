@@ -2,6 +2,7 @@
 // ffmpeg, dialogs answered through the scripted seam.
 #include "base/Utils.Logger.h"
 #include "base/Utils.Progress.h"
+#include "common/DropOn.h"
 #include "common/FakeEngine.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/ProgressWatch.h"
@@ -377,14 +378,7 @@ TEST_F(VideoListTest, ALinkDroppedOnTheListIsAddedAfterTheDropMenu)
     auto drop = [&](const QString& Text) {
         QMimeData data;
         data.setUrls({QUrl(Text)});
-        // As a drag arrives: it enters, then drops.
-        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view.viewport(), &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent event(QPointF(50, 50), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view.viewport(), &event);
-        return event.isAccepted();
+        return DropOn(*view.viewport(), data, Qt::CopyAction | Qt::LinkAction, QPoint(50, 50)).has_value();
     };
     EXPECT_TRUE(drop(Link(QStringLiteral("clip3"))));
     EXPECT_EQ(FForm->DroppedUrl(), Link(QStringLiteral("clip3")));

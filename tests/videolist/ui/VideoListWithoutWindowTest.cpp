@@ -4,8 +4,10 @@
 // SQLite file) holds it as done and the archive (archive.txt) remembers it.
 #include "base/Utils.Progress.h"
 #include "common/FakeEngine.h"
+#include "common/FakeEngineFolders.h"
 #include "common/HeldMoves.h"
 #include "common/KeptListContent.h"
+#include "common/RecordingDialogs.h"
 #include "common/ScriptedInteraction.h"
 #include "common/StartedMainWindow.h"
 #include "common/TestEnvironment.h"
@@ -30,69 +32,16 @@
 
 namespace {
 
-// What only a window does for a row, answered by the test: each question is recorded and answered
-// from Answers (No when none is left), each chooser records what it offered and picks Pick.
-class TDialogsStandIn : public IVideoRowDialogs {
-public:
-    QStringList Questions;
-    QList<bool> Answers;
-    QStringList Opened;
-    int Pick = 0;
-
-    bool Ask(const QString& Question) override
-    {
-        Questions.append(Question);
-        return !Answers.isEmpty() && Answers.takeFirst();
-    }
-    void OpenFormatSelection(const QList<TInterfaceFormat*>& Formats, int Index, TSelected Selected) override
-    {
-        Opened.append(QStringLiteral("format %1 of %2").arg(Index).arg(Formats.size()));
-        Selected(Pick);
-    }
-    void OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected) override
-    {
-        Opened.append(QStringLiteral("subtitle %1 of %2").arg(Index).arg(Subtitles.size()));
-        Selected(Pick);
-    }
-    void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
-                               TSelected Selected) override
-    {
-        Opened.append(QStringLiteral("conversion %1 of %2").arg(Index).arg(Templates.size()));
-        Selected(Pick);
-    }
-    void OpenPartSelection(qint64 Duration, const TTimeRange& /*Part*/, TPartSelected /*Selected*/) override
-    {
-        Opened.append(QStringLiteral("part of %1 s").arg(Duration));
-    }
-    void OpenPresetSelection(const QStringList& Names, int Index, TSelected Selected) override
-    {
-        Opened.append(QStringLiteral("preset %1 of %2").arg(Index).arg(Names.size()));
-        Selected(Pick);
-    }
-    void ShowCommand(const QString& Title, const QString& /*Text*/) override
-    {
-        Opened.append(QStringLiteral("command of ") + Title);
-    }
-};
-
 class VideoListWithoutWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FRoot = TTestEnvironment::NewFolder(QStringLiteral("list-without-window"));
-        FOutput = FRoot + QStringLiteral("/output");
-        const QString dumps = FRoot + QStringLiteral("/dumps");
-        QDir().mkpath(FOutput);
-        QDir().mkpath(dumps);
-        TStartedMainWindow::PrepareInstallFolder(FRoot + QStringLiteral("/install"), TFakeEngine::Path());
-        TStartedMainWindow::PrepareUserFolders(FRoot, FOutput);
-        WriteFile(dumps + QStringLiteral("/clip1.json"),
-                  R"({"id":"clip1","extractor_key":"Youtube","fulltitle":"Title clip1","duration":5,)"
-                  R"("formats":[{"format_id":"140"},{"format_id":"251"}]})");
-        FEngine.SetControl(QStringLiteral("json_dir=%1\nprogress=3\nsize=2048\n").arg(dumps));
-        FProgram =
-            std::make_unique<TStartedProgram>(FInteraction, FRoot + QStringLiteral("/install"), QStringList(), false);
+        FFolders.PrepareUserFolders();
+        FFolders.WritePlainDump(QStringLiteral("clip1"));
+        FEngine.SetControl(FFolders.DumpsRule() + QStringLiteral("progress=3\nsize=2048\n"));
+        FProgram = std::make_unique<TStartedProgram>(FInteraction, FFolders.Install, QStringList(), false);
         ASSERT_FALSE(FProgram->Session().TerminateRequested());
+        FDialogs.PickAtOnce = 0;
         List().SetDialogs(&FDialogs);
     }
     void TearDown() override { FProgram.reset(); }
@@ -107,11 +56,10 @@ protected:
         ASSERT_EQ(added.Added, 1) << FProgram->Session().Logs().Count();
     }
 
-    QString FRoot;
-    QString FOutput;
+    TFakeEngineFolders FFolders{QStringLiteral("list-without-window")};
     TFakeEngine FEngine;
     TScriptedInteraction FInteraction;
-    TDialogsStandIn FDialogs;
+    TRecordingDialogs FDialogs;
     std::unique_ptr<TStartedProgram> FProgram;
 };
 
@@ -126,7 +74,7 @@ TEST_F(VideoListWithoutWindowTest, ADownloadFromTheRowsButtonEndsDoneKeptAndReme
     const int formats = static_cast<int>(row.Video().InterfaceFormats().size());
     ASSERT_GE(formats, 1);
     const int chosen = row.Video().SelectedFormatIndex();
-    FDialogs.Pick = formats - 1;
+    FDialogs.PickAtOnce = formats - 1;
     row.FormatBtnClick();
     EXPECT_EQ(FDialogs.Opened, QStringList{QStringLiteral("format %1 of %2").arg(chosen).arg(formats)});
     EXPECT_EQ(row.Video().SelectedFormatIndex(), formats - 1);
@@ -149,7 +97,7 @@ TEST_F(VideoListWithoutWindowTest, ADownloadFromTheRowsButtonEndsDoneKeptAndReme
     ASSERT_EQ(row.StateText(), QStringLiteral("Done"));
     const QString file = row.FinishedFile();
     EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
-    EXPECT_EQ(QFileInfo(file).path(), FOutput);
+    EXPECT_EQ(QFileInfo(file).path(), FFolders.Output);
     // The end is told once, not as one of a batch.
     ASSERT_EQ(ended.size(), 1);
     EXPECT_EQ(ended[0].Index, 0);
@@ -192,7 +140,7 @@ TEST_F(VideoListWithoutWindowTest, AFileStillOnItsWayWhenTheProgramEndsArrivesAn
     QTimer::singleShot(200, [&held] { held.Release(); });
     FProgram.reset();
     EXPECT_FALSE(held.Fired()) << "the end of the program served events while it waited";
-    EXPECT_TRUE(QFileInfo(FOutput + QStringLiteral("/Title clip1.m4a")).isFile());
+    EXPECT_TRUE(QFileInfo(FFolders.Output + QStringLiteral("/Title clip1.m4a")).isFile());
     const TKeptListContent kept = TKeptListContent::Read(appData);
     ASSERT_EQ(kept.Records.size(), 1u) << kept.Notice.toStdString();
     ASSERT_TRUE(kept.Records[0].RowState().has_value());

@@ -1,6 +1,7 @@
 #include "commandline/Types.CommandLine.h"
 #include "common/EngineArguments.h"
 #include "common/FakeEngine.h"
+#include "common/RecordingDialogs.h"
 #include "common/ScriptedInteraction.h"
 #include "common/TestDownloadContext.h"
 #include "common/TestDownloadHost.h"
@@ -20,9 +21,9 @@
 
 namespace {
 
-// What a row asks of its list and of the window's dialogs, recorded; the choosers only remember what
-// they were opened with, the questions are the scripted user's.
-class TTestRowHost : public IVideoRowHost, public IVideoRowDialogs {
+// What a row asks of its list, recorded; the window's dialogs are the recording ones, whose
+// questions go to the scripted user.
+class TTestRowHost : public IVideoRowHost, public TRecordingDialogs {
 public:
     TTestDownloadHost Downloads;
     TScriptedInteraction User;
@@ -32,10 +33,6 @@ public:
     QStringList Log;
     // Each end a row reported: "<row>:<how>".
     QStringList Ended;
-    // The chooser opened last: its entries' captions, the marked one and what a pick calls.
-    QStringList ChooserEntries;
-    int ChooserIndex = -1;
-    TSelected Pick;
 
     IDownloadHost& DownloadHost() override { return Downloads; }
     IUserInteraction& Interaction() override { return User; }
@@ -56,54 +53,7 @@ public:
     {
         Log.append(QString::number(LogType) + QLatin1Char(':') + Msg);
     }
-    void OpenFormatSelection(const QList<TInterfaceFormat*>& Formats, int Index, TSelected Selected) override
-    {
-        ChooserEntries.clear();
-        for (const TInterfaceFormat* format : Formats)
-            ChooserEntries.append(format->Text());
-        Opened(Index, std::move(Selected));
-    }
-    void OpenSubtitleSelection(const QList<TSubtitleItem>& Subtitles, int Index, TSelected Selected) override
-    {
-        ChooserEntries.clear();
-        for (const TSubtitleItem& subtitle : Subtitles)
-            ChooserEntries.append(subtitle.DisplayName);
-        Opened(Index, std::move(Selected));
-    }
-    void OpenEncodingSelection(const std::vector<const TEncodingTemplate*>& Templates, int Index,
-                               TSelected Selected) override
-    {
-        ChooserEntries.clear();
-        for (const TEncodingTemplate* entry : Templates)
-            ChooserEntries.append(entry->Title());
-        Opened(Index, std::move(Selected));
-    }
-    void OpenPartSelection(qint64 Duration, const TTimeRange& Part, TPartSelected Selected) override
-    {
-        PartDuration = Duration;
-        PartShown = Part;
-        PickPart = std::move(Selected);
-    }
-    void OpenPresetSelection(const QStringList& Names, int Index, TSelected Selected) override
-    {
-        ChooserEntries = Names;
-        Opened(Index, std::move(Selected));
-    }
-    void ShowCommand(const QString& /*Title*/, const QString& Text) override { CommandShown = Text; }
-    QString CommandShown;
     void RowChanged(int ItemIndex) override { Changed.append(ItemIndex); }
-
-    // "Part of the video" as the row opened it last.
-    qint64 PartDuration = -1;
-    TTimeRange PartShown;
-    TPartSelected PickPart;
-
-private:
-    void Opened(int Index, TSelected Selected)
-    {
-        ChooserIndex = Index;
-        Pick = std::move(Selected);
-    }
 };
 
 class VideoRowTest : public ::testing::Test {
@@ -126,8 +76,8 @@ protected:
     void Choose(TVideoUIItem& Row, void (TVideoUIItem::*Button)(), int Index)
     {
         (Row.*Button)();
-        ASSERT_TRUE(FHost.Pick);
-        FHost.Pick(Index);
+        ASSERT_TRUE(FHost.Selected);
+        FHost.Selected(Index);
     }
     QStringList OfferedTitles(TInterfaceFormatType Type) const
     {
@@ -356,7 +306,7 @@ TEST_F(VideoRowTest, APickAfterTheRowIsGoneReachesNothing)
 {
     auto row = MakeRow();
     row->FormatBtnClick();
-    const IVideoRowDialogs::TSelected pick = FHost.Pick;
+    const IVideoRowDialogs::TSelected pick = FHost.Selected;
     row.reset();
     FHost.Changed.clear();
     pick(1);
