@@ -1281,6 +1281,33 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
 </context>
 <context>
+    <name>TQueueHeldBanner</name>
+    <message>
+        <source>Downloads are waiting. %1</source>
+        <translation>التنزيلات في انتظار. %1</translation>
+    </message>
+    <message>
+        <source>Use cookies from a browser…</source>
+        <translation>استخدام ملفات تعريف الارتباط من متصفح…</translation>
+    </message>
+    <message>
+        <source>Update the engine</source>
+        <translation>تحديث المحرك</translation>
+    </message>
+    <message>
+        <source>Try the nightly engine for now</source>
+        <translation>تجربة المحرك الليلي مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Waiting until %1…</source>
+        <translation>الانتظار حتى %1…</translation>
+    </message>
+    <message>
+        <source>Wait and try again at %1</source>
+        <translation>الانتظار والمحاولة مجددًا عند %1</translation>
+    </message>
+</context>
+<context>
     <name>TSelectionForm</name>
     <message>
         <source>Close</source>
@@ -2655,6 +2682,18 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>it needs a value</source>
         <translation>يحتاج إلى قيمة</translation>
+    </message>
+    <message>
+        <source>The site wants you to confirm you are not a bot: use cookies from a browser in which you are signed in (Settings → Cookies), or wait and try again.</source>
+        <translation>يريد الموقع أن تؤكد أنك لست روبوتًا: استخدم ملفات تعريف الارتباط من متصفح سجّلت الدخول فيه (الإعدادات ← ملفات تعريف الارتباط)، أو انتظر وحاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>The site no longer takes the cookies it was given: sign in again in your browser and choose it under Settings → Cookies.</source>
+        <translation>لم يعد الموقع يقبل ملفات تعريف الارتباط التي أُعطيت له: سجّل الدخول مجددًا في متصفحك واختره في الإعدادات ← ملفات تعريف الارتباط.</translation>
+    </message>
+    <message>
+        <source>The site offered only images for this video: update the download engine, or use cookies from a browser (Settings → Cookies).</source>
+        <translation>لم يقدّم الموقع سوى صور لهذا الفيديو: حدّث محرك التنزيل، أو استخدم ملفات تعريف الارتباط من متصفح (الإعدادات ← ملفات تعريف الارتباط).</translation>
     </message>
 </context>
 <context>

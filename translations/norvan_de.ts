@@ -1225,6 +1225,33 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     </message>
 </context>
 <context>
+    <name>TQueueHeldBanner</name>
+    <message>
+        <source>Downloads are waiting. %1</source>
+        <translation>Die Downloads warten. %1</translation>
+    </message>
+    <message>
+        <source>Use cookies from a browser…</source>
+        <translation>Cookies aus einem Browser verwenden…</translation>
+    </message>
+    <message>
+        <source>Update the engine</source>
+        <translation>Download-Programm aktualisieren</translation>
+    </message>
+    <message>
+        <source>Try the nightly engine for now</source>
+        <translation>Vorerst das Nightly-Download-Programm versuchen</translation>
+    </message>
+    <message>
+        <source>Waiting until %1…</source>
+        <translation>Warten bis %1…</translation>
+    </message>
+    <message>
+        <source>Wait and try again at %1</source>
+        <translation>Warten und um %1 erneut versuchen</translation>
+    </message>
+</context>
+<context>
     <name>TSelectionForm</name>
     <message>
         <source>Close</source>
@@ -2547,6 +2574,18 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>it needs a value</source>
         <translation>sie braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>The site wants you to confirm you are not a bot: use cookies from a browser in which you are signed in (Settings → Cookies), or wait and try again.</source>
+        <translation>Die Website möchte bestätigt haben, dass Sie kein Bot sind: Verwenden Sie Cookies aus einem Browser, in dem Sie angemeldet sind (Einstellungen → Cookies), oder warten Sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The site no longer takes the cookies it was given: sign in again in your browser and choose it under Settings → Cookies.</source>
+        <translation>Die Website nimmt die übergebenen Cookies nicht mehr an: Melden Sie sich in Ihrem Browser erneut an und wählen Sie ihn unter Einstellungen → Cookies.</translation>
+    </message>
+    <message>
+        <source>The site offered only images for this video: update the download engine, or use cookies from a browser (Settings → Cookies).</source>
+        <translation>Die Website hat für dieses Video nur Bilder angeboten: Aktualisieren Sie das Download-Programm oder verwenden Sie Cookies aus einem Browser (Einstellungen → Cookies).</translation>
     </message>
 </context>
 <context>

@@ -1225,6 +1225,33 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     </message>
 </context>
 <context>
+    <name>TQueueHeldBanner</name>
+    <message>
+        <source>Downloads are waiting. %1</source>
+        <translation>Las descargas esperan. %1</translation>
+    </message>
+    <message>
+        <source>Use cookies from a browser…</source>
+        <translation>Usar las cookies de un navegador…</translation>
+    </message>
+    <message>
+        <source>Update the engine</source>
+        <translation>Actualizar el motor</translation>
+    </message>
+    <message>
+        <source>Try the nightly engine for now</source>
+        <translation>Probar por ahora el motor nightly</translation>
+    </message>
+    <message>
+        <source>Waiting until %1…</source>
+        <translation>Esperando hasta las %1…</translation>
+    </message>
+    <message>
+        <source>Wait and try again at %1</source>
+        <translation>Esperar y volver a intentarlo a las %1</translation>
+    </message>
+</context>
+<context>
     <name>TSelectionForm</name>
     <message>
         <source>Close</source>
@@ -2547,6 +2574,18 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>it needs a value</source>
         <translation>necesita un valor</translation>
+    </message>
+    <message>
+        <source>The site wants you to confirm you are not a bot: use cookies from a browser in which you are signed in (Settings → Cookies), or wait and try again.</source>
+        <translation>El sitio quiere que confirme que no es un bot: use las cookies de un navegador en el que haya iniciado sesión (Configuración → Cookies), o espere y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The site no longer takes the cookies it was given: sign in again in your browser and choose it under Settings → Cookies.</source>
+        <translation>El sitio ya no acepta las cookies que se le dieron: vuelva a iniciar sesión en su navegador y elíjalo en Configuración → Cookies.</translation>
+    </message>
+    <message>
+        <source>The site offered only images for this video: update the download engine, or use cookies from a browser (Settings → Cookies).</source>
+        <translation>El sitio solo ofreció imágenes para este vídeo: actualice el motor de descarga o use las cookies de un navegador (Configuración → Cookies).</translation>
     </message>
 </context>
 <context>

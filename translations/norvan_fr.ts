@@ -1225,6 +1225,33 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     </message>
 </context>
 <context>
+    <name>TQueueHeldBanner</name>
+    <message>
+        <source>Downloads are waiting. %1</source>
+        <translation>Les téléchargements attendent. %1</translation>
+    </message>
+    <message>
+        <source>Use cookies from a browser…</source>
+        <translation>Utiliser les cookies d’un navigateur…</translation>
+    </message>
+    <message>
+        <source>Update the engine</source>
+        <translation>Mettre à jour le moteur</translation>
+    </message>
+    <message>
+        <source>Try the nightly engine for now</source>
+        <translation>Essayer le moteur nightly pour l’instant</translation>
+    </message>
+    <message>
+        <source>Waiting until %1…</source>
+        <translation>Attente jusqu’à %1…</translation>
+    </message>
+    <message>
+        <source>Wait and try again at %1</source>
+        <translation>Attendre et réessayer à %1</translation>
+    </message>
+</context>
+<context>
     <name>TSelectionForm</name>
     <message>
         <source>Close</source>
@@ -2547,6 +2574,18 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>it needs a value</source>
         <translation>elle a besoin d&apos;une valeur</translation>
+    </message>
+    <message>
+        <source>The site wants you to confirm you are not a bot: use cookies from a browser in which you are signed in (Settings → Cookies), or wait and try again.</source>
+        <translation>Le site veut que vous confirmiez ne pas être un robot : utilisez les cookies d’un navigateur dans lequel vous êtes connecté (Paramètres → Cookies), ou attendez et réessayez.</translation>
+    </message>
+    <message>
+        <source>The site no longer takes the cookies it was given: sign in again in your browser and choose it under Settings → Cookies.</source>
+        <translation>Le site n’accepte plus les cookies qui lui ont été transmis : reconnectez-vous dans votre navigateur et choisissez-le dans Paramètres → Cookies.</translation>
+    </message>
+    <message>
+        <source>The site offered only images for this video: update the download engine, or use cookies from a browser (Settings → Cookies).</source>
+        <translation>Le site n’a proposé que des images pour cette vidéo : mettez à jour le moteur de téléchargement, ou utilisez les cookies d’un navigateur (Paramètres → Cookies).</translation>
     </message>
 </context>
 <context>

@@ -1225,6 +1225,33 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     </message>
 </context>
 <context>
+    <name>TQueueHeldBanner</name>
+    <message>
+        <source>Downloads are waiting. %1</source>
+        <translation>Os downloads estão aguardando. %1</translation>
+    </message>
+    <message>
+        <source>Use cookies from a browser…</source>
+        <translation>Usar os cookies de um navegador…</translation>
+    </message>
+    <message>
+        <source>Update the engine</source>
+        <translation>Atualizar o mecanismo</translation>
+    </message>
+    <message>
+        <source>Try the nightly engine for now</source>
+        <translation>Experimentar o mecanismo nightly por enquanto</translation>
+    </message>
+    <message>
+        <source>Waiting until %1…</source>
+        <translation>Aguardando até %1…</translation>
+    </message>
+    <message>
+        <source>Wait and try again at %1</source>
+        <translation>Aguardar e tentar de novo às %1</translation>
+    </message>
+</context>
+<context>
     <name>TSelectionForm</name>
     <message>
         <source>Close</source>
@@ -2547,6 +2574,18 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>it needs a value</source>
         <translation>ela precisa de um valor</translation>
+    </message>
+    <message>
+        <source>The site wants you to confirm you are not a bot: use cookies from a browser in which you are signed in (Settings → Cookies), or wait and try again.</source>
+        <translation>O site quer que você confirme que não é um robô: use os cookies de um navegador em que você esteja conectado (Configurações → Cookies), ou aguarde e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The site no longer takes the cookies it was given: sign in again in your browser and choose it under Settings → Cookies.</source>
+        <translation>O site não aceita mais os cookies que recebeu: faça login de novo no seu navegador e escolha-o em Configurações → Cookies.</translation>
+    </message>
+    <message>
+        <source>The site offered only images for this video: update the download engine, or use cookies from a browser (Settings → Cookies).</source>
+        <translation>O site ofereceu apenas imagens para este vídeo: atualize o mecanismo de download ou use os cookies de um navegador (Configurações → Cookies).</translation>
     </message>
 </context>
 <context>

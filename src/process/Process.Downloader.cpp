@@ -124,6 +124,7 @@ void TDownloadProcess::Start(TOverwrite Overwrite)
     FStoppedByUser = false;
     FEngineError.clear();
     FEngineErrorExplained.clear();
+    FPushback = TPushback::None;
     FNotes.clear();
     FSponsorBlockLeftOut = false;
     FChapterFiles.clear();
@@ -242,6 +243,9 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
                              : QString();
     const QString skipped =
         item.Backend == bkyoutubedl ? FStepMask.Apply(TEngineErrors::SkipReason(FProcess.ConsoleOutput())) : QString();
+    // The site pushing back is told first; a rotated cookie is only warned about.
+    const TPushback pushback =
+        item.Backend == bkyoutubedl ? TSitePushback::Recognise(text, FProcess.ConsoleOutput()) : TPushback::None;
     if (item.Backend == bkyoutubedl) {
         const QString leftOut = FStepMask.Apply(TEngineErrors::SponsorBlockLeftOut(FProcess.ConsoleOutput()));
         if (!leftOut.isEmpty()) {
@@ -266,9 +270,13 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
         // With -i the engine may end well after an error; the missing file then tells.
         if (ExitCode != 0 || text.startsWith(QLatin1String("ERROR:"))) {
             FEngineError = text;
+            FPushback = pushback;
             // A runtime given to the engine cannot be the missing piece.
             FEngineErrorExplained =
-                TEngineErrors::Explain(FEngineError, item.ConfigOptions.contains(QStringLiteral("--js-runtimes")));
+                FPushback != TPushback::None
+                    ? TSitePushback::Reason(FPushback)
+                    : TEngineErrors::Explain(FEngineError,
+                                             item.ConfigOptions.contains(QStringLiteral("--js-runtimes")));
         }
         if (ExitCode != 0 && RetryWithoutSponsorBlock(text))
             return;
@@ -309,6 +317,7 @@ bool TDownloadProcess::RetryWithoutSponsorBlock(const QString& EngineText)
     }
     FEngineError.clear();
     FEngineErrorExplained.clear();
+    FPushback = TPushback::None;
     FCommandLine->SetCommandLineItemIndex(index - 1);
     RunNextCommand();
     return true;
@@ -448,7 +457,7 @@ void TDownloadProcess::DownloadFailed(TDownloadEnd How, const QString& Msg)
 
 TDownloadEnd TDownloadProcess::EngineFailure() const
 {
-    return FEngineErrorExplained == TEngineErrors::kRateLimited ? deLimited : deFailed;
+    return FPushback != TPushback::None ? deLimited : deFailed;
 }
 
 void TDownloadProcess::ClearTempFiles()

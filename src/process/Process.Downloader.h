@@ -8,6 +8,7 @@
 #include "process/Process.DownloadHost.h"
 #include "process/Process.EngineConfigFile.h"
 #include "process/Process.FilePlacement.h"
+#include "process/Process.SitePushback.h"
 #include "process/Process.StallWatch.h"
 #include "process/Process.StepProgress.h"
 
@@ -96,6 +97,8 @@ public:
     // The engine's own error text when its step failed ("ERROR: ..."); empty otherwise. The
     // failure's message is a short one when the text is a known one (TEngineErrors).
     const QString& EngineError() const { return FEngineError; }
+    // The sign of the site pushing back in the failed step's output; None otherwise.
+    TPushback Pushback() const { return FPushback; }
     // Bytes per second of the running engine step; 0 during other steps.
     qint64 DownloadSpeed() const { return FStepProgress.Speed(); }
     // The name the temporary files of a stalled download start with, which it left for the next
@@ -130,7 +133,7 @@ private:
     void FilesPlaced(bool Skipped, const TFilePlacement::TPlaced& Placed);
     // Ends the download as failed or stopped (after a failed, unstartable or stopped step).
     void DownloadFailed(TDownloadEnd How, const QString& Msg);
-    // How a failure of the engine ends: deLimited when the site limits the user, else deFailed.
+    // How a failure of the engine ends: deLimited when the site pushes back, else deFailed.
     TDownloadEnd EngineFailure() const;
     void ClearTempFiles();
 
@@ -151,6 +154,7 @@ private:
     QString FKeptFile;
     QString FEngineError;
     QString FEngineErrorExplained;
+    TPushback FPushback = TPushback::None;
     QStringList FNotes;
     bool FSponsorBlockLeftOut = false;
     QStringList FChapterFiles;

@@ -2,6 +2,7 @@
 
 #include "base/Utils.Methods.h"
 #include "process/Process.EngineWarnings.h"
+#include "process/Process.SitePushback.h"
 
 #include <QRegularExpression>
 
@@ -30,8 +31,8 @@ struct TRule {
     const QString& Message;
 };
 
-// The first rule that matches wins: a refused media download is told apart from a refused page
-// before either is taken for a sign-in.
+// The first rule that matches wins. The site's pushing back (TSitePushback) comes before them: a
+// refused media download is told apart from a refused page before either is taken for a sign-in.
 const QList<TRule>& Rules()
 {
     static const auto rule = [](const char* Pattern, const QString& Message) {
@@ -39,17 +40,13 @@ const QList<TRule>& Rules()
                      Message};
     };
     static const QList<TRule> rules = {
-        // First: a limited session is told so whatever else the text names ("This content isn't
-        // available, try again later").
-        rule("HTTP Error 429|Too Many Requests|rate[- ]?limit|try again later", TEngineErrors::kRateLimited),
         rule("Sign in to confirm|confirm your age|members[- ]only|Join this channel", TEngineErrors::kSignIn),
         rule("Requested format is not available", TEngineErrors::kFormatNotOffered),
         rule("Private video", TEngineErrors::kPrivate),
         rule("not available in your country|not made this video available in your country", TEngineErrors::kCountry),
         rule("Video unavailable|has been removed", TEngineErrors::kUnavailable),
         rule("Unsupported URL", TEngineErrors::kUnsupportedUrl),
-        rule("unable to download video data: HTTP Error 403|fragment.*HTTP Error 403|Unable to extract|\\bnsig\\b",
-             TEngineErrors::kEngineOutdated),
+        rule("Unable to extract|\\bnsig\\b", TEngineErrors::kEngineOutdated),
         rule("HTTP Error 403", TEngineErrors::kSignIn),
     };
     return rules;
@@ -78,6 +75,11 @@ QString TEngineErrors::EngineErrorText(const QStringList& Lines)
 
 QString TEngineErrors::Explain(const QString& EngineText, bool JsRuntimeFound)
 {
+    // First: the site pushing back is told so whatever else the text names ("This content isn't
+    // available, try again later").
+    const TPushback sign = TSitePushback::Recognise(EngineText);
+    if (sign != TPushback::None)
+        return TSitePushback::Reason(sign);
     for (const TRule& rule : Rules()) {
         if (!rule.Pattern.match(EngineText).hasMatch())
             continue;

@@ -10,6 +10,7 @@
 #include "process/Process.EngineConfigFile.h"
 #include "process/Process.EngineErrors.h"
 #include "process/Process.EngineWarnings.h"
+#include "process/Process.SitePushback.h"
 
 #include <QByteArray>
 
@@ -37,6 +38,9 @@ std::vector<QByteArray> KeptConstants()
                                 &TEngineErrors::kUnsupportedUrl,
                                 &TEngineErrors::kRateLimited,
                                 &TEngineErrors::kEngineOutdated,
+                                &TSitePushback::kBotCheck,
+                                &TSitePushback::kCookiesInvalid,
+                                &TSitePushback::kOnlyImages,
                                 &TEngineWarnings::kFormatsMayBeMissing,
                                 &TFinishingSteps::kNoCover,
                                 &TFinishingSteps::kNoChapters,

@@ -28,4 +28,7 @@ public:
     virtual void BatchModeDisableUI() = 0;
     virtual void BatchModeEnableUI() = 0;
     virtual void AddToLog(const QString& Msg, TLogType LogType) = 0;
+    // The site pushed back on Refused downloads in a row: the queue is held until it is resumed
+    // or stopped.
+    virtual void QueueHeld(int Refused) = 0;
 };

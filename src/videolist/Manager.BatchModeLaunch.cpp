@@ -3,11 +3,10 @@
 #include "base/Utils.WaitLoop.h"
 #include "videolist/Manager.BatchModeHost.h"
 
-#include <algorithm>
+#include <QSet>
 
-const QString TBatchModeLaunchManager::kLimitedStop =
-    QStringLiteral("The site is limiting you: %1 downloads in a row were refused, so the batch starts no more. Wait a "
-                   "while, turn on the pause under Settings, or use cookies.");
+#include <algorithm>
+#include <utility>
 
 TBatchModeLaunchManager::TBatchModeLaunchManager(IBatchModeHost& Host)
     : FHost(Host)
@@ -56,7 +55,9 @@ void TBatchModeLaunchManager::ResetCounters()
 
 int TBatchModeLaunchManager::RunningCount() const
 {
-    return static_cast<int>(std::count_if(FItemsToLaunch.begin(), FItemsToLaunch.end(),
+    // A row tried again stands in the queue twice.
+    const QSet<int> queued(FItemsToLaunch.begin(), FItemsToLaunch.end());
+    return static_cast<int>(std::count_if(queued.begin(), queued.end(),
                                           [this](int Item) { return FHost.ItemState(Item) == tdsDownloading; }));
 }
 
@@ -69,11 +70,12 @@ void TBatchModeLaunchManager::Launch()
     FFreePlaces = std::max(0, FProcessCount);
     FLimitedInARow = 0;
     FHeldBySite = false;
+    FRefused.clear();
     FLaunched = true;
     FillFreePlaces();
 }
 
-void TBatchModeLaunchManager::DownloadEnded(TDownloadEnd How)
+void TBatchModeLaunchManager::DownloadEnded(int ItemIndex, TDownloadEnd How)
 {
     if (!FBatchMode)
         return;
@@ -85,17 +87,43 @@ void TBatchModeLaunchManager::DownloadEnded(TDownloadEnd How)
     case deStopped: ++FErrorCount; break;
     }
     // A skipped row asked the site nothing; any other answer of it ends the run of refusals.
-    if (How == deLimited)
+    if (How == deLimited) {
         ++FLimitedInARow;
-    else if (How == deDone || How == deFailed)
+        if (FItemsToLaunch.contains(ItemIndex) && !FRefused.contains(ItemIndex))
+            FRefused.append(ItemIndex);
+    } else if (How == deDone || How == deFailed) {
         FLimitedInARow = 0;
-    if (FLaunched && !FHeldBySite && FLimitedInARow >= kLimitedInARow) {
+    }
+    if (FLaunched && !FHeldBySite && FLimitedInARow >= kPushbackToHold) {
         FHeldBySite = true;
-        FHost.AddToLog(kLimitedStop.arg(FLimitedInARow), ltWarning);
+        FHost.QueueHeld(FLimitedInARow);
     }
     // A download the user stopped was stopped with the batch, which launches nothing more.
     if (How != deStopped && !FIsFinished)
         LaunchNewProcess();
+}
+
+void TBatchModeLaunchManager::Resume()
+{
+    if (!IsHeld())
+        return;
+    FHeldBySite = false;
+    FLimitedInARow = 0;
+    // They are counted again by their next end.
+    FErrorCount -= static_cast<int>(FRefused.size());
+    // Each is prepared anew, as a Download of its own would, and goes next in the queue.
+    const qsizetype queued = FItemsToLaunch.size();
+    for (const int item : std::exchange(FRefused, {})) {
+        QString error;
+        FHost.PrepareItem(item, error);
+        if (!error.isEmpty())
+            FHost.AddToLog(error, ltError);
+    }
+    const QList<int> again = FItemsToLaunch.mid(queued);
+    FItemsToLaunch.resize(queued);
+    for (qsizetype i = 0; i < again.size(); ++i)
+        FItemsToLaunch.insert(FLastRunIndex + 1 + i, again[i]);
+    FillFreePlaces();
 }
 
 void TBatchModeLaunchManager::LaunchNewProcess()
@@ -124,9 +152,9 @@ void TBatchModeLaunchManager::FillFreePlaces()
     }
     FFilling = false;
     // Nothing runs and nothing more can start: every queued row has had its turn, or there was
-    // none to queue, or no place to run one in.
+    // none to queue, or no place to run one in. A held queue waits for the user.
     const bool allStarted = FLastRunIndex + 1 >= FItemsToLaunch.size();
-    if (FLaunched && (allStarted || FProcessCount <= 0 || FHeldBySite) && RunningCount() == 0)
+    if (FLaunched && !FHeldBySite && (allStarted || FProcessCount <= 0) && RunningCount() == 0)
         Finish();
 }
 

@@ -28,12 +28,18 @@ public:
     // no place to run a row in, the batch ends at once.
     void Launch();
     // A download ended (also one that was not queued): in batch mode it is counted, and unless the
-    // user stopped it its place goes to the next queued row (LaunchNewProcess). Once kLimitedInARow
-    // downloads in a row ended because the site limits the user, no further row starts: the batch
-    // says so once and ends when the rows that run have ended.
-    void DownloadEnded(TDownloadEnd How);
-    static constexpr int kLimitedInARow = 3;
-    static const QString kLimitedStop;
+    // user stopped it its place goes to the next queued row (LaunchNewProcess). Once kPushbackToHold
+    // downloads in a row ended because the site pushes back (deLimited), no further row starts: the
+    // queue is held, with the refused rows kept for another try, until Resume or Stop; the host
+    // hears of it once (QueueHeld). A download or another failure in between starts the count anew.
+    void DownloadEnded(int ItemIndex, TDownloadEnd How);
+    static constexpr int kPushbackToHold = 2;
+    // The held queue goes on: the rows the site refused first (no longer counted as failed), then
+    // the rest. Nothing happens unless the queue is held.
+    void Resume();
+    bool IsHeld() const { return FLaunched && FHeldBySite; }
+    // The rows the site refused while the queue ran, in the order they ended.
+    const QList<int>& Refused() const { return FRefused; }
     // A place is free: it goes to the next queued row; when none is left and nothing runs, the
     // batch has ended. Nothing happens unless a launched batch runs.
     void LaunchNewProcess();
@@ -87,8 +93,10 @@ private:
     int FFreePlaces = 0;
     // Set while rows are being started: an end met then is handled by the loop that started them.
     bool FFilling = false;
-    // Downloads that ended limited by the site since the last one that did not; at kLimitedInARow
-    // the batch starts no more rows.
+    // Downloads that ended refused by the site since the last one that did not; at kPushbackToHold
+    // the queue is held.
     int FLimitedInARow = 0;
     bool FHeldBySite = false;
+    // Queued rows that ended refused by the site, for Resume.
+    QList<int> FRefused;
 };

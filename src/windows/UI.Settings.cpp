@@ -112,6 +112,11 @@ void TSettingsForm::DownloadEngineListChange()
     }
 }
 
+void TSettingsForm::ShowCookiesPage()
+{
+    FPages->ShowPageOf(FPages->CookiesFileEdit);
+}
+
 void TSettingsForm::showEvent(QShowEvent* Event)
 {
     if (!FShown) {

@@ -53,6 +53,8 @@ public:
     // The engine's features that youtube-dl lacks are off while it is chosen.
     void DownloadEngineListChange();
     void ForgetDownloadedBtnClick();
+    // Opens on the cookies page, for a site that wants to know the user.
+    void ShowCookiesPage();
 
     // The JavaScript runtime the engine is given, and how to install deno when none was found
     // (it returns the runtime found afterwards). Without an installer the button stays hidden.

@@ -112,6 +112,8 @@ void TSettingsPages::ShowPageOf(QWidget* Control)
     for (QWidget* widget = Control; widget; widget = widget->parentWidget())
         if (widget->parentWidget() == &FPages) {
             FPages.setCurrentWidget(widget);
+            // The list of pages shows which one it is.
+            FList.setCurrentRow(FPages.indexOf(widget));
             return;
         }
 }

@@ -1,4 +1,5 @@
 #include "process/Process.EngineErrors.h"
+#include "process/Process.SitePushback.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST(EngineErrors, RealEngineTextsBecomeShortMessages)
     const TCase cases[] = {
         {"ERROR: [youtube] dQw4w9WgXcQ: Sign in to confirm you're not a bot. Use --cookies-from-browser or "
          "--cookies for the authentication.",
-         TEngineErrors::kSignIn},
+         TSitePushback::kBotCheck},
         {"ERROR: [youtube] abcdefghijk: Sign in to confirm your age. This video may be inappropriate for some users.",
          TEngineErrors::kSignIn},
         {"ERROR: [youtube] abcdefghijk: Join this channel to get access to members-only content like this video, and "

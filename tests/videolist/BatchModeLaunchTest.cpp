@@ -27,7 +27,8 @@ public:
     }
 
     TBatchModeLaunchManager* Manager = nullptr;
-    // What happened, in order: "L2" row 2 launched, "E2" row 2 ended, "done" the batch ended.
+    // What happened, in order: "L2" row 2 launched, "E2" row 2 ended, "held2" the queue held after
+    // two refusals, "done" the batch ended.
     QStringList Events;
     QList<int> Scrolled;
     QList<int> Stopped;
@@ -42,11 +43,11 @@ public:
         Events << QStringLiteral("E%1").arg(I);
         FStates[static_cast<size_t>(I)] = Outcome == 'k' ? tdsSkipped : tdsFinished;
         // 's' done, 'f' failed, 'l' failed limited by the site, 'x' stopped by the user, 'k' skipped.
-        Manager->DownloadEnded(Outcome == 's'   ? deDone
-                               : Outcome == 'f' ? deFailed
-                               : Outcome == 'l' ? deLimited
-                               : Outcome == 'x' ? deStopped
-                                                : deSkipped);
+        Manager->DownloadEnded(I, Outcome == 's'   ? deDone
+                                  : Outcome == 'f' ? deFailed
+                                  : Outcome == 'l' ? deLimited
+                                  : Outcome == 'x' ? deStopped
+                                                   : deSkipped);
     }
 
     int ItemCount() const override { return static_cast<int>(FRows.size()); }
@@ -90,6 +91,7 @@ public:
     {
         Logs << QStringLiteral("%1:%2").arg(static_cast<int>(LogType)).arg(Msg);
     }
+    void QueueHeld(int Refused) override { Events << QStringLiteral("held%1").arg(Refused); }
 
 private:
     std::string FRows;
@@ -113,7 +115,7 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
         bool Finished;
         // Rows still downloading on their own when the batch ends: their look stays.
         QList<int> LeftAlone = {};
-        // The site refused kLimitedInARow downloads in a row, and the batch started no more rows.
+        // The site refused kPushbackToHold downloads in a row: the queue is held, its batch goes on.
         bool HeldBySite = false;
     };
     const TCase cases[] = {
@@ -237,44 +239,41 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
          0,
          true,
          {0}},
-        // A site that limits the user refuses every row after the first few: three in a row, and
-        // the batch starts no more rows and ends once the running ones have ended. A download or
+        // A site that pushes back refuses every row after the first few: two in a row, and the
+        // queue is held; the rows that run end, no other starts and the batch waits. A download or
         // another failure in between starts the count anew; a skipped row asked the site nothing.
-        {"refused at once, one at a time", "LLLLLL", 1, {}, "L0 E0 L1 E1 L2 E2 done", 0, 3, 0, true, {}, true},
+        {"refused at once, one at a time", "LLLLLL", 1, {}, "L0 E0 L1 E1 held2", 0, 2, 0, false, {}, true},
         {"the rows that run end; no other starts",
          "......",
          2,
-         {{0, 'l'}, {1, 'l'}, {2, 'l'}, {3, 's'}},
-         "L0 L1 E0 L2 E1 L3 E2 E3 done",
+         {{0, 'l'}, {1, 'l'}, {2, 's'}},
+         "L0 L1 E0 L2 E1 held2 E2",
          1,
-         3,
+         2,
          0,
-         true,
+         false,
          {},
          true},
         {"a download in between starts the count anew",
          "......",
          1,
-         {{0, 'l'}, {1, 'l'}, {2, 's'}, {3, 'l'}, {4, 'l'}, {5, 's'}},
+         {{0, 'l'}, {1, 's'}, {2, 'l'}, {3, 's'}, {4, 'l'}, {5, 's'}},
          "L0 E0 L1 E1 L2 E2 L3 E3 L4 E4 L5 E5 done",
-         2,
-         4,
+         3,
+         3,
          0,
          true},
         {"so does another failure",
          ".....",
          1,
-         {{0, 'l'}, {1, 'l'}, {2, 'f'}, {3, 'l'}, {4, 'l'}},
+         {{0, 'l'}, {1, 'f'}, {2, 'l'}, {3, 'f'}, {4, 'l'}},
          "L0 E0 L1 E1 L2 E2 L3 E3 L4 E4 done",
          0,
          5,
          0,
          true},
-        {"a skipped row does not", "LLSL..", 1, {}, "L0 E0 L1 E1 L2 E2 L3 E3 done", 0, 3, 1, true, {}, true},
+        {"a skipped row does not", "LSL...", 1, {}, "L0 E0 L1 E1 L2 E2 held2", 0, 2, 1, false, {}, true},
     };
-    const QString heldBySite =
-        QStringLiteral("2:The site is limiting you: 3 downloads in a row were refused, so the batch starts no more. "
-                       "Wait a while, turn on the pause under Settings, or use cookies.");
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TListHost host(c.Rows);
@@ -296,11 +295,8 @@ TEST(BatchModeLaunchManager, StartsQueuedRowsInListOrderWithAtMostTheParallelCou
                 EXPECT_EQ(host.Events.count(event), 1) << event.toStdString();
             }
         }
-        EXPECT_EQ(host.Logs.count(heldBySite), c.HeldBySite ? 1 : 0) << "said once, before the totals";
-        if (c.HeldBySite) {
-            EXPECT_LT(host.Logs.indexOf(heldBySite),
-                      host.Logs.indexOf(QStringLiteral("0:Batch mode downloads are finished.")));
-        }
+        EXPECT_EQ(manager.IsHeld(), c.HeldBySite);
+        EXPECT_EQ(host.Events.filter(QStringLiteral("held")).size(), c.HeldBySite ? 1 : 0) << "told once";
         if (c.Finished) {
             QList<int> normal;
             for (int i = 0; i < host.ItemCount(); ++i)
@@ -390,3 +386,52 @@ TEST(BatchModeLaunchManager, AStopEndsEveryRowAndLaunchesNothingMore)
 }
 
 } // namespace
+
+// A held queue goes on when the user chooses: the rows the site refused first, counted once by
+// their new end, then the rest; a stop instead ends the batch with the queue as it stands.
+TEST(BatchModeLaunchManager, AHeldQueueResumesWithTheRefusedRowsFirstOrStops)
+{
+    {
+        TListHost host(".....");
+        TBatchModeLaunchManager manager(host);
+        host.Manager = &manager;
+        ASSERT_TRUE(manager.QueueAndLaunch(2));
+        host.End(0, 'l');
+        host.End(1, 'l');
+        host.End(2, 'l');
+        EXPECT_EQ(host.Events.join(' '), QStringLiteral("L0 L1 E0 L2 E1 held2 E2"));
+        EXPECT_EQ(manager.Refused(), QList<int>({0, 1, 2}));
+        EXPECT_TRUE(manager.IsHeld());
+        EXPECT_TRUE(manager.IsBatchDownloadMode());
+        EXPECT_EQ(manager.ErrorCount(), 3);
+
+        host.Events.clear();
+        manager.Resume();
+        EXPECT_FALSE(manager.IsHeld());
+        EXPECT_TRUE(manager.Refused().isEmpty());
+        host.End(0, 's');
+        host.End(1, 's');
+        host.End(2, 'f');
+        host.End(3, 's');
+        host.End(4, 's');
+        EXPECT_EQ(host.Events.join(' '), QStringLiteral("L0 L1 E0 L2 E1 L3 E2 L4 E3 E4 done"));
+        EXPECT_EQ(manager.SuccessCount(), 4);
+        EXPECT_EQ(manager.ErrorCount(), 1) << "a row tried again counts by its last end";
+        manager.Resume();
+        EXPECT_EQ(host.Events.join(' '), QStringLiteral("L0 L1 E0 L2 E1 L3 E2 L4 E3 E4 done")) << "nothing held";
+    }
+    {
+        TListHost host("....");
+        TBatchModeLaunchManager manager(host);
+        host.Manager = &manager;
+        ASSERT_TRUE(manager.QueueAndLaunch(1));
+        host.End(0, 'l');
+        host.End(1, 'l');
+        ASSERT_TRUE(manager.IsHeld());
+        manager.Stop();
+        EXPECT_FALSE(manager.IsHeld());
+        EXPECT_FALSE(manager.IsBatchDownloadMode());
+        manager.Resume();
+        EXPECT_EQ(host.Events.join(' '), QStringLiteral("L0 E0 L1 E1 held2")) << "a stopped queue starts nothing";
+    }
+}

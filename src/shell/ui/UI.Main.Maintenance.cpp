@@ -213,6 +213,11 @@ QString ExportFilter()
 
 void TMainForm::SettingsBtnClick()
 {
+    OpenSettings(false);
+}
+
+bool TMainForm::OpenSettings(bool AtCookies)
+{
     // A saved change reaches the session, the list and the window through the store's signal; the
     // skin shows while it is being chosen.
     TSettingsForm form(
@@ -226,12 +231,24 @@ void TMainForm::SettingsBtnClick()
     form.SetJsRuntime(engine.RuntimeDescription(), engine.RuntimeFound(), std::move(installDeno));
     form.SetForgetDownloaded([this](QString& ErrorMsg) { return FList.ForgetDownloaded(ErrorMsg); });
     form.SetPresets(FSession.Presets());
+    if (AtCookies)
+        form.ShowCookiesPage();
     // Cancel leaves everything as it was: a preset saved meanwhile repaints the rows through the
     // store's signal, an installed deno was looked at by its install.
     if (form.exec() != QDialog::Accepted)
-        return;
+        return false;
     // A runtime may have come or gone meanwhile: the engine's runs get what is there now.
     engine.LookAgain();
+    return true;
+}
+
+void TMainForm::UpdateEngineNow()
+{
+    // Network work always offers Abort: a stalled server must not hold the window.
+    if (FSession.Settings().UseYoutubeDl)
+        FUpdateChecks->CheckYoutubeDlUpdate(true);
+    else
+        FUpdateChecks->CheckYtDlpUpdate(true);
 }
 
 void TMainForm::E3Click()

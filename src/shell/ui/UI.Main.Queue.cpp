@@ -6,6 +6,7 @@
 #include "base/Utils.WaitLoop.h"
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Manager.Presets.h"
+#include "model/Manager.Settings.h"
 #include "model/Types.PresetList.h"
 #include "model/Types.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
@@ -13,6 +14,7 @@
 #include "shell/Main.VideoReads.h"
 #include "shell/Manager.ClipboardWatch.h"
 #include "shell/ui/UI.Progress.h"
+#include "videolist/ui/UI.QueueHeldBanner.h"
 #include "videolist/ui/UI.VideoListBatch.h"
 #include "videolist/ui/UI.VideoListIntake.h"
 #include "videolist/ui/UI.VideoListModel.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <utility>
@@ -91,6 +94,37 @@ void TMainForm::BatchModeEnableUI()
     for (QAction* action : std::exchange(FBatchDisabledActions, {}))
         action->setEnabled(true);
     FVideoList->viewport()->update();
+}
+
+void TMainForm::ListenToHeldQueue()
+{
+    TVideoListBatch& batch = FList.Batch();
+    connect(&batch, &TVideoListBatch::Held, this, [this](TPushback Sign) {
+        const TSettings& settings = FSession.Settings();
+        FQueueBanner->Show(Sign, !settings.UseYoutubeDl && !settings.NightlyEngine());
+    });
+    connect(&batch, &TVideoListBatch::Resumed, FQueueBanner, &TQueueHeldBanner::Hide);
+    connect(&batch, &TVideoListBatch::BatchModeChanged, FQueueBanner, [this](bool On) {
+        if (!On)
+            FQueueBanner->Hide();
+    });
+    connect(FQueueBanner, &TQueueHeldBanner::ResumeWanted, &batch, &TVideoListBatch::Resume);
+    connect(FQueueBanner, &TQueueHeldBanner::CookiesWanted, this, [this] {
+        if (OpenSettings(true))
+            FList.Batch().Resume();
+    });
+    connect(FQueueBanner, &TQueueHeldBanner::UpdateWanted, this, [this] {
+        UpdateEngineNow();
+        FList.Batch().Resume();
+    });
+    connect(FQueueBanner, &TQueueHeldBanner::NightlyWanted, this, [this] {
+        // The saved channel has the nightly engine installed (FollowSettings); the queue goes on
+        // after that.
+        TSettingsManager& settings = FSession.SettingsManager();
+        settings.Settings().EngineChannel = TSettings::kNightlyChannel;
+        settings.Save();
+        QTimer::singleShot(0, this, [this] { FList.Batch().Resume(); });
+    });
 }
 
 void TMainForm::ScrollToItem(int ItemIndex)

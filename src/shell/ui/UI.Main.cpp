@@ -20,6 +20,7 @@
 #include "shell/ui/UI.Skin.h"
 #include "shell/ui/UI.WhenExposed.h"
 #include "subscriptions/ui/UI.Subscriptions.h"
+#include "videolist/ui/UI.QueueHeldBanner.h"
 #include "videolist/ui/UI.VideoItemDelegate.h"
 #include "videolist/ui/UI.VideoListBatch.h"
 #include "videolist/ui/UI.VideoListModel.h"
@@ -46,6 +47,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -95,12 +97,8 @@ TMainForm::TMainForm(TSession& Session, TVideoListModel& List, IUserInteraction&
             [this](bool On) { On ? BatchModeDisableUI() : BatchModeEnableUI(); });
     connect(&FList.Batch(), &TVideoListBatch::ItemLaunched, this, &TMainForm::ScrollToItem);
     ListenToKeptRows();
+    ListenToHeldQueue();
     connect(&FSession, &TSession::SettingsChanged, this, &TMainForm::FollowSettings);
-    // The rows name their presets as they are now: renamed, or gone.
-    connect(&FSession.Presets(), &TPresetStore::Changed, this, [this] {
-        if (FVideoList)
-            FVideoList->viewport()->update();
-    });
     connect(&FSession.Engine(), &TEngineInUse::EngineUpdateWanted, this, &TMainForm::CheckEngineUpdate);
     // After the probe that asked has ended.
     connect(&FSession.Engine(), &TEngineInUse::DenoInstallWanted, this, &TMainForm::InstallDenoAtStart,
@@ -209,8 +207,10 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 
 void TMainForm::FormShow()
 {
-    // The catalogue is read by now.
+    // The catalogue and the presets are read by now.
     FVideoList->FitToCatalogue();
+    // The rows name their presets as they are now: renamed, or gone.
+    connect(&FSession.Presets(), &TPresetStore::Changed, FVideoList->viewport(), qOverload<>(&QWidget::update));
     FSession.ClearOldFiles(FList.ResumableStubs());
     RestoreKeptRowsOnceSeen();
     FStatusPanels[0]->setText(VersionStatusText());
@@ -369,7 +369,15 @@ void TMainForm::BuildLayout()
     FVideoList->setObjectName(QStringLiteral("VideoList"));
     connect(FVideoList, &TVideoListView::LinkDropped, this, &TMainForm::VideoListLinkDropped);
     connect(FVideoList, &TVideoListView::SelectionPressed, this, &TMainForm::SelectionPressed);
-    setCentralWidget(FVideoList);
+    // Above it, while the queue waits because the site pushed back: why, and what helps.
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    FQueueBanner = new TQueueHeldBanner(central);
+    layout->addWidget(FQueueBanner);
+    layout->addWidget(FVideoList);
+    setCentralWidget(central);
 
     // Status bar: program and version on the left, active downloads on the right.
     for (int i = 0; i < 2; ++i) {

@@ -37,6 +37,7 @@ class TUpdateChecksHost;
 class TUpdateForm;
 class TVideoItemDelegate;
 class TVideoListModel;
+class TQueueHeldBanner;
 class TVideoListView;
 class TWhenExposed;
 class QAction;
@@ -131,6 +132,11 @@ public:
     void BatchModeEnableUI();
     // Scrolls the video list so that row ItemIndex is in view.
     void ScrollToItem(int ItemIndex);
+    // The queue held because the site pushed back: the banner above the list, and its actions,
+    // each followed by the queue going on.
+    void ListenToHeldQueue();
+    // The check and install of a newer engine in use, at once.
+    void UpdateEngineNow();
     // The status bar's line of active downloads and their total speed (every 500 ms).
     void ActiveDownloadsUITimerTimer();
     static QString ActiveDownloadsText(int Count, qint64 Speed);
@@ -208,6 +214,8 @@ private:
     void RestoreKeptRowsOnceSeen();
     void RestoreKeptRows();
     void ListenToKeptRows();
+    // Settings, on its cookies page when AtCookies; whether the user saved.
+    bool OpenSettings(bool AtCookies);
     // Takes the look, the clipboard watch and yt-dlp's update channel from the settings that
     // changed.
     void FollowSettings(const TSettingsChange& Change);
@@ -354,6 +362,7 @@ private:
     std::array<QAction*, kCommandCount> FActions{};
     QToolBar* FTopToolBar = nullptr;
     TVideoListView* FVideoList = nullptr;
+    TQueueHeldBanner* FQueueBanner = nullptr;
     TProgressForm* FProgressForm = nullptr;
     TLogForm* FLogForm = nullptr;
     TBatchAddForm* FBatchAddForm = nullptr;

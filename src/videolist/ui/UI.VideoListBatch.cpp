@@ -1,6 +1,7 @@
 #include "videolist/ui/UI.VideoListBatch.h"
 
 #include "model/Types.Settings.h"
+#include "process/Process.Downloader.h"
 #include "shell/Main.Session.h"
 #include "videolist/Manager.BatchModeLaunch.h"
 #include "videolist/ui/UI.VideoListModel.h"
@@ -33,9 +34,40 @@ void TVideoListBatch::Abandon()
     FManager->Abandon();
 }
 
-void TVideoListBatch::DownloadEnded(TDownloadEnd How)
+const QString TVideoListBatch::kQueueHeld =
+    QStringLiteral("The site is pushing back (%1): %2 downloads in a row were refused, so the queue waits.");
+const QString TVideoListBatch::kQueueResumed =
+    QStringLiteral("The queue goes on: %1 refused downloads are tried again first.");
+
+void TVideoListBatch::DownloadEnded(int ItemIndex, TDownloadEnd How)
 {
-    FManager->DownloadEnded(How);
+    if (How == deLimited) {
+        const TVideoUIItem* row = Row(ItemIndex);
+        if (row && row->DownloadProcess())
+            FLastSign = row->DownloadProcess()->Pushback();
+    }
+    FManager->DownloadEnded(ItemIndex, How);
+}
+
+void TVideoListBatch::QueueHeld(int Refused)
+{
+    FHeldSign = FLastSign;
+    AddToLog(kQueueHeld.arg(TSitePushback::Name(FHeldSign)).arg(Refused), ltWarning);
+    emit Held(FHeldSign);
+}
+
+void TVideoListBatch::Resume()
+{
+    if (!FManager->IsHeld())
+        return;
+    AddToLog(kQueueResumed.arg(FManager->Refused().size()), ltInfo);
+    emit Resumed();
+    FManager->Resume();
+}
+
+bool TVideoListBatch::IsHeld() const
+{
+    return FManager->IsHeld();
 }
 
 bool TVideoListBatch::IsBatchDownloadMode() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Types.Enums.h"
+#include "process/Process.SitePushback.h"
 #include "videolist/Manager.BatchModeHost.h"
 
 #include <QObject>
@@ -30,7 +31,14 @@ public:
     // The program ends: nothing more starts; the rows are left as they are.
     void Abandon();
     // A download of the list ended: counted in a batch, and its place goes to the next queued row.
-    void DownloadEnded(TDownloadEnd How);
+    void DownloadEnded(int ItemIndex, TDownloadEnd How);
+    // A queue held because the site pushed back goes on, the refused rows first.
+    void Resume();
+    bool IsHeld() const;
+    // The sign of the site's pushing back that held the queue last.
+    TPushback HeldSign() const { return FHeldSign; }
+    static const QString kQueueHeld;
+    static const QString kQueueResumed;
 
     bool IsBatchDownloadMode() const;
     // True while the rows are being queued; the batch is not launched yet.
@@ -44,6 +52,11 @@ signals:
     void BatchModeChanged(bool On);
     // The batch started row ItemIndex, which comes into view.
     void ItemLaunched(int ItemIndex);
+    // The site pushed back (Sign) on downloads in a row: the queue waits until it is resumed or
+    // stopped.
+    void Held(TPushback Sign);
+    // A held queue goes on.
+    void Resumed();
 
 private:
     int ItemCount() const override;
@@ -56,10 +69,14 @@ private:
     void BatchModeDisableUI() override { emit BatchModeChanged(true); }
     void BatchModeEnableUI() override { emit BatchModeChanged(false); }
     void AddToLog(const QString& Msg, TLogType LogType) override;
+    void QueueHeld(int Refused) override;
     // The row ItemIndex; null when there is none.
     TVideoUIItem* Row(int ItemIndex) const;
 
     TVideoListModel& FList;
     std::unique_ptr<TBatchModeLaunchManager> FManager;
     int FDownloadThreadCount = 0;
+    // The sign of the last download the site refused.
+    TPushback FLastSign = TPushback::None;
+    TPushback FHeldSign = TPushback::None;
 };

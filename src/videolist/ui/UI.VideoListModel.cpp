@@ -80,7 +80,7 @@ public:
     void DownloadEnded(int ItemIndex, TDownloadEnd How) override
     {
         const bool inBatch = FList.IsBatchDownloadMode();
-        FList.FBatch->DownloadEnded(How);
+        FList.FBatch->DownloadEnded(ItemIndex, How);
         emit FList.DownloadEnded(ItemIndex, How, inBatch);
     }
     void AddToLog(const QString& Msg, TLogType LogType) override { FList.FSession.AddToLog(Msg, LogType); }

@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -207,33 +208,79 @@ TEST_F(DownloadQueueTest, AFailedAndASkippedRowAreCountedAndTheNextRowsStillRun)
     EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(2, 1, 1));
 }
 
-// A site that limits the user refuses one download after the other: after three rows in a row the
-// batch starts no more rows and says so once, instead of burning through the list; the rows it did
-// not start wait in their normal look for another try.
-TEST_F(DownloadQueueTest, ABatchStopsStartingRowsOnceTheSiteRefusedThreeInARow)
+// A site that pushes back refuses one download after the other: after the second the queue waits
+// instead of burning through the list, with one banner that says why and what helps; the rows it
+// did not start stay queued. "Wait and try again" starts the refused rows first, then the rest.
+TEST_F(DownloadQueueTest, TheQueueWaitsOnceTheSitePushedBackTwiceAndGoesOnAfterTheWait)
 {
-    AddRows({"r1", "r2", "r3", "r4", "r5", "r6"});
+    AddRows({"r1", "r2", "r3", "r4", "r5"});
     SetSettings(QStringLiteral("ProcessCount=1\n"));
-    SetEngine(QStringLiteral("exit=1\nerror=ERROR: [youtube] r: This content isn't available, try again later. The "
-                             "current session has been rate-limited by YouTube for up to an hour.\n"));
+    SetEngine(QStringLiteral("exit=1\nerror=ERROR: unable to download video data: HTTP Error 403: Forbidden\n"));
     FForm->Session().Logs().Clear();
     const qsizetype callsBefore = FEngine.Calls().size();
+    auto* banner = FForm->findChild<QWidget*>(QStringLiteral("QueueHeldBanner"));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->isVisible());
     Action("DownloadAllBtn")->trigger();
-    ASSERT_TRUE(WaitForBatchEnd());
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Row(i).StateText(), TEngineErrors::kRateLimited) << i;
+    ASSERT_TRUE(WaitFor([&] { return banner->isVisible() && Downloading() == 0; }));
+    TWaitLoop::ServeFor(300);
+    EXPECT_EQ(FEngine.Calls().size() - callsBefore, 2) << "two downloads, no more";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Row(i).StateText(), TEngineErrors::kEngineOutdated) << i;
         EXPECT_EQ(Row(i).StateImg(), siFailed) << i;
     }
-    for (int i = 3; i < 6; ++i) {
-        EXPECT_EQ(Row(i).StateText(), TVideoUIItem::kIdle) << i;
-        EXPECT_EQ(Row(i).State(), tdsIdle) << i;
-    }
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Row(i).Look(), usQueued) << i;
+    EXPECT_TRUE(List().Batch().IsHeld());
+    EXPECT_TRUE(Action("StopAllBtn")->isVisible()) << "the batch still runs";
+    const auto* reason = banner->findChild<QLabel*>(QStringLiteral("QueueHeldReason"));
+    EXPECT_TRUE(reason->text().contains(TEngineErrors::kEngineOutdated)) << reason->text().toStdString();
+    EXPECT_TRUE(banner->findChild<QPushButton*>(QStringLiteral("QueueHeldUpdateBtn"))->isVisibleTo(banner));
+    EXPECT_TRUE(banner->findChild<QPushButton*>(QStringLiteral("QueueHeldNightlyBtn"))->isVisibleTo(banner));
+    const QString held =
+        QStringLiteral("2:") + TVideoListBatch::kQueueHeld.arg(QStringLiteral("HTTP 403 on the media")).arg(2);
+    EXPECT_EQ(LogLines().count(held), 1) << LogLines().join('\n').toStdString();
+
+    // The site lets the user in again by the end of the wait, which the test shortens.
+    SetEngine(QString());
+    auto* wait = banner->findChild<QPushButton*>(QStringLiteral("QueueHeldWaitBtn"));
+    ASSERT_TRUE(wait->text().startsWith(QStringLiteral("Wait and try again at "))) << wait->text().toStdString();
+    wait->click();
+    EXPECT_FALSE(wait->isEnabled());
+    EXPECT_TRUE(wait->text().startsWith(QStringLiteral("Waiting until "))) << wait->text().toStdString();
+    auto* timer = banner->findChild<QTimer*>(QStringLiteral("QueueHeldWaitTimer"));
+    ASSERT_TRUE(timer && timer->isActive());
+    EXPECT_GE(timer->interval(), 10 * 60 * 1000) << "the sign's wait";
+    const qsizetype callsBeforeWait = FEngine.Calls().size();
+    timer->setInterval(1);
+    ASSERT_TRUE(WaitForBatchEnd());
+    EXPECT_FALSE(banner->isVisible());
+    QStringList order;
+    for (const QStringList& call : FEngine.Calls().mid(callsBeforeWait))
+        order.append(call.last().section(QLatin1Char('='), -1));
+    EXPECT_EQ(order, QStringList({"r1", "r2", "r3", "r4", "r5"})) << "the refused rows first, each once";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Row(i).StateText(), QStringLiteral("Done")) << i;
+    EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(5, 0, 0));
+}
+
+// Stop All ends a held queue: the banner goes, the rows are back in their normal look.
+TEST_F(DownloadQueueTest, StopAllEndsAHeldQueue)
+{
+    AddRows({"s1", "s2", "s3"});
+    SetSettings(QStringLiteral("ProcessCount=1\n"));
+    SetEngine(QStringLiteral("exit=1\nerror=ERROR: [youtube] s: HTTP Error 429: Too Many Requests\n"));
+    auto* banner = FForm->findChild<QWidget*>(QStringLiteral("QueueHeldBanner"));
+    Action("DownloadAllBtn")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return banner->isVisible() && Downloading() == 0; }));
+    EXPECT_EQ(Row(0).StateText(), TEngineErrors::kRateLimited);
+    EXPECT_FALSE(banner->findChild<QPushButton*>(QStringLiteral("QueueHeldUpdateBtn"))->isVisibleTo(banner))
+        << "a newer engine does not lift a limit";
+    Action("StopAllBtn")->trigger();
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_FALSE(List().Batch().IsHeld());
+    for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Row(i).Look(), usNormal) << i;
-    EXPECT_EQ(FEngine.Calls().size() - callsBefore, 3) << "three downloads, no more";
-    const QString stop = QStringLiteral("2:") + TBatchModeLaunchManager::kLimitedStop.arg(3);
-    EXPECT_EQ(LogLines().count(stop), 1) << LogLines().join('\n').toStdString();
-    EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(0, 3, 0));
     EXPECT_TRUE(Action("DownloadAllBtn")->isVisible());
 }
 
