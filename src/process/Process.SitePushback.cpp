@@ -38,7 +38,8 @@ const QList<TSign>& Signs()
                      WaitMinutes * 60};
     };
     static const QList<TSign> signs = {
-        // First, as the true cause of whatever error follows it. yt-dlp 2024.04 on, a warning: "The provided YouTube account cookies are
+        // First, as the true cause of whatever error follows it. yt-dlp 2024.04 on, a warning: "The provided YouTube
+        // account cookies are
         // no longer valid. They have likely been rotated in the browser as a security measure."
         sign(TPushback::CookiesInvalid, true, "cookies are no longer valid", 10),
         // Both engines, every version: "HTTP Error 429: Too Many Requests"; yt-dlp 2023.11 on for
@@ -67,9 +68,8 @@ TPushback TSitePushback::Recognise(const QString& ErrorText, const QStringList& 
     for (const TSign& sign : Signs()) {
         if (sign.Pattern.match(ErrorText).hasMatch())
             return sign.Kind;
-        if (sign.AnyLine && std::any_of(Lines.begin(), Lines.end(), [&sign](const QString& Line) {
-                return sign.Pattern.match(Line).hasMatch();
-            }))
+        if (sign.AnyLine && std::any_of(Lines.begin(), Lines.end(),
+                                        [&sign](const QString& Line) { return sign.Pattern.match(Line).hasMatch(); }))
             return sign.Kind;
     }
     return TPushback::None;

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -77,6 +78,22 @@ protected:
             slow.ChunkDelayMs = 500;
             FSite->Server().Route(QByteArray("/media/") + id + "/140.m4a", slow);
         }
+        // The site refuses every file of "p" while it pushes back.
+        for (const char* id : {"p1", "p2", "p3", "p4", "p5"}) {
+            add(QLatin1String(id));
+            FSite->Server().Route(
+                QByteArray("/media/") + id + "/140.m4a", [](const TLoopbackHttpServer::TRequest&, int) {
+                    TLoopbackHttpServer::TResponse response;
+                    if (FPushingBack) {
+                        response.Status = 403;
+                        response.Body = "Forbidden";
+                    } else {
+                        response.Body = TVideoSite::Media(QStringLiteral("140.m4a"));
+                        response.Headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("audio/mp4")));
+                    }
+                    return response;
+                });
+        }
         qputenv("NORVAN_WATCHPAGEBASE", FSite->Server().Url(QString()).toUtf8());
     }
     static void TearDownTestSuite()
@@ -120,11 +137,14 @@ protected:
     // Whether the video "broken1" has been taken down.
     static std::atomic<bool> FBrokenNow;
     static std::atomic<int> FBrokenServed;
+    // Whether the site refuses the files of "p".
+    static std::atomic<bool> FPushingBack;
 };
 
 TVideoSite* QueueJourney::FSite = nullptr;
 std::atomic<bool> QueueJourney::FBrokenNow = false;
 std::atomic<int> QueueJourney::FBrokenServed = 0;
+std::atomic<bool> QueueJourney::FPushingBack = false;
 
 TEST_F(QueueJourney, DownloadAllFiveRowsTwoAtATimeWithAFailureInTheMiddleAndASkippedRow)
 {
@@ -159,6 +179,47 @@ TEST_F(QueueJourney, DownloadAllFiveRowsTwoAtATimeWithAFailureInTheMiddleAndASki
     for (const char* name : {"Queue b1.m4a", "Queue b2.m4a", "Queue b5.m4a"})
         EXPECT_GT(QFileInfo(FOutput + QLatin1Char('/') + QLatin1String(name)).size(), 1000) << name;
     EXPECT_FALSE(QFileInfo::exists(FOutput + QStringLiteral("/Queue b3.m4a")));
+}
+
+// The site refuses every video's file: after the second refusal the queue waits with one banner
+// and the other rows are not started; once the site lets the user in again, "Wait and try again"
+// downloads all five, the refused ones first.
+TEST_F(QueueJourney, ASiteRefusingEveryFileHoldsTheQueueUntilTheWaitIsOver)
+{
+    FPushingBack = true;
+    AddRows({"p1", "p2", "p3", "p4", "p5"});
+    SetSettings(QStringLiteral("ProcessCount=1\n"));
+    auto* banner = FForm->findChild<QWidget*>(QStringLiteral("QueueHeldBanner"));
+    ASSERT_NE(banner, nullptr);
+    Action("DownloadAllBtn")->trigger();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            int running = 0;
+            for (int i = 0; i < List().Count(); ++i)
+                running += Row(i).State() == tdsDownloading ? 1 : 0;
+            return banner->isVisible() && running == 0;
+        },
+        120000))
+        << Logs().toStdString();
+    QStringList texts;
+    for (int i = 0; i < 5; ++i)
+        texts.append(Row(i).StateText());
+    EXPECT_EQ(texts.mid(0, 2), QStringList({TEngineErrors::kEngineOutdated, TEngineErrors::kEngineOutdated}));
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(Row(i).State(), tdsIdle) << "not started: " << i;
+    EXPECT_TRUE(FForm->VideoList().IsBatchDownloadMode());
+
+    FPushingBack = false;
+    banner->findChild<QPushButton*>(QStringLiteral("QueueHeldWaitBtn"))->click();
+    // The wait is the sign's; the test does not sit through it.
+    banner->findChild<QTimer*>(QStringLiteral("QueueHeldWaitTimer"))->setInterval(1);
+    ASSERT_TRUE(WaitFor([&] { return !FForm->VideoList().IsBatchDownloadMode(); }, 240000)) << Logs().toStdString();
+    EXPECT_FALSE(banner->isVisible());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Row(i).StateText(), QStringLiteral("Done")) << i;
+    for (const char* name : {"Queue p1.m4a", "Queue p2.m4a", "Queue p3.m4a", "Queue p4.m4a", "Queue p5.m4a"})
+        EXPECT_GT(QFileInfo(FOutput + QLatin1Char('/') + QLatin1String(name)).size(), 1000) << name;
+    EXPECT_EQ(LogLines().mid(LogLines().size() - 4), Totals(5, 0, 0)) << Logs().toStdString();
 }
 
 TEST_F(QueueJourney, StopAllDuringABatchEndsTheRunningDownloadsAndStartsNoMore)

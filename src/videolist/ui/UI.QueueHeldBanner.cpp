@@ -99,7 +99,8 @@ void TQueueHeldBanner::ShowTexts()
     FUpdateBtn->setText(tr("Update the engine"));
     FNightlyBtn->setText(tr("Try the nightly engine for now"));
     const QString end = QLocale().toString(WaitEnd(), QLocale::ShortFormat);
-    FWaitBtn->setText(FWaitTimer.isActive() ? tr("Waiting until %1…").arg(end) : tr("Wait and try again at %1").arg(end));
+    FWaitBtn->setText(FWaitTimer.isActive() ? tr("Waiting until %1…").arg(end)
+                                            : tr("Wait and try again at %1").arg(end));
 }
 
 void TQueueHeldBanner::changeEvent(QEvent* Event)
