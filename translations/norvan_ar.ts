@@ -2786,6 +2786,14 @@ You are responsible for what you download with %1 and for respecting the terms o
         <source>Show the command</source>
         <translation>عرض الأمر</translation>
     </message>
+    <message>
+        <source>Update the engine</source>
+        <translation>تحديث المحرك</translation>
+    </message>
+    <message>
+        <source>Use cookies from a browser…</source>
+        <translation>استخدام ملفات تعريف الارتباط من متصفح…</translation>
+    </message>
 </context>
 <context>
     <name>TVideoUIItem</name>

@@ -2678,6 +2678,14 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
         <source>Show the command</source>
         <translation>Befehl anzeigen</translation>
     </message>
+    <message>
+        <source>Update the engine</source>
+        <translation>Download-Programm aktualisieren</translation>
+    </message>
+    <message>
+        <source>Use cookies from a browser…</source>
+        <translation>Cookies aus einem Browser verwenden…</translation>
+    </message>
 </context>
 <context>
     <name>TVideoUIItem</name>

@@ -2678,6 +2678,14 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
         <source>Show the command</source>
         <translation>Mostrar el comando</translation>
     </message>
+    <message>
+        <source>Update the engine</source>
+        <translation>Actualizar el motor</translation>
+    </message>
+    <message>
+        <source>Use cookies from a browser…</source>
+        <translation>Usar las cookies de un navegador…</translation>
+    </message>
 </context>
 <context>
     <name>TVideoUIItem</name>

@@ -2678,6 +2678,14 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
         <source>Show the command</source>
         <translation>Afficher la commande</translation>
     </message>
+    <message>
+        <source>Update the engine</source>
+        <translation>Mettre à jour le moteur</translation>
+    </message>
+    <message>
+        <source>Use cookies from a browser…</source>
+        <translation>Utiliser les cookies d’un navigateur…</translation>
+    </message>
 </context>
 <context>
     <name>TVideoUIItem</name>

@@ -2678,6 +2678,14 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
         <source>Show the command</source>
         <translation>Mostrar o comando</translation>
     </message>
+    <message>
+        <source>Update the engine</source>
+        <translation>Atualizar o mecanismo</translation>
+    </message>
+    <message>
+        <source>Use cookies from a browser…</source>
+        <translation>Usar os cookies de um navegador…</translation>
+    </message>
 </context>
 <context>
     <name>TVideoUIItem</name>

@@ -89,6 +89,11 @@ const QString& TSitePushback::Reason(TPushback Sign)
     return none;
 }
 
+bool TSitePushback::EngineBehind(TPushback Sign)
+{
+    return Sign == TPushback::BotCheck || Sign == TPushback::OnlyImages || Sign == TPushback::Forbidden;
+}
+
 QString TSitePushback::Name(TPushback Sign)
 {
     switch (Sign) {

@@ -36,6 +36,9 @@ public:
     static TPushback Recognise(const QString& ErrorText, const QStringList& Lines = {});
     // What the row says for a sign; empty for None.
     static const QString& Reason(TPushback Sign);
+    // Whether a newer engine is the likely fix (the site changed what the engine reads), rather
+    // than cookies or time.
+    static bool EngineBehind(TPushback Sign);
     // A short name of the sign for the log ("HTTP 429").
     static QString Name(TPushback Sign);
     // How long a queue waits on the sign before it tries again, in seconds: the sign's own wait

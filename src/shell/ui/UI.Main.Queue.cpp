@@ -109,14 +109,19 @@ void TMainForm::ListenToHeldQueue()
             FQueueBanner->Hide();
     });
     connect(FQueueBanner, &TQueueHeldBanner::ResumeWanted, &batch, &TVideoListBatch::Resume);
-    connect(FQueueBanner, &TQueueHeldBanner::CookiesWanted, this, [this] {
+    const auto cookies = [this] {
         if (OpenSettings(true))
             FList.Batch().Resume();
-    });
-    connect(FQueueBanner, &TQueueHeldBanner::UpdateWanted, this, [this] {
+    };
+    const auto update = [this] {
         UpdateEngineNow();
         FList.Batch().Resume();
-    });
+    };
+    connect(FQueueBanner, &TQueueHeldBanner::CookiesWanted, this, cookies);
+    connect(FQueueBanner, &TQueueHeldBanner::UpdateWanted, this, update);
+    // A refused row's menu offers the same.
+    connect(FVideoList, &TVideoListView::PushbackFixWanted, this,
+            [cookies, update](TPushback Sign) { TSitePushback::EngineBehind(Sign) ? update() : cookies(); });
     connect(FQueueBanner, &TQueueHeldBanner::NightlyWanted, this, [this] {
         // The saved channel has the nightly engine installed (FollowSettings); the queue goes on
         // after that.

@@ -61,10 +61,7 @@ void TQueueHeldBanner::Show(TPushback Sign, bool OfferNightly)
     FWaitTimer.stop();
     FSign = Sign;
     FWaitSeconds = TSitePushback::WaitSeconds(Sign, QRandomGenerator::global()->generateDouble());
-    // A newer engine is the fix when the site changed what the engine reads; cookies when it wants
-    // to know the user.
-    const bool engineBehind =
-        Sign == TPushback::BotCheck || Sign == TPushback::OnlyImages || Sign == TPushback::Forbidden;
+    const bool engineBehind = TSitePushback::EngineBehind(Sign);
     FUpdateBtn->setVisible(engineBehind);
     FNightlyBtn->setVisible(engineBehind && OfferNightly);
     FWaitBtn->setEnabled(true);

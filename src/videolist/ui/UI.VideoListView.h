@@ -1,5 +1,6 @@
 #pragma once
 
+#include "process/Process.SitePushback.h"
 #include "videolist/ui/UI.VideoRowLayout.h"
 
 #include <QListView>
@@ -53,6 +54,8 @@ signals:
     void SelectionPressed(int Row, TVideoRowLayout::TPart Part);
     // A link was dropped at Position (global coordinates).
     void LinkDropped(const QString& Link, const QPoint& Position);
+    // The user wants what helps against the site's pushing back (Sign) that ended a row.
+    void PushbackFixWanted(TPushback Sign);
 
 protected:
     void changeEvent(QEvent* Event) override;

@@ -1,6 +1,7 @@
 #include "videolist/ui/UI.VideoRowMenu.h"
 
 #include "model/Types.VideoInfo.h"
+#include "process/Process.Downloader.h"
 #include "shell/Manager.ClipboardWatch.h"
 #include "videolist/ui/UI.VideoListModel.h"
 #include "videolist/ui/UI.VideoListView.h"
@@ -38,6 +39,14 @@ TVideoRowMenu::TVideoRowMenu(TVideoListView& View, int Row)
             [this](int Chosen) { FView.Model().Item(Chosen).OpenFolderClick(); });
     AddItem(tr("Show the command"), QStringLiteral("RowShowCommand"), true,
             [this](int Chosen) { FView.Model().Item(Chosen).ShowCommandClick(); });
+    // A row the site refused offers what helps, as the banner of a held queue does.
+    const TDownloadProcess* process = item.DownloadProcess();
+    const TPushback sign = process && item.State() == tdsFinished ? process->Pushback() : TPushback::None;
+    if (sign != TPushback::None) {
+        const bool engine = TSitePushback::EngineBehind(sign);
+        AddItem(engine ? tr("Update the engine") : tr("Use cookies from a browser…"), QStringLiteral("RowPushbackFix"),
+                true, [this, sign](int) { emit FView.PushbackFixWanted(sign); });
+    }
     // The program's own copy: a watch of the clipboard does not add it back.
     AddItem(tr("Copy Link"), QStringLiteral("RowCopyLink"), true,
             [this](int Chosen) { TClipboardWatch::CopyOwnText(FView.Model().Info(Chosen).Url()); });

@@ -7,6 +7,7 @@
 #include "common/FakeEngineWindowTest.h"
 #include "common/HeldMoves.h"
 #include "common/KeptListContent.h"
+#include "common/ModalWindow.h"
 #include "common/ProgressWatch.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
@@ -26,9 +27,12 @@
 #include "videolist/ui/UI.VideoListModel.h"
 #include "videolist/ui/UI.VideoListView.h"
 #include "videolist/ui/UI.VideoUIItem.h"
+#include "windows/UI.Settings.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -36,9 +40,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -282,6 +288,25 @@ TEST_F(DownloadQueueTest, StopAllEndsAHeldQueue)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Row(i).Look(), usNormal) << i;
     EXPECT_TRUE(Action("DownloadAllBtn")->isVisible());
+
+    // The refused row's menu offers what helps: Settings, on its cookies page.
+    const QPoint inRow = View().PartRect(0, TPart::Title).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inRow, View().viewport()->mapToGlobal(inRow));
+    QCoreApplication::sendEvent(View().viewport(), &click);
+    auto* menu = View().findChild<QMenu*>(QStringLiteral("RowMenu"));
+    ASSERT_TRUE(menu && menu->isVisible());
+    auto* fix = menu->findChild<QAction*>(QStringLiteral("RowPushbackFix"));
+    ASSERT_NE(fix, nullptr);
+    EXPECT_EQ(fix->text(), QStringLiteral("Use cookies from a browser…"));
+    bool onCookies = false;
+    EXPECT_TRUE(WhenModal<TSettingsForm>([&] { fix->trigger(); },
+                                         [&](TSettingsForm& Form) {
+                                             const auto* pages = Form.findChild<QStackedWidget*>();
+                                             onCookies = pages && pages->currentWidget()->findChild<QComboBox*>(
+                                                                      QStringLiteral("CookiesBrowserList"));
+                                             Form.reject();
+                                         }));
+    EXPECT_TRUE(onCookies);
 }
 
 // With the pause for sites that limit the user on, every engine run pauses between its requests:
