@@ -3,6 +3,7 @@
 #include "base/Utils.Downloader.h"
 #include "base/Utils.UserInteraction.h"
 #include "maintenance/Constants.Remote.h"
+#include "model/Manager.Settings.h"
 #include "model/Types.Settings.h"
 #include "shell/Main.Session.h"
 
@@ -47,4 +48,11 @@ TNetworkOptions TUpdateChecksHost::NetworkOptions() const
 bool TUpdateChecksHost::NightlyEngine() const
 {
     return FSession.Settings().NightlyEngine();
+}
+
+void TUpdateChecksHost::ChooseNightly()
+{
+    TSettingsManager& settings = FSession.SettingsManager();
+    settings.Settings().EngineChannel = TSettings::kNightlyChannel;
+    settings.Save();
 }

@@ -37,6 +37,9 @@ public:
     void ShowNewVersion(const TUpdateData& Info) override { FWindow.ShowNewVersion(Info); }
     void RaiseMainWindow() override { FWindow.Raise(); }
     void UpdateChecksFinished() override { FWindow.ChecksFinished(); }
+    // The user tries yt-dlp's nightly builds for now: the channel is saved, and whoever follows the
+    // settings has the newest build installed.
+    void ChooseNightly();
 
 private:
     TSession& FSession;

@@ -6,11 +6,11 @@
 #include "base/Utils.WaitLoop.h"
 #include "maintenance/Constants.Remote.h"
 #include "maintenance/Manager.Presets.h"
-#include "model/Manager.Settings.h"
 #include "model/Types.PresetList.h"
 #include "model/Types.Settings.h"
 #include "process/Process.PlaylistExtractor.h"
 #include "shell/Main.Session.h"
+#include "shell/Main.UpdateChecksHost.h"
 #include "shell/Main.VideoReads.h"
 #include "shell/Manager.ClipboardWatch.h"
 #include "shell/ui/UI.Progress.h"
@@ -125,9 +125,7 @@ void TMainForm::ListenToHeldQueue()
     connect(FQueueBanner, &TQueueHeldBanner::NightlyWanted, this, [this] {
         // The saved channel has the nightly engine installed (FollowSettings); the queue goes on
         // after that.
-        TSettingsManager& settings = FSession.SettingsManager();
-        settings.Settings().EngineChannel = TSettings::kNightlyChannel;
-        settings.Save();
+        FUpdateHost->ChooseNightly();
         QTimer::singleShot(0, this, [this] { FList.Batch().Resume(); });
     });
 }
