@@ -271,6 +271,156 @@ You are responsible for what you download with %1 and for respecting the terms o
     </message>
 </context>
 <context>
+    <name>TEngineHealth</name>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>%1: older than the engine&apos;s current releases run on</source>
+        <translation>%1: أقدم مما تدعمه الإصدارات الحالية للمحرك</translation>
+    </message>
+    <message>
+        <source>Download engine</source>
+        <translation>محرك التنزيل</translation>
+    </message>
+    <message>
+        <source>%1 at %2 did not say what it is: %3</source>
+        <translation>لم يذكر %1 في %2 ما هو: %3</translation>
+    </message>
+    <message>
+        <source>released on %1, more than half a year ago: the sites have changed since</source>
+        <translation>صدر في %1، قبل أكثر من نصف عام: تغيّرت المواقع منذ ذلك الحين</translation>
+    </message>
+    <message>
+        <source>released on %1, more than two months ago: an update may help</source>
+        <translation>صدر في %1، قبل أكثر من شهرين: قد يفيد التحديث</translation>
+    </message>
+    <message>
+        <source>JavaScript runtime</source>
+        <translation>بيئة تشغيل JavaScript</translation>
+    </message>
+    <message>
+        <source>this engine release names none: update it</source>
+        <translation>لا يذكر هذا الإصدار من المحرك أيًّا منها: حدّثه</translation>
+    </message>
+    <message>
+        <source>none found: some sites&apos; formats go missing without one</source>
+        <translation>لم يُعثر على أي منها: بدونها تُفقد صيغ بعض المواقع</translation>
+    </message>
+    <message>
+        <source>%1: too old for the engine</source>
+        <translation>%1: أقدم من أن يعمل مع المحرك</translation>
+    </message>
+    <message>
+        <source>Challenge solver</source>
+        <translation>حلّ التحديات</translation>
+    </message>
+    <message>
+        <source>not installed with this engine</source>
+        <translation>غير مثبّت مع هذا المحرك</translation>
+    </message>
+    <message>
+        <source>Impersonation</source>
+        <translation>انتحال المتصفح</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>متاح</translation>
+    </message>
+    <message>
+        <source>unavailable: sites that check the browser may refuse the engine</source>
+        <translation>غير متاح: قد ترفض المواقع التي تتحقق من المتصفح المحرك</translation>
+    </message>
+    <message>
+        <source>Proof-of-origin tokens</source>
+        <translation>رموز إثبات المصدر</translation>
+    </message>
+    <message>
+        <source>no provider (few sites ask for one)</source>
+        <translation>لا يوجد مزوّد (قليل من المواقع يطلبه)</translation>
+    </message>
+    <message>
+        <source>not found: video and audio that come apart cannot be joined</source>
+        <translation>غير موجود: لا يمكن دمج الفيديو والصوت اللذين يصلان منفصلين</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>مجلد الإخراج</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: choose another under Settings</source>
+        <translation>لا يمكن الكتابة في %1: اختر مجلدًا آخر في الإعدادات</translation>
+    </message>
+    <message>
+        <source>%1, %2 free</source>
+        <translation>%1، %2 متاحة</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <translation>ملفات تعريف الارتباط</translation>
+    </message>
+    <message>
+        <source>from the browser %1</source>
+        <translation>من المتصفح %1</translation>
+    </message>
+    <message>
+        <source>none chosen (sites that want you signed in will refuse)</source>
+        <translation>لم يُختر شيء (سترفض المواقع التي تطلب تسجيل الدخول)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>تعذّرت قراءة %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 cookies, %3 of them expired</source>
+        <translation>%1: %2 من ملفات تعريف الارتباط، انتهت صلاحية %3 منها</translation>
+    </message>
+</context>
+<context>
+    <name>TEngineHealthForm</name>
+    <message>
+        <source>Good</source>
+        <translation>جيد</translation>
+    </message>
+    <message>
+        <source>Worth a look</source>
+        <translation>يستحق النظر</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>مشكلة</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Switch to nightly</source>
+        <translation>التبديل إلى الإصدار الليلي</translation>
+    </message>
+    <message>
+        <source>Install deno</source>
+        <translation>تثبيت deno</translation>
+    </message>
+    <message>
+        <source>Cookies…</source>
+        <translation>ملفات تعريف الارتباط…</translation>
+    </message>
+    <message>
+        <source>Engine health</source>
+        <translation>حالة المحرك</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>نسخ التقرير</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>TEngineInUse</name>
     <message>
         <source>Question</source>
@@ -828,6 +978,14 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Subscriptions...</source>
         <translation>الاشتراكات...</translation>
+    </message>
+    <message>
+        <source>Looking at the download engine...</source>
+        <translation>جارٍ فحص محرك التنزيل...</translation>
+    </message>
+    <message>
+        <source>Engine health</source>
+        <translation>حالة المحرك</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,156 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     </message>
 </context>
 <context>
+    <name>TEngineHealth</name>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>%1: older than the engine&apos;s current releases run on</source>
+        <translation>%1: älter, als die aktuellen Versionen des Download-Programms unterstützen</translation>
+    </message>
+    <message>
+        <source>Download engine</source>
+        <translation>Download-Programm</translation>
+    </message>
+    <message>
+        <source>%1 at %2 did not say what it is: %3</source>
+        <translation>%1 unter %2 hat nicht gesagt, was es ist: %3</translation>
+    </message>
+    <message>
+        <source>released on %1, more than half a year ago: the sites have changed since</source>
+        <translation>veröffentlicht am %1, vor mehr als einem halben Jahr: Die Websites haben sich seitdem geändert</translation>
+    </message>
+    <message>
+        <source>released on %1, more than two months ago: an update may help</source>
+        <translation>veröffentlicht am %1, vor mehr als zwei Monaten: Ein Update kann helfen</translation>
+    </message>
+    <message>
+        <source>JavaScript runtime</source>
+        <translation>JavaScript-Laufzeitumgebung</translation>
+    </message>
+    <message>
+        <source>this engine release names none: update it</source>
+        <translation>diese Version des Download-Programms nennt keine: Aktualisieren Sie es</translation>
+    </message>
+    <message>
+        <source>none found: some sites&apos; formats go missing without one</source>
+        <translation>keine gefunden: Ohne eine fehlen bei manchen Websites Formate</translation>
+    </message>
+    <message>
+        <source>%1: too old for the engine</source>
+        <translation>%1: zu alt für das Download-Programm</translation>
+    </message>
+    <message>
+        <source>Challenge solver</source>
+        <translation>Lösung der Prüfaufgaben</translation>
+    </message>
+    <message>
+        <source>not installed with this engine</source>
+        <translation>mit diesem Download-Programm nicht installiert</translation>
+    </message>
+    <message>
+        <source>Impersonation</source>
+        <translation>Browser-Imitation</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>verfügbar</translation>
+    </message>
+    <message>
+        <source>unavailable: sites that check the browser may refuse the engine</source>
+        <translation>nicht verfügbar: Websites, die den Browser prüfen, können das Download-Programm abweisen</translation>
+    </message>
+    <message>
+        <source>Proof-of-origin tokens</source>
+        <translation>Herkunftsnachweise (Tokens)</translation>
+    </message>
+    <message>
+        <source>no provider (few sites ask for one)</source>
+        <translation>kein Anbieter (wenige Websites verlangen einen)</translation>
+    </message>
+    <message>
+        <source>not found: video and audio that come apart cannot be joined</source>
+        <translation>nicht gefunden: Getrennt gelieferte Video- und Audiospuren können nicht zusammengefügt werden</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: choose another under Settings</source>
+        <translation>In %1 kann nicht geschrieben werden: Wählen Sie unter Einstellungen einen anderen</translation>
+    </message>
+    <message>
+        <source>%1, %2 free</source>
+        <translation>%1, %2 frei</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <source>from the browser %1</source>
+        <translation>aus dem Browser %1</translation>
+    </message>
+    <message>
+        <source>none chosen (sites that want you signed in will refuse)</source>
+        <translation>keine gewählt (Websites, die eine Anmeldung verlangen, lehnen ab)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1: %2 cookies, %3 of them expired</source>
+        <translation>%1: %2 Cookies, davon %3 abgelaufen</translation>
+    </message>
+</context>
+<context>
+    <name>TEngineHealthForm</name>
+    <message>
+        <source>Good</source>
+        <translation>In Ordnung</translation>
+    </message>
+    <message>
+        <source>Worth a look</source>
+        <translation>Einen Blick wert</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Switch to nightly</source>
+        <translation>Zu Nightly wechseln</translation>
+    </message>
+    <message>
+        <source>Install deno</source>
+        <translation>Deno installieren</translation>
+    </message>
+    <message>
+        <source>Cookies…</source>
+        <translation>Cookies…</translation>
+    </message>
+    <message>
+        <source>Engine health</source>
+        <translation>Zustand des Download-Programms</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Bericht kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TEngineInUse</name>
     <message>
         <source>Question</source>
@@ -792,6 +942,14 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>Subscriptions...</source>
         <translation>Abonnements...</translation>
+    </message>
+    <message>
+        <source>Looking at the download engine...</source>
+        <translation>Das Download-Programm wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Engine health</source>
+        <translation>Zustand des Download-Programms</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,156 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     </message>
 </context>
 <context>
+    <name>TEngineHealth</name>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>%1: older than the engine&apos;s current releases run on</source>
+        <translation>%1: más antiguo de lo que admiten las versiones actuales del motor</translation>
+    </message>
+    <message>
+        <source>Download engine</source>
+        <translation>Motor de descarga</translation>
+    </message>
+    <message>
+        <source>%1 at %2 did not say what it is: %3</source>
+        <translation>%1 en %2 no dijo qué es: %3</translation>
+    </message>
+    <message>
+        <source>released on %1, more than half a year ago: the sites have changed since</source>
+        <translation>publicado el %1, hace más de medio año: los sitios han cambiado desde entonces</translation>
+    </message>
+    <message>
+        <source>released on %1, more than two months ago: an update may help</source>
+        <translation>publicado el %1, hace más de dos meses: una actualización puede ayudar</translation>
+    </message>
+    <message>
+        <source>JavaScript runtime</source>
+        <translation>Entorno de ejecución de JavaScript</translation>
+    </message>
+    <message>
+        <source>this engine release names none: update it</source>
+        <translation>esta versión del motor no nombra ninguno: actualícelo</translation>
+    </message>
+    <message>
+        <source>none found: some sites&apos; formats go missing without one</source>
+        <translation>no se encontró ninguno: sin uno faltan formatos de algunos sitios</translation>
+    </message>
+    <message>
+        <source>%1: too old for the engine</source>
+        <translation>%1: demasiado antiguo para el motor</translation>
+    </message>
+    <message>
+        <source>Challenge solver</source>
+        <translation>Resolución de desafíos</translation>
+    </message>
+    <message>
+        <source>not installed with this engine</source>
+        <translation>no instalado con este motor</translation>
+    </message>
+    <message>
+        <source>Impersonation</source>
+        <translation>Suplantación de navegador</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>disponible</translation>
+    </message>
+    <message>
+        <source>unavailable: sites that check the browser may refuse the engine</source>
+        <translation>no disponible: los sitios que comprueban el navegador pueden rechazar el motor</translation>
+    </message>
+    <message>
+        <source>Proof-of-origin tokens</source>
+        <translation>Tokens de prueba de origen</translation>
+    </message>
+    <message>
+        <source>no provider (few sites ask for one)</source>
+        <translation>ningún proveedor (pocos sitios lo piden)</translation>
+    </message>
+    <message>
+        <source>not found: video and audio that come apart cannot be joined</source>
+        <translation>no encontrado: el vídeo y el audio que llegan por separado no se pueden unir</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: choose another under Settings</source>
+        <translation>No se puede escribir en %1: elija otra en Configuración</translation>
+    </message>
+    <message>
+        <source>%1, %2 free</source>
+        <translation>%1, %2 libres</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <source>from the browser %1</source>
+        <translation>del navegador %1</translation>
+    </message>
+    <message>
+        <source>none chosen (sites that want you signed in will refuse)</source>
+        <translation>ninguna elegida (los sitios que piden iniciar sesión la rechazarán)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 cookies, %3 of them expired</source>
+        <translation>%1: %2 cookies, %3 de ellas caducadas</translation>
+    </message>
+</context>
+<context>
+    <name>TEngineHealthForm</name>
+    <message>
+        <source>Good</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Worth a look</source>
+        <translation>Conviene revisarlo</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Switch to nightly</source>
+        <translation>Cambiar a nightly</translation>
+    </message>
+    <message>
+        <source>Install deno</source>
+        <translation>Instalar deno</translation>
+    </message>
+    <message>
+        <source>Cookies…</source>
+        <translation>Cookies…</translation>
+    </message>
+    <message>
+        <source>Engine health</source>
+        <translation>Estado del motor</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Copiar informe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>TEngineInUse</name>
     <message>
         <source>Question</source>
@@ -792,6 +942,14 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>Subscriptions...</source>
         <translation>Suscripciones...</translation>
+    </message>
+    <message>
+        <source>Looking at the download engine...</source>
+        <translation>Examinando el motor de descarga...</translation>
+    </message>
+    <message>
+        <source>Engine health</source>
+        <translation>Estado del motor</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,156 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     </message>
 </context>
 <context>
+    <name>TEngineHealth</name>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>%1: older than the engine&apos;s current releases run on</source>
+        <translation>%1 : plus ancien que ce que prennent en charge les versions actuelles du moteur</translation>
+    </message>
+    <message>
+        <source>Download engine</source>
+        <translation>Moteur de téléchargement</translation>
+    </message>
+    <message>
+        <source>%1 at %2 did not say what it is: %3</source>
+        <translation>%1 dans %2 n’a pas dit ce qu’il est : %3</translation>
+    </message>
+    <message>
+        <source>released on %1, more than half a year ago: the sites have changed since</source>
+        <translation>publié le %1, il y a plus de six mois : les sites ont changé depuis</translation>
+    </message>
+    <message>
+        <source>released on %1, more than two months ago: an update may help</source>
+        <translation>publié le %1, il y a plus de deux mois : une mise à jour peut aider</translation>
+    </message>
+    <message>
+        <source>JavaScript runtime</source>
+        <translation>Environnement d’exécution JavaScript</translation>
+    </message>
+    <message>
+        <source>this engine release names none: update it</source>
+        <translation>cette version du moteur n’en nomme aucun : mettez-le à jour</translation>
+    </message>
+    <message>
+        <source>none found: some sites&apos; formats go missing without one</source>
+        <translation>aucun trouvé : sans lui, des formats de certains sites manquent</translation>
+    </message>
+    <message>
+        <source>%1: too old for the engine</source>
+        <translation>%1 : trop ancien pour le moteur</translation>
+    </message>
+    <message>
+        <source>Challenge solver</source>
+        <translation>Résolution des défis</translation>
+    </message>
+    <message>
+        <source>not installed with this engine</source>
+        <translation>non installé avec ce moteur</translation>
+    </message>
+    <message>
+        <source>Impersonation</source>
+        <translation>Imitation de navigateur</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>disponible</translation>
+    </message>
+    <message>
+        <source>unavailable: sites that check the browser may refuse the engine</source>
+        <translation>indisponible : les sites qui vérifient le navigateur peuvent refuser le moteur</translation>
+    </message>
+    <message>
+        <source>Proof-of-origin tokens</source>
+        <translation>Jetons de preuve d’origine</translation>
+    </message>
+    <message>
+        <source>no provider (few sites ask for one)</source>
+        <translation>aucun fournisseur (peu de sites en demandent)</translation>
+    </message>
+    <message>
+        <source>not found: video and audio that come apart cannot be joined</source>
+        <translation>introuvable : la vidéo et l’audio fournis séparément ne peuvent pas être réunis</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: choose another under Settings</source>
+        <translation>%1 n’est pas accessible en écriture : choisissez-en un autre dans Paramètres</translation>
+    </message>
+    <message>
+        <source>%1, %2 free</source>
+        <translation>%1, %2 libres</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <source>from the browser %1</source>
+        <translation>du navigateur %1</translation>
+    </message>
+    <message>
+        <source>none chosen (sites that want you signed in will refuse)</source>
+        <translation>aucun choisi (les sites qui exigent une connexion refuseront)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1: %2 cookies, %3 of them expired</source>
+        <translation>%1 : %2 cookies, dont %3 expirés</translation>
+    </message>
+</context>
+<context>
+    <name>TEngineHealthForm</name>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Worth a look</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Switch to nightly</source>
+        <translation>Passer à nightly</translation>
+    </message>
+    <message>
+        <source>Install deno</source>
+        <translation>Installer deno</translation>
+    </message>
+    <message>
+        <source>Cookies…</source>
+        <translation>Cookies…</translation>
+    </message>
+    <message>
+        <source>Engine health</source>
+        <translation>État du moteur</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Copier le rapport</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>TEngineInUse</name>
     <message>
         <source>Question</source>
@@ -792,6 +942,14 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>Subscriptions...</source>
         <translation>Abonnements...</translation>
+    </message>
+    <message>
+        <source>Looking at the download engine...</source>
+        <translation>Examen du moteur de téléchargement...</translation>
+    </message>
+    <message>
+        <source>Engine health</source>
+        <translation>État du moteur</translation>
     </message>
 </context>
 <context>

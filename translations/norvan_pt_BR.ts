@@ -263,6 +263,156 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     </message>
 </context>
 <context>
+    <name>TEngineHealth</name>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>%1: older than the engine&apos;s current releases run on</source>
+        <translation>%1: mais antigo do que as versões atuais do mecanismo suportam</translation>
+    </message>
+    <message>
+        <source>Download engine</source>
+        <translation>Mecanismo de download</translation>
+    </message>
+    <message>
+        <source>%1 at %2 did not say what it is: %3</source>
+        <translation>%1 em %2 não disse o que é: %3</translation>
+    </message>
+    <message>
+        <source>released on %1, more than half a year ago: the sites have changed since</source>
+        <translation>lançado em %1, há mais de meio ano: os sites mudaram desde então</translation>
+    </message>
+    <message>
+        <source>released on %1, more than two months ago: an update may help</source>
+        <translation>lançado em %1, há mais de dois meses: uma atualização pode ajudar</translation>
+    </message>
+    <message>
+        <source>JavaScript runtime</source>
+        <translation>Ambiente de execução JavaScript</translation>
+    </message>
+    <message>
+        <source>this engine release names none: update it</source>
+        <translation>esta versão do mecanismo não informa nenhum: atualize-o</translation>
+    </message>
+    <message>
+        <source>none found: some sites&apos; formats go missing without one</source>
+        <translation>nenhum encontrado: sem um, faltam formatos de alguns sites</translation>
+    </message>
+    <message>
+        <source>%1: too old for the engine</source>
+        <translation>%1: antigo demais para o mecanismo</translation>
+    </message>
+    <message>
+        <source>Challenge solver</source>
+        <translation>Resolução de desafios</translation>
+    </message>
+    <message>
+        <source>not installed with this engine</source>
+        <translation>não instalado com este mecanismo</translation>
+    </message>
+    <message>
+        <source>Impersonation</source>
+        <translation>Imitação de navegador</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>disponível</translation>
+    </message>
+    <message>
+        <source>unavailable: sites that check the browser may refuse the engine</source>
+        <translation>indisponível: sites que verificam o navegador podem recusar o mecanismo</translation>
+    </message>
+    <message>
+        <source>Proof-of-origin tokens</source>
+        <translation>Tokens de prova de origem</translation>
+    </message>
+    <message>
+        <source>no provider (few sites ask for one)</source>
+        <translation>nenhum provedor (poucos sites pedem um)</translation>
+    </message>
+    <message>
+        <source>not found: video and audio that come apart cannot be joined</source>
+        <translation>não encontrado: vídeo e áudio que vêm separados não podem ser unidos</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: choose another under Settings</source>
+        <translation>Não é possível gravar em %1: escolha outra em Configurações</translation>
+    </message>
+    <message>
+        <source>%1, %2 free</source>
+        <translation>%1, %2 livres</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <source>from the browser %1</source>
+        <translation>do navegador %1</translation>
+    </message>
+    <message>
+        <source>none chosen (sites that want you signed in will refuse)</source>
+        <translation>nenhum escolhido (sites que exigem login recusarão)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>Não é possível ler %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 cookies, %3 of them expired</source>
+        <translation>%1: %2 cookies, %3 deles expirados</translation>
+    </message>
+</context>
+<context>
+    <name>TEngineHealthForm</name>
+    <message>
+        <source>Good</source>
+        <translation>Bom</translation>
+    </message>
+    <message>
+        <source>Worth a look</source>
+        <translation>Vale a pena verificar</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Switch to nightly</source>
+        <translation>Mudar para nightly</translation>
+    </message>
+    <message>
+        <source>Install deno</source>
+        <translation>Instalar deno</translation>
+    </message>
+    <message>
+        <source>Cookies…</source>
+        <translation>Cookies…</translation>
+    </message>
+    <message>
+        <source>Engine health</source>
+        <translation>Saúde do mecanismo</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Copiar relatório</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>TEngineInUse</name>
     <message>
         <source>Question</source>
@@ -792,6 +942,14 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>Subscriptions...</source>
         <translation>Assinaturas...</translation>
+    </message>
+    <message>
+        <source>Looking at the download engine...</source>
+        <translation>Verificando o mecanismo de download...</translation>
+    </message>
+    <message>
+        <source>Engine health</source>
+        <translation>Saúde do mecanismo</translation>
     </message>
 </context>
 <context>

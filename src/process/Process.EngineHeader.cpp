@@ -1,8 +1,12 @@
 #include "process/Process.EngineHeader.h"
 
+#include "commandline/Commandline.Arguments.h"
+#include "process/Process.SyncConsoleRunner.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -94,4 +98,27 @@ QStringList TEngineHeader::UnsupportedRuntimes() const
         if (runtime.contains(QLatin1String("(unsupported)")))
             unsupported.append(runtime.section(QLatin1Char(' '), 0, 0));
     return unsupported;
+}
+
+TEngineHeader TEngineHeader::Probe(const QString& EnginePath, QString& ErrorMsg)
+{
+    // The header is a few lines; a runaway output is not kept.
+    constexpr qsizetype kMaxOutput = 64 * 1024;
+    QString output;
+    const auto collect = [&output](const QString& Text) {
+        if (output.size() < kMaxOutput)
+            output += Text;
+    };
+    const int exitCode = TSyncConsoleRunner::ExecuteWithin(
+        QuoteArgument(EnginePath) + QStringLiteral(" -v --ignore-config --simulate ") + QuoteArgument(QString()),
+        collect, collect, std::chrono::seconds(60));
+    TEngineHeader header = Read(output.split(QLatin1Char('\n')));
+    ErrorMsg.clear();
+    if (header.Version.isEmpty()) {
+        const QString last = output.trimmed().section(QLatin1Char('\n'), -1).trimmed();
+        ErrorMsg = exitCode == TSyncConsoleRunner::kStartFailedExitCode ? QStringLiteral("it could not be started")
+                   : last.isEmpty()                                     ? QStringLiteral("exit code %1").arg(exitCode)
+                                                                        : last;
+    }
+    return header;
 }

@@ -31,6 +31,9 @@ struct TEngineHeader {
 
     // The run's lines, any order; the rest of its output is passed over.
     static TEngineHeader Read(const QStringList& Lines);
+    // Runs the engine at EnginePath verbosely on an empty link, which asks no site anything, and
+    // reads its header; ErrorMsg says why when the run gave none (its version stays empty).
+    static TEngineHeader Probe(const QString& EnginePath, QString& ErrorMsg);
 
     // The day the version was released, for versions that are dates (both engines number them so);
     // invalid otherwise.

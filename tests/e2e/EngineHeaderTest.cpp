@@ -12,7 +12,8 @@ TEST(EngineHeader, TheInstalledEnginesHeaderNamesItsVersionPythonAndFfmpeg)
     ASSERT_FALSE(engine.isEmpty()) << "yt-dlp is missing";
     QProcess run;
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(engine, {QStringLiteral("-v"), QStringLiteral("--ignore-config"), QStringLiteral("--simulate"), QString()});
+    run.start(engine,
+              {QStringLiteral("-v"), QStringLiteral("--ignore-config"), QStringLiteral("--simulate"), QString()});
     ASSERT_TRUE(run.waitForFinished(60000));
     const TEngineHeader header = TEngineHeader::Read(QString::fromUtf8(run.readAll()).split(QLatin1Char('\n')));
     EXPECT_TRUE(header.Released().isValid()) << header.Version.toStdString();

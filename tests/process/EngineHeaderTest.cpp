@@ -8,12 +8,15 @@ namespace {
 const QStringList kCurrent = {
     QStringLiteral("[debug] Command-line config: ['-v', '--ignore-config', '--simulate', '']"),
     QStringLiteral("[debug] Encodings: locale UTF-8, fs utf-8, pref UTF-8, out utf-8, error utf-8, screen utf-8"),
-    QStringLiteral("[debug] yt-dlp version nightly@2026.12.01.231512 from yt-dlp/yt-dlp-nightly-builds [8a1b2c3d4] (zip)"),
-    QStringLiteral("[debug] Python 3.13.5 (CPython x86_64 64bit) - Linux-6.12-x86_64-with-glibc2.41 (OpenSSL 3.5.1 1 Jul "
-                   "2025, glibc 2.41)"),
+    QStringLiteral(
+        "[debug] yt-dlp version nightly@2026.12.01.231512 from yt-dlp/yt-dlp-nightly-builds [8a1b2c3d4] (zip)"),
+    QStringLiteral(
+        "[debug] Python 3.13.5 (CPython x86_64 64bit) - Linux-6.12-x86_64-with-glibc2.41 (OpenSSL 3.5.1 1 Jul "
+        "2025, glibc 2.41)"),
     QStringLiteral("[debug] exe versions: ffmpeg 7.1.1-1 (setts), ffprobe 7.1.1-1"),
-    QStringLiteral("[debug] Optional libraries: Cryptodome-3.23.0, brotli-1.1.0, certifi-2025.08.03, curl_cffi-0.11.4, "
-                   "mutagen-1.47.0, requests-2.32.4, sqlite3-3.46.1, urllib3-2.5.0, websockets-15.0.1, yt_dlp_ejs-0.3.2"),
+    QStringLiteral(
+        "[debug] Optional libraries: Cryptodome-3.23.0, brotli-1.1.0, certifi-2025.08.03, curl_cffi-0.11.4, "
+        "mutagen-1.47.0, requests-2.32.4, sqlite3-3.46.1, urllib3-2.5.0, websockets-15.0.1, yt_dlp_ejs-0.3.2"),
     QStringLiteral("[debug] JS runtimes: deno-2.5.6, node-20.19.2 (unsupported)"),
     QStringLiteral("[debug] Proxy map: {}"),
     QStringLiteral("[debug] Request Handlers: urllib, requests, websockets, curl_cffi"),
@@ -45,9 +48,9 @@ TEST(EngineHeader, ACurrentEnginesHeaderIsReadWhole)
 
 TEST(EngineHeader, WhatAnEngineDoesNotPrintStaysEmpty)
 {
-    const TEngineHeader none = TEngineHeader::Read({QStringLiteral("[debug] JS runtimes: none"),
-                                                    QStringLiteral("[debug] Request Handlers: urllib"),
-                                                    QStringLiteral("[debug] [youtube] [pot] PO Token Providers: none")});
+    const TEngineHeader none = TEngineHeader::Read(
+        {QStringLiteral("[debug] JS runtimes: none"), QStringLiteral("[debug] Request Handlers: urllib"),
+         QStringLiteral("[debug] [youtube] [pot] PO Token Providers: none")});
     EXPECT_TRUE(none.RuntimesListed);
     EXPECT_TRUE(none.Runtimes.isEmpty());
     EXPECT_TRUE(none.TokenProviders.isEmpty());

@@ -10,10 +10,12 @@
 #include "maintenance/Exim.LinksText.h"
 #include "maintenance/Exim.Worker.h"
 #include "maintenance/Manager.UpdateChecks.h"
+#include "maintenance/Threads.EngineHealthProbe.h"
 #include "maintenance/Threads.Import.h"
 #include "maintenance/Threads.LogPackage.h"
 #include "maintenance/Types.EximData.h"
 #include "maintenance/ui/UI.About.h"
+#include "maintenance/ui/UI.EngineHealth.h"
 #include "maintenance/ui/UI.Feedback.h"
 #include "maintenance/ui/UI.Update.h"
 #include "model/Types.Settings.h"
@@ -29,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -240,6 +243,59 @@ bool TMainForm::OpenSettings(bool AtCookies)
     // A runtime may have come or gone meanwhile: the engine's runs get what is there now.
     engine.LookAgain();
     return true;
+}
+
+void TMainForm::EngineHealthClick()
+{
+    TEngineHealthForm form(this);
+    connect(&form, &TEngineHealthForm::FixWanted, this, [this, &form](THealthLine::TFix Fix) {
+        FixForHealth(Fix);
+        ShowEngineHealth(form);
+    });
+    ShowEngineHealth(form);
+    form.exec();
+}
+
+void TMainForm::ShowEngineHealth(TEngineHealthForm& Form)
+{
+    const TSettings& settings = FSession.Settings();
+    TEngineHealth::TFacts facts;
+    facts.EngineName = settings.UseYoutubeDl ? QStringLiteral("youtube-dl") : QStringLiteral("yt-dlp");
+    facts.EnginePath = FSession.DownloadEnginePath();
+    {
+        const TProgressScope progress(Progress(), tr("Looking at the download engine..."), false,
+                                      IProgress::TBarStyle::Marquee);
+        TEngineHealthProbe probe(facts.EnginePath);
+        probe.start();
+        TWaitLoop::WaitWhile([&probe] { return probe.IsRunning(); }, 10);
+        facts.Header = probe.Header();
+        facts.RunError = probe.ErrorMsg();
+    }
+    facts.Nightly = settings.NightlyEngine();
+    facts.Today = QDate::currentDate();
+    facts.OutputFolder = settings.OutputFolderPath;
+    facts.CookiesFile = settings.CookiesFile;
+    facts.CookiesBrowser = settings.CookiesFromBrowser;
+    const QList<THealthLine> lines = TEngineHealth::Lines(facts);
+    Form.Show(lines, TEngineHealth::Report(lines, QDir::homePath(), qEnvironmentVariable("USER")));
+}
+
+void TMainForm::FixForHealth(THealthLine::TFix Fix)
+{
+    switch (Fix) {
+    case THealthLine::TFix::UpdateEngine: UpdateEngineNow(); break;
+    case THealthLine::TFix::Nightly:
+        FUpdateHost->ChooseNightly();
+        // The saved channel has the nightly build installed once the events are served.
+        TWaitLoop::ServeFor(0);
+        break;
+    case THealthLine::TFix::InstallDeno: {
+        bool found = false;
+        InstallDeno(found);
+        break;
+    }
+    case THealthLine::TFix::Cookies: OpenSettings(true); break;
+    }
 }
 
 void TMainForm::UpdateEngineNow()

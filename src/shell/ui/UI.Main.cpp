@@ -246,6 +246,7 @@ const std::array<TMainForm::TCommand, TMainForm::kCommandCount>& TMainForm::Comm
         {O1, "O1", QT_TR_NOOP("Output Folder"), {}, &TMainForm::O1Click, false},
         {Doante1, "Doante1", QT_TR_NOOP("Donate"), {}, &TMainForm::Doante1Click, false},
         {U1, "U1", QT_TR_NOOP("Update download engine"), {}, &TMainForm::CheckEngineUpdate, false},
+        {EngineHealth1, "EngineHealth1", QT_TR_NOOP("Engine health"), {}, &TMainForm::EngineHealthClick, false},
         {C2, "C2", QT_TR_NOOP("Send feedback"), {}, &TMainForm::C2Click, false},
         {Changelog1, "Changelog1", QT_TR_NOOP("Change log"), {}, &TMainForm::Changelog1Click, false},
         {A4, "A4", QT_TR_NOOP("About"), {}, &TMainForm::A4Click, false},
@@ -329,7 +330,7 @@ void TMainForm::BuildLayout()
     links->addSeparator();
     AddCommands(links, {E4});
     AddCommands(AddMenu(nullptr, "Edit1", QT_TR_NOOP("Edit")), {C1, Settings1, L2, O1});
-    AddCommands(AddMenu(nullptr, "Help1", QT_TR_NOOP("Help")), {Doante1, U1, C2, Changelog1, A4});
+    AddCommands(AddMenu(nullptr, "Help1", QT_TR_NOOP("Help")), {Doante1, U1, EngineHealth1, C2, Changelog1, A4});
 
     // Pop-up menus.
     FAddLinkMenu = new QMenu(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/Manager.EngineHealth.h"
 #include "shell/ui/UI.ToolBarIcons.h"
 #include "videolist/ui/UI.VideoRowDialogs.h"
 #include "videolist/ui/UI.VideoRowLayout.h"
@@ -37,6 +38,7 @@ class TUpdateChecksHost;
 class TUpdateForm;
 class TVideoItemDelegate;
 class TVideoListModel;
+class TEngineHealthForm;
 class TQueueHeldBanner;
 class TVideoListView;
 class TWhenExposed;
@@ -137,6 +139,11 @@ public:
     void ListenToHeldQueue();
     // The check and install of a newer engine in use, at once.
     void UpdateEngineNow();
+    // Help → Engine health: one look at the engine in use, shown with the fixes; each fix is
+    // followed by another look.
+    void EngineHealthClick();
+    void ShowEngineHealth(TEngineHealthForm& Form);
+    void FixForHealth(THealthLine::TFix Fix);
     // The status bar's line of active downloads and their total speed (every 500 ms).
     void ActiveDownloadsUITimerTimer();
     static QString ActiveDownloadsText(int Count, qint64 Speed);
@@ -246,6 +253,7 @@ private:
         O1,
         Doante1,
         U1,
+        EngineHealth1,
         C2,
         Changelog1,
         A4,
