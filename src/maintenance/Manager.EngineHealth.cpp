@@ -1,5 +1,7 @@
 #include "maintenance/Manager.EngineHealth.h"
 
+#include "model/Types.Settings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +34,22 @@ QString ExistingPath(QString Path)
 
 } // namespace
 
+TEngineHealth::TFacts TEngineHealth::FactsOf(const TSettings& Settings, const QString& EnginePath,
+                                             const TEngineHeader& Header, const QString& RunError)
+{
+    TFacts facts;
+    facts.EngineName = Settings.UseYoutubeDl ? QStringLiteral("youtube-dl") : QStringLiteral("yt-dlp");
+    facts.EnginePath = EnginePath;
+    facts.Header = Header;
+    facts.RunError = RunError;
+    facts.Nightly = Settings.NightlyEngine();
+    facts.Today = QDate::currentDate();
+    facts.OutputFolder = Settings.OutputFolderPath;
+    facts.CookiesFile = Settings.CookiesFile;
+    facts.CookiesBrowser = Settings.CookiesFromBrowser;
+    return facts;
+}
+
 QList<THealthLine> TEngineHealth::Lines(const TFacts& Facts)
 {
     QList<THealthLine> lines = {EngineLine(Facts)};
@@ -41,8 +59,9 @@ QList<THealthLine> TEngineHealth::Lines(const TFacts& Facts)
             // The engine's current releases run on Python 3.10 and newer.
             const bool supported = QVersionNumber::fromString(header.Python) >= QVersionNumber(3, 10);
             lines.append(Line(supported ? TLevel::Good : TLevel::Warning, tr("Python"),
-                              supported ? header.Python
-                                        : tr("%1: older than the engine's current releases run on").arg(header.Python)));
+                              supported
+                                  ? header.Python
+                                  : tr("%1: older than the engine's current releases run on").arg(header.Python)));
         }
         lines += RuntimeLines(Facts);
         lines.append(ToolLine(QStringLiteral("ffmpeg"), header.Ffmpeg));
@@ -67,9 +86,10 @@ THealthLine TEngineHealth::EngineLine(const TFacts& Facts)
     if (days <= kOldDays)
         return Line(TLevel::Good, tr("Download engine"), text);
     const bool behind = days > kBehindDays;
-    text += QStringLiteral(" — ") + (behind ? tr("released on %1, more than half a year ago: the sites have changed since")
-                                            : tr("released on %1, more than two months ago: an update may help"))
-                                         .arg(QLocale().toString(released, QLocale::ShortFormat));
+    text +=
+        QStringLiteral(" — ") + (behind ? tr("released on %1, more than half a year ago: the sites have changed since")
+                                        : tr("released on %1, more than two months ago: an update may help"))
+                                    .arg(QLocale().toString(released, QLocale::ShortFormat));
     QList<TFix> fixes = {TFix::UpdateEngine};
     if (Facts.EngineName == QLatin1String("yt-dlp") && !Facts.Nightly)
         fixes.append(TFix::Nightly);
@@ -84,8 +104,8 @@ QList<THealthLine> TEngineHealth::RuntimeLines(const TFacts& Facts)
         return lines;
     const QString runtime = tr("JavaScript runtime");
     if (!header.RuntimesListed) {
-        lines.append(Line(TLevel::Warning, runtime, tr("this engine release names none: update it"),
-                          {TFix::UpdateEngine}));
+        lines.append(
+            Line(TLevel::Warning, runtime, tr("this engine release names none: update it"), {TFix::UpdateEngine}));
     } else if (header.Runtimes.isEmpty()) {
         lines.append(Line(TLevel::Warning, runtime, tr("none found: some sites' formats go missing without one"),
                           {TFix::InstallDeno}));
@@ -99,10 +119,10 @@ QList<THealthLine> TEngineHealth::RuntimeLines(const TFacts& Facts)
     // The engines that name their runtimes solve the sites' challenges with a component of their own.
     if (header.RuntimesListed) {
         const QString solver = header.ChallengeSolver();
-        lines.append(Line(solver.isEmpty() ? TLevel::Warning : TLevel::Good, tr("Challenge solver"),
-                          solver.isEmpty() ? tr("not installed with this engine")
-                                           : QStringLiteral("yt_dlp_ejs ") + solver,
-                          solver.isEmpty() ? QList<TFix>{TFix::UpdateEngine} : QList<TFix>()));
+        lines.append(
+            Line(solver.isEmpty() ? TLevel::Warning : TLevel::Good, tr("Challenge solver"),
+                 solver.isEmpty() ? tr("not installed with this engine") : QStringLiteral("yt_dlp_ejs ") + solver,
+                 solver.isEmpty() ? QList<TFix>{TFix::UpdateEngine} : QList<TFix>()));
     }
     lines.append(Line(header.CanImpersonate() ? TLevel::Good : TLevel::Warning, tr("Impersonation"),
                       header.CanImpersonate() ? tr("available")
@@ -180,9 +200,9 @@ QString TEngineHealth::Report(const QList<THealthLine>& Lines, const QString& Ho
     static const QString pathEnd = QStringLiteral("(?=/|\\s|,|$)");
     const QString home = QDir::cleanPath(Home);
     if (home.size() > 1)
-        text.replace(QRegularExpression(QRegularExpression::escape(home) + pathEnd,
-                                        QRegularExpression::MultilineOption),
-                     QStringLiteral("~"));
+        text.replace(
+            QRegularExpression(QRegularExpression::escape(home) + pathEnd, QRegularExpression::MultilineOption),
+            QStringLiteral("~"));
     if (UserName.size() >= 3)
         text.replace(QRegularExpression(QStringLiteral("(?<=/)") + QRegularExpression::escape(UserName) + pathEnd,
                                         QRegularExpression::MultilineOption),

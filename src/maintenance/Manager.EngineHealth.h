@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class TSettings;
+
 // One line of the engine's health: what was looked at, what was found, how well it stands and
 // what fixes it.
 struct THealthLine {
@@ -43,6 +45,10 @@ public:
         QString CookiesBrowser;
     };
 
+    // The facts of the engine the settings choose, at EnginePath, whose verbose run said Header
+    // (or failed with RunError).
+    static TFacts FactsOf(const TSettings& Settings, const QString& EnginePath, const TEngineHeader& Header,
+                          const QString& RunError);
     static QList<THealthLine> Lines(const TFacts& Facts);
     // The page as plain text, for the clipboard: a line each, "[ok]", "[!]" or "[x]" before it,
     // Home (the user's home folder) written as "~" and UserName as a folder as "<user>".

@@ -45,7 +45,8 @@ QStringList Summary(const QList<THealthLine>& Lines)
         QStringList fixes;
         for (const TFix fix : line.Fixes)
             fixes.append(QString::number(static_cast<int>(fix)));
-        summary.append(QStringLiteral("%1:%2:%3").arg(line.Topic).arg(static_cast<int>(line.Level)).arg(fixes.join(',')));
+        summary.append(
+            QStringLiteral("%1:%2:%3").arg(line.Topic).arg(static_cast<int>(line.Level)).arg(fixes.join(',')));
     }
     return summary;
 }
@@ -68,9 +69,9 @@ TEST(EngineHealth, ACurrentEngineIsGreenAndAnOldOneRedWithItsFixes)
          QStringLiteral("[debug] exe versions: ffmpeg 5.1.9-0 (setts), ffprobe 5.1.9-0"),
          QStringLiteral("[debug] Optional libraries: Cryptodome-3.11.0, brotli-1.0.9, websockets-10.4")});
     const QList<THealthLine> lines = TEngineHealth::Lines(Facts(old, output));
-    EXPECT_EQ(Summary(lines), QStringList({"Download engine:2:0,1", "Python:0:", "JavaScript runtime:1:0",
-                                           "Impersonation:1:", "Proof-of-origin tokens:0:", "ffmpeg:0:", "ffprobe:0:",
-                                           "Output folder:0:", "Cookies:0:"}));
+    EXPECT_EQ(Summary(lines),
+              QStringList({"Download engine:2:0,1", "Python:0:", "JavaScript runtime:1:0", "Impersonation:1:",
+                           "Proof-of-origin tokens:0:", "ffmpeg:0:", "ffprobe:0:", "Output folder:0:", "Cookies:0:"}));
     EXPECT_TRUE(lines[0].Text.contains(QLatin1String("more than half a year ago"))) << lines[0].Text.toStdString();
 
     // Two months behind is worth a look; on the nightly builds already there is no switching.
@@ -87,8 +88,8 @@ TEST(EngineHealth, MissingPiecesAreNamedWithWhatFixesThem)
     header.Runtimes = {QStringLiteral("node-20.19.2 (unsupported)")};
     header.Ffmpeg.clear();
     EXPECT_EQ(Summary(TEngineHealth::Lines(Facts(header, output))).mid(2, 5),
-              QStringList({"JavaScript runtime:2:2", "Challenge solver:0:", "Impersonation:0:",
-                           "Proof-of-origin tokens:0:", "ffmpeg:2:"}));
+              QStringList({"JavaScript runtime:2:2",
+                           "Challenge solver:0:", "Impersonation:0:", "Proof-of-origin tokens:0:", "ffmpeg:2:"}));
     header.Runtimes.clear();
     header.Libraries.clear();
     EXPECT_EQ(Summary(TEngineHealth::Lines(Facts(header, output))).mid(2, 2),
@@ -150,7 +151,10 @@ TEST(EngineHealth, TheCookiesAreCountedNeverShown)
 TEST(EngineHealth, TheReportShowsTheHomeFolderAsATildeAndNoUserName)
 {
     const QList<THealthLine> lines = {
-        {TLevel::Good, QStringLiteral("Download engine"), QStringLiteral("yt-dlp 2026.12.01, /home/alice/bin/yt-dlp"), {}},
+        {TLevel::Good,
+         QStringLiteral("Download engine"),
+         QStringLiteral("yt-dlp 2026.12.01, /home/alice/bin/yt-dlp"),
+         {}},
         {TLevel::Warning, QStringLiteral("Output folder"), QStringLiteral("/media/alice/disk/Videos, 1 GB free"), {}},
         {TLevel::Bad, QStringLiteral("Cookies"), QStringLiteral("/home/alicex/c.txt cannot be read"), {}},
         {TLevel::Good, QStringLiteral("Python"), QStringLiteral("/home/alice"), {}},

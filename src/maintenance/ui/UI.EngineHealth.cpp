@@ -54,7 +54,9 @@ void TEngineHealthForm::Show(const QList<THealthLine>& Lines, const QString& Rep
         // A mark in the colour of its level, named for whoever does not see colours.
         auto* mark = new QLabel(QStringLiteral("●"), FLines);
         mark->setObjectName(QStringLiteral("HealthLevel%1").arg(row));
-        const char* colour = line.Level == TLevel::Good ? "#2e7d32" : line.Level == TLevel::Warning ? "#e08a00" : "#c62828";
+        const char* colour = line.Level == TLevel::Good      ? "#2e7d32"
+                             : line.Level == TLevel::Warning ? "#e08a00"
+                                                             : "#c62828";
         mark->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
         mark->setAccessibleName(line.Level == TLevel::Good      ? tr("Good")
                                 : line.Level == TLevel::Warning ? tr("Worth a look")

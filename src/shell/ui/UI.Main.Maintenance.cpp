@@ -30,7 +30,6 @@
 #include "windows/UI.Settings.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -258,25 +257,15 @@ void TMainForm::EngineHealthClick()
 
 void TMainForm::ShowEngineHealth(TEngineHealthForm& Form)
 {
-    const TSettings& settings = FSession.Settings();
-    TEngineHealth::TFacts facts;
-    facts.EngineName = settings.UseYoutubeDl ? QStringLiteral("youtube-dl") : QStringLiteral("yt-dlp");
-    facts.EnginePath = FSession.DownloadEnginePath();
+    TEngineHealthProbe probe(FSession.DownloadEnginePath());
     {
         const TProgressScope progress(Progress(), tr("Looking at the download engine..."), false,
                                       IProgress::TBarStyle::Marquee);
-        TEngineHealthProbe probe(facts.EnginePath);
         probe.start();
         TWaitLoop::WaitWhile([&probe] { return probe.IsRunning(); }, 10);
-        facts.Header = probe.Header();
-        facts.RunError = probe.ErrorMsg();
     }
-    facts.Nightly = settings.NightlyEngine();
-    facts.Today = QDate::currentDate();
-    facts.OutputFolder = settings.OutputFolderPath;
-    facts.CookiesFile = settings.CookiesFile;
-    facts.CookiesBrowser = settings.CookiesFromBrowser;
-    const QList<THealthLine> lines = TEngineHealth::Lines(facts);
+    const QList<THealthLine> lines = TEngineHealth::Lines(
+        TEngineHealth::FactsOf(FSession.Settings(), FSession.DownloadEnginePath(), probe.Header(), probe.ErrorMsg()));
     Form.Show(lines, TEngineHealth::Report(lines, QDir::homePath(), qEnvironmentVariable("USER")));
 }
 
