@@ -1464,6 +1464,10 @@ You are responsible for what you download with %1 and for respecting the terms o
         <source>Wait and try again at %1</source>
         <translation>الانتظار والمحاولة مجددًا عند %1</translation>
     </message>
+    <message>
+        <source>Engine health…</source>
+        <translation>حالة المحرك…</translation>
+    </message>
 </context>
 <context>
     <name>TSelectionForm</name>

@@ -1408,6 +1408,10 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
         <source>Wait and try again at %1</source>
         <translation>Warten und um %1 erneut versuchen</translation>
     </message>
+    <message>
+        <source>Engine health…</source>
+        <translation>Zustand des Download-Programms…</translation>
+    </message>
 </context>
 <context>
     <name>TSelectionForm</name>

@@ -1408,6 +1408,10 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
         <source>Wait and try again at %1</source>
         <translation>Esperar y volver a intentarlo a las %1</translation>
     </message>
+    <message>
+        <source>Engine health…</source>
+        <translation>Estado del motor…</translation>
+    </message>
 </context>
 <context>
     <name>TSelectionForm</name>

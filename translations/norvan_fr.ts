@@ -1408,6 +1408,10 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
         <source>Wait and try again at %1</source>
         <translation>Attendre et réessayer à %1</translation>
     </message>
+    <message>
+        <source>Engine health…</source>
+        <translation>État du moteur…</translation>
+    </message>
 </context>
 <context>
     <name>TSelectionForm</name>

@@ -1408,6 +1408,10 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
         <source>Wait and try again at %1</source>
         <translation>Aguardar e tentar de novo às %1</translation>
     </message>
+    <message>
+        <source>Engine health…</source>
+        <translation>Saúde do mecanismo…</translation>
+    </message>
 </context>
 <context>
     <name>TSelectionForm</name>

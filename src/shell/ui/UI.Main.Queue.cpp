@@ -119,6 +119,7 @@ void TMainForm::ListenToHeldQueue()
     };
     connect(FQueueBanner, &TQueueHeldBanner::CookiesWanted, this, cookies);
     connect(FQueueBanner, &TQueueHeldBanner::UpdateWanted, this, update);
+    connect(FQueueBanner, &TQueueHeldBanner::HealthWanted, this, &TMainForm::EngineHealthClick);
     // A refused row's menu offers the same.
     connect(FVideoList, &TVideoListView::PushbackFixWanted, this,
             [cookies, update](TPushback Sign) { TSitePushback::EngineBehind(Sign) ? update() : cookies(); });

@@ -37,8 +37,9 @@ TQueueHeldBanner::TQueueHeldBanner(QWidget* Parent)
     FUpdateBtn = NamedButton(this, "QueueHeldUpdateBtn");
     FNightlyBtn = NamedButton(this, "QueueHeldNightlyBtn");
     FWaitBtn = NamedButton(this, "QueueHeldWaitBtn");
+    FHealthBtn = NamedButton(this, "QueueHeldHealthBtn");
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {FCookiesBtn, FUpdateBtn, FNightlyBtn, FWaitBtn})
+    for (QPushButton* button : {FCookiesBtn, FUpdateBtn, FNightlyBtn, FWaitBtn, FHealthBtn})
         buttons->addWidget(button);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
@@ -53,6 +54,7 @@ TQueueHeldBanner::TQueueHeldBanner(QWidget* Parent)
     connect(FUpdateBtn, &QPushButton::clicked, this, &TQueueHeldBanner::UpdateWanted);
     connect(FNightlyBtn, &QPushButton::clicked, this, &TQueueHeldBanner::NightlyWanted);
     connect(FWaitBtn, &QPushButton::clicked, this, &TQueueHeldBanner::BeginWait);
+    connect(FHealthBtn, &QPushButton::clicked, this, &TQueueHeldBanner::HealthWanted);
     hide();
 }
 
@@ -95,6 +97,7 @@ void TQueueHeldBanner::ShowTexts()
     FCookiesBtn->setText(tr("Use cookies from a browser…"));
     FUpdateBtn->setText(tr("Update the engine"));
     FNightlyBtn->setText(tr("Try the nightly engine for now"));
+    FHealthBtn->setText(tr("Engine health…"));
     const QString end = QLocale().toString(WaitEnd(), QLocale::ShortFormat);
     FWaitBtn->setText(FWaitTimer.isActive() ? tr("Waiting until %1…").arg(end)
                                             : tr("Wait and try again at %1").arg(end));

@@ -29,6 +29,7 @@ signals:
     void CookiesWanted();
     void UpdateWanted();
     void NightlyWanted();
+    void HealthWanted();
     // The wait is over, or the user wants the queue to go on.
     void ResumeWanted();
 
@@ -44,6 +45,7 @@ private:
     QPushButton* FUpdateBtn = nullptr;
     QPushButton* FNightlyBtn = nullptr;
     QPushButton* FWaitBtn = nullptr;
+    QPushButton* FHealthBtn = nullptr;
     QTimer FWaitTimer;
     TPushback FSign = TPushback::None;
     int FWaitSeconds = 0;

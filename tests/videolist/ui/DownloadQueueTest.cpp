@@ -243,6 +243,7 @@ TEST_F(DownloadQueueTest, TheQueueWaitsOnceTheSitePushedBackTwiceAndGoesOnAfterT
     EXPECT_TRUE(reason->text().contains(TEngineErrors::kEngineOutdated)) << reason->text().toStdString();
     EXPECT_TRUE(banner->findChild<QPushButton*>(QStringLiteral("QueueHeldUpdateBtn"))->isVisibleTo(banner));
     EXPECT_TRUE(banner->findChild<QPushButton*>(QStringLiteral("QueueHeldNightlyBtn"))->isVisibleTo(banner));
+    EXPECT_TRUE(banner->findChild<QPushButton*>(QStringLiteral("QueueHeldHealthBtn"))->isVisibleTo(banner));
     const QString held =
         QStringLiteral("2:") + TVideoListBatch::kQueueHeld.arg(QStringLiteral("HTTP 403 on the media")).arg(2);
     EXPECT_EQ(LogLines().count(held), 1) << LogLines().join('\n').toStdString();
