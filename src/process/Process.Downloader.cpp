@@ -243,9 +243,12 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
                              : QString();
     const QString skipped =
         item.Backend == bkyoutubedl ? FStepMask.Apply(TEngineErrors::SkipReason(FProcess.ConsoleOutput())) : QString();
-    // The site pushing back is told first; a rotated cookie is only warned about.
+    // The site pushing back is told first; a rotated cookie is only warned about. Only a failed
+    // step's output is looked through.
+    const bool engineFailed =
+        item.Backend == bkyoutubedl && (ExitCode != 0 || text.startsWith(QLatin1String("ERROR:")));
     const TPushback pushback =
-        item.Backend == bkyoutubedl ? TSitePushback::Recognise(text, FProcess.ConsoleOutput()) : TPushback::None;
+        engineFailed ? TSitePushback::Recognise(text, FProcess.ConsoleOutput()) : TPushback::None;
     if (item.Backend == bkyoutubedl) {
         const QString leftOut = FStepMask.Apply(TEngineErrors::SponsorBlockLeftOut(FProcess.ConsoleOutput()));
         if (!leftOut.isEmpty()) {
@@ -268,7 +271,7 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
     Log(QStringLiteral("Process %1 exit code %2").arg(FProcess.ApplicationName()).arg(ExitCode), kLogInfo);
     if (item.Backend == bkyoutubedl) {
         // With -i the engine may end well after an error; the missing file then tells.
-        if (ExitCode != 0 || text.startsWith(QLatin1String("ERROR:"))) {
+        if (engineFailed) {
             FEngineError = text;
             FPushback = pushback;
             // A runtime given to the engine cannot be the missing piece.

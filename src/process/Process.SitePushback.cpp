@@ -38,9 +38,9 @@ const QList<TSign>& Signs()
                      WaitMinutes * 60};
     };
     static const QList<TSign> signs = {
-        // First, as the true cause of whatever error follows it. yt-dlp 2024.04 on, a warning: "The provided YouTube
-        // account cookies are
-        // no longer valid. They have likely been rotated in the browser as a security measure."
+        // First, as the true cause of whatever error follows it. yt-dlp 2024.04 on, a warning:
+        // "The provided YouTube account cookies are no longer valid. They have likely been rotated
+        // in the browser as a security measure."
         sign(TPushback::CookiesInvalid, true, "cookies are no longer valid", 10),
         // Both engines, every version: "HTTP Error 429: Too Many Requests"; yt-dlp 2023.11 on for
         // YouTube: "This content isn't available, try again later. The current session has been
