@@ -376,6 +376,42 @@ You are responsible for what you download with %1 and for respecting the terms o
         <source>%1: %2 cookies, %3 of them expired</source>
         <translation>%1: %2 من ملفات تعريف الارتباط، انتهت صلاحية %3 منها</translation>
     </message>
+    <message>
+        <source>Test with this link</source>
+        <translation>اختبار بهذا الرابط</translation>
+    </message>
+    <message>
+        <source>the engine reads it: &quot;%1&quot;, %2 formats; a download would start</source>
+        <translation>المحرك يقرؤه: «%1»، %2 من الصيغ؛ سيبدأ التنزيل</translation>
+    </message>
+    <message>
+        <source>Runtimes found</source>
+        <translation>بيئات التشغيل الموجودة</translation>
+    </message>
+    <message>
+        <source>handed to the engine: %1; on this computer: %2</source>
+        <translation>المسلَّمة إلى المحرك: %1؛ على هذا الحاسوب: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>الوكيل</translation>
+    </message>
+    <message>
+        <source>%1 answers</source>
+        <translation>%1 يستجيب</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2</source>
+        <translation>تعذّر الوصول إلى %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2, %3 of them expired</source>
+        <translation>%1 لـ %2، منها %3 منتهية الصلاحية</translation>
+    </message>
 </context>
 <context>
     <name>TEngineHealthForm</name>
@@ -418,6 +454,18 @@ You are responsible for what you download with %1 and for respecting the terms o
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>جارٍ الاختبار...</translation>
+    </message>
+    <message>
+        <source>Test with this &amp;link:</source>
+        <translation>اختبار بهذا ال&amp;رابط:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>اختبار</translation>
     </message>
 </context>
 <context>

@@ -368,6 +368,42 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
         <source>%1: %2 cookies, %3 of them expired</source>
         <translation>%1: %2 Cookies, davon %3 abgelaufen</translation>
     </message>
+    <message>
+        <source>Test with this link</source>
+        <translation>Test mit diesem Link</translation>
+    </message>
+    <message>
+        <source>the engine reads it: &quot;%1&quot;, %2 formats; a download would start</source>
+        <translation>das Download-Programm liest ihn: „%1“, %2 Formate; ein Download würde starten</translation>
+    </message>
+    <message>
+        <source>Runtimes found</source>
+        <translation>Gefundene Laufzeitumgebungen</translation>
+    </message>
+    <message>
+        <source>handed to the engine: %1; on this computer: %2</source>
+        <translation>dem Download-Programm übergeben: %1; auf diesem Computer: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>%1 answers</source>
+        <translation>%1 antwortet</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2</source>
+        <translation>%1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2, %3 of them expired</source>
+        <translation>%1 für %2, davon %3 abgelaufen</translation>
+    </message>
 </context>
 <context>
     <name>TEngineHealthForm</name>
@@ -410,6 +446,18 @@ Sie sind verantwortlich für das, was Sie mit %1 herunterladen, sowie für die E
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Wird getestet...</translation>
+    </message>
+    <message>
+        <source>Test with this &amp;link:</source>
+        <translation>Mit diesem &amp;Link testen:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
     </message>
 </context>
 <context>

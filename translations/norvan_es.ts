@@ -368,6 +368,42 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
         <source>%1: %2 cookies, %3 of them expired</source>
         <translation>%1: %2 cookies, %3 de ellas caducadas</translation>
     </message>
+    <message>
+        <source>Test with this link</source>
+        <translation>Prueba con este enlace</translation>
+    </message>
+    <message>
+        <source>the engine reads it: &quot;%1&quot;, %2 formats; a download would start</source>
+        <translation>el motor lo lee: «%1», %2 formatos; una descarga empezaría</translation>
+    </message>
+    <message>
+        <source>Runtimes found</source>
+        <translation>Entornos de ejecución encontrados</translation>
+    </message>
+    <message>
+        <source>handed to the engine: %1; on this computer: %2</source>
+        <translation>entregado al motor: %1; en este equipo: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>%1 answers</source>
+        <translation>%1 responde</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2</source>
+        <translation>no se puede llegar a %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2, %3 of them expired</source>
+        <translation>%1 para %2, %3 de ellas caducadas</translation>
+    </message>
 </context>
 <context>
     <name>TEngineHealthForm</name>
@@ -410,6 +446,18 @@ Usted es responsable de lo que descarga con %1 y de respetar las condiciones de 
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Probando...</translation>
+    </message>
+    <message>
+        <source>Test with this &amp;link:</source>
+        <translation>Probar con este &amp;enlace:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Probar</translation>
     </message>
 </context>
 <context>

@@ -368,6 +368,42 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
         <source>%1: %2 cookies, %3 of them expired</source>
         <translation>%1 : %2 cookies, dont %3 expirés</translation>
     </message>
+    <message>
+        <source>Test with this link</source>
+        <translation>Test avec ce lien</translation>
+    </message>
+    <message>
+        <source>the engine reads it: &quot;%1&quot;, %2 formats; a download would start</source>
+        <translation>le moteur le lit : « %1 », %2 formats ; un téléchargement démarrerait</translation>
+    </message>
+    <message>
+        <source>Runtimes found</source>
+        <translation>Environnements d’exécution trouvés</translation>
+    </message>
+    <message>
+        <source>handed to the engine: %1; on this computer: %2</source>
+        <translation>transmis au moteur : %1 ; sur cet ordinateur : %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>%1 answers</source>
+        <translation>%1 répond</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2</source>
+        <translation>%1 est injoignable : %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2, %3 of them expired</source>
+        <translation>%1 pour %2, dont %3 expirés</translation>
+    </message>
 </context>
 <context>
     <name>TEngineHealthForm</name>
@@ -410,6 +446,18 @@ Vous êtes responsable de ce que vous téléchargez avec %1 ainsi que du respect
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Test en cours...</translation>
+    </message>
+    <message>
+        <source>Test with this &amp;link:</source>
+        <translation>Tester avec ce &amp;lien :</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
     </message>
 </context>
 <context>

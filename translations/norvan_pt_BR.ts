@@ -368,6 +368,42 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
         <source>%1: %2 cookies, %3 of them expired</source>
         <translation>%1: %2 cookies, %3 deles expirados</translation>
     </message>
+    <message>
+        <source>Test with this link</source>
+        <translation>Teste com este link</translation>
+    </message>
+    <message>
+        <source>the engine reads it: &quot;%1&quot;, %2 formats; a download would start</source>
+        <translation>o mecanismo o lê: “%1”, %2 formatos; um download começaria</translation>
+    </message>
+    <message>
+        <source>Runtimes found</source>
+        <translation>Ambientes de execução encontrados</translation>
+    </message>
+    <message>
+        <source>handed to the engine: %1; on this computer: %2</source>
+        <translation>entregue ao mecanismo: %1; neste computador: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>%1 answers</source>
+        <translation>%1 responde</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2</source>
+        <translation>não foi possível alcançar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2, %3 of them expired</source>
+        <translation>%1 para %2, %3 deles expirados</translation>
+    </message>
 </context>
 <context>
     <name>TEngineHealthForm</name>
@@ -410,6 +446,18 @@ O %1 é fornecido &quot;no estado em que se encontra&quot;, sem garantia de qual
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Testando...</translation>
+    </message>
+    <message>
+        <source>Test with this &amp;link:</source>
+        <translation>Testar com este &amp;link:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testar</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,10 @@
 #include "maintenance/Manager.EngineHealth.h"
 
+#include "base/Utils.Downloader.h"
 #include "model/Types.Settings.h"
+#include "process/Process.EngineErrors.h"
+#include "process/Process.RowTexts.h"
+#include "process/Process.SitePushback.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +12,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStorageInfo>
+#include <QUrl>
 #include <QVersionNumber>
 
 using TLevel = THealthLine::TLevel;
@@ -35,13 +40,17 @@ QString ExistingPath(QString Path)
 } // namespace
 
 TEngineHealth::TFacts TEngineHealth::FactsOf(const TSettings& Settings, const QString& EnginePath,
-                                             const TEngineHeader& Header, const QString& RunError)
+                                             const QString& HandedRuntime, const TProbed& Probed)
 {
     TFacts facts;
     facts.EngineName = Settings.UseYoutubeDl ? QStringLiteral("youtube-dl") : QStringLiteral("yt-dlp");
     facts.EnginePath = EnginePath;
-    facts.Header = Header;
-    facts.RunError = RunError;
+    facts.Header = Probed.Header;
+    facts.RunError = Probed.RunError;
+    facts.HandedRuntime = HandedRuntime;
+    facts.Runtimes = Probed.Runtimes;
+    facts.Proxy = Settings.Proxy;
+    facts.ProxyError = Probed.ProxyError;
     facts.Nightly = Settings.NightlyEngine();
     facts.Today = QDate::currentDate();
     facts.OutputFolder = Settings.OutputFolderPath;
@@ -68,8 +77,35 @@ QList<THealthLine> TEngineHealth::Lines(const TFacts& Facts)
         lines.append(ToolLine(QStringLiteral("ffprobe"), header.Ffprobe));
     }
     lines.append(OutputFolderLine(Facts.OutputFolder));
+    if (!Facts.Proxy.trimmed().isEmpty())
+        lines.append(ProxyLine(Facts));
     lines.append(CookiesLine(Facts));
     return lines;
+}
+
+THealthLine TEngineHealth::LinkTestLine(const QString& Title, int FormatCount, const QString& ErrorMsg,
+                                        bool JsRuntimeFound)
+{
+    const QString topic = tr("Test with this link");
+    if (ErrorMsg.isEmpty())
+        return Line(TLevel::Good, topic,
+                    tr("the engine reads it: \"%1\", %2 formats; a download would start").arg(Title).arg(FormatCount));
+    const QString explained = TEngineErrors::Explain(ErrorMsg, JsRuntimeFound);
+    const QString text = explained.isEmpty()
+                             ? ErrorMsg
+                             : TRowTexts::Shown(explained) + QStringLiteral(" (") + ErrorMsg + QLatin1Char(')');
+    const TPushback sign = TSitePushback::Recognise(ErrorMsg);
+    QList<TFix> fixes;
+    // As the waiting queue's banner: a newer engine first where it is the likely fix, cookies always.
+    if (sign != TPushback::None && TSitePushback::EngineBehind(sign))
+        fixes.append(TFix::UpdateEngine);
+    if (sign != TPushback::None)
+        fixes.append(TFix::Cookies);
+    else if (explained == TEngineErrors::kEngineOutdated)
+        fixes.append(TFix::UpdateEngine);
+    else if (explained == TEngineErrors::kSignIn)
+        fixes.append(TFix::Cookies);
+    return Line(TLevel::Bad, topic, text, fixes);
 }
 
 THealthLine TEngineHealth::EngineLine(const TFacts& Facts)
@@ -116,6 +152,14 @@ QList<THealthLine> TEngineHealth::RuntimeLines(const TFacts& Facts)
                                  : tr("%1: too old for the engine").arg(header.Runtimes.join(QStringLiteral(", "))),
                           usable ? QList<TFix>() : QList<TFix>{TFix::InstallDeno}));
     }
+    // What the program hands over, and what else is there, for a user who wonders why not another.
+    QStringList found;
+    for (const TJsRuntime& other : Facts.Runtimes)
+        found.append(other.Description());
+    lines.append(Line(TLevel::Good, tr("Runtimes found"),
+                      tr("handed to the engine: %1; on this computer: %2")
+                          .arg(Facts.HandedRuntime.isEmpty() ? tr("none") : Facts.HandedRuntime,
+                               found.isEmpty() ? tr("none") : found.join(QStringLiteral(", ")))));
     // The engines that name their runtimes solve the sites' challenges with a component of their own.
     if (header.RuntimesListed) {
         const QString solver = header.ChallengeSolver();
@@ -154,6 +198,18 @@ THealthLine TEngineHealth::OutputFolderLine(const QString& Folder)
     return Line(free >= 1024LL * 1024 * 1024 ? TLevel::Good : TLevel::Warning, topic, text);
 }
 
+THealthLine TEngineHealth::ProxyLine(const TFacts& Facts)
+{
+    // The account stays out of the page and the report.
+    QString address;
+    QString user;
+    QString password;
+    TDownloader::SplitProxy(Facts.Proxy, address, user, password);
+    if (Facts.ProxyError.isEmpty())
+        return Line(TLevel::Good, tr("Proxy"), tr("%1 answers").arg(address));
+    return Line(TLevel::Bad, tr("Proxy"), tr("%1 cannot be reached: %2").arg(address, Facts.ProxyError));
+}
+
 THealthLine TEngineHealth::CookiesLine(const TFacts& Facts)
 {
     const QString topic = tr("Cookies");
@@ -166,8 +222,12 @@ THealthLine TEngineHealth::CookiesLine(const TFacts& Facts)
         return Line(TLevel::Bad, topic, tr("%1 cannot be read").arg(Facts.CookiesFile), {TFix::Cookies});
     // The Netscape format: seven fields a line separated by tabs, the expiry fifth (0 for a
     // session's cookie); only the count and the times are read, never a value.
+    // The site of the link: its cookies are those of its host and of the domains above it.
+    const QByteArray host = QUrl(Facts.Link).host().toLower().toUtf8();
     int count = 0;
     int expired = 0;
+    int siteCount = 0;
+    int siteExpired = 0;
     const qint64 now = Facts.Today.startOfDay().toSecsSinceEpoch();
     while (!file.atEnd() && count < 100000) {
         const QByteArray line = file.readLine(64 * 1024).trimmed();
@@ -179,11 +239,28 @@ THealthLine TEngineHealth::CookiesLine(const TFacts& Facts)
             continue;
         ++count;
         const qint64 expiry = fields[4].toLongLong();
-        if (expiry > 0 && expiry < now)
+        const bool gone = expiry > 0 && expiry < now;
+        if (gone)
             ++expired;
+        QByteArray domain = fields[0].mid(httpOnly ? 10 : 0).toLower();
+        if (domain.startsWith('.'))
+            domain.remove(0, 1);
+        if (!host.isEmpty() && !domain.isEmpty() && (host == domain || host.endsWith('.' + domain))) {
+            ++siteCount;
+            if (gone)
+                ++siteExpired;
+        }
     }
-    const QString text = tr("%1: %2 cookies, %3 of them expired").arg(Facts.CookiesFile).arg(count).arg(expired);
-    const TLevel level = count == 0 || expired == count ? TLevel::Bad : expired > 0 ? TLevel::Warning : TLevel::Good;
+    QString text = tr("%1: %2 cookies, %3 of them expired").arg(Facts.CookiesFile).arg(count).arg(expired);
+    TLevel level = count == 0 || expired == count ? TLevel::Bad : expired > 0 ? TLevel::Warning : TLevel::Good;
+    if (!host.isEmpty()) {
+        // For the site that failed only its own cookies count.
+        text += QStringLiteral("; ") +
+                tr("%1 for %2, %3 of them expired").arg(siteCount).arg(QString::fromUtf8(host)).arg(siteExpired);
+        level = siteCount == 0 || siteExpired == siteCount ? TLevel::Bad
+                : siteExpired > 0                          ? TLevel::Warning
+                                                           : TLevel::Good;
+    }
     return Line(level, topic, text, level == TLevel::Good ? QList<TFix>() : QList<TFix>{TFix::Cookies});
 }
 

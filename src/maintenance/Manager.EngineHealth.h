@@ -1,6 +1,7 @@
 #pragma once
 
 #include "process/Process.EngineHeader.h"
+#include "process/Process.JsRuntime.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -30,6 +31,17 @@ class TEngineHealth {
     Q_DECLARE_TR_FUNCTIONS(TEngineHealth)
 
 public:
+    // What the page's one look at the engine and the network found, off the window's thread.
+    struct TProbed {
+        // What the engine's verbose run said; RunError when it said nothing usable.
+        TEngineHeader Header;
+        QString RunError;
+        // Every JavaScript runtime on this machine, whether the engine takes it or not.
+        QList<TJsRuntime> Runtimes;
+        // Why the settings' proxy could not be reached; empty when it was, or when there is none.
+        QString ProxyError;
+    };
+
     struct TFacts {
         // "yt-dlp" or "youtube-dl", and where it lies.
         QString EngineName;
@@ -37,19 +49,31 @@ public:
         // What its verbose run said; RunError when it said nothing usable.
         TEngineHeader Header;
         QString RunError;
+        // The runtime the program hands the engine, as Settings names it, and every one found.
+        QString HandedRuntime;
+        QList<TJsRuntime> Runtimes;
+        QString Proxy;
+        QString ProxyError;
         // The user is on yt-dlp's nightly builds already.
         bool Nightly = false;
         QDate Today;
         QString OutputFolder;
         QString CookiesFile;
         QString CookiesBrowser;
+        // The link whose site's cookies are counted: the last that failed, or the one tested.
+        QString Link;
     };
 
-    // The facts of the engine the settings choose, at EnginePath, whose verbose run said Header
-    // (or failed with RunError).
-    static TFacts FactsOf(const TSettings& Settings, const QString& EnginePath, const TEngineHeader& Header,
-                          const QString& RunError);
+    // The facts of the engine the settings choose, at EnginePath, with the runtime it is handed
+    // and what the look found.
+    static TFacts FactsOf(const TSettings& Settings, const QString& EnginePath, const QString& HandedRuntime,
+                          const TProbed& Probed);
     static QList<THealthLine> Lines(const TFacts& Facts);
+    // The verdict of a test of Link: the engine read Title with FormatCount formats, or failed
+    // with ErrorMsg (its own words), which is explained with its fix where it is a known sign.
+    // JsRuntimeFound as the rows' reasons take it.
+    static THealthLine LinkTestLine(const QString& Title, int FormatCount, const QString& ErrorMsg,
+                                    bool JsRuntimeFound);
     // The page as plain text, for the clipboard: a line each, "[ok]", "[!]" or "[x]" before it,
     // Home (the user's home folder) written as "~" and UserName as a folder as "<user>".
     static QString Report(const QList<THealthLine>& Lines, const QString& Home, const QString& UserName);
@@ -63,5 +87,6 @@ private:
     static QList<THealthLine> RuntimeLines(const TFacts& Facts);
     static THealthLine ToolLine(const QString& Name, const QString& Version);
     static THealthLine OutputFolderLine(const QString& Folder);
+    static THealthLine ProxyLine(const TFacts& Facts);
     static THealthLine CookiesLine(const TFacts& Facts);
 };

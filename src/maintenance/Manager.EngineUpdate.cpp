@@ -6,6 +6,7 @@
 #include "maintenance/Parse.UpdateJson.h"
 #include "process/Process.YoutubedlVersionExtractor.h"
 
+#include <QDate>
 #include <QFile>
 #include <QLocale>
 #include <QSysInfo>
@@ -128,7 +129,35 @@ QString TEngineUpdater::LatestVersionUrl(TEngine Engine) const
         return FEndpoints.YoutubeDlSiteBase + QStringLiteral("/update/LATEST_VERSION");
     if (FNightly)
         return FEndpoints.YtDlpNightlyApiBase + QStringLiteral("/releases/latest");
+    return StableLatestUrl();
+}
+
+QString TEngineUpdater::StableLatestUrl() const
+{
     return FEndpoints.CodeHostingApiBase + QStringLiteral("/repos/yt-dlp/yt-dlp/releases/latest");
+}
+
+TEngineUpdater::TCatchUp TEngineUpdater::OfferStable()
+{
+    bool aborted = false;
+    const QString local = LocalVersion(TEngine::YtDlp, aborted);
+    if (aborted || !IsVersion(local))
+        return TCatchUp::NotYet;
+    QString stable;
+    FDownload.FetchText(StableLatestUrl(), aborted, &stable);
+    // Both engines' versions begin with their day: 2026.08.19, nightly 2026.08.18.232834.
+    const QDate stableDay = QDate::fromString(stable.left(10), QStringLiteral("yyyy.MM.dd"));
+    const QDate nightlyDay = QDate::fromString(local.left(10), QStringLiteral("yyyy.MM.dd"));
+    if (aborted || !IsVersion(stable) || !stableDay.isValid() || !nightlyDay.isValid() || stableDay < nightlyDay)
+        return TCatchUp::NotYet;
+    if (!FHost.AskYesNo(QStringLiteral("The stable yt-dlp %1 has caught up with the nightly build %2 you switched to "
+                                       "for now. Go back to the stable releases?")
+                            .arg(stable, local)))
+        return TCatchUp::Declined;
+    FNightly = false;
+    if (stable != local)
+        Update(TEngine::YtDlp, stable);
+    return TCatchUp::Returned;
 }
 
 QString TEngineUpdater::DownloadUrl(TEngine Engine, const QString& Version) const

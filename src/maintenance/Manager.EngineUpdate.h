@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include <functional>
 
 // Keeps an engine executable current: asks the local executable for its version, fetches the
@@ -30,6 +32,12 @@ public:
     // for BackToStable: the user just left the nightly builds, and is offered the latest stable
     // release even when it is older than the installed nightly one.
     void SetChannel(bool Nightly, bool BackToStable = false);
+
+    enum class TCatchUp : std::uint8_t { NotYet, Declined, Returned };
+    // After a check of the nightly builds: when yt-dlp's latest stable release is of the day of the
+    // installed nightly build or later, it has caught up, and the user is asked whether to go back
+    // to it; on yes it is installed (Returned, also when the install failed, which the log names).
+    TCatchUp OfferStable();
 
     // The whole check of one engine; false when the user aborted it. AbortAllowed enables the
     // progress dialog's Abort button. The executable is only ever replaced by a verified one.
@@ -59,6 +67,7 @@ public:
 
 private:
     QString LocalVersion(TEngine Engine, bool& Aborted);
+    QString StableLatestUrl() const;
     // Download, check and install; false when the user aborted.
     bool Update(TEngine Engine, const QString& RemoteVersion);
     void Fail(const QString& Text);

@@ -64,7 +64,11 @@ void TUpdateChecks::CheckYtDlp(bool AbortAllowed, bool BackToStable)
 {
     TEngineUpdater updater(FHost, FHost.Endpoints(), FAppDataFolder, FHost.NetworkOptions());
     updater.SetChannel(FHost.NightlyEngine(), BackToStable);
-    updater.CheckEngine(TEngine::YtDlp, AbortAllowed);
+    if (updater.CheckEngine(TEngine::YtDlp, AbortAllowed) && FHost.NightlyEngine() && FHost.NightlyForNow()) {
+        const TEngineUpdater::TCatchUp answer = updater.OfferStable();
+        if (answer != TEngineUpdater::TCatchUp::NotYet)
+            FHost.LeaveNightlyForNow(answer == TEngineUpdater::TCatchUp::Returned);
+    }
     TWaitLoop::ServeFor(500);
 }
 

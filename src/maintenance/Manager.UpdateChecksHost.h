@@ -14,6 +14,11 @@ public:
     virtual TNetworkOptions NetworkOptions() const = 0;
     // Whether yt-dlp's updates come from its nightly builds (the setting EngineChannel).
     virtual bool NightlyEngine() const = 0;
+    // Whether the nightly builds were chosen only until the stable releases catch up.
+    virtual bool NightlyForNow() const = 0;
+    // The stable releases caught up and the user was asked: back to them (the stable build is
+    // installed already), or staying on the nightly builds for good.
+    virtual void LeaveNightlyForNow(bool BackToStable) = 0;
     // The maker published a newer program: the window that offers it.
     virtual void ShowNewVersion(const TUpdateData& Info) = 0;
     // The engine checks ended: the main window comes to the front again.

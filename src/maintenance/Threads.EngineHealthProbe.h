@@ -1,23 +1,37 @@
 #pragma once
 
 #include "base/Utils.WorkerThread.h"
-#include "process/Process.EngineHeader.h"
+#include "maintenance/Manager.EngineHealth.h"
 
-// One verbose run of the engine for its health page, off the window's thread.
+#include <QString>
+#include <QStringList>
+
+// The engine health page's one look, off the window's thread: a verbose run of the engine in use
+// with the runtime the downloads are given, a search for every JavaScript runtime, and a
+// connection to the proxy of the settings.
 class TEngineHealthProbe : public TWorkerThread {
 public:
-    explicit TEngineHealthProbe(const QString& EnginePath);
+    struct TAsk {
+        QString EnginePath;
+        // The --js-runtimes value the downloads are given; empty for none.
+        QString JsRuntime;
+        // Where runtimes are looked for before PATH, and the names looked for.
+        QStringList RuntimeFolders;
+        QStringList RuntimeNames;
+        QString PathVariable;
+        QString Proxy;
+    };
+
+    explicit TEngineHealthProbe(TAsk Ask);
     ~TEngineHealthProbe() override;
 
     // Once IsRunning is false.
-    const TEngineHeader& Header() const { return FHeader; }
-    const QString& ErrorMsg() const { return FErrorMsg; }
+    const TEngineHealth::TProbed& Probed() const { return FProbed; }
 
 protected:
     void Work() override;
 
 private:
-    QString FEnginePath;
-    TEngineHeader FHeader;
-    QString FErrorMsg;
+    TAsk FAsk;
+    TEngineHealth::TProbed FProbed;
 };

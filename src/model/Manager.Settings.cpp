@@ -50,6 +50,7 @@ const TSettingKey kKeys[] = {
     {kGeneral, QStringLiteral("StallMinutes"), &TSettings::StallMinutes},
     {kGeneral, QStringLiteral("DeclinedDenoInstall"), &TSettings::DeclinedDenoInstall},
     {kGeneral, QStringLiteral("EngineChannel"), &TSettings::EngineChannel},
+    {kGeneral, QStringLiteral("NightlyForNow"), &TSettings::NightlyForNow},
     {kGeneral, QStringLiteral("PauseBetweenRequests"), &TSettings::PauseBetweenRequests},
     {kGeneral, QStringLiteral("EmbedChapters"), &TSettings::EmbedChapters},
     {kGeneral, QStringLiteral("SplitChapters"), &TSettings::SplitChapters},

@@ -40,6 +40,9 @@ public:
     QString DeclinedDenoInstall;
     // Where yt-dlp's updates come from: kStableChannel or kNightlyChannel.
     QString EngineChannel;
+    // The nightly channel was chosen to get past a site's change until the stable releases catch
+    // up: the update check then offers the way back.
+    bool NightlyForNow = false;
     // Every engine run waits between its requests, for sites that limit how many come at once.
     bool PauseBetweenRequests = false;
     // What the engine does with each file: chapter marks, one file per chapter, tags (title, artist,

@@ -100,7 +100,7 @@ QStringList TEngineHeader::UnsupportedRuntimes() const
     return unsupported;
 }
 
-TEngineHeader TEngineHeader::Probe(const QString& EnginePath, QString& ErrorMsg)
+TEngineHeader TEngineHeader::Probe(const QString& EnginePath, const QString& JsRuntime, QString& ErrorMsg)
 {
     // The header is a few lines; a runaway output is not kept.
     constexpr qsizetype kMaxOutput = 64 * 1024;
@@ -109,9 +109,13 @@ TEngineHeader TEngineHeader::Probe(const QString& EnginePath, QString& ErrorMsg)
         if (output.size() < kMaxOutput)
             output += Text;
     };
-    const int exitCode = TSyncConsoleRunner::ExecuteWithin(
-        QuoteArgument(EnginePath) + QStringLiteral(" -v --ignore-config --simulate ") + QuoteArgument(QString()),
-        collect, collect, std::chrono::seconds(60));
+    // The runtime the downloads are given, so that the engine judges it too.
+    const QString runtime =
+        JsRuntime.isEmpty() ? QString() : QStringLiteral(" --js-runtimes ") + QuoteArgument(JsRuntime);
+    const int exitCode =
+        TSyncConsoleRunner::ExecuteWithin(QuoteArgument(EnginePath) + QStringLiteral(" -v --ignore-config") + runtime +
+                                              QStringLiteral(" --simulate ") + QuoteArgument(QString()),
+                                          collect, collect, std::chrono::seconds(60));
     TEngineHeader header = Read(output.split(QLatin1Char('\n')));
     ErrorMsg.clear();
     if (header.Version.isEmpty()) {

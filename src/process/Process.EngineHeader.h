@@ -33,7 +33,8 @@ struct TEngineHeader {
     static TEngineHeader Read(const QStringList& Lines);
     // Runs the engine at EnginePath verbosely on an empty link, which asks no site anything, and
     // reads its header; ErrorMsg says why when the run gave none (its version stays empty).
-    static TEngineHeader Probe(const QString& EnginePath, QString& ErrorMsg);
+    // JsRuntime: the --js-runtimes value the downloads are given ("deno:/path"), empty for none.
+    static TEngineHeader Probe(const QString& EnginePath, const QString& JsRuntime, QString& ErrorMsg);
 
     // The day the version was released, for versions that are dates (both engines number them so);
     // invalid otherwise.

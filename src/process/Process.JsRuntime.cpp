@@ -30,6 +30,20 @@ bool IsProgram(const QString& Path)
     return info.isFile() && info.isExecutable();
 }
 
+// The runtime Name in Folder when it is a program that runs and tells its version; else none.
+TJsRuntime RuntimeAt(const QString& Folder, const QString& Name)
+{
+    if (Folder.isEmpty())
+        return {};
+    const QString path = QDir::cleanPath(QDir(Folder).absoluteFilePath(ExecutableName(Name)));
+    if (!IsProgram(path))
+        return {};
+    const QString version = TJsRuntimeSearch::ReadVersion(path);
+    if (version.isEmpty())
+        return {};
+    return TJsRuntime{Name, version, QDir::toNativeSeparators(path)};
+}
+
 // Judges the runtimes met one by one, in the order of the search, and keeps what the finding
 // needs: the first one taken, and the first one refused before it.
 class TCandidates {
@@ -43,16 +57,10 @@ public:
     // Whether the runtime Name in Folder is taken, which ends the search.
     bool Taken(const QString& Folder, const QString& Name)
     {
-        if (Folder.isEmpty())
+        const TJsRuntime runtime = RuntimeAt(Folder, Name);
+        if (!runtime.IsFound())
             return false;
-        const QString path = QDir::cleanPath(QDir(Folder).absoluteFilePath(ExecutableName(Name)));
-        if (!IsProgram(path))
-            return false;
-        const QString version = TJsRuntimeSearch::ReadVersion(path);
-        if (version.isEmpty())
-            return false;
-        const TJsRuntime runtime{Name, version, QDir::toNativeSeparators(path)};
-        const TJsRuntimeRules::TVerdict verdict = FRules.Judge(FEngineVersion, Name, version);
+        const TJsRuntimeRules::TVerdict verdict = FRules.Judge(FEngineVersion, Name, runtime.Version);
         if (verdict == TJsRuntimeRules::TVerdict::Taken) {
             FFinding.Runtime = runtime;
             return true;
@@ -131,6 +139,29 @@ TJsRuntimeFinding TJsRuntimeSearch::Find(const QStringList& Folders, const QStri
     search();
     return candidates.Finding();
 }
+QList<TJsRuntime> TJsRuntimeSearch::FindAll(const QStringList& Folders, const QString& PathVariable,
+                                            const QStringList& Names)
+{
+    QList<TJsRuntime> found;
+    QStringList seen;
+    const auto meet = [&](const QString& Folder, const QString& Name) {
+        const TJsRuntime runtime = RuntimeAt(Folder, Name);
+        // A folder named twice (PATH often does) or a link to the same program lists it once.
+        const QString target = QFileInfo(runtime.Path).canonicalFilePath();
+        if (runtime.IsFound() && !seen.contains(target)) {
+            seen.append(target);
+            found.append(runtime);
+        }
+    };
+    for (const QString& folder : Folders)
+        for (const QString& name : Names)
+            meet(folder, name);
+    for (const QString& name : Names)
+        for (const QString& folder : PathVariable.split(QDir::listSeparator(), Qt::SkipEmptyParts))
+            meet(folder, name);
+    return found;
+}
+
 QString TJsRuntimeSearch::ReadVersion(const QString& Program)
 {
     QString output;

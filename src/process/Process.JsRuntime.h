@@ -2,6 +2,7 @@
 
 #include "process/Process.JsRuntimeRules.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,10 @@ public:
     // time in the order Rules prefer them. A program counts only when it runs and tells its version.
     static TJsRuntimeFinding Find(const QStringList& Folders, const QString& PathVariable, const TJsRuntimeRules& Rules,
                                   const QString& EngineVersion);
+
+    // Every runtime of Names that runs and tells its version, in Folders and then on PathVariable,
+    // each program once, whether the engine takes it or not.
+    static QList<TJsRuntime> FindAll(const QStringList& Folders, const QString& PathVariable, const QStringList& Names);
 
     // The version a runtime prints for "--version" on its standard output (a warning on standard
     // error never counts); empty when it does not start, does not end within a few seconds, or

@@ -60,14 +60,18 @@ void TEngineInUse::ProbeEngine(bool AtStart)
 {
     if (FEngineFacts)
         FEngineFacts->wait();
-    const QString appFolder = QCoreApplication::applicationDirPath();
     FEngineProbeTold = false;
     FProbedYoutubeDl = UseYoutubeDl();
-    FEngineFacts = std::make_unique<TEngineFactsThread>(
-        FEnginePath(), QStringList{FAppDataFolder, appFolder, appFolder + QStringLiteral("/Tools")},
-        qEnvironmentVariable("PATH"), FJsRuntimeRules);
+    FEngineFacts = std::make_unique<TEngineFactsThread>(FEnginePath(), RuntimeFolders(), qEnvironmentVariable("PATH"),
+                                                        FJsRuntimeRules);
     connect(FEngineFacts.get(), &QThread::finished, this, [this, AtStart] { EngineProbed(AtStart); });
     FEngineFacts->start();
+}
+
+QStringList TEngineInUse::RuntimeFolders() const
+{
+    const QString appFolder = QCoreApplication::applicationDirPath();
+    return {FAppDataFolder, appFolder, appFolder + QStringLiteral("/Tools")};
 }
 
 void TEngineInUse::LookAgain()

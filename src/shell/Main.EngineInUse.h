@@ -63,6 +63,8 @@ public:
     // The same with the runtime the engine refused when it takes none, as Settings names it; with
     // youtube-dl, which takes none, no runtime.
     TJsRuntimeFinding JsRuntimeFinding() const;
+    // Where a runtime is looked for before PATH: the per-user folder, then beside the program.
+    QStringList RuntimeFolders() const;
     // The --js-runtimes value for the engine in use; empty when there is none to give.
     QString JsRuntimeValue() const;
     // The runtime as the Settings line names it, whether the engine in use takes one at all

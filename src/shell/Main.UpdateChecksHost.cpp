@@ -54,5 +54,20 @@ void TUpdateChecksHost::ChooseNightly()
 {
     TSettingsManager& settings = FSession.SettingsManager();
     settings.Settings().EngineChannel = TSettings::kNightlyChannel;
+    settings.Settings().NightlyForNow = true;
+    settings.Save();
+}
+
+bool TUpdateChecksHost::NightlyForNow() const
+{
+    return FSession.Settings().NightlyForNow;
+}
+
+void TUpdateChecksHost::LeaveNightlyForNow(bool BackToStable)
+{
+    TSettingsManager& settings = FSession.SettingsManager();
+    settings.Settings().NightlyForNow = false;
+    if (BackToStable)
+        settings.Settings().EngineChannel = TSettings::kStableChannel;
     settings.Save();
 }

@@ -40,6 +40,8 @@ public:
     // The user tries yt-dlp's nightly builds for now: the channel is saved, and whoever follows the
     // settings has the newest build installed.
     void ChooseNightly();
+    bool NightlyForNow() const override;
+    void LeaveNightlyForNow(bool BackToStable) override;
 
 private:
     TSession& FSession;

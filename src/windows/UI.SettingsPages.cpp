@@ -151,8 +151,11 @@ QWidget* TSettingsPages::GeneralPage()
     channel->addItems({tr("Stable", "the channel of engine updates"), tr("Nightly", "the channel of engine updates")});
     Bindings.Bind([channel](const TSettings& Settings) { channel->setCurrentIndex(Settings.NightlyEngine() ? 1 : 0); },
                   [channel](TSettings& Settings) {
-                      Settings.EngineChannel =
-                          channel->currentIndex() == 1 ? TSettings::kNightlyChannel : TSettings::kStableChannel;
+                      const bool nightly = channel->currentIndex() == 1;
+                      // A channel the user chooses here is chosen for good.
+                      if (nightly != Settings.NightlyEngine())
+                          Settings.NightlyForNow = false;
+                      Settings.EngineChannel = nightly ? TSettings::kNightlyChannel : TSettings::kStableChannel;
                   });
     layout->addRow(AddLabel(tr("Engine updates:"), channel, page), channel);
     layout->addRow(

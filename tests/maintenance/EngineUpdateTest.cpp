@@ -615,6 +615,14 @@ public:
     TNetworkOptions NetworkOptions() const override { return {}; }
     bool NightlyEngine() const override { return Nightly; }
     bool Nightly = false;
+    bool NightlyForNow() const override { return ForNow; }
+    bool ForNow = false;
+    void LeaveNightlyForNow(bool BackToStable) override
+    {
+        ForNow = false;
+        Nightly = Nightly && !BackToStable;
+        Record(BackToStable ? QStringLiteral("back to stable") : QStringLiteral("nightly for good"));
+    }
     void ShowNewVersion(const TUpdateData& Info) override { Record(QStringLiteral("new ") + Info.VersionStr); }
     void RaiseMainWindow() override { Record(QStringLiteral("raise")); }
     void UpdateChecksFinished() override { Record(QStringLiteral("finished")); }
@@ -795,5 +803,72 @@ TEST_F(EngineUpdateTest, BackToStableOffersTheOlderStableReleaseAndAsksFirst)
         EXPECT_EQ(FServer.RequestCount("/nightly-api/releases/latest"), 0);
         EXPECT_TRUE(FHost.Errors().isEmpty());
         EXPECT_EQ(host.Events, (QStringList{QStringLiteral("raise"), QStringLiteral("finished")}));
+    }
+}
+
+// The nightly builds chosen for now: once the stable releases have caught up (a release of the
+// nightly build's day or later), the check offers the way back and installs the stable release on
+// yes. Chosen for good, or not caught up yet, nothing is asked.
+TEST_F(EngineUpdateTest, WhenTheStableReleasesCatchUpTheWayBackIsOffered)
+{
+    const QString nightly = QStringLiteral("2026.08.18.232834");
+    const QString question = QStringLiteral("The stable yt-dlp %1 has caught up with the nightly build "
+                                            "2026.08.18.232834 you switched to for now. Go back to the stable "
+                                            "releases?");
+    const struct {
+        const char* Name;
+        bool ForNow;
+        QString Stable;
+        QList<bool> Answers;
+        bool Asked;
+        QString Installed;
+        QStringList Events;
+    } cases[] = {
+        {"caught up, yes",
+         true,
+         QStringLiteral("2026.08.19"),
+         {true},
+         true,
+         QStringLiteral("2026.08.19"),
+         {"back to stable (dialog shown)", "raise", "finished"}},
+        {"caught up, no",
+         true,
+         QStringLiteral("2026.08.19"),
+         {false},
+         true,
+         nightly,
+         {"nightly for good (dialog shown)", "raise", "finished"}},
+        {"the same day",
+         true,
+         QStringLiteral("2026.08.18"),
+         {true},
+         true,
+         QStringLiteral("2026.08.18"),
+         {"back to stable (dialog shown)", "raise", "finished"}},
+        {"not yet", true, QStringLiteral("2026.08.17"), {true}, false, nightly, {"raise", "finished"}},
+        {"nightly for good", false, QStringLiteral("2026.08.19"), {true}, false, nightly, {"raise", "finished"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreshCase();
+        const QString local = FAppData + QStringLiteral("yt-dlp");
+        WriteExecutable(local, EngineScript(nightly));
+        FHost.Paths[Index(TEngine::YtDlp)] = local;
+        FHost.Answers = c.Answers;
+        Publish(TEngine::YtDlp, c.Stable, EngineScript(c.Stable));
+        PublishNightly(nightly, EngineScript(nightly));
+        TRecordingChecksHost host(FHost, FEndpoints);
+        host.Nightly = true;
+        host.ForNow = c.ForNow;
+        TUpdateChecks checks(host, FAppData);
+        const int stableAsked = FServer.RequestCount("/repos/yt-dlp/yt-dlp/releases/latest");
+
+        checks.CheckYtDlpUpdate(true);
+
+        EXPECT_EQ(FHost.Questions, c.Asked ? QStringList{question.arg(c.Stable)} : QStringList());
+        EXPECT_EQ(VersionOf(local), c.Installed);
+        EXPECT_EQ(host.Events, c.Events);
+        EXPECT_EQ(FServer.RequestCount("/repos/yt-dlp/yt-dlp/releases/latest") - stableAsked, c.ForNow ? 1 : 0);
+        EXPECT_TRUE(FHost.Errors().isEmpty()) << FHost.Errors().join('\n').toStdString();
     }
 }

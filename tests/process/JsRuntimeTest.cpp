@@ -230,6 +230,14 @@ TEST(JsRuntime, TheSearchGoesPerUserFolderThenBesideTheProgramThenPath)
     FakeRuntime(perUser, QStringLiteral("deno"), QString(), 0);
     EXPECT_EQ(find().Runtime.Path, besideQjs);
     EXPECT_EQ(find().Runtime.EngineValue(), QStringLiteral("quickjs:") + besideQjs);
+
+    // Every runtime that runs is listed, the ones the search passes over too, each program once
+    // (PATH names a folder twice).
+    QStringList all;
+    for (const TJsRuntime& runtime :
+         TJsRuntimeSearch::FindAll({perUser, beside}, pathVariable + QLatin1Char(':') + path2, rules.Names()))
+        all.append(runtime.Name + QLatin1Char(' ') + runtime.Version);
+    EXPECT_EQ(all, QStringList({"qjs 2024-01-13", "deno 2.0.0", "node 18.19.0", "qjs 2024-01-13", "bun 1.1.38"}));
 }
 
 // A runtime the engine in use refuses is never found for it, however well it runs; without another

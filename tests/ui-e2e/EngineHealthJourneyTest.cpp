@@ -5,6 +5,7 @@
 #include "common/ShippedLanguage.h"
 #include "common/StartedWindowTest.h"
 #include "common/TestEnvironment.h"
+#include "common/VideoSite.h"
 #include "maintenance/ui/UI.EngineHealth.h"
 #include "shell/ui/UI.Main.h"
 
@@ -13,8 +14,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +61,7 @@ TEST_F(EngineHealthJourney, AnOldEngineIsRedWithItsFixesAndTheReportKeepsTheHome
         },
         120000);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(topics, QStringList({"Download engine", "Python", "JavaScript runtime", "Impersonation",
+    EXPECT_EQ(topics, QStringList({"Download engine", "Python", "JavaScript runtime", "Runtimes found", "Impersonation",
                                    "Proof-of-origin tokens", "ffmpeg", "ffprobe", "Output folder", "Cookies"}));
     EXPECT_TRUE(engineText.startsWith(QLatin1String("yt-dlp 20"))) << engineText.toStdString();
     EXPECT_TRUE(engineText.contains(QLatin1String("more than half a year ago"))) << engineText.toStdString();
@@ -69,24 +73,58 @@ TEST_F(EngineHealthJourney, AnOldEngineIsRedWithItsFixesAndTheReportKeepsTheHome
     EXPECT_FALSE(report.contains(QDir::homePath() + QLatin1Char('/'))) << report.toStdString();
 }
 
-// The page speaks every shipped language; pictures of it when asked for.
+// "Test with this link" runs the real engine on a video of the local site as a row would read it.
+TEST_F(EngineHealthJourney, ALinkOfTheLocalSiteWouldDownload)
+{
+    TVideoSite site;
+    QString verdict;
+    ASSERT_TRUE(WhenModal<TEngineHealthForm>(
+        [this] { FForm->findChild<QAction*>(QStringLiteral("EngineHealth1"))->trigger(); },
+        [&](TEngineHealthForm& Form) {
+            Form.findChild<QLineEdit*>(QStringLiteral("TestLinkEdit"))
+                ->setText(site.WatchUrl(QStringLiteral("vid001")));
+            Form.findChild<QPushButton*>(QStringLiteral("TestLinkBtn"))->click();
+            EXPECT_TRUE(QTest::qWaitFor([&Form] { return !Form.Testing(); }, 120000));
+            verdict = Form.Lines().last().Topic + QStringLiteral(": ") + Form.Lines().last().Text;
+            Form.accept();
+        },
+        240000));
+    EXPECT_TRUE(verdict.startsWith(QLatin1String("Test with this link: the engine reads it: \"")))
+        << verdict.toStdString();
+    EXPECT_TRUE(verdict.endsWith(QLatin1String(" formats; a download would start"))) << verdict.toStdString();
+}
+
+// The page speaks every shipped language, Arabic from the right; pictures of it when asked for.
 TEST_F(EngineHealthJourney, ThePageSpeaksEveryShippedLanguage)
 {
     for (const QString& language : TShippedLanguage::Languages()) {
         SCOPED_TRACE(language.toStdString());
         const TShippedLanguage shipped(language);
         ASSERT_EQ(shipped.ErrorMsg(), QString());
+        // As the program's language switch lays its windows out.
+        const Qt::LayoutDirection direction = QLocale(language).textDirection();
+        QGuiApplication::setLayoutDirection(direction);
         QStringList english;
+        bool markFirst = false;
         ASSERT_TRUE(WhenModal<TEngineHealthForm>(
             [this] { FForm->findChild<QAction*>(QStringLiteral("EngineHealth1"))->trigger(); },
             [&](TEngineHealthForm& Form) {
                 english = shipped.EnglishTexts(Form);
+                // The coloured mark stands where a line begins: on the left, or on the right.
+                const auto x = [&Form](const char* Name) {
+                    const auto* label = Form.findChild<QLabel*>(QLatin1String(Name));
+                    return label->mapTo(&Form, QPoint(label->width() / 2, 0)).x();
+                };
+                markFirst = direction == Qt::RightToLeft ? x("HealthLevel0") > x("HealthText0")
+                                                         : x("HealthLevel0") < x("HealthText0");
                 if (const QString shots = qEnvironmentVariable("NORVAN_SCREENSHOT_DIR"); !shots.isEmpty()) {
                     EXPECT_TRUE(Form.grab().save(QDir(shots).filePath(QStringLiteral("health-%1.png").arg(language))));
                 }
                 Form.accept();
             },
             120000));
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         EXPECT_EQ(english.join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_TRUE(markFirst);
     }
 }

@@ -261,6 +261,7 @@ TEST_F(SettingsFormTest, SaveWritesEveryControlToItsKey)
         {"General/StallMinutes", "3"},
         {"General/DeclinedDenoInstall", ""},
         {"General/EngineChannel", "stable"},
+        {"General/NightlyForNow", "0"},
         {"General/PauseBetweenRequests", "1"},
         {"General/EmbedChapters", "1"},
         {"General/SplitChapters", "1"},

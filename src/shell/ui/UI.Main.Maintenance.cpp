@@ -19,9 +19,11 @@
 #include "maintenance/ui/UI.Feedback.h"
 #include "maintenance/ui/UI.Update.h"
 #include "model/Types.Settings.h"
+#include "process/Process.VideoInfoExtractor.h"
 #include "shell/Main.EngineInUse.h"
 #include "shell/Main.Session.h"
 #include "shell/Main.UpdateChecksHost.h"
+#include "shell/Main.VideoReads.h"
 #include "shell/ui/UI.Skin.h"
 #include "videolist/ui/UI.KeptRows.h"
 #include "videolist/ui/UI.VideoListModel.h"
@@ -251,22 +253,28 @@ void TMainForm::EngineHealthClick()
         FixForHealth(Fix);
         ShowEngineHealth(form);
     });
+    form.SetLink(FList.LastFailedLink());
+    form.SetLinkTest([this](const QString& Link) { return FSession.Reads().NewVideoInfoExtraction(Link); },
+                     FSession.Engine().RuntimeFound());
     ShowEngineHealth(form);
     form.exec();
 }
 
 void TMainForm::ShowEngineHealth(TEngineHealthForm& Form)
 {
-    TEngineHealthProbe probe(FSession.DownloadEnginePath());
+    const TEngineInUse& engine = FSession.Engine();
+    const QString path = FSession.DownloadEnginePath();
+    TEngineHealthProbe probe({path, engine.JsRuntimeValue(), engine.RuntimeFolders(), engine.JsRuntimeRules().Names(),
+                              qEnvironmentVariable("PATH"), FSession.Settings().Proxy});
     {
         const TProgressScope progress(Progress(), tr("Looking at the download engine..."), false,
                                       IProgress::TBarStyle::Marquee);
         probe.start();
         TWaitLoop::WaitWhile([&probe] { return probe.IsRunning(); }, 10);
     }
-    const QList<THealthLine> lines = TEngineHealth::Lines(
-        TEngineHealth::FactsOf(FSession.Settings(), FSession.DownloadEnginePath(), probe.Header(), probe.ErrorMsg()));
-    Form.Show(lines, TEngineHealth::Report(lines, QDir::homePath(), qEnvironmentVariable("USER")));
+    // An engine too old for runtimes is handed none, whatever was found.
+    const QString handed = engine.JsRuntimeValue().isEmpty() ? QString() : engine.RuntimeDescription();
+    Form.Show(TEngineHealth::FactsOf(FSession.Settings(), path, handed, probe.Probed()));
 }
 
 void TMainForm::FixForHealth(THealthLine::TFix Fix)

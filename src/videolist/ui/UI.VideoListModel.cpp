@@ -345,3 +345,11 @@ QStringList TVideoListModel::ResumableStubs() const
             stubs.append(row->ResumeStub());
     return stubs;
 }
+
+QString TVideoListModel::LastFailedLink() const
+{
+    for (int row = Count() - 1; row >= 0; --row)
+        if (Item(row).StateImg() == siFailed)
+            return Info(row).Url();
+    return QString();
+}

@@ -54,6 +54,8 @@ public:
     void SetDialogs(IVideoRowDialogs* Dialogs);
 
     int Count() const { return static_cast<int>(FRows.size()); }
+    // The link of the lowest row whose download failed; empty when none did.
+    QString LastFailedLink() const;
     TVideoUIItem& Item(int Row) const { return *FRows[static_cast<size_t>(Row)]; }
     TVideoInfo& Info(int Row) const { return Item(Row).Video(); }
     // The row of Item, or -1 when it is no longer in the list (Item may then point nowhere).
