@@ -23,10 +23,19 @@ namespace {
 #ifdef Q_OS_WIN
 using TSocket = SOCKET;
 constexpr TSocket kNoSocket = INVALID_SOCKET;
-void CloseSocket(TSocket Socket) { closesocket(Socket); }
-int PollSocket(WSAPOLLFD* Fd, int TimeoutMs) { return WSAPoll(Fd, 1, TimeoutMs); }
+void CloseSocket(TSocket Socket)
+{
+    closesocket(Socket);
+}
+int PollSocket(WSAPOLLFD* Fd, int TimeoutMs)
+{
+    return WSAPoll(Fd, 1, TimeoutMs);
+}
 using TPollFd = WSAPOLLFD;
-bool InProgress() { return WSAGetLastError() == WSAEWOULDBLOCK; }
+bool InProgress()
+{
+    return WSAGetLastError() == WSAEWOULDBLOCK;
+}
 void NonBlocking(TSocket Socket)
 {
     u_long on = 1;
@@ -35,11 +44,23 @@ void NonBlocking(TSocket Socket)
 #else
 using TSocket = int;
 constexpr TSocket kNoSocket = -1;
-void CloseSocket(TSocket Socket) { ::close(Socket); }
-int PollSocket(pollfd* Fd, int TimeoutMs) { return ::poll(Fd, 1, TimeoutMs); }
+void CloseSocket(TSocket Socket)
+{
+    ::close(Socket);
+}
+int PollSocket(pollfd* Fd, int TimeoutMs)
+{
+    return ::poll(Fd, 1, TimeoutMs);
+}
 using TPollFd = pollfd;
-bool InProgress() { return errno == EINPROGRESS; }
-void NonBlocking(TSocket Socket) { ::fcntl(Socket, F_SETFL, ::fcntl(Socket, F_GETFL) | O_NONBLOCK); }
+bool InProgress()
+{
+    return errno == EINPROGRESS;
+}
+void NonBlocking(TSocket Socket)
+{
+    ::fcntl(Socket, F_SETFL, ::fcntl(Socket, F_GETFL) | O_NONBLOCK);
+}
 #endif
 
 // Closes what it holds when it goes.

@@ -401,7 +401,13 @@ void TCommandLineGenerator::AddStep(TCommandLine& CommandLine, const char* Recip
     item.Cmd = Cmd.Cmd;
     item.ShownCmd = Cmd.Shown;
     item.OutputFilePath = Cmd.Output;
+    if (!Cmd.LookAgain.isEmpty()) {
+        item.InfoJsonPath = FParams.InfoJson;
+        item.LookAgainCmd = Cmd.LookAgain;
+        item.LookAgainShownCmd = Cmd.LookAgainShown;
+    }
     if (Backend == bkyoutubedl) {
+        item.Link = FParams.Url;
         item.WorkingFolder = FTempFolder;
         item.ConfigOptions = ConfigOptions();
         if (!item.ConfigOptions.isEmpty())
@@ -459,8 +465,8 @@ TCommandLineGenerator::TStepCmd TCommandLineGenerator::CreateDownloadCmd(const Q
     head += FOwnSpeedLimit ? QStringLiteral(" -r %1k ").arg(FSettings.SpeedLimit) : QStringLiteral(" ");
     // The picture is fetched once, by the first of the engine's steps.
     const QString features = FFeatureArgs + (FEngineSteps++ == 0 ? FCoverArgs : QString());
-    const QString tail =
-        QLatin1Char(' ') + kFixedOptions + QLatin1Char(' ') + Extra + features + QLatin1Char(' ') + LinkArgument(Link);
+    const QString options = QLatin1Char(' ') + kFixedOptions + QLatin1Char(' ') + Extra + features + QLatin1Char(' ');
+    const QString tail = options + LinkArgument(Link);
     // The account, the proxy, the cookies, the pauses, the runtime and the user's own options go
     // into the config file; the command names the file in their place.
     const QString secrets = AccountArguments(FSettings) + ProxyArguments(FSettings);
@@ -472,9 +478,30 @@ TCommandLineGenerator::TStepCmd TCommandLineGenerator::CreateDownloadCmd(const Q
         own += QLatin1Char(' ') + Argument(option);
     const QString shownConfig = secrets + CookieArguments(FSettings) + PauseArguments(FSettings) +
                                 JsRuntimeArguments(FJsRuntime) + (own.isEmpty() ? QString() : own + QLatin1Char(' '));
-    return {head + config + tail,
-            MaskSecrets(head + EngineConfigArguments(FSettings.UseYoutubeDl, QString()) + shownConfig + tail),
-            TempPath(Ext)};
+    const QString shownHead = head + EngineConfigArguments(FSettings.UseYoutubeDl, QString()) + shownConfig;
+    if (FParams.InfoJson.isEmpty())
+        return {head + config + tail, MaskSecrets(shownHead + tail), TempPath(Ext)};
+    // The step loads the answer the information run kept and asks the site nothing of the video;
+    // when the answer cannot serve, the same step reads the link and keeps its answer for the
+    // steps after it (yt-dlp alone can name where).
+    const QString answer = AnswerArgument(FParams.InfoJson);
+    const QString load = options + QStringLiteral("--load-info-json ") + QuoteArgument(answer);
+    const QString keep =
+        FSettings.UseYoutubeDl
+            ? QString()
+            : QStringLiteral(" --write-info-json --no-write-playlist-metafiles -o ") +
+                  QuoteArgument(QStringLiteral("infojson:") + answer.chopped(QStringLiteral(".info.json").size()));
+    const QString again = keep + tail;
+    return {head + config + load, MaskSecrets(shownHead + load), TempPath(Ext), head + config + again,
+            MaskSecrets(shownHead + again)};
+}
+
+QString TCommandLineGenerator::AnswerArgument(const QString& Path) const
+{
+    // Relative to the step's working folder where it lies there: the engine would rewrite a path
+    // that holds "$", "%" or "~" in its output template.
+    const QString folder = IncludeTrailingPathDelimiter(FTempFolder);
+    return Path.startsWith(folder) ? Path.mid(folder.size()) : Path;
 }
 
 QString TCommandLineGenerator::CreateMuxCmd(const QString& VideoExt, const QString& AudioExt, const QString& Container,

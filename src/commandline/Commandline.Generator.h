@@ -75,6 +75,10 @@ private:
         QString Cmd;
         QString Shown;
         QString Output;
+        // Where Cmd loads the information run's answer: the same step reading the link instead,
+        // and writing a new answer there where the engine can; empty when Cmd reads the link.
+        QString LookAgain = {};
+        QString LookAgainShown = {};
     };
 
     // The recipe of the chosen format: a single download, or a download and a mux; none when the
@@ -100,6 +104,8 @@ private:
     int CreateVideoDownloadCmd(const TMuxRecipe& Recipe, TCommandLine& CommandLine);
     void CreateEncodingCmd(TCommandLine& CommandLine, int StepTotal);
 
+    // The answer's file as an engine step names it.
+    QString AnswerArgument(const QString& Path) const;
     TStepCmd CreateDownloadCmd(const QString& Ext, const QString& FormatCode, const QString& Link,
                                const QString& Extra);
     // An ffmpeg step's text, which holds nothing to hide.

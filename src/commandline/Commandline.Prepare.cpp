@@ -26,6 +26,8 @@ std::unique_ptr<TCommandLine> PrepareCommandLine(const TVideoInfo& Video, const 
     ErrorMsg.clear();
     TCommandLineParameters params;
     params.Url = Video.Url();
+    if (Context.InfoAnswer)
+        params.InfoJson = Context.InfoAnswer(params.Url);
     if (const TInterfaceFormat* selected = Video.SelectedFormat())
         params.Format = selected->Format();
     if (Video.FromExportFile() && params.Format) {

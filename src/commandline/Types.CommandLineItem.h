@@ -32,6 +32,14 @@ struct TCommandLineItem {
     TTempOutputFormat TempOutputFormat = tofNone;
     // Status text shown in the row while the step runs.
     QString InfoStr;
+    // Only on an engine step that loads the information run's answer (--load-info-json): the
+    // answer's file, and the step as it reads the link again instead (and keeps its new answer
+    // there, where the engine can), for when the answer is gone, stale or refused.
+    QString InfoJsonPath;
+    QString LookAgainCmd;
+    QString LookAgainShownCmd;
+    // Only on an engine step: the video's link, whether Cmd names it or loads its answer.
+    QString Link;
     // Only on a step that downloads a subtitle: the WebVTT file the engine writes ...
     QString TempSubtitleFilePath;
     // ... and the file the download process makes from it after the step.

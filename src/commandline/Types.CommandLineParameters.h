@@ -24,4 +24,7 @@ struct TCommandLineParameters {
     const TPreset* Preset = nullptr;
     // Who made each of the choices above.
     TChoiceLayers Layers = {};
+    // Where the information run's answer for the link is kept (it may be gone or stale by the
+    // time a step runs); empty when answers are not kept.
+    QString InfoJson = {};
 };

@@ -32,6 +32,8 @@ struct TDownloadContext {
     // The long options the engine in use knows (its --help); empty while they are not known. An
     // extra option it does not know is left out before it runs.
     std::function<QStringList()> KnownEngineOptions = {};
+    // The file where the information run's answer of a link is kept; none when no answers are kept.
+    std::function<QString(const QString& Link)> InfoAnswer = {};
     // The user's presets as they are now; none in a run without them (rows then follow none).
     std::function<const TPresetList*()> Presets = {};
 

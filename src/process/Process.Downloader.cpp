@@ -5,6 +5,7 @@
 #include "base/Utils.AtomicFile.h"
 #include "base/Utils.Logger.h"
 #include "base/Utils.Methods.h"
+#include "base/Utils.Platform.h"
 #include "commandline/Commandline.Arguments.h"
 #include "commandline/Commandline.Finishing.h"
 #include "commandline/Commandline.SponsorBlock.h"
@@ -127,6 +128,7 @@ void TDownloadProcess::Start(TOverwrite Overwrite)
     FPushback = TPushback::None;
     FNotes.clear();
     FSponsorBlockLeftOut = false;
+    FLookedAgain = false;
     FChapterFiles.clear();
     if (!Raise(DownloadUpdateUIState, usDownloading))
         return;
@@ -159,7 +161,49 @@ void TDownloadProcess::RunNextCommand()
     FStepProgress.Start(item.Backend, part.IsWhole() ? FDuration : partSeconds, partSeconds);
     if (!Raise(DownloadState, item.InfoStr))
         return;
-    StartCommand(item);
+    StartCommand(LoadOrLookAgain(next));
+}
+
+const TCommandLineItem& TDownloadProcess::LoadOrLookAgain(int Index)
+{
+    TCommandLineItem item = FCommandLine->CommandLineItems()[Index];
+    if (item.InfoJsonPath.isEmpty() || TInfoAnswers::IsFresh(item.InfoJsonPath, QDateTime::currentDateTimeUtc()))
+        return FCommandLine->CommandLineItems()[Index];
+    // Gone, stale, or refused by the site: the step reads the link, and the engine, which never
+    // writes over a file, keeps a new answer for the steps after it.
+    QFile::remove(item.InfoJsonPath);
+    // The engine makes a missing folder with everyone's rights; the answers are the user's alone.
+    QString error;
+    if (!ForceOwnerOnlyFolder(QFileInfo(item.InfoJsonPath).path(), error))
+        Log(QStringLiteral("TDownloadProcess.LoadOrLookAgain ") + error, kLogWarning);
+    Log(QStringLiteral("TDownloadProcess.LoadOrLookAgain the step reads the link again: ") + item.Link, kLogInfo);
+    item.Cmd = item.LookAgainCmd;
+    item.ShownCmd = item.LookAgainShownCmd;
+    item.InfoJsonPath.clear();
+    FCommandLine->SetCommandLineItem(Index, item);
+    return FCommandLine->CommandLineItems()[Index];
+}
+
+bool TDownloadProcess::LookAgain(const TCommandLineItem& Item, int ExitCode, TPushback Pushback, bool EngineLooked)
+{
+    if (Item.InfoJsonPath.isEmpty())
+        return false;
+    // The engine tried the link itself when the answer failed it: the answer is stale, and the
+    // next step reads the link again.
+    if (EngineLooked)
+        QFile::remove(Item.InfoJsonPath);
+    // Media links the site no longer takes: the step once more, reading the link.
+    if (ExitCode == 0 || EngineLooked || FLookedAgain || Pushback != TPushback::Forbidden)
+        return false;
+    Log(QStringLiteral("TDownloadProcess.LookAgain the kept answer was refused: ") + FEngineError, kLogWarning);
+    FLookedAgain = true;
+    QFile::remove(Item.InfoJsonPath);
+    FEngineError.clear();
+    FEngineErrorExplained.clear();
+    FPushback = TPushback::None;
+    FCommandLine->SetCommandLineItemIndex(FCommandLine->CommandLineItemIndex() - 1);
+    RunNextCommand();
+    return true;
 }
 
 void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
@@ -180,7 +224,9 @@ void TDownloadProcess::StartCommand(const TCommandLineItem& Item)
     FStepMask = Item.SecretMask();
     if (Item.Backend == bkyoutubedl) {
         const QStringList arguments = SplitArguments(Item.Cmd);
-        FStepMask.Add(FConfigFile.CookieMask(arguments.isEmpty() ? QString() : arguments.last()));
+        FStepMask.Add(FConfigFile.CookieMask(!Item.Link.isEmpty()  ? Item.Link
+                                             : arguments.isEmpty() ? QString()
+                                                                   : arguments.last()));
     }
     FStepMask.Add(TLogger::Instance().SecretMask());
     try {
@@ -249,6 +295,10 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
         item.Backend == bkyoutubedl && (ExitCode != 0 || text.startsWith(QLatin1String("ERROR:")));
     const TPushback pushback =
         engineFailed ? TSitePushback::Recognise(text, FProcess.ConsoleOutput()) : TPushback::None;
+    // The engine's own way back when a loaded answer failed it: it reads the link instead.
+    const bool engineLooked =
+        !item.InfoJsonPath.isEmpty() &&
+        FProcess.ConsoleOutput().join(QLatin1Char('\n')).contains(QLatin1String("The info failed to download"));
     if (item.Backend == bkyoutubedl) {
         const QString leftOut = FStepMask.Apply(TEngineErrors::SponsorBlockLeftOut(FProcess.ConsoleOutput()));
         if (!leftOut.isEmpty()) {
@@ -283,6 +333,8 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
         }
         if (ExitCode != 0 && RetryWithoutSponsorBlock(text))
             return;
+        if (LookAgain(item, ExitCode, pushback, engineLooked))
+            return;
         // The user's options may make the engine skip the video, also ending well: its own words
         // say why.
         if (ExitCode != 0 || (!item.OutputFilePath.isEmpty() && !QFileInfo(item.OutputFilePath).isFile())) {
@@ -316,6 +368,8 @@ bool TDownloadProcess::RetryWithoutSponsorBlock(const QString& EngineText)
             continue;
         item.Cmd = TSponsorBlock::WithoutSponsorBlock(item.Cmd);
         item.ShownCmd = TSponsorBlock::WithoutSponsorBlock(item.ShownCmd);
+        item.LookAgainCmd = TSponsorBlock::WithoutSponsorBlock(item.LookAgainCmd);
+        item.LookAgainShownCmd = TSponsorBlock::WithoutSponsorBlock(item.LookAgainShownCmd);
         FCommandLine->SetCommandLineItem(i, item);
     }
     FEngineError.clear();

@@ -8,6 +8,7 @@
 #include "process/Process.DownloadHost.h"
 #include "process/Process.EngineConfigFile.h"
 #include "process/Process.FilePlacement.h"
+#include "process/Process.InfoAnswers.h"
 #include "process/Process.SitePushback.h"
 #include "process/Process.StallWatch.h"
 #include "process/Process.StepProgress.h"
@@ -117,6 +118,13 @@ public:
 private:
     void RunNextCommand();
     void StartCommand(const TCommandLineItem& Item);
+    // Step Index as it runs: loading the information run's answer while it serves, else reading
+    // the link again (the command line keeps the form that ran).
+    const TCommandLineItem& LoadOrLookAgain(int Index);
+    // After a step that loaded the answer: a stale answer goes, and a step the site refused its
+    // media runs once more reading the link; true when it runs again.
+    // EngineLooked: the engine itself went to the link when the answer failed it.
+    bool LookAgain(const TCommandLineItem& Item, int ExitCode, TPushback Pushback, bool EngineLooked);
     void ProcessRead(const QString& S);
     void ProcessTerminate(int ExitCode);
     // The running step showed no progress for the limit: it is ended like Stop.
@@ -157,6 +165,8 @@ private:
     TPushback FPushback = TPushback::None;
     QStringList FNotes;
     bool FSponsorBlockLeftOut = false;
+    // A step already ran again reading the link in this download.
+    bool FLookedAgain = false;
     QStringList FChapterFiles;
     TStepProgress FStepProgress;
     std::unique_ptr<TCommandLine> FCommandLine;

@@ -8,11 +8,15 @@
 // What every engine run that reads videos is made with: the engine, the folder it runs in (where its
 // private config file lies), the settings it reads (copied at construction) and the JavaScript
 // runtime it is given (the --js-runtimes value, empty for none).
+class TInfoAnswers;
+
 struct TEngineRun {
     QString EnginePath;
     QString TempFolder;
     const TSettings& Settings;
     QString JsRuntime;
+    // Where the information runs keep the engine's answer for the downloads; none to keep none.
+    TInfoAnswers* Answers = nullptr;
 };
 
 // What the short engine runs share (video information, playlist listing, version): one runner

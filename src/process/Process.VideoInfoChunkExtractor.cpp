@@ -1,5 +1,7 @@
 #include "process/Process.VideoInfoChunkExtractor.h"
 
+#include "process/Process.InfoAnswers.h"
+
 #include "base/Utils.Logger.h"
 #include "base/Utils.Methods.h"
 #include "base/Utils.WorkerThread.h"
@@ -132,6 +134,7 @@ TVideoInfoChunkExtractProcess::TVideoInfoChunkExtractProcess(const QStringList& 
     : TVideoInfoChunkExtractProcess(Links, Ids, Run.EnginePath, Run.TempFolder, Run.Settings, Catalogue, KnownLangCodes)
 {
     SetJsRuntime(Run.JsRuntime);
+    FAnswers = Run.Answers;
 }
 
 TVideoInfoChunkExtractProcess::~TVideoInfoChunkExtractProcess()
@@ -266,7 +269,7 @@ void TVideoInfoChunkExtractProcess::ReadLine(const QString& Line, bool RuntimeMi
         RemovePreview(*video);
         return;
     }
-    const QMutexLocker lock(&FLock);
+    QMutexLocker lock(&FLock);
     const int index = Match(identity);
     if (index < 0) {
         Log(QStringLiteral("ReadLine a video matches no link: ") + identity.Id, kLogWarning);
@@ -280,8 +283,13 @@ void TVideoInfoChunkExtractProcess::ReadLine(const QString& Line, bool RuntimeMi
         return;
     }
     video->SetUrl(FLinks[index]);
+    const QString link = video->Url();
     FVideos[static_cast<size_t>(index)] = std::move(video);
     ++FVideoCount;
+    // Written without holding up the other lines' reading.
+    lock.unlock();
+    if (FAnswers)
+        FAnswers->Keep(link, TrimBlanks(Line).toUtf8());
 }
 
 int TVideoInfoChunkExtractProcess::Match(const TVideoIdentity& Identity) const

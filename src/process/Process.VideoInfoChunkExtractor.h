@@ -90,6 +90,7 @@ private:
     const QList<TLangCode>& FKnownLangCodes;
     TEngineConfigFile FConfigFile;
     QString FJsRuntime;
+    TInfoAnswers* FAnswers = nullptr;
     TEngineConfigFile FBatchFile;
     TWholeLineReader FLines;
     // The engine said it found no JavaScript runtime.

@@ -1,5 +1,7 @@
 #include "process/Process.VideoInfoExtractor.h"
 
+#include "process/Process.InfoAnswers.h"
+
 #include "base/Utils.Logger.h"
 #include "base/Utils.Methods.h"
 #include "base/Utils.WorkerThread.h"
@@ -64,6 +66,7 @@ TVideoInfoExtractProcess::TVideoInfoExtractProcess(const QString& VideoLink, con
     : TVideoInfoExtractProcess(VideoLink, Run.EnginePath, Run.TempFolder, Run.Settings, Catalogue, KnownLangCodes)
 {
     SetJsRuntime(Run.JsRuntime);
+    SetAnswers(Run.Answers);
 }
 
 TVideoInfoExtractProcess::~TVideoInfoExtractProcess()
@@ -211,6 +214,8 @@ bool TVideoInfoExtractProcess::ParseConsoleOutput(int ExitCode, const QStringLis
             FVideoInfo->SetJsRuntimeMissing(runtimeMissing);
             if (FVideoInfo->Title().isEmpty())
                 errorMsg = QStringLiteral("Unable to get video title");
+            else if (FAnswers)
+                FAnswers->Keep(FVideoInfo->Url(), jsonStr.toUtf8());
         } catch (const std::exception& E) {
             errorMsg = QStringLiteral("Error when getting video title.");
             LogException(kLocation, E);

@@ -44,6 +44,8 @@ public:
 
     // The engine's --js-runtimes value ("deno:/path"), given through its config file; empty for none.
     void SetJsRuntime(const QString& JsRuntime) { FJsRuntime = JsRuntime; }
+    // Where the engine's answer is kept for the video's download; none keeps none.
+    void SetAnswers(TInfoAnswers* Answers) { FAnswers = Answers; }
     // Throws EProcessStartError when the engine cannot be started; IsRunning is false then.
     // ErrorMsg is empty after a successful run (and after a stop, which reads nothing).
     void Start();
@@ -91,6 +93,7 @@ private:
     // The config file of the run; empty when the settings have no account and no proxy.
     QString FConfigFilePath;
     QString FJsRuntime;
+    TInfoAnswers* FAnswers = nullptr;
     TEngineConfigFile FConfigFile;
     std::atomic<bool> FStopReading = false;
     // The second run while it goes on, so that a stop reaches it.

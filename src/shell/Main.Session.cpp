@@ -1,5 +1,7 @@
 #include "shell/Main.Session.h"
 
+#include "process/Process.InfoAnswers.h"
+
 #include "base/Constants.General.h"
 #include "base/Utils.Downloader.h"
 #include "base/Utils.Logger.h"
@@ -194,6 +196,9 @@ void TSession::LoadStores()
     FDownloadContext->KnownEngineOptions = [this] { return FEngine->KnownEngineOptions(); };
     FDownloadContext->KeptFilesFolder = FFolders.KeptFilesFolder;
     FDownloadContext->SponsorBlockApi = [this] { return Endpoints().SponsorBlockApi; };
+    // One look at the site per video: the information runs' answers serve the downloads' steps.
+    FInfoAnswers = std::make_unique<TInfoAnswers>(FFolders.TempFolder + QStringLiteral("/answers"));
+    FDownloadContext->InfoAnswer = [this](const QString& Link) { return FInfoAnswers->PathOf(Link); };
 
     FPresetStore = std::make_unique<TPresetStore>(FFolders.AppDataFolder + TPresetStore::FileName());
     QString presetsNotice;

@@ -25,6 +25,7 @@ class TEncodingTemplateDataAccess;
 class TEngineInUse;
 class TFileMoves;
 class TFormatDataAccess;
+class TInfoAnswers;
 class TLogList;
 class TPreferedFormatManager;
 class TPresetStore;
@@ -97,6 +98,8 @@ public:
     const TPreferedFormatManager& PreferedFormatManager() const { return *FPreferedFormatManager; }
     // What every row's download is prepared from.
     const TDownloadContext& DownloadContext() const { return *FDownloadContext; }
+    // Where the information runs keep the engine's answers for the downloads.
+    TInfoAnswers* InfoAnswers() const { return FInfoAnswers.get(); }
     // The user's presets; Settings → Presets changes them.
     TPresetStore& Presets() { return *FPresetStore; }
     const TPresetStore& Presets() const { return *FPresetStore; }
@@ -190,6 +193,7 @@ private:
     std::unique_ptr<TEncodingTemplateDataAccess> FEncodingTemplateDataAccess;
     std::unique_ptr<TPresetStore> FPresetStore;
     std::unique_ptr<TDownloadContext> FDownloadContext;
+    std::unique_ptr<TInfoAnswers> FInfoAnswers;
     std::unique_ptr<TLogList> FLogs;
     std::unique_ptr<TFileMoves> FFileMoves;
     std::unique_ptr<TDownloadArchive> FDownloadArchive;

@@ -23,7 +23,7 @@ TEngineRun TVideoReads::EngineRun() const
 {
     // Braces: clang before 16 takes no parentheses for an aggregate.
     return TEngineRun{FSession.DownloadEnginePath(), FSession.TempFolder(), FSession.Settings(),
-                      FSession.Engine().JsRuntimeValue()};
+                      FSession.Engine().JsRuntimeValue(), FSession.InfoAnswers()};
 }
 
 std::unique_ptr<TVideoInfoExtractProcess> TVideoReads::NewVideoInfoExtraction(const QString& Link) const

@@ -873,3 +873,49 @@ TEST_F(CommandLineGeneratorLog, EveryOperationAndStepIsLoggedWithThePasswordMask
 }
 
 } // namespace
+
+// With the information run's answer kept, every engine step loads it and names no link; each keeps
+// the same step reading the link for when the answer cannot serve, which yt-dlp has keep its new
+// answer in the same file for the steps after it.
+TEST(CommandLineGenerator, EveryEngineStepLoadsTheKeptAnswerAndCanReadTheLinkInstead)
+{
+    for (const bool youtubeDl : {false, true}) {
+        SCOPED_TRACE(youtubeDl ? "youtube-dl" : "yt-dlp");
+        TSettings settings = PlainSettings();
+        settings.UseYoutubeDl = youtubeDl;
+        const TInterfaceFormatList catalogue = TestCatalogue();
+        TCommandLineGenerator generator(settings, kTempFolder, nullptr, QStringLiteral("/usr/bin/ffmpeg"));
+        TCommandLineParameters params{kUrl, FindCatalogueFormat(catalogue, QStringLiteral("137")), QStringLiteral("en"),
+                                      QStringLiteral("t")};
+        params.InfoJson = kTempFolder + QStringLiteral("/answers/0a1b.info.json");
+        TCommandLine commandLine;
+        QString error;
+        ASSERT_TRUE(generator.GenerateCommandLine(params, commandLine, error)) << error.toStdString();
+        int engineSteps = 0;
+        for (const TCommandLineItem& item : commandLine.CommandLineItems()) {
+            if (item.Backend != bkyoutubedl) {
+                EXPECT_TRUE(item.InfoJsonPath.isEmpty());
+                continue;
+            }
+            ++engineSteps;
+            EXPECT_EQ(item.InfoJsonPath, params.InfoJson);
+            EXPECT_EQ(item.Link, kUrl);
+            const QStringList load = SplitArguments(item.Cmd);
+            EXPECT_FALSE(load.contains(kUrl));
+            EXPECT_EQ(load.mid(load.indexOf(QStringLiteral("--load-info-json")), 2),
+                      QStringList({QStringLiteral("--load-info-json"), QStringLiteral("answers/0a1b.info.json")}));
+            EXPECT_TRUE(item.ShownCmd.contains(QLatin1String("--load-info-json \"answers/0a1b.info.json\"")))
+                << item.ShownCmd.toStdString();
+
+            const QStringList again = SplitArguments(item.LookAgainCmd);
+            EXPECT_EQ(again.last(), kUrl);
+            EXPECT_FALSE(again.contains(QStringLiteral("--load-info-json")));
+            EXPECT_EQ(again.mid(0, 2), load.mid(0, 2)) << "the step's own file comes first";
+            EXPECT_EQ(again.contains(QStringLiteral("infojson:answers/0a1b")), !youtubeDl);
+            EXPECT_EQ(again.contains(QStringLiteral("--write-info-json")), !youtubeDl);
+            EXPECT_TRUE(item.LookAgainShownCmd.endsWith(QLatin1Char('"') + kUrl + QLatin1Char('"')))
+                << item.LookAgainShownCmd.toStdString();
+        }
+        EXPECT_EQ(engineSteps, 2);
+    }
+}

@@ -85,9 +85,9 @@ protected:
         FConfigName = generator.ConfigFileName();
         auto commandLine = std::make_unique<TCommandLine>();
         QString error;
-        EXPECT_TRUE(generator.GenerateCommandLine({FUrl, FindCatalogueFormat(FCatalogue, Code), Subtitle, FTitle, Part},
-                                                  *commandLine, error))
-            << error.toStdString();
+        TCommandLineParameters params{FUrl, FindCatalogueFormat(FCatalogue, Code), Subtitle, FTitle, Part};
+        params.InfoJson = FInfoJson;
+        EXPECT_TRUE(generator.GenerateCommandLine(params, *commandLine, error)) << error.toStdString();
         commandLine->SetKeptFilesFolder(FKeptFiles);
         commandLine->SetStallSeconds(FStallSeconds);
         return commandLine;
@@ -185,6 +185,8 @@ protected:
     TInterfaceFormatList FCatalogue;
     QString FTitle = QStringLiteral("clip");
     QString FUrl = kUrl;
+    // Where the information run's answer is kept for the steps to load; empty: none is kept.
+    QString FInfoJson;
     QString FStub;
     // The name of the engine's config file of the last command line generated.
     QString FConfigName;

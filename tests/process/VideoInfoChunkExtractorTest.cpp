@@ -5,10 +5,14 @@
 #include "common/VideoInfoFixtures.h"
 #include "common/WaitFor.h"
 #include "model/Types.Settings.h"
+#include "process/Process.InfoAnswers.h"
 #include "process/Process.VideoInfoChunkExtractor.h"
+#include "process/Process.VideoInfoExtractor.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -248,3 +252,31 @@ TEST_F(VideoInfoChunkExtractorTest, AnEngineThatCannotStartRaisesAndLeavesNoFile
 }
 
 } // namespace
+
+// The engine's answer for each video read, by a chunk or by a run of its own, is kept for the
+// video's download under its link; a video that failed leaves none.
+TEST_F(VideoInfoChunkExtractorTest, EachVideoReadKeepsTheEnginesAnswerForItsDownload)
+{
+    for (const QString id : {"k1", "k2", "k3"})
+        AddDump(id, QStringLiteral("watch?v=") + id);
+    QFile::remove(FDumps + QStringLiteral("/k2.json"));
+    FEngine.SetControl(QStringLiteral("json_dir=%1\n").arg(FDumps));
+    TInfoAnswers answers(FTempDir + QStringLiteral("/answers"));
+    const TEngineRun run{TFakeEngine::Path(), FTempDir, FSettings, QString(), &answers};
+    TVideoInfoChunkExtractProcess chunk({Link("k1"), Link("k2")}, {"k1", "k2"}, run, FCatalogue.InterfaceFormats(),
+                                        FCatalogue.KnownLangCodes());
+    chunk.Start();
+    ASSERT_TRUE(WaitUntilDone(chunk));
+    TVideoInfoExtractProcess single(Link("k3"), run, FCatalogue.InterfaceFormats(), FCatalogue.KnownLangCodes());
+    single.Start();
+    ASSERT_TRUE(WaitFor([&] { return !single.IsRunning(); }, 60000));
+    EXPECT_EQ(single.ErrorMsg(), QString());
+
+    for (const QString id : {"k1", "k3"}) {
+        const QJsonObject answer = QJsonDocument::fromJson(ReadFile(answers.PathOf(Link(id)))).object();
+        EXPECT_EQ(answer.value(QStringLiteral("fulltitle")).toString(), QStringLiteral("Title ") + id);
+        EXPECT_EQ(answer.value(QStringLiteral("original_url")).toString(), Link(id));
+        EXPECT_TRUE(TInfoAnswers::IsFresh(answers.PathOf(Link(id)), QDateTime::currentDateTimeUtc()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(answers.PathOf(Link("k2"))));
+}

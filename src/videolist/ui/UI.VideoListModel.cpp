@@ -1,5 +1,7 @@
 #include "videolist/ui/UI.VideoListModel.h"
 
+#include "process/Process.InfoAnswers.h"
+
 #include "base/Utils.Logger.h"
 #include "commandline/Types.DownloadContext.h"
 #include "maintenance/Manager.DownloadArchive.h"
@@ -246,7 +248,11 @@ void TVideoListModel::Remove(int Row)
     for (size_t i = static_cast<size_t>(Row); i < FRows.size(); ++i)
         FRows[i]->SetItemIndex(static_cast<int>(i));
     endRemoveRows();
+    const QString link = removed->Video().Url();
     removed.reset();
+    // The engine's answer goes with its row (a row of the same link looks again if it needs one).
+    if (TInfoAnswers* answers = FSession.InfoAnswers())
+        answers->Forget(link);
 }
 
 void TVideoListModel::StopAndClear()
@@ -266,6 +272,8 @@ void TVideoListModel::Clear()
     removed.swap(FRows);
     endResetModel();
     removed.clear();
+    if (TInfoAnswers* answers = FSession.InfoAnswers())
+        answers->ForgetAll();
 }
 
 void TVideoListModel::RowChanged(int Row)

@@ -6,6 +6,7 @@
 #include "model/Utils.LanguageNames.h"
 #include "videolist/ui/UI.VideoUIItem.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
 #include <iterator>
@@ -82,7 +83,11 @@ TVideoRowLayout::TFit TVideoRowLayout::Fit(const QFontMetrics& Metrics, const QS
         switch (kChoosers[i]) {
         case TPart::PresetBtn: captions = TVideoUIItem::BuiltInPresetCaptions(); break;
         case TPart::FormatBtn: captions = FormatTitles; break;
-        case TPart::PartBtn: captions = {TVideoUIItem::Shown(TTimeRange::kWholeVideo)}; break;
+        // A plain sentence: translated as it is, without the rows' table of filled-in sentences,
+        // which the start would otherwise build for nothing.
+        case TPart::PartBtn:
+            captions = {QCoreApplication::translate("TVideoRow", TTimeRange::kWholeVideo.toUtf8().constData())};
+            break;
         case TPart::SubtitleBtn: captions = {TLanguageNames::Shown(TSubtitleItem())}; break;
         case TPart::EncodingBtn: captions = {TEncodingTemplate::ShownDoNotConvert()}; break;
         default: break;

@@ -83,8 +83,9 @@ TEST_F(EngineHealthFormTest, TheLinkOfTheLastFailureIsTestedAndItsSitesCookiesCo
 TEST_F(EngineHealthFormTest, ASiteThatPushesBackIsNamedWithItsFix)
 {
     FForm.Show(FFacts);
-    FEngine.SetControl(QStringLiteral("exit=1\nstderr_before=ERROR: [youtube] fakevideo1: Sign in to confirm you're "
-                                      "not a bot. Use --cookies-from-browser or --cookies for the authentication.\\n\n"));
+    FEngine.SetControl(
+        QStringLiteral("exit=1\nstderr_before=ERROR: [youtube] fakevideo1: Sign in to confirm you're "
+                       "not a bot. Use --cookies-from-browser or --cookies for the authentication.\\n\n"));
     FForm.findChild<QLineEdit*>(QStringLiteral("TestLinkEdit"))
         ->setText(QStringLiteral("https://other.example/watch?v=fakevideo1"));
     ASSERT_TRUE(Test());
@@ -92,8 +93,10 @@ TEST_F(EngineHealthFormTest, ASiteThatPushesBackIsNamedWithItsFix)
     EXPECT_EQ(verdict.Level, THealthLine::TLevel::Bad);
     EXPECT_TRUE(verdict.Text.startsWith(QLatin1String("The site wants you to confirm"))) << verdict.Text.toStdString();
     // The cookies are counted for the tested link's site now.
-    EXPECT_TRUE(FForm.Lines().at(FForm.Lines().size() - 2).Text.endsWith(QLatin1String("; 0 for other.example, 0 of "
-                                                                                         "them expired")));
+    EXPECT_TRUE(FForm.Lines()
+                    .at(FForm.Lines().size() - 2)
+                    .Text.endsWith(QLatin1String("; 0 for other.example, 0 of "
+                                                 "them expired")));
     QList<THealthLine::TFix> wanted;
     QObject::connect(&FForm, &TEngineHealthForm::FixWanted, [&wanted](THealthLine::TFix Fix) { wanted.append(Fix); });
     const int row = static_cast<int>(FForm.Lines().size()) - 1;

@@ -39,6 +39,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -230,7 +232,8 @@ TEST_F(DownloadQueueTest, TheQueueWaitsOnceTheSitePushedBackTwiceAndGoesOnAfterT
     Action("DownloadAllBtn")->trigger();
     ASSERT_TRUE(WaitFor([&] { return banner->isVisible() && Downloading() == 0; }));
     TWaitLoop::ServeFor(300);
-    EXPECT_EQ(FEngine.Calls().size() - callsBefore, 2) << "two downloads, no more";
+    // Each refused step is tried once more reading the link: its kept answer may have gone stale.
+    EXPECT_EQ(FEngine.Calls().size() - callsBefore, 4) << "two downloads, no more";
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Row(i).StateText(), TEngineErrors::kEngineOutdated) << i;
         EXPECT_EQ(Row(i).StateImg(), siFailed) << i;
@@ -263,8 +266,18 @@ TEST_F(DownloadQueueTest, TheQueueWaitsOnceTheSitePushedBackTwiceAndGoesOnAfterT
     ASSERT_TRUE(WaitForBatchEnd());
     EXPECT_FALSE(banner->isVisible());
     QStringList order;
-    for (const QStringList& call : FEngine.Calls().mid(callsBeforeWait))
-        order.append(call.last().section(QLatin1Char('='), -1));
+    for (const QStringList& call : FEngine.Calls().mid(callsBeforeWait)) {
+        // A step names its video's link, or loads the answer that names it.
+        const qsizetype load = call.indexOf(QStringLiteral("--load-info-json"));
+        const QString link =
+            load < 0
+                ? call.last()
+                : QJsonDocument::fromJson(ReadFile(FForm->Session().TempFolder() + QLatin1Char('/') + call[load + 1]))
+                      .object()
+                      .value(QStringLiteral("original_url"))
+                      .toString();
+        order.append(link.section(QLatin1Char('='), -1));
+    }
     EXPECT_EQ(order, QStringList({"r1", "r2", "r3", "r4", "r5"})) << "the refused rows first, each once";
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Row(i).StateText(), QStringLiteral("Done")) << i;
