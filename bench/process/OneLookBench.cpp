@@ -55,7 +55,8 @@ public:
     TOneLook(QString EnginePath, QString FFmpegPath, QString Link, std::function<int()> Pages)
         : FLink(std::move(Link))
         , FPages(std::move(Pages))
-        , FCatalogue(MakeCatalogue({{QStringLiteral("140"), ftAudio, tofM4a}, {QStringLiteral("137"), ftVideo, tofMp4}}))
+        , FCatalogue(
+              MakeCatalogue({{QStringLiteral("140"), ftAudio, tofM4a}, {QStringLiteral("137"), ftVideo, tofMp4}}))
     {
         FHost.EnginePath = std::move(EnginePath);
         FHost.FFmpegPath = std::move(FFmpegPath);
@@ -174,8 +175,8 @@ void BM_OneLookFakeEngine(benchmark::State& State)
             .arg(kFakeExtractionMs));
     const auto pages = [&engine, link] {
         const QList<QStringList> calls = engine.Calls();
-        return static_cast<int>(
-            std::count_if(calls.begin(), calls.end(), [&link](const QStringList& Call) { return Call.contains(link); }));
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                              [&link](const QStringList& Call) { return Call.contains(link); }));
     };
     TOneLook look(TFakeEngine::Path(), engine.FFmpegPath(), link, pages);
     Compare(State, look);

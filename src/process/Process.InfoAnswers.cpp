@@ -105,8 +105,8 @@ QDateTime TInfoAnswers::FreshUntil(const QByteArray& Json, const QDateTime& Made
         return QDateTime::fromSecsSinceEpoch(earliest - kExpiryMarginSeconds, Qt::UTC);
     static const QRegularExpression epoch(QStringLiteral("\"epoch\"\\s*:\\s*(\\d{9,11})\\b"));
     const QRegularExpressionMatch made = epoch.match(text);
-    const QDateTime from = made.hasMatch() ? QDateTime::fromSecsSinceEpoch(made.captured(1).toLongLong(), Qt::UTC)
-                                           : MadeAt;
+    const QDateTime from =
+        made.hasMatch() ? QDateTime::fromSecsSinceEpoch(made.captured(1).toLongLong(), Qt::UTC) : MadeAt;
     return from.addSecs(kFreshSeconds);
 }
 

@@ -75,8 +75,9 @@ TEST_F(DownloadAnswersTest, AnAnswerThatCannotServeIsReplacedByOneLookAtTheLink)
         {"the engine looked itself",
          true,
          0,
-         QStringLiteral("[call=1]\nstderr_before=WARNING: The info failed to download: ERROR: unable to download "
-                        "video data: HTTP Error 403: Forbidden; trying with URL https://www.example.com/watch?v=fakevideo1\\n\n"),
+         QStringLiteral(
+             "[call=1]\nstderr_before=WARNING: The info failed to download: ERROR: unable to download "
+             "video data: HTTP Error 403: Forbidden; trying with URL https://www.example.com/watch?v=fakevideo1\\n\n"),
          {"load", "link"}},
     };
     for (const auto& c : cases) {

@@ -87,8 +87,8 @@ TEST(InfoAnswers, PastTheLimitStaleAnswersGoFirstThenNoneIsKept)
     // The first answer's time is over: it makes room.
     QFile first(answers.PathOf(link(1)));
     ASSERT_TRUE(first.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(first.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2 * 3600),
-                                  QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        first.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
     first.close();
     EXPECT_TRUE(answers.Keep(link(3), answer));
     EXPECT_FALSE(QFileInfo::exists(answers.PathOf(link(1))));

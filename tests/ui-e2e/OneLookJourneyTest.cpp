@@ -9,10 +9,10 @@
 #include "process/Process.InfoAnswers.h"
 #include "shell/Main.Session.h"
 #include "shell/ui/UI.Main.h"
-#include "windows/UI.FormatSelection.h"
-#include "windows/UI.SubtitleSelection.h"
 #include "videolist/ui/UI.VideoListModel.h"
 #include "videolist/ui/UI.VideoUIItem.h"
+#include "windows/UI.FormatSelection.h"
+#include "windows/UI.SubtitleSelection.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -2,7 +2,10 @@
 
 #include "videolist/ui/UI.VideoRowLayout.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPixmap>
+#include <QStringList>
 #include <QStyledItemDelegate>
 
 class TVideoListModel;
@@ -26,15 +29,26 @@ public:
 
     // Fits the rows to their captions as Metrics writes them (see TVideoRowLayout::Fit); the view
     // calls it whenever its language or font changes.
+    // The captions are measured when a row first needs them: a start with an empty list measures
+    // nothing.
     void Refit(const QFontMetrics& Metrics, const QStringList& FormatTitles)
     {
-        FFit = TVideoRowLayout::Fit(Metrics, FormatTitles);
+        FFitMetrics = Metrics;
+        FFitTitles = FormatTitles;
+        FFitDue = true;
     }
-    const TVideoRowLayout::TFit& Fit() const { return FFit; }
+    const TVideoRowLayout::TFit& Fit() const
+    {
+        if (FFitDue) {
+            FFit = TVideoRowLayout::Fit(FFitMetrics, FFitTitles);
+            FFitDue = false;
+        }
+        return FFit;
+    }
     // The rectangle of Part in a row drawn into Row, as it is painted.
     QRect PartRect(TVideoRowLayout::TPart Part, const QRect& Row) const
     {
-        return TVideoRowLayout::PartRect(Part, Row, FFit);
+        return TVideoRowLayout::PartRect(Part, Row, Fit());
     }
 
     // Where the frame of the current row is drawn, in a row drawn into Row.
@@ -54,7 +68,10 @@ private:
 
     const TVideoListModel& FModel;
     QPixmap FStateIcons[4];
-    TVideoRowLayout::TFit FFit;
+    mutable TVideoRowLayout::TFit FFit;
+    mutable bool FFitDue = true;
+    QFontMetrics FFitMetrics{QFont()};
+    QStringList FFitTitles;
     const TVideoUIItem* FPressedItem = nullptr;
     TVideoRowLayout::TPart FPressedPart = TVideoRowLayout::TPart::None;
     const TVideoUIItem* FHoveredItem = nullptr;

@@ -168,7 +168,6 @@ std::unique_ptr<TVideoUIItem> TVideoListModel::NewRow(std::unique_ptr<TVideoInfo
     // A settings.ini changed by another hand is seen by the rows added after the change.
     FSession.SettingsManager().Load();
     auto row = std::make_unique<TVideoUIItem>(*FRowHost, FSession.DownloadContext(), std::move(Video));
-    row->CreateDownloader();
     row->SetDownloadedBefore(FSession.DownloadedBefore(row->Video()));
     return row;
 }

@@ -113,8 +113,11 @@ void TVideoUIItem::SetDownloadedBefore(bool Value)
     Changed();
 }
 
-void TVideoUIItem::CreateDownloader()
+TDownloadProcess& TVideoUIItem::Downloader()
 {
+    // Made for the first download: a list of thousands holds no process for each of its rows.
+    if (FDownloadProcess)
+        return *FDownloadProcess;
     FDownloadProcess = std::make_unique<TDownloadProcess>(FHost.DownloadHost(), FVideo->Duration());
     // The row owns the process, so the process never reports to a row that is gone.
     FDownloadProcess->DownloadProgress = [this](const TProgressData& Data, const QString& StateMsg) {
@@ -123,6 +126,7 @@ void TVideoUIItem::CreateDownloader()
     FDownloadProcess->DownloadState = [this](const QString& StateMsg) { HandleDownloadState(StateMsg); };
     FDownloadProcess->DownloadDone = [this](TDownloadEnd How, const QString& Msg) { HandleDownloadDone(How, Msg); };
     FDownloadProcess->DownloadUpdateUIState = [this](TVideoUIState UIState) { HandleDownloadUpdateUIState(UIState); };
+    return *FDownloadProcess;
 }
 
 void TVideoUIItem::SetItemIndex(int Value)
@@ -147,14 +151,21 @@ qint64 TVideoUIItem::DownloadSpeed() const
     return FDownloadProcess ? FDownloadProcess->DownloadSpeed() : 0;
 }
 
-TCommandLine& TVideoUIItem::CommandLine() const
+const TCommandLine& TVideoUIItem::CommandLine() const
 {
-    return FDownloadProcess->CommandLine();
+    // A row that never downloaded has prepared nothing.
+    static const TCommandLine none;
+    return FDownloadProcess ? FDownloadProcess->CommandLine() : none;
+}
+
+TCommandLine& TVideoUIItem::CommandLine()
+{
+    return Downloader().CommandLine();
 }
 
 void TVideoUIItem::SetCommandLine(std::unique_ptr<TCommandLine> Value)
 {
-    FDownloadProcess->SetCommandLine(std::move(Value));
+    Downloader().SetCommandLine(std::move(Value));
 }
 
 bool TVideoUIItem::PrepareCommandline(QString& ErrorMsg)
@@ -244,8 +255,7 @@ void TVideoUIItem::RestoreKeptState(const TKeptRowState& State)
         auto line = std::make_unique<TCommandLine>();
         line->SetFinalOutputFilePath(State.OutputFile);
         line->SetIsDone(true);
-        if (FDownloadProcess)
-            SetCommandLine(std::move(line));
+        SetCommandLine(std::move(line));
         break;
     }
     case TKeptRowState::TKind::Failed:
@@ -270,7 +280,7 @@ void TVideoUIItem::Download()
     FProgressMaximum = TProgressData::kDefaultTotal;
     FProgressPosition = 0;
     DownloadingState();
-    FDownloadProcess->Start(FOverwrite);
+    Downloader().Start(FOverwrite);
 }
 
 void TVideoUIItem::Stop()

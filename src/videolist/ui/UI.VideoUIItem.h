@@ -39,8 +39,6 @@ public:
     TVideoUIItem(const TVideoUIItem&) = delete;
     TVideoUIItem& operator=(const TVideoUIItem&) = delete;
 
-    // Creates the download process of the row's video.
-    void CreateDownloader();
     void Download();
     // Stops a running step and shows the normal look at once.
     void Stop();
@@ -118,7 +116,8 @@ public:
     qint64 DownloadSpeed() const;
     TDownloadProcess* DownloadProcess() const { return FDownloadProcess.get(); }
     // The command steps the download process holds.
-    TCommandLine& CommandLine() const;
+    const TCommandLine& CommandLine() const;
+    TCommandLine& CommandLine();
     void SetCommandLine(std::unique_ptr<TCommandLine> Value);
 
     // What the row shows.
@@ -205,6 +204,8 @@ public:
     static const QString kDownloadedBefore;
 
 private:
+    // The download process of the row's video, made when first needed.
+    TDownloadProcess& Downloader();
     void HandleDownloadProgress(const TProgressData& ProgressData, const QString& StateMsg);
     void HandleDownloadState(const QString& StateMsg);
     void HandleDownloadDone(TDownloadEnd How, const QString& Msg);

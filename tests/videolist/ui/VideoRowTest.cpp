@@ -68,7 +68,6 @@ protected:
         video->SetSelectedSubtitleIndex(Subtitle);
         auto row = std::make_unique<TVideoUIItem>(FHost, FContext.Context(), std::move(video));
         row->SetItemIndex(4);
-        row->CreateDownloader();
         FHost.Changed.clear();
         return row;
     }
