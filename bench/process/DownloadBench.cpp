@@ -5,6 +5,7 @@
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Commandline.Prepare.h"
 #include "common/BenchClock.h"
+#include "common/BenchMedian.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TestCatalogue.h"
 #include "common/TestDownloadHost.h"
@@ -34,13 +35,6 @@ double ThreadCpuSeconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-double Median(std::vector<double> Values)
-{
-    std::sort(Values.begin(), Values.end());
-    const size_t middle = Values.size() / 2;
-    return Values.size() % 2 == 1 ? Values[middle] : (Values[middle - 1] + Values[middle]) / 2;
 }
 
 struct TRunFigures {

@@ -6,6 +6,7 @@
 // site's extraction does) and for the real engine against the loopback site.
 #include "commandline/Commandline.Generator.h"
 #include "commandline/Commandline.Prepare.h"
+#include "common/BenchMedian.h"
 #include "common/FakeEngine.h"
 #include "common/TestCatalogue.h"
 #include "common/TestDownloadHost.h"
@@ -34,13 +35,6 @@ namespace {
 
 // How long the fake engine takes to read a link, as an extraction on a big site does.
 constexpr int kFakeExtractionMs = 800;
-
-double Median(std::vector<double> Values)
-{
-    std::sort(Values.begin(), Values.end());
-    const size_t middle = Values.size() / 2;
-    return Values.size() % 2 == 1 ? Values[middle] : (Values[middle - 1] + Values[middle]) / 2;
-}
 
 struct TFigures {
     int Pages = 0;

@@ -213,7 +213,9 @@ TKeptRowState TVideoUIItem::KeptState() const
 
 QString TVideoUIItem::FinishedFile() const
 {
-    return FStateImg == siSuccess && FDownloadProcess ? CommandLine().FinalOutputFilePath() : QString();
+    if (FStateImg != siSuccess)
+        return QString();
+    return FDownloadProcess ? CommandLine().FinalOutputFilePath() : FDoneFile;
 }
 
 QString TVideoUIItem::FileShown() const
@@ -252,10 +254,7 @@ void TVideoUIItem::RestoreKeptState(const TKeptRowState& State)
         FStateImg = siSuccess;
         FStateText = State.Message;
         FProgressPosition = FProgressMaximum;
-        auto line = std::make_unique<TCommandLine>();
-        line->SetFinalOutputFilePath(State.OutputFile);
-        line->SetIsDone(true);
-        SetCommandLine(std::move(line));
+        FDoneFile = State.OutputFile;
         break;
     }
     case TKeptRowState::TKind::Failed:

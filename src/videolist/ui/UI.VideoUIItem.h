@@ -256,6 +256,8 @@ private:
     bool FDownloadedBefore = false;
     // The finished file of a failed download that was kept because it could not be moved.
     QString FKeptFile;
+    // The finished file of a row kept as done from the last run, which has no download process.
+    QString FDoneFile;
     TTimeRange FPart;
     TRowPreset FRowPreset;
     // Ended by the destructor; callbacks held by the choosers look at it.
