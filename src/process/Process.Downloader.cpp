@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -296,9 +298,11 @@ void TDownloadProcess::ProcessTerminate(int ExitCode)
     const TPushback pushback =
         engineFailed ? TSitePushback::Recognise(text, FProcess.ConsoleOutput()) : TPushback::None;
     // The engine's own way back when a loaded answer failed it: it reads the link instead.
+    const QStringList& output = FProcess.ConsoleOutput();
     const bool engineLooked =
-        !item.InfoJsonPath.isEmpty() &&
-        FProcess.ConsoleOutput().join(QLatin1Char('\n')).contains(QLatin1String("The info failed to download"));
+        !item.InfoJsonPath.isEmpty() && std::any_of(output.begin(), output.end(), [](const QString& Line) {
+            return Line.contains(QLatin1String("The info failed to download"));
+        });
     if (item.Backend == bkyoutubedl) {
         const QString leftOut = FStepMask.Apply(TEngineErrors::SponsorBlockLeftOut(FProcess.ConsoleOutput()));
         if (!leftOut.isEmpty()) {

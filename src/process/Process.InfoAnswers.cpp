@@ -57,18 +57,24 @@ bool TInfoAnswers::Keep(const QString& Link, const QByteArray& Json)
         LogException(kLocation, error);
         return false;
     }
-    TAtomicFile file(PathOf(Link), TAtomicFile::TDurability::Fast);
+    const QString path = PathOf(Link);
+    TAtomicFile file(path, TAtomicFile::TDurability::Fast);
     if (!file.Open(error, true) || !file.Write(Json) || !file.Commit(error)) {
         LogException(kLocation, error);
         return false;
     }
-    FBytes += Json.size();
+    // A link read again replaces its answer.
+    FBytes += Json.size() - FKept.value(path).Size;
+    FKept.insert(path, TKept{Json.size(), NamedFreshUntil(Json), QFileInfo(path).lastModified()});
     return true;
 }
 
 void TInfoAnswers::Forget(const QString& Link)
 {
-    QFile::remove(PathOf(Link));
+    const QMutexLocker lock(&FLock);
+    const QString path = PathOf(Link);
+    FBytes -= FKept.take(path).Size;
+    QFile::remove(path);
 }
 
 void TInfoAnswers::ForgetAll()
@@ -76,6 +82,7 @@ void TInfoAnswers::ForgetAll()
     const QMutexLocker lock(&FLock);
     RemoveAll(FFolder);
     FBytes = 0;
+    FKept.clear();
 }
 
 void TInfoAnswers::RemoveStale()
@@ -85,15 +92,31 @@ void TInfoAnswers::RemoveStale()
     QDirIterator it(FFolder, {QLatin1Char('*') + kEnding}, QDir::Files);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (!IsFresh(path, now))
-            QFile::remove(path);
-        else
+        // What this store wrote is judged by what it read then and the file's time, so a full
+        // store does not read every answer again for each new one; an answer written since (the
+        // engine's own) is read.
+        const QDateTime modified = it.fileInfo().lastModified();
+        const auto kept = FKept.constFind(path);
+        const bool fresh = kept == FKept.constEnd() || kept->Written != modified ? IsFresh(path, now)
+                           : kept->Until.isValid()                               ? now < kept->Until
+                                                   : now < modified.toUTC().addSecs(kFreshSeconds);
+        if (fresh) {
             bytes += it.fileInfo().size();
+        } else {
+            QFile::remove(path);
+            FKept.remove(path);
+        }
     }
     FBytes = bytes;
 }
 
 QDateTime TInfoAnswers::FreshUntil(const QByteArray& Json, const QDateTime& MadeAt)
+{
+    const QDateTime named = NamedFreshUntil(Json);
+    return named.isValid() ? named : MadeAt.addSecs(kFreshSeconds);
+}
+
+QDateTime TInfoAnswers::NamedFreshUntil(const QByteArray& Json)
 {
     // The sites that sign their media links for a time say until when in each of them.
     static const QRegularExpression expire(QStringLiteral("[?&/]expire[=/](\\d{9,11})\\b"));
@@ -105,9 +128,9 @@ QDateTime TInfoAnswers::FreshUntil(const QByteArray& Json, const QDateTime& Made
         return QDateTime::fromSecsSinceEpoch(earliest - kExpiryMarginSeconds, Qt::UTC);
     static const QRegularExpression epoch(QStringLiteral("\"epoch\"\\s*:\\s*(\\d{9,11})\\b"));
     const QRegularExpressionMatch made = epoch.match(text);
-    const QDateTime from =
-        made.hasMatch() ? QDateTime::fromSecsSinceEpoch(made.captured(1).toLongLong(), Qt::UTC) : MadeAt;
-    return from.addSecs(kFreshSeconds);
+    return made.hasMatch()
+               ? QDateTime::fromSecsSinceEpoch(made.captured(1).toLongLong(), Qt::UTC).addSecs(kFreshSeconds)
+               : QDateTime();
 }
 
 bool TInfoAnswers::IsFresh(const QString& Path, const QDateTime& Now)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QMutex>
 #include <QString>
 
@@ -41,6 +42,16 @@ public:
     static QDateTime FreshUntil(const QByteArray& Json, const QDateTime& MadeAt);
 
 private:
+    // An answer this store wrote: its size, the time its own content names (invalid: an hour from
+    // the file's time), and the file's time then.
+    struct TKept {
+        qint64 Size = 0;
+        QDateTime Until;
+        QDateTime Written;
+    };
+
+    // The time Json names itself, as FreshUntil reads it; invalid when it names none.
+    static QDateTime NamedFreshUntil(const QByteArray& Json);
     // Removes the answers whose time is over; with the lock held.
     void RemoveStale();
 
@@ -48,4 +59,5 @@ private:
     qint64 FMaxBytes;
     QMutex FLock;
     qint64 FBytes = 0;
+    QHash<QString, TKept> FKept;
 };

@@ -1,13 +1,12 @@
 #include "process/Process.VideoInfoChunkExtractor.h"
 
-#include "process/Process.InfoAnswers.h"
-
 #include "base/Utils.Logger.h"
 #include "base/Utils.Methods.h"
 #include "base/Utils.WorkerThread.h"
 #include "commandline/Commandline.Arguments.h"
 #include "process/Parse.Json.h"
 #include "process/Process.EngineWarnings.h"
+#include "process/Process.InfoAnswers.h"
 #include "process/Process.VideoInfoExtractor.h"
 
 #include <QFile>

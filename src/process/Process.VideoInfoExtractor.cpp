@@ -1,7 +1,5 @@
 #include "process/Process.VideoInfoExtractor.h"
 
-#include "process/Process.InfoAnswers.h"
-
 #include "base/Utils.Logger.h"
 #include "base/Utils.Methods.h"
 #include "base/Utils.WorkerThread.h"
@@ -9,6 +7,7 @@
 #include "model/Types.Settings.h"
 #include "process/Parse.Json.h"
 #include "process/Process.EngineWarnings.h"
+#include "process/Process.InfoAnswers.h"
 #include "process/Threads.VideoExtractionProcess.h"
 
 #include <QMutexLocker>

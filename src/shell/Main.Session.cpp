@@ -1,7 +1,5 @@
 #include "shell/Main.Session.h"
 
-#include "process/Process.InfoAnswers.h"
-
 #include "base/Constants.General.h"
 #include "base/Utils.Downloader.h"
 #include "base/Utils.Logger.h"
@@ -27,6 +25,7 @@
 #include "model/Types.VideoInfo.h"
 #include "process/Process.EngineErrors.h"
 #include "process/Process.FileMoves.h"
+#include "process/Process.InfoAnswers.h"
 #include "process/Process.PlaylistExtractor.h"
 #include "process/Process.RowTexts.h"
 #include "process/Process.VideoInfoChunkExtractor.h"

@@ -28,9 +28,8 @@ public:
     void SetHovered(const TVideoUIItem* Item, TVideoRowLayout::TPart Part);
 
     // Fits the rows to their captions as Metrics writes them (see TVideoRowLayout::Fit); the view
-    // calls it whenever its language or font changes.
-    // The captions are measured when a row first needs them: a start with an empty list measures
-    // nothing.
+    // calls it whenever its language or font changes. The captions are measured when a row first
+    // needs them: a start with an empty list measures nothing.
     void Refit(const QFontMetrics& Metrics, const QStringList& FormatTitles)
     {
         FFitMetrics = Metrics;

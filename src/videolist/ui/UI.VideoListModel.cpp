@@ -1,7 +1,5 @@
 #include "videolist/ui/UI.VideoListModel.h"
 
-#include "process/Process.InfoAnswers.h"
-
 #include "base/Utils.Logger.h"
 #include "commandline/Types.DownloadContext.h"
 #include "maintenance/Manager.DownloadArchive.h"
@@ -11,6 +9,7 @@
 #include "model/Types.Settings.h"
 #include "model/Types.SettingsChange.h"
 #include "process/Process.FileMoves.h"
+#include "process/Process.InfoAnswers.h"
 #include "process/Process.VideoInfoExtractor.h"
 #include "process/Utils.PreviewImage.h"
 #include "shell/Main.Session.h"
